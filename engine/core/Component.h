@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+/// Which per-frame hooks a component type overrides; the frame calls only those.
+enum ComponentHooks : std::uint8_t {
+    HookUpdate = 1,
+    HookFixedUpdate = 2,
+    HookLateUpdate = 4,
+};
+
+/// Base of everything attached to a GameObject. Hooks are called by the engine; their
+/// contracts hold for every component, engine or game.
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    const std::string& Name() const;
+
+    /// Components that can be switched off (behaviours, colliders, renderers) override this.
+    virtual bool IsEnabledSelf() const { return true; }
+    /// Enabled and on an object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    /// Called once when the component first becomes active, even before other components of a
+    /// freshly instantiated object exist.
+    virtual void Awake() {}
+    /// Called each time the component becomes enabled and active.
+    virtual void OnEnable() {}
+    /// Called once before the first Update or FixedUpdate; all components of the scene exist.
+    virtual void Start() {}
+    virtual void Update() {}
+    /// Called once per physics step, before the simulation advances.
+    virtual void FixedUpdate() {}
+    /// Called after every Update, routine and tween of the frame.
+    virtual void LateUpdate() {}
+    /// Called each time the component stops being enabled and active (also before OnDestroy).
+    virtual void OnDisable() {}
+    /// Called once before the component is freed, if Awake ran.
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    /// Called once when the application quits, before any destroy hook (IsQuitting is set).
+    virtual void OnApplicationQuit() {}
+
+    // Contacts, dispatched after the physics step to every component of the objects involved.
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+    /// The registered type name (templates and the developer tools), empty if unregistered.
+    const char* TypeName() const { return _typeName; }
+
+    template <class T>
+    static constexpr std::uint8_t HooksOf();
+
+private:
+    friend class World;
+    friend class GameObject;
+
+    GameObject* _gameObject = nullptr;
+    const char* _typeName = "";
+    std::uint8_t _hooks = 0;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledState = false;  // between OnEnable and OnDisable
+    int _listIndex[3] = {-1, -1, -1};
+};
+
+template <class T>
+constexpr std::uint8_t Component::HooksOf() {
+    std::uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= HookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+        hooks |= HookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+        hooks |= HookLateUpdate;
+    return hooks;
+}
+
+}  // namespace engine

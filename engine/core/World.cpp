@@ -1,0 +1,416 @@
+#include "engine/core/World.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+World* current = nullptr;
+}
+
+World::World() {
+    if (current) throw std::logic_error("only one World may exist at a time");
+    current = this;
+    _scenes.push_back({0, "DontDestroyOnLoad", -1, {}});
+    _activeScene = CreateScene("Untitled", -1);
+}
+
+World::~World() {
+    Quit();
+    for (auto& [type, system] : _systems) system->OnWorldClearing();
+    _systems.clear();
+    current = nullptr;
+}
+
+World& World::Current() {
+    if (!current) throw std::logic_error("no World exists");
+    return *current;
+}
+
+bool World::Exists() { return current != nullptr; }
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void World::RunFrame(float realDelta) {
+    BeginFrameTime(realDelta);
+    ForEachSystemInOrder([](FrameSystem& s) { s.ReadInput(); });
+    RunPendingStarts();
+    for (int steps = FixedStepsThisFrame(); steps > 0; --steps) RunFixedStep();
+    RunPendingStarts();
+    CallHook(0);  // Update
+    _routines.ResumeFrame(_time.FrameCount, _time.GameTime, _time.RealtimeSinceStartup);
+    ForEachSystemInOrder([](FrameSystem& s) { s.AdvanceTweens(); });
+    CallHook(2);  // LateUpdate
+    ForEachSystemInOrder([](FrameSystem& s) { s.Draw(); });
+    RunEndOfFrameJobs();
+    DestroyPending();
+}
+
+void World::RunFixedStep() {
+    const float step = _time.FixedDeltaTime;
+    _time.Accumulator -= step;
+    _time.FixedTime += step;
+    ++_time.StepIndex;
+    _time.InFixedStep = true;
+    RunPendingStarts();
+    CallHook(1);  // FixedUpdate
+    _routines.ResumeFixedStep(_time.StepIndex);
+    ForEachSystemInOrder([step](FrameSystem& s) { s.SimulatePhysics(step); });
+    ForEachSystemInOrder([](FrameSystem& s) { s.DispatchContacts(); });
+    _routines.ResumeEndOfFixedStep(_time.StepIndex);
+    _time.InFixedStep = false;
+}
+
+void World::BeginFrameTime(float realDelta) {
+    realDelta = std::max(realDelta, 0.0f);
+    const float unscaled = std::min(realDelta, _time.MaximumDeltaTime);
+    ++_time.FrameCount;
+    _time.RealtimeSinceStartup += realDelta;
+    _time.UnscaledDeltaTime = unscaled;
+    _time.UnscaledTime += unscaled;
+    _time.DeltaTime = unscaled * _time.TimeScale;
+    _time.GameTime += _time.DeltaTime;
+    _time.Accumulator += _time.DeltaTime;
+}
+
+int World::FixedStepsThisFrame() {
+    if (_time.FixedDeltaTime <= 0) return 0;
+    // A small tolerance keeps 0.01 s steps exact over a 1/60 s frame despite float error.
+    const double steps = std::floor(_time.Accumulator / _time.FixedDeltaTime + 1e-6);
+    return static_cast<int>(std::max(steps, 0.0));
+}
+
+void World::RunPendingStarts() {
+    // Start may add components whose Start then runs in this same pass.
+    for (size_t i = 0; i < _pendingStart.size(); ++i) {
+        Component* component = _pendingStart[i].Get();
+        if (!component || component->_started || !component->IsActiveAndEnabled()) continue;
+        component->_started = true;
+        component->Start();
+    }
+    _pendingStart.clear();
+}
+
+void World::CallHook(int list) {
+    ++_iterating;
+    std::vector<Component*>& components = _lists[list];
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (!component || !component->_started) continue;
+        switch (list) {
+            case 0: component->Update(); break;
+            case 1: component->FixedUpdate(); break;
+            default: component->LateUpdate(); break;
+        }
+    }
+    --_iterating;
+    CompactLists();
+}
+
+void World::RunEndOfFrameJobs() {
+    while (!_endOfFrame.empty()) {
+        auto jobs = std::move(_endOfFrame);
+        _endOfFrame.clear();
+        for (auto& job : jobs) job();
+    }
+}
+
+void World::RunAtEndOfFrame(std::function<void()> job) { _endOfFrame.push_back(std::move(job)); }
+
+void World::DestroyPending() {
+    if (!_timedDestroy.empty()) {
+        for (auto& [target, at] : _timedDestroy)
+            if (target && at <= _time.GameTime) _pendingDestroy.push_back(target);
+        std::erase_if(_timedDestroy, [this](auto& entry) { return !entry.first || entry.second <= _time.GameTime; });
+    }
+    // Destroy hooks may ask for more destruction; it happens in this same pass.
+    for (size_t i = 0; i < _pendingDestroy.size(); ++i)
+        if (Object* target = _pendingDestroy[i].Get()) DestroyImmediate(target);
+    _pendingDestroy.clear();
+    CompactObjects();
+}
+
+template <class F>
+void World::ForEachSystemInOrder(F f) {
+    for (size_t i = 0; i < _systems.size(); ++i) f(*_systems[i].second);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+    const int scene = parent ? parent->gameObject()._scene : _activeScene;
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name), scene));
+    GameObject* raw = object.get();
+    raw->_worldIndex = static_cast<int>(_objects.size());
+    _objects.push_back(std::move(object));
+    ++_liveObjects;
+    raw->InstallTransform(std::make_unique<Transform>());
+    if (parent) {
+        raw->_transform->SetParent(parent, false);
+        raw->_activeInHierarchy = parent->gameObject()._activeInHierarchy;
+    }
+    return raw;
+}
+
+void World::Destroy(Object* target, float delay) {
+    if (!target || target->_destroying) return;
+    if (delay > 0)
+        _timedDestroy.emplace_back(Ref<Object>(target), _time.GameTime + delay);
+    else
+        _pendingDestroy.emplace_back(target);
+}
+
+void World::DestroyImmediate(Object* target) {
+    if (!target || target->_destroying) return;
+    if (auto* object = dynamic_cast<GameObject*>(target))
+        DestroyObjectNow(*object);
+    else if (auto* component = dynamic_cast<Component*>(target))
+        DestroyComponentNow(*component);
+}
+
+void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object._transform->_children) CollectSubtree(child->gameObject(), out);
+}
+
+void World::DestroyObjectNow(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* member : subtree) member->_destroying = true;
+    if (object._activeInHierarchy) Deactivate(object);
+    // Children are told before their parents, as they go first.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject& member = **it;
+        for (size_t i = 0; i < member._components.size(); ++i) {
+            Component& component = *member._components[i];
+            component._destroying = true;
+            if (component._awoken) component.OnDestroy();
+        }
+    }
+    object._transform->DetachFromParent();
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject& member = **it;
+        for (auto& component : member._components) RemoveFromLists(*component);
+        member._transform->_children.clear();
+        const int index = member._worldIndex;
+        _objects[static_cast<size_t>(index)].reset();
+        --_liveObjects;
+        _objectsDirty = true;
+    }
+}
+
+void World::DestroyComponentNow(Component& component) {
+    if (&component == component._gameObject->_transform) {
+        Log::Error("A Transform cannot be destroyed; destroy its GameObject instead");
+        return;
+    }
+    component._destroying = true;
+    DisableComponent(component);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) _routines.StopOwnedBy(behaviour);
+    if (component._awoken) component.OnDestroy();
+    RemoveFromLists(component);
+    auto& components = component._gameObject->_components;
+    std::erase_if(components, [&](auto& owned) { return owned.get() == &component; });
+}
+
+void World::CompactObjects() {
+    if (!_objectsDirty || _iterating > 0) return;
+    std::erase_if(_objects, [](auto& object) { return !object; });
+    for (size_t i = 0; i < _objects.size(); ++i) _objects[i]->_worldIndex = static_cast<int>(i);
+    _objectsDirty = false;
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    Transform& root = object->_transform->Root();
+    if (&root != object->_transform)
+        Log::Warning("DontDestroyOnLoad applies to the whole hierarchy of '" + root.gameObject().Name() + "'");
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root.gameObject(), subtree);
+    for (GameObject* member : subtree) member->_scene = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void World::OnComponentAdded(Component& component) {
+    if (!component._gameObject->_activeInHierarchy) return;
+    component._awoken = true;
+    component.Awake();
+    if (!component._destroying && component.IsEnabledSelf() && component._gameObject->_activeInHierarchy)
+        EnableComponent(component);
+}
+
+void World::OnActiveChanged(GameObject& object) {
+    Transform* parent = object._transform->Parent();
+    const bool parentActive = !parent || parent->gameObject()._activeInHierarchy;
+    const bool nowActive = parentActive && object._activeSelf;
+    if (nowActive == object._activeInHierarchy) return;
+    if (nowActive)
+        Activate(object);
+    else
+        Deactivate(object);
+}
+
+void World::Activate(GameObject& object) {
+    object._activeInHierarchy = true;
+    // Indices, not iterators: Awake may add components to this object.
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        Component& component = *object._components[i];
+        if (!object._activeInHierarchy) return;  // a hook deactivated it again
+        if (!component._awoken) {
+            component._awoken = true;
+            component.Awake();
+        }
+        if (component.IsEnabledSelf() && !component._destroying) EnableComponent(component);
+    }
+    for (size_t i = 0; i < object._transform->_children.size(); ++i) {
+        GameObject& child = object._transform->_children[i]->gameObject();
+        if (child._activeSelf && !child._activeInHierarchy) Activate(child);
+    }
+}
+
+void World::Deactivate(GameObject& object) {
+    object._activeInHierarchy = false;
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        Component& component = *object._components[i];
+        DisableComponent(component);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) _routines.StopOwnedBy(behaviour);
+    }
+    for (size_t i = 0; i < object._transform->_children.size(); ++i) {
+        GameObject& child = object._transform->_children[i]->gameObject();
+        if (child._activeInHierarchy) Deactivate(child);
+    }
+}
+
+void World::OnEnabledChanged(Component& component) {
+    if (!component._gameObject->_activeInHierarchy || component._destroying) return;
+    if (component.IsEnabledSelf())
+        EnableComponent(component);
+    else
+        DisableComponent(component);
+}
+
+void World::EnableComponent(Component& component) {
+    if (component._enabledState) return;
+    component._enabledState = true;
+    AddToLists(component);
+    if (!component._started) _pendingStart.emplace_back(&component);
+    component.OnEnable();
+}
+
+void World::DisableComponent(Component& component) {
+    if (!component._enabledState) return;
+    component._enabledState = false;
+    RemoveFromLists(component);
+    component.OnDisable();
+}
+
+void World::AddToLists(Component& component) {
+    for (int list = 0; list < 3; ++list) {
+        if (!(component._hooks & (1 << list)) || component._listIndex[list] >= 0) continue;
+        component._listIndex[list] = static_cast<int>(_lists[list].size());
+        _lists[list].push_back(&component);
+    }
+}
+
+void World::RemoveFromLists(Component& component) {
+    for (int list = 0; list < 3; ++list) {
+        int& index = component._listIndex[list];
+        if (index < 0) continue;
+        _lists[list][static_cast<size_t>(index)] = nullptr;
+        index = -1;
+        _listsDirty = true;
+    }
+}
+
+void World::CompactLists() {
+    if (!_listsDirty || _iterating > 0) return;
+    for (int list = 0; list < 3; ++list) {
+        auto& components = _lists[list];
+        std::erase(components, nullptr);
+        for (size_t i = 0; i < components.size(); ++i) components[i]->_listIndex[list] = static_cast<int>(i);
+    }
+    _listsDirty = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+int World::CreateScene(std::string name, int buildIndex, std::string path) {
+    const int handle = _nextSceneHandle++;
+    _scenes.push_back({handle, std::move(name), buildIndex, std::move(path)});
+    return handle;
+}
+
+const SceneInfo* World::FindScene(int handle) const {
+    for (auto& scene : _scenes)
+        if (scene.Handle == handle) return &scene;
+    return nullptr;
+}
+
+const SceneInfo& World::ActiveScene() const { return *FindScene(_activeScene); }
+
+void World::SetActiveScene(int handle) {
+    if (FindScene(handle)) _activeScene = handle;
+}
+
+void World::UnloadAllScenes() {
+    std::vector<Ref<GameObject>> roots;
+    for (auto& object : _objects)
+        if (object && object->_scene != 0 && !object->_transform->Parent()) roots.emplace_back(object.get());
+    for (auto& root : roots)
+        if (GameObject* object = root.Get()) DestroyImmediate(object);
+    std::erase_if(_scenes, [](const SceneInfo& scene) { return scene.Handle != 0; });
+    _activeScene = 0;
+    CompactObjects();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Application
+
+void World::Quit() {
+    if (_quitting) return;
+    _quitting = true;
+    ++_iterating;
+    for (size_t i = 0; i < _objects.size(); ++i) {
+        GameObject* object = _objects[i].get();
+        if (!object || !object->_activeInHierarchy) continue;
+        for (size_t c = 0; c < object->_components.size(); ++c)
+            if (object->_components[c]->_enabledState) object->_components[c]->OnApplicationQuit();
+    }
+    --_iterating;
+    std::vector<Ref<GameObject>> roots;
+    for (auto& object : _objects)
+        if (object && !object->_transform->Parent()) roots.emplace_back(object.get());
+    for (auto& root : roots)
+        if (GameObject* object = root.Get()) DestroyImmediate(object);
+    _routines.StopAll();
+    _pendingStart.clear();
+    _pendingDestroy.clear();
+    _timedDestroy.clear();
+    CompactObjects();
+}
+
+void World::Pause(bool paused) {
+    ForEachObject([paused](GameObject& object) {
+        for (auto& component : object.Components())
+            if (component->IsActiveAndEnabled()) component->OnApplicationPause(paused);
+    });
+}
+
+void World::Focus(bool focused) {
+    ForEachObject([focused](GameObject& object) {
+        for (auto& component : object.Components())
+            if (component->IsActiveAndEnabled()) component->OnApplicationFocus(focused);
+    });
+}
+
+}  // namespace engine

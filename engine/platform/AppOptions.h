@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The command line of `pelgrin`.
+struct AppOptions {
+    bool Help = false;
+    bool Version = false;
+    bool Headless = false;
+    bool Debug = false;
+    std::optional<long long> Frames;
+    std::optional<double> Seconds;
+    std::string Scene;
+    std::string DataDir;
+    std::string Screenshot;
+    std::string Input;
+
+    /// Parses `args` (without the program name); on a bad argument returns nullopt and sets `error`.
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "tests/engine/core/Recorder.h"
+
+namespace engine {
+namespace {
+
+using testing::Journal;
+using testing::JournalOf;
+using testing::Recorder;
+using Strings = std::vector<std::string>;
+
+class WorldTest : public ::testing::Test {
+protected:
+    WorldTest() {
+        Journal().clear();
+        world.Time().FixedDeltaTime = 0.01f;
+    }
+    void Frame(float delta = 0.01f) { world.RunFrame(delta); }
+
+    World world;
+};
+
+TEST_F(WorldTest, AwakeAndOnEnableRunInsideAddComponentAndStartBeforeFirstStep) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    parent->AddComponent<Recorder>();
+    child->AddComponent<Recorder>();
+    EXPECT_EQ(Journal(), (Strings{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable"}));
+
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (Strings{"parent.Start", "child.Start", "parent.FixedUpdate", "child.FixedUpdate",
+                                  "parent.Update", "child.Update", "parent.LateUpdate", "child.LateUpdate"}));
+}
+
+TEST_F(WorldTest, InactiveChildWakesOnlyWhenActivated) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    child->SetActive(false);
+    child->AddComponent<Recorder>();
+    Frame();
+    EXPECT_TRUE(JournalOf("child").empty());
+
+    parent->SetActive(false);
+    child->SetActive(true);  // still inactive in the hierarchy
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(JournalOf("child").empty());
+
+    parent->SetActive(true);
+    EXPECT_EQ(JournalOf("child"), (Strings{"child.Awake", "child.OnEnable"}));
+    Frame();
+    EXPECT_EQ(JournalOf("child")[2], "child.Start");
+
+    Journal().clear();
+    parent->SetActive(false);
+    EXPECT_EQ(Journal(), (Strings{"child.OnDisable"}));
+    Frame();
+    EXPECT_TRUE(Journal().size() == 1);
+}
+
+TEST_F(WorldTest, ComponentAddedDuringAwakeWakesAtOnce) {
+    GameObject* object = GameObject::Create("a");
+    auto* first = object->AddComponent<Recorder>();
+    (void)first;
+    Journal().clear();
+    GameObject* other = GameObject::Create("b");
+    other->SetActive(false);
+    auto* recorder = other->AddComponent<Recorder>();
+    recorder->OnAwakeDo = [](Recorder& self) {
+        if (self.gameObject().Components().size() == 2) self.gameObject().AddComponent<Recorder>();
+    };
+    other->SetActive(true);
+    EXPECT_EQ(Journal(), (Strings{"b.Awake", "b.Awake", "b.OnEnable", "b.OnEnable"}));
+}
+
+TEST_F(WorldTest, DeferredDestroyInsideUpdateLetsTheFrameFinish) {
+    GameObject* killer = GameObject::Create("killer");
+    GameObject* victim = GameObject::Create("victim");
+    Ref<GameObject> victimRef(victim);
+    killer->AddComponent<Recorder>()->OnUpdateDo = [&](Recorder&) {
+        if (victimRef) Destroy(victimRef.Get());
+    };
+    victim->AddComponent<Recorder>();
+    Frame();
+    EXPECT_FALSE(victimRef);
+    EXPECT_EQ(JournalOf("victim"), (Strings{"victim.Awake", "victim.OnEnable", "victim.Start", "victim.FixedUpdate",
+                                            "victim.Update", "victim.LateUpdate", "victim.OnDisable",
+                                            "victim.OnDestroy"}));
+}
+
+TEST_F(WorldTest, ImmediateDestroyInsideUpdateSkipsTheVictimsLaterHooks) {
+    GameObject* killer = GameObject::Create("killer");
+    GameObject* victim = GameObject::Create("victim");
+    GameObject* child = GameObject::Create("victimChild", &victim->transform());
+    child->AddComponent<Recorder>();
+    Ref<GameObject> victimRef(victim);
+    killer->AddComponent<Recorder>()->OnUpdateDo = [&](Recorder&) {
+        if (victimRef) DestroyImmediate(victimRef.Get());
+    };
+    victim->AddComponent<Recorder>();
+    Frame();
+    EXPECT_FALSE(victimRef);
+    EXPECT_EQ(JournalOf("victim."), (Strings{"victim.Awake", "victim.OnEnable", "victim.Start",
+                                             "victim.FixedUpdate", "victim.OnDisable", "victim.OnDestroy"}));
+    // Children are told of their destruction before their parent.
+    auto all = Journal();
+    auto at = [&](const std::string& entry) { return std::find(all.begin(), all.end(), entry) - all.begin(); };
+    EXPECT_LT(at("victimChild.OnDestroy"), at("victim.OnDestroy"));
+    EXPECT_EQ(world.ObjectCount(), 1u);
+    Frame();
+}
+
+TEST_F(WorldTest, DestroyInsideADestroyHookAndTimedDestroy) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    Ref<GameObject> bRef(b);
+    a->AddComponent<Recorder>()->OnDestroyDo = [&](Recorder&) { Destroy(bRef.Get()); };
+    b->AddComponent<Recorder>();
+    Destroy(a);
+    Frame();
+    EXPECT_FALSE(bRef);
+
+    GameObject* later = GameObject::Create("later");
+    Ref<GameObject> laterRef(later);
+    Destroy(later, 0.05f);
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_TRUE(laterRef);
+    Frame();
+    Frame();
+    EXPECT_FALSE(laterRef);
+}
+
+TEST_F(WorldTest, RefReadsEmptyAfterDestroyAndSurvivesCopies) {
+    GameObject* object = GameObject::Create("x");
+    auto* recorder = object->AddComponent<Recorder>();
+    Ref<Behaviour> asBase(recorder);
+    Ref<Recorder> copy = Ref<Recorder>(recorder);
+    EXPECT_TRUE(asBase == copy);
+    DestroyImmediate(object);
+    EXPECT_FALSE(asBase);
+    EXPECT_EQ(copy.Get(), nullptr);
+    EXPECT_TRUE(copy == nullptr);
+}
+
+TEST_F(WorldTest, DisabledBehaviourGetsNoUpdateAndStartWaitsForEnable) {
+    GameObject* object = GameObject::Create("x");
+    object->SetActive(false);
+    auto* recorder = object->AddComponent<Recorder>();
+    recorder->SetEnabled(false);
+    object->SetActive(true);
+    Frame();
+    EXPECT_EQ(Journal(), (Strings{"x.Awake"}));
+    recorder->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Journal(), (Strings{"x.Awake", "x.OnEnable", "x.Start", "x.FixedUpdate", "x.Update", "x.LateUpdate"}));
+}
+
+TEST_F(WorldTest, FixedStepsFollowTheAccumulatorAndAreCapped) {
+    GameObject::Create("x")->AddComponent<Recorder>();
+    Journal().clear();
+    auto steps = [] { return JournalOf("x.FixedUpdate").size(); };
+    Frame(0.025f);  // 2 steps, 0.005 carried
+    EXPECT_EQ(steps(), 2u);
+    Frame(0.005f);
+    EXPECT_EQ(steps(), 3u);
+    Journal().clear();
+    world.Time().TimeScale = 0;
+    Frame(0.5f);
+    EXPECT_EQ(steps(), 0u);
+    world.Time().TimeScale = 1;
+    Frame(10.0f);  // a stall counts as the maximum delta only
+    EXPECT_EQ(steps(), 33u);
+}
+
+TEST_F(WorldTest, QuitSetsIsQuittingBeforeDestroyHooks) {
+    bool quittingSeen = false;
+    GameObject::Create("x")->AddComponent<Recorder>()->OnDestroyDo = [&](Recorder&) {
+        quittingSeen = World::Current().IsQuitting();
+    };
+    world.Quit();
+    EXPECT_TRUE(quittingSeen);
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+TEST_F(WorldTest, LookupsFindByTypeTagNameAndInterface) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", &root->transform());
+    child->SetTag("Player");
+    auto* recorder = child->AddComponent<Recorder>();
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->AddComponent<Recorder>();
+    hidden->SetActive(false);
+
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), recorder);
+    EXPECT_EQ(child->GetComponentInParent<Transform>(), &child->transform());
+    EXPECT_EQ(GameObject::FindWithTag("Player"), child);
+    EXPECT_EQ(GameObject::Find("root/child"), child);
+    EXPECT_EQ(GameObject::Find("hidden"), nullptr);
+    EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
+    EXPECT_EQ(FindObjectsOfType<Behaviour>(true).size(), 2u);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), static_cast<Behaviour*>(recorder));
+}
+
+}  // namespace
+}  // namespace engine
