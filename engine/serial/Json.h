@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Every document keeps its members in the order they were written or read.
+using Json = nlohmann::ordered_json;
+
+/// Documents nested deeper than this are refused before they reach the parser.
+inline constexpr int MaxJsonDepth = 256;
+
+/// Parses `text` into `out`. Never throws; on failure logs one error naming `source` and the
+/// position, leaves `out` null and returns false.
+bool ParseJson(std::string_view text, std::string_view source, Json& out);
+
+/// One line, no indentation; invalid UTF-8 in strings is replaced rather than thrown on.
+std::string DumpCompact(const Json& json);
+
+}  // namespace engine
