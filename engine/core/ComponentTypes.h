@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -10,15 +9,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/core/OperationArgument.h"
+#include "engine/core/ReferenceCodecs.h"
 #include "engine/core/Ref.h"
+#include "engine/serial/Serial.h"
 
 namespace engine {
 
-struct ReadContext;
-struct WriteContext;
-
-/// The constant a serialised binding passes to an operation (none, or one value).
-using OperationArgument = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>>;
 using Operation = std::function<void(Component&, const OperationArgument&)>;
 
 /// What the engine knows of a component type by name: how to make it, its fields and the
@@ -29,8 +27,9 @@ struct ComponentType {
     std::unique_ptr<Component> (*Create)() = nullptr;
     bool (*IsInstance)(const Component&) = nullptr;
     std::uint8_t Hooks = 0;
-    void (*Read)(Component&, const nlohmann::ordered_json&, ReadContext&) = nullptr;
-    void (*Write)(const Component&, nlohmann::ordered_json&, WriteContext&) = nullptr;
+    bool IsTransform = false;
+    void (*Read)(Component&, const Json&, ReadContext&) = nullptr;
+    void (*Write)(const Component&, Json&, WriteContext&) = nullptr;
     std::vector<std::pair<std::string, Operation>> Operations;
 
     /// Registers `method` (no argument, or one argument taken from the binding's constant).
@@ -59,26 +58,6 @@ private:
     static std::vector<std::unique_ptr<ComponentType>>& All();
 };
 
-template <class A>
-A OperationArgumentAs(const OperationArgument& argument) {
-    using Plain = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<Plain, bool> || std::is_same_v<Plain, int> || std::is_same_v<Plain, float>) {
-        if (auto* b = std::get_if<bool>(&argument)) return static_cast<Plain>(*b);
-        if (auto* i = std::get_if<int>(&argument)) return static_cast<Plain>(*i);
-        if (auto* f = std::get_if<float>(&argument)) return static_cast<Plain>(*f);
-        return Plain{};
-    } else if constexpr (std::is_same_v<Plain, std::string>) {
-        if (auto* s = std::get_if<std::string>(&argument)) return *s;
-        return {};
-    } else if constexpr (std::is_pointer_v<Plain>) {
-        if (auto* r = std::get_if<Ref<Object>>(&argument))
-            return dynamic_cast<Plain>(r->Get());
-        return nullptr;
-    } else {
-        static_assert(sizeof(Plain) == 0, "unsupported operation argument type");
-    }
-}
-
 template <class T>
 ComponentType& ComponentType::Op(std::string name, void (T::*method)()) {
     Operations.emplace_back(std::move(name), [method](Component& c, const OperationArgument&) {
@@ -106,6 +85,13 @@ ComponentType& ComponentTypes::Register(std::string name) {
         type.Create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     type.IsInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     type.Hooks = Component::HooksOf<T>();
+    type.IsTransform = std::is_base_of_v<Transform, T>;
+    if constexpr (SerialRecord<T>) {
+        type.Read = [](Component& c, const Json& in, ReadContext& ctx) { ReadFields(in, static_cast<T&>(c), ctx); };
+        type.Write = [](const Component& c, Json& out, WriteContext& ctx) {
+            WriteFieldsInto(static_cast<const T&>(c), out, ctx);
+        };
+    }
     return Add(std::move(type));
 }
 
