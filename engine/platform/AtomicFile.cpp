@@ -1,0 +1,149 @@
+#include "engine/platform/AtomicFile.h"
+
+#include "engine/core/Log.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+std::atomic<AtomicWriteStep> failingStep{AtomicWriteStep::None};
+std::atomic<unsigned> temporaryCounter{0};
+
+// A step's outcome: empty when it worked, else what failed and why.
+using Failure = std::string;
+
+Failure Because(const std::string& what, int error = errno) {
+    return what + ": " + std::error_code(error, std::generic_category()).message();
+}
+
+bool Injected(AtomicWriteStep step) { return failingStep.load(std::memory_order_relaxed) == step; }
+
+// Unique per process and call, so concurrent writers never share a temporary.
+std::filesystem::path TemporaryBeside(const std::filesystem::path& target, std::string_view kind) {
+    std::string name = target.filename().string();
+    name += '.';
+    name += kind;
+    name += '-' + std::to_string(::getpid()) + '-' + std::to_string(temporaryCounter++);
+    return target.parent_path() / name;
+}
+
+Failure WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
+    const bool torn = Injected(AtomicWriteStep::Write);
+    if (torn) bytes = bytes.substr(0, bytes.size() / 2);
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return Because("cannot write " + path.string());
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return torn ? Because("cannot write " + path.string(), EIO) : Failure();
+}
+
+// Writes `bytes` to a fresh file at `path` and flushes it to the disk.
+Failure WriteDurably(const std::filesystem::path& path, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return Because("cannot create " + path.string());
+    Failure failure = WriteAll(fd, bytes, path);
+    if (failure.empty() && Injected(AtomicWriteStep::Sync))
+        failure = Because("cannot flush " + path.string(), EIO);
+    if (failure.empty() && ::fsync(fd) != 0) failure = Because("cannot flush " + path.string());
+    if (::close(fd) != 0 && failure.empty()) failure = Because("cannot close " + path.string());
+    return failure;
+}
+
+// Makes the current content of `target` its .bak without ever removing `target`: a hard link
+// (or, where links are not allowed, a copy) under a temporary name is renamed over the .bak.
+Failure KeepBackup(const std::filesystem::path& target) {
+    std::filesystem::path backup = target;
+    backup += ".bak";
+    if (Injected(AtomicWriteStep::Backup)) return Because("cannot write " + backup.string(), EIO);
+    const std::filesystem::path staged = TemporaryBeside(target, "bak");
+    if (::link(target.c_str(), staged.c_str()) != 0) {
+        std::error_code error;
+        std::filesystem::copy_file(target, staged, error);
+        if (error) {
+            Failure failure = Because("cannot copy " + target.string(), error.value());
+            ::unlink(staged.c_str());
+            return failure;
+        }
+    }
+    if (::rename(staged.c_str(), backup.c_str()) != 0) {
+        Failure failure = Because("cannot rename " + staged.string() + " to " + backup.string());
+        ::unlink(staged.c_str());
+        return failure;
+    }
+    return {};
+}
+
+Failure Replace(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+    const std::string what = "cannot rename " + temporary.string() + " over " + target.string();
+    if (Injected(AtomicWriteStep::Replace)) return Because(what, EIO);
+    return ::rename(temporary.c_str(), target.c_str()) == 0 ? Failure() : Because(what);
+}
+
+Failure SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Because("cannot open " + folder.string());
+    Failure failure = ::fsync(fd) == 0 ? Failure() : Because("cannot flush " + folder.string());
+    ::close(fd);
+    return failure;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         bool keepBackup) {
+    const std::filesystem::path temporary = TemporaryBeside(target, "tmp");
+    Failure failure = WriteDurably(temporary, bytes);
+    std::error_code error;
+    if (failure.empty() && keepBackup && std::filesystem::exists(target, error))
+        failure = KeepBackup(target);
+    if (failure.empty()) failure = Replace(temporary, target);
+    if (!failure.empty()) {
+        Log::Error("AtomicFile: " + failure + "; " + target.string() + " is unchanged");
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The new content is in place; without the folder flush only its survival of a power cut
+    // is in doubt, so the write still counts as done.
+    const std::filesystem::path folder = target.parent_path();
+    failure = SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    if (!failure.empty()) Log::Warning("AtomicFile: " + failure);
+    return true;
+}
+
+void FailAtomicWritesAt(AtomicWriteStep step) { failingStep.store(step); }
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) Log::Error("AtomicFile: " + Because("cannot open " + file.string()));
+        return std::nullopt;
+    }
+    std::string content;
+    struct stat facts {};
+    if (::fstat(fd, &facts) == 0 && facts.st_size > 0)
+        content.reserve(static_cast<size_t>(facts.st_size));
+    char buffer[64 * 1024];
+    while (true) {
+        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            Log::Error("AtomicFile: " + Because("cannot read " + file.string()));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        content.append(buffer, static_cast<size_t>(count));
+    }
+    ::close(fd);
+    return content;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Replaces `target` with `bytes` so that a crash or failure at any moment leaves either the
+/// old or the new content, never a torn file. With `keepBackup`, an existing target's previous
+/// content becomes `<target>.bak` (the target itself is never missing meanwhile).
+/// On failure logs an error, leaves the target as it was, removes its temporary, returns false.
+/// The target's folder must exist. Safe to call from any thread for different targets.
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         bool keepBackup = true);
+
+/// The whole content of `file`; empty when it is missing (silently) or unreadable (logged).
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+/// The steps of WriteFileAtomically a test can make fail.
+enum class AtomicWriteStep {
+    None,
+    Write,    // half the bytes reach the temporary, then the write fails (a torn write)
+    Sync,     // flushing the temporary to the disk fails
+    Backup,   // keeping the previous content as .bak fails
+    Replace,  // renaming the temporary over the target fails
+};
+
+/// Test seam: every following atomic write fails at `step` until set back to None.
+void FailAtomicWritesAt(AtomicWriteStep step);
+
+}  // namespace engine

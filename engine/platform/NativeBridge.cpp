@@ -1,0 +1,13 @@
+#include "engine/platform/NativeBridge.h"
+
+#include "engine/core/Log.h"
+
+#include <string>
+
+namespace engine {
+
+void NativeBridge::Vibrate(long milliseconds) {
+    Log::Debug("NativeBridge: vibrate " + std::to_string(milliseconds) + " ms");
+}
+
+}  // namespace engine
