@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -60,6 +61,12 @@ void GameObject::SetLayer(int layer) {
 Component* GameObject::AddComponent(std::unique_ptr<Component> component, std::uint8_t hooks,
                                     const char* typeName) {
     Component* raw = component.get();
+    if (auto* transform = dynamic_cast<Transform*>(raw)) {
+        if (typeName && *typeName) raw->_typeName = typeName;
+        component.release();
+        InstallTransform(std::unique_ptr<Transform>(transform));
+        return transform;
+    }
     raw->_gameObject = this;
     raw->_hooks = hooks;
     if (typeName && *typeName) raw->_typeName = typeName;

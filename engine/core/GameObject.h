@@ -48,7 +48,8 @@ public:
     /// Adding a Transform subtype replaces the object's transform, keeping pose and hierarchy.
     template <class T>
     T* AddComponent();
-    /// Adds an already made component (the type registry's path).
+    /// Adds an already made component (the type registry's path); a Transform subtype replaces
+    /// the object's transform.
     Component* AddComponent(std::unique_ptr<Component> component, std::uint8_t hooks, const char* typeName);
 
     template <class T>
@@ -67,6 +68,7 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class TemplateBuilder;
     GameObject(std::string name, int scene);
 
     template <class T>

@@ -1,0 +1,310 @@
+#include "engine/assets/Template.h"
+
+#include <stdexcept>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Log.h"
+#include "engine/core/ReferenceCodecs.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+/// Builds and saves object lists; a friend of GameObject so objects can be assembled inactive.
+class TemplateBuilder {
+public:
+    static BuiltObjects Build(const Json& document, std::string_view source, const BuildOptions& options);
+    static Json Save(const std::vector<const GameObject*>& roots, std::vector<Ref<Object>>* externals);
+};
+
+namespace {
+
+struct Entry {
+    const Json* Json = nullptr;
+    GameObject* Object = nullptr;
+    long long ParentId = 0;
+};
+
+template <class T>
+T Member(const Json& object, const char* key, T fallback, FieldContext& ctx) {
+    auto found = object.find(key);
+    if (found == object.end() || found->is_null()) return fallback;
+    T value = fallback;
+    ReadContext read;
+    read.Source = ctx.Source;
+    read.Path = ctx.Path.empty() ? key : ctx.Path + "." + key;
+    ReadValue(*found, value, read);
+    ctx.Errors += read.Errors;
+    return value;
+}
+
+void ReadPose(const Json& entry, Transform& transform, FieldContext& ctx) {
+    auto pose = entry.find("transform");
+    if (pose == entry.end()) return;
+    if (!pose->is_object()) {
+        ctx.Error("expects 'transform' to be an object");
+        return;
+    }
+    transform.SetLocalPosition(Member(*pose, "position", Vector3::Zero(), ctx));
+    if (auto rotation = pose->find("rotation"); rotation != pose->end() && rotation->is_array()) {
+        if (rotation->size() == 4)
+            transform.SetLocalRotation(Member(*pose, "rotation", Quaternion::Identity(), ctx));
+        else
+            transform.SetLocalEulerAngles(Member(*pose, "rotation", Vector3::Zero(), ctx));
+    }
+    transform.SetLocalScale(Member(*pose, "scale", Vector3::One(), ctx));
+}
+
+}  // namespace
+
+BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view source, const BuildOptions& options) {
+    BuiltObjects built;
+    ReadContext ctx;
+    ctx.Source = source;
+    auto list = document.is_object() ? document.find("objects") : document.end();
+    if (!document.is_object() || list == document.end() || !list->is_array()) {
+        ctx.Error("expects an object with an \"objects\" list");
+        return built;
+    }
+    World& world = World::Current();
+    ObjectReferences references;
+    std::vector<Entry> entries;
+    entries.reserve(list->size());
+
+    // 1. Every object, inactive in the hierarchy until the whole list exists.
+    for (size_t i = 0; i < list->size(); ++i) {
+        const Json& json = (*list)[i];
+        ScopedField at(ctx, "objects");
+        ScopedField index(ctx, i);
+        if (!json.is_object()) {
+            ctx.Error("expects an object");
+            continue;
+        }
+        GameObject* object = world.CreateGameObject(Member<std::string>(json, "name", "GameObject", ctx));
+        object->_activeInHierarchy = false;
+        object->_activeSelf = Member(json, "active", true, ctx);
+        object->SetLayer(Member(json, "layer", 0, ctx));
+        object->SetTag(Member<std::string>(json, "tag", "Untagged", ctx));
+        const long long id = Member(json, "id", 0LL, ctx);
+        if (id != 0) {
+            if (references.ById.count(id)) ctx.Error("repeats id " + std::to_string(id));
+            references.ById[id] = object;
+        }
+        entries.push_back({&json, object, Member(json, "parent", 0LL, ctx)});
+    }
+
+    // 2. The hierarchy, in file order, and the poses.
+    for (Entry& entry : entries) {
+        ReadPose(*entry.Json, entry.Object->transform(), ctx);
+        if (entry.ParentId == 0) continue;
+        auto parent = references.ById.find(entry.ParentId);
+        auto* parentObject = parent == references.ById.end() ? nullptr : dynamic_cast<GameObject*>(parent->second);
+        if (!parentObject || parentObject == entry.Object) {
+            ctx.Error("object '" + entry.Object->Name() + "' names a missing parent " + std::to_string(entry.ParentId));
+            entry.ParentId = 0;
+            continue;
+        }
+        entry.Object->transform().SetParent(&parentObject->transform(), false);
+    }
+
+    // 3. The components, without their fields yet.
+    std::vector<std::pair<Component*, const Json*>> components;
+    for (Entry& entry : entries) {
+        auto list = entry.Json->find("components");
+        if (list == entry.Json->end()) continue;
+        if (!list->is_array()) {
+            ctx.Error("object '" + entry.Object->Name() + "' expects 'components' to be a list");
+            continue;
+        }
+        for (const Json& json : *list) {
+            const std::string typeName = json.is_object() ? Member<std::string>(json, "type", "", ctx) : "";
+            Component* component = nullptr;
+            if (typeName == "Transform") {
+                component = &entry.Object->transform();
+            } else if (const ComponentType* type = ComponentTypes::Find(typeName)) {
+                component = ComponentTypes::AddTo(*entry.Object, typeName);
+                if (type->IsTransform) ReadPose(*entry.Json, entry.Object->transform(), ctx);
+            } else {
+                ctx.Error("object '" + entry.Object->Name() + "' has an unknown component type '" + typeName + "'");
+                continue;
+            }
+            if (!component) continue;
+            const long long id = Member(json, "id", 0LL, ctx);
+            if (id != 0) references.ById[id] = component;
+            components.emplace_back(component, &json);
+        }
+    }
+
+    // 4. Fields, now that every reference target exists.
+    references.Externals = const_cast<std::vector<Ref<Object>>*>(options.Externals);
+    ctx.References = &references;
+    for (auto& [component, json] : components) {
+        auto fields = json->find("fields");
+        if (fields == json->end()) continue;
+        const ComponentType* type = ComponentTypes::Find(std::type_index(typeid(*component)));
+        if (!type || !type->Read) {
+            ctx.Warning("component '" + std::string(component->TypeName()) + "' has no fields to read");
+            continue;
+        }
+        ScopedField at(ctx, component->Name() + "." + type->Name);
+        type->Read(*component, *fields, ctx);
+    }
+
+    // 5. Placement, then waking the roots in hierarchy order.
+    for (Entry& entry : entries) {
+        if (entry.ParentId != 0) continue;
+        GameObject* root = entry.Object;
+        root->SetName(root->Name() + options.RootSuffix);
+        if (options.Parent) root->transform().SetParent(options.Parent, false);
+        if (options.Position) root->transform().SetPosition(*options.Position);
+        if (options.Rotation) root->transform().SetRotation(*options.Rotation);
+        built.Roots.push_back(root);
+    }
+    built.ById = std::move(references.ById);
+    for (GameObject* root : built.Roots) world.OnActiveChanged(*root);
+    return built;
+}
+
+Json TemplateBuilder::Save(const std::vector<const GameObject*>& roots, std::vector<Ref<Object>>* externals) {
+    std::vector<const GameObject*> objects;
+    std::function<void(const GameObject&)> collect = [&](const GameObject& object) {
+        objects.push_back(&object);
+        for (Transform* child : object.transform().Children()) collect(child->gameObject());
+    };
+    for (const GameObject* root : roots) collect(*root);
+
+    ObjectReferences references;
+    references.Externals = externals;
+    long long next = 1;
+    for (const GameObject* object : objects) {
+        references.IdOf[object] = next++;
+        for (auto& component : object->Components()) references.IdOf[component.get()] = next++;
+    }
+
+    WriteContext ctx;
+    ctx.References = &references;
+    Json list = Json::array();
+    for (const GameObject* object : objects) {
+        const Transform& transform = object->transform();
+        Json entry;
+        entry["id"] = references.IdOf[object];
+        entry["name"] = object->Name();
+        const Transform* parent = transform.Parent();
+        const bool isRoot = !parent || !references.IdOf.count(&parent->gameObject());
+        entry["parent"] = isRoot ? 0 : references.IdOf[&parent->gameObject()];
+        entry["active"] = object->ActiveSelf();
+        entry["layer"] = object->Layer();
+        entry["tag"] = object->Tag();
+        Json pose;
+        WriteValue(pose["position"], transform.LocalPosition(), ctx);
+        WriteValue(pose["rotation"], transform.LocalRotation(), ctx);
+        WriteValue(pose["scale"], transform.LocalScale(), ctx);
+        entry["transform"] = std::move(pose);
+        Json components = Json::array();
+        for (auto& owned : object->Components()) {
+            const Component& component = *owned;
+            const ComponentType* type = ComponentTypes::Find(std::type_index(typeid(component)));
+            const bool plainTransform = typeid(component) == typeid(Transform);
+            if (!type && !plainTransform) {
+                Log::Warning("Not saved: a component of '" + object->Name() + "' has an unregistered type");
+                continue;
+            }
+            Json json;
+            json["type"] = plainTransform ? std::string("Transform") : type->Name;
+            json["id"] = references.IdOf[&component];
+            if (type && type->Write) {
+                Json fields = Json::object();
+                type->Write(component, fields, ctx);
+                json["fields"] = std::move(fields);
+            }
+            components.push_back(std::move(json));
+        }
+        entry["components"] = std::move(components);
+        list.push_back(std::move(entry));
+    }
+    return Json{{"objects", std::move(list)}};
+}
+
+BuiltObjects BuildObjects(const Json& document, std::string_view source, const BuildOptions& options) {
+    return TemplateBuilder::Build(document, source, options);
+}
+
+Json SaveObjects(const std::vector<const GameObject*>& roots, std::vector<Ref<Object>>* externals) {
+    return TemplateBuilder::Save(roots, externals);
+}
+
+namespace {
+
+GameObject* FromTemplate(std::string_view path, const BuildOptions& options) {
+    std::shared_ptr<const Json> document = Assets::LoadJson(path);
+    if (!document) throw std::runtime_error("Template '" + std::string(path) + "' is missing or unreadable");
+    BuiltObjects built = BuildObjects(*document, path, options);
+    if (built.Roots.empty()) throw std::runtime_error("Template '" + std::string(path) + "' holds no object");
+    return built.Roots.front();
+}
+
+}  // namespace
+
+GameObject* Instantiate(std::string_view path, Transform* parent) {
+    BuildOptions options;
+    options.Parent = parent;
+    options.RootSuffix = "(Clone)";
+    return FromTemplate(path, options);
+}
+
+GameObject* Instantiate(std::string_view path, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    BuildOptions options;
+    options.Parent = parent;
+    options.Position = position;
+    options.Rotation = rotation;
+    options.RootSuffix = "(Clone)";
+    return FromTemplate(path, options);
+}
+
+BuiltObjects InstantiateWithIds(const GameObject& original, const BuildOptions& options) {
+    std::vector<Ref<Object>> externals;
+    const Json document = SaveObjects({&original}, &externals);
+    BuildOptions withExternals = options;
+    withExternals.Externals = &externals;
+    withExternals.RootSuffix = "(Clone)";
+    return BuildObjects(document, original.Name(), withExternals);
+}
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+    BuildOptions options;
+    options.Parent = parent;
+    BuiltObjects built = InstantiateWithIds(original, options);
+    return built.Roots.empty() ? nullptr : built.Roots.front();
+}
+
+GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    BuildOptions options;
+    options.Parent = parent;
+    options.Position = position;
+    options.Rotation = rotation;
+    BuiltObjects built = InstantiateWithIds(original, options);
+    return built.Roots.empty() ? nullptr : built.Roots.front();
+}
+
+Component* CopiedComponent(const Component& original, const GameObject& originalRoot, const BuiltObjects& copy) {
+    // Ids are handed out in the same walk SaveObjects makes: objects in pre-order, each followed
+    // by its components.
+    long long next = 1;
+    long long wanted = 0;
+    std::function<void(const GameObject&)> walk = [&](const GameObject& object) {
+        ++next;
+        for (auto& component : object.Components()) {
+            if (component.get() == &original) wanted = next;
+            ++next;
+        }
+        for (Transform* child : object.transform().Children()) walk(child->gameObject());
+    };
+    walk(originalRoot);
+    auto found = copy.ById.find(wanted);
+    return found == copy.ById.end() ? nullptr : dynamic_cast<Component*>(found->second);
+}
+
+}  // namespace engine
