@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/math/Vector2.h"
+
+namespace engine {
+
+/// An axis-aligned 2D rectangle from its corner (x, y) and its size.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    constexpr Rect() = default;
+    constexpr Rect(float x, float y, float width, float height) : x(x), y(y), width(width), height(height) {}
+    constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+
+    static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
+        return {xMin, yMin, xMax - xMin, yMax - yMin};
+    }
+
+    constexpr float xMin() const { return x; }
+    constexpr float yMin() const { return y; }
+    constexpr float xMax() const { return x + width; }
+    constexpr float yMax() const { return y + height; }
+    constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    constexpr Vector2 Size() const { return {width, height}; }
+    constexpr Vector2 Min() const { return {xMin(), yMin()}; }
+    constexpr Vector2 Max() const { return {xMax(), yMax()}; }
+    constexpr Vector2 Position() const { return {x, y}; }
+
+    /// Min edges inclusive, max edges exclusive, so tiled rects never both claim a point.
+    constexpr bool Contains(Vector2 point) const {
+        return point.x >= xMin() && point.x < xMax() && point.y >= yMin() && point.y < yMax();
+    }
+    /// True when the interiors overlap; touching edges do not count.
+    constexpr bool Overlaps(const Rect& other) const {
+        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() && other.yMin() < yMax();
+    }
+};
+
+constexpr bool operator==(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+}  // namespace engine
