@@ -283,7 +283,7 @@ struct RecordPointerCodec {
         if (!value) return;
         const RecordTypes::Entry* entry = RecordTypes::Find(typeid(Base), typeid(*value));
         if (entry == nullptr) {
-            ctx.Error("holds a " + ReadableTypeName(typeid(*value)) + ", which is no registered " +
+            ctx.Error("holds type " + ReadableTypeName(typeid(*value)) + ", which is no registered " +
                       ReadableTypeName(typeid(Base)) + "; written as null");
             return;
         }
