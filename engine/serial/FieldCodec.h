@@ -1,9 +1,10 @@
 #pragma once
 
-// The built-in field codecs: scalars, strings, enums, containers, nested records and
-// polymorphic record pointers.
+// The built-in field codecs: scalars, strings, enums, containers, nested records,
+// polymorphic record pointers and (in MathCodecs.h) the maths types.
 
 #include "engine/serial/Fields.h"
+#include "engine/serial/MathCodecs.h"
 #include "engine/serial/RecordTypes.h"
 
 #include <algorithm>
