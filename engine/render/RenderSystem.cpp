@@ -1,0 +1,101 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/DrawCollector.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+RenderView RenderView::Orthographic(Vector2 centre, float halfHeight, float aspect) {
+    RenderView view;
+    view.Position = {centre.x, centre.y, -10};
+    view.View = Matrix4x4::Translate(-view.Position);
+    const float halfWidth = halfHeight * aspect;
+    view.Projection = Matrix4x4::Ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, 0.3f, 1000);
+    return view;
+}
+
+RenderSystem::RenderSystem() : _backend(std::make_unique<NullRenderBackend>()) { _renderers.reserve(256); }
+
+RenderSystem::~RenderSystem() {
+    for (Renderer* renderer : _renderers) renderer->_systemIndex = -1;
+}
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    _backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+void RenderSystem::Add(Renderer& renderer) {
+    if (renderer._systemIndex >= 0) return;
+    renderer._systemIndex = static_cast<int>(_renderers.size());
+    _renderers.push_back(&renderer);
+}
+
+void RenderSystem::Remove(Renderer& renderer) {
+    const int index = renderer._systemIndex;
+    if (index < 0) return;
+    // Swap-remove; the list's order matters only for ties, which the sort settles by item index.
+    _renderers[static_cast<size_t>(index)] = _renderers.back();
+    _renderers[static_cast<size_t>(index)]->_systemIndex = index;
+    _renderers.pop_back();
+    renderer._systemIndex = -1;
+}
+
+void RenderSystem::Draw() {
+    BuildFrame();
+    _backend->Render(_frame);
+}
+
+void RenderSystem::GatherViews() {
+    _views.clear();
+    _views.insert(_views.end(), _fallbackViews.begin(), _fallbackViews.end());
+    if (_views.empty()) {
+        const float aspect = static_cast<float>(_backend->Width()) / static_cast<float>(std::max(_backend->Height(), 1));
+        _views.push_back(RenderView::Orthographic({0, 0}, 5, aspect));
+    }
+    std::stable_sort(_views.begin(), _views.end(), [](const RenderView& a, const RenderView& b) { return a.Depth < b.Depth; });
+}
+
+void RenderSystem::BuildFrame() {
+    ++_frame.FrameIndex;
+    _frame.Items.clear();
+    _frame.Vertices.clear();
+    DrawCollector collector(_frame);
+    for (Renderer* renderer : _renderers) renderer->Collect(collector);
+
+    GatherViews();
+    if (_frame.Views.size() < _views.size()) _frame.Views.resize(_views.size());
+    _frame.ViewCount = _views.size();
+    for (size_t v = 0; v < _views.size(); ++v) {
+        ViewDrawList& list = _frame.Views[v];
+        list.View = _views[v];
+        list.Opaque.clear();
+        list.Transparent.clear();
+        for (std::uint32_t i = 0; i < _frame.Items.size(); ++i) {
+            const DrawItem& item = _frame.Items[i];
+            if (!(list.View.CullingMask & (1u << item.Layer))) continue;
+            if (item.mesh == nullptr && item.VertexCount == 0) continue;
+            const float distance = list.View.View.MultiplyPoint3x4(item.Centre).z;
+            (item.Blended ? list.Transparent : list.Opaque).push_back({i, distance});
+        }
+        SortView(list);
+    }
+}
+
+void RenderSystem::SortView(ViewDrawList& list) {
+    const auto& items = _frame.Items;
+    auto order = [&](const ViewDrawList::Entry& a, const ViewDrawList::Entry& b, bool backToFront) {
+        const DrawItem& x = items[a.Item];
+        const DrawItem& y = items[b.Item];
+        if (x.Queue != y.Queue) return x.Queue < y.Queue;
+        if (x.SortingOrder != y.SortingOrder) return x.SortingOrder < y.SortingOrder;
+        if (a.Distance != b.Distance) return backToFront ? a.Distance > b.Distance : a.Distance < b.Distance;
+        return a.Item < b.Item;
+    };
+    std::sort(list.Opaque.begin(), list.Opaque.end(), [&](auto& a, auto& b) { return order(a, b, false); });
+    std::sort(list.Transparent.begin(), list.Transparent.end(), [&](auto& a, auto& b) { return order(a, b, true); });
+}
+
+}  // namespace engine
