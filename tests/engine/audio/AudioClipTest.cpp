@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "engine/assets/Assets.h"
@@ -75,9 +76,10 @@ TEST_F(AudioClipTest, LoadsAsynchronouslyAndCompletesOnTheMainThread) {
     World world;
     auto found = AudioClipRequest::Start("Sounds/Beep");
     auto missing = AudioClipRequest::Start("Sounds/Nothing");
-    for (int frame = 0; frame < 1000 && !(found->IsDone() && missing->IsDone()); ++frame) {
+    // The worker's pace is the machine's: wait for it (up to a generous bound), one frame a turn.
+    for (int frame = 0; frame < 5000 && !(found->IsDone() && missing->IsDone()); ++frame) {
         world.RunFrame(0.01f);
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(found->IsDone());
     ASSERT_TRUE(found->Clip());

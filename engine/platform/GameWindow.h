@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/math/Rect.h"
+#include "engine/core/math/Vector2.h"
+
+namespace engine {
+
+/// What the window saw since the last poll, in the game's logical pixels (origin at the bottom
+/// left of the letterboxed area, y up).
+struct WindowEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit };
+    Kind Type;
+    Vector2 Position;
+    /// The key's name ("Escape", "Space", "A"), for key events.
+    std::string Key;
+};
+
+/// The game's portrait window with its GL context. The game keeps its logical size and is
+/// letterboxed into whatever the window becomes; high-DPI screens draw at full resolution.
+class GameWindow {
+public:
+    /// Null (and `error`) when no window or GL 3.3 context can be made.
+    static std::unique_ptr<GameWindow> Open(int logicalWidth, int logicalHeight, std::string& error);
+    ~GameWindow();
+
+    /// Hands every pending event to `handle`.
+    void Poll(const std::function<void(const WindowEvent&)>& handle);
+    void Swap();
+
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+    /// The part of the drawable the game fills, in drawable pixels.
+    Rect GameArea() const;
+
+private:
+    GameWindow(void* window, void* context, int logicalWidth, int logicalHeight)
+        : _window(window), _context(context), _logicalWidth(logicalWidth), _logicalHeight(logicalHeight) {}
+    Vector2 ToLogical(int x, int y) const;
+
+    void* _window;
+    void* _context;
+    int _logicalWidth;
+    int _logicalHeight;
+};
+
+}  // namespace engine
