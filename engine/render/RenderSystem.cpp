@@ -55,7 +55,9 @@ void RenderSystem::GatherViews() {
         const float aspect = static_cast<float>(_backend->Width()) / static_cast<float>(std::max(_backend->Height(), 1));
         _views.push_back(RenderView::Orthographic({0, 0}, 5, aspect));
     }
-    std::stable_sort(_views.begin(), _views.end(), [](const RenderView& a, const RenderView& b) { return a.Depth < b.Depth; });
+    // Stable and in place (std::stable_sort takes a buffer from the heap); views are few.
+    for (size_t i = 1; i < _views.size(); ++i)
+        for (size_t j = i; j > 0 && _views[j].Depth < _views[j - 1].Depth; --j) std::swap(_views[j], _views[j - 1]);
 }
 
 void RenderSystem::BuildFrame() {
