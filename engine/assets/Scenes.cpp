@@ -12,11 +12,11 @@ namespace {
 constexpr const char* ListPath = "Scenes/scenes";
 
 struct SceneList {
-    std::vector<Scenes::Entry> Scenes;
+    std::vector<Scenes::Entry> Items;
 
     template <class V>
     void Fields(V& v) {
-        v("scenes", Scenes);
+        v("scenes", Items);
     }
 };
 
@@ -35,7 +35,7 @@ const std::vector<Scenes::Entry>& Scenes::List() {
             FromJson(*document, list, ListPath);
         else
             Log::Error(std::string("The scene list '") + ListPath + "' is missing");
-        cached = std::move(list.Scenes);
+        cached = std::move(list.Items);
     }
     return *cached;
 }

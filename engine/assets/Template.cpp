@@ -21,7 +21,7 @@ public:
 namespace {
 
 struct Entry {
-    const Json* Json = nullptr;
+    const Json* Document = nullptr;
     GameObject* Object = nullptr;
     long long ParentId = 0;
 };
@@ -96,7 +96,7 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
 
     // 2. The hierarchy, in file order, and the poses.
     for (Entry& entry : entries) {
-        ReadPose(*entry.Json, entry.Object->transform(), ctx);
+        ReadPose(*entry.Document, entry.Object->transform(), ctx);
         if (entry.ParentId == 0) continue;
         auto parent = references.ById.find(entry.ParentId);
         auto* parentObject = parent == references.ById.end() ? nullptr : dynamic_cast<GameObject*>(parent->second);
@@ -111,8 +111,8 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
     // 3. The components, without their fields yet.
     std::vector<std::pair<Component*, const Json*>> components;
     for (Entry& entry : entries) {
-        auto list = entry.Json->find("components");
-        if (list == entry.Json->end()) continue;
+        auto list = entry.Document->find("components");
+        if (list == entry.Document->end()) continue;
         if (!list->is_array()) {
             ctx.Error("object '" + entry.Object->Name() + "' expects 'components' to be a list");
             continue;
@@ -124,7 +124,7 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
                 component = &entry.Object->transform();
             } else if (const ComponentType* type = ComponentTypes::Find(typeName)) {
                 component = ComponentTypes::AddTo(*entry.Object, typeName);
-                if (type->IsTransform) ReadPose(*entry.Json, entry.Object->transform(), ctx);
+                if (type->IsTransform) ReadPose(*entry.Document, entry.Object->transform(), ctx);
             } else {
                 ctx.Error("object '" + entry.Object->Name() + "' has an unknown component type '" + typeName + "'");
                 continue;

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
-#include "engine/serial/Json.h"
+#include "engine/serial/Serial.h"
 
 namespace engine {
 

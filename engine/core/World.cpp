@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/MainThreadQueue.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,7 @@ bool World::Exists() { return current != nullptr; }
 void World::RunFrame(float realDelta) {
     BeginFrameTime(realDelta);
     ForEachSystemInOrder([](FrameSystem& s) { s.ReadInput(); });
+    MainThreadQueue::Drain();
     RunPendingStarts();
     for (int steps = FixedStepsThisFrame(); steps > 0; --steps) RunFixedStep();
     RunPendingStarts();

@@ -1,9 +1,10 @@
 #pragma once
 
-// The built-in field codecs: scalars, strings, enums, containers, nested records and
-// polymorphic record pointers.
+// The built-in field codecs: scalars, strings, enums, containers, nested records,
+// polymorphic record pointers and (in MathCodecs.h) the maths types.
 
 #include "engine/serial/Fields.h"
+#include "engine/serial/MathCodecs.h"
 #include "engine/serial/RecordTypes.h"
 
 #include <algorithm>
@@ -283,7 +284,7 @@ struct RecordPointerCodec {
         if (!value) return;
         const RecordTypes::Entry* entry = RecordTypes::Find(typeid(Base), typeid(*value));
         if (entry == nullptr) {
-            ctx.Error("holds a " + ReadableTypeName(typeid(*value)) + ", which is no registered " +
+            ctx.Error("holds type " + ReadableTypeName(typeid(*value)) + ", which is no registered " +
                       ReadableTypeName(typeid(Base)) + "; written as null");
             return;
         }

@@ -8,7 +8,7 @@ namespace engine {
 
 std::string FieldContext::Describe(std::string_view message) const {
     std::string text = Source;
-    text += ": ";
+    if (!text.empty()) text += ": ";
     if (!Path.empty()) {
         text += "field '";
         text += Path;

@@ -16,7 +16,7 @@ struct FieldContext {
     /// Errors reported so far; a clean pass leaves it at 0.
     int Errors = 0;
 
-    /// Logs "<source>: field '<path>' <message>" (or "<source>: <message>" at the root).
+    /// Logs "<source>: field '<path>' <message>"; the parts that are empty are left out.
     void Error(std::string_view message);
     void Warning(std::string_view message);
 
