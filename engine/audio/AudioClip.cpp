@@ -2,26 +2,18 @@
 
 #include <cstdint>
 #include <cstring>
-#include <map>
-#include <mutex>
-#include <set>
 #include <thread>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/DecodedAssetCache.h"
 #include "engine/core/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace engine {
 namespace {
 
-struct ClipCache {
-    std::mutex Lock;
-    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> Clips;
-    std::set<std::string, std::less<>> Failed;
-};
-
-ClipCache& Cache() {
-    static ClipCache cache;
+DecodedAssetCache<AudioClip>& Cache() {
+    static DecodedAssetCache<AudioClip> cache;
     return cache;
 }
 
@@ -45,35 +37,11 @@ float DecodeSample(const char* p, int bits, bool isFloat) {
     }
 }
 
-// Reads, decodes and caches; the caller holds no lock (decoding may run on a worker).
-std::shared_ptr<AudioClip> LoadUncached(std::string_view path, std::string& error) {
-    const auto text = Assets::ReadText(path, ".wav");
-    if (!text) {
-        error = "not found";
-        return nullptr;
-    }
-    const std::string_view full(path);
-    const auto slash = full.rfind('/');
-    return AudioClip::FromWav(std::string(slash == std::string_view::npos ? full : full.substr(slash + 1)),
-                              *text, error);
-}
-
 std::shared_ptr<AudioClip> LoadAndRemember(std::string_view path) {
-    ClipCache& cache = Cache();
-    {
-        std::lock_guard lock(cache.Lock);
-        if (auto it = cache.Clips.find(path); it != cache.Clips.end()) return it->second;
-        if (cache.Failed.contains(path)) return nullptr;
-    }
-    std::string error;
-    auto clip = LoadUncached(path, error);
-    std::lock_guard lock(cache.Lock);
-    if (!clip) {
-        if (cache.Failed.emplace(path).second)
-            Log::Warning("Sound '" + std::string(path) + "' cannot be loaded: " + error);
-        return nullptr;
-    }
-    return cache.Clips.emplace(std::string(path), clip).first->second;
+    return Cache().Get(path, "Sound", [](std::string_view at, std::string& error) -> std::shared_ptr<AudioClip> {
+        const auto bytes = Assets::ReadText(at, ".wav");
+        return bytes ? AudioClip::FromWav(DecodedAssetCache<AudioClip>::NameOf(at), *bytes, error) : nullptr;
+    });
 }
 
 }  // namespace
@@ -126,11 +94,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) { return LoadAndRemember(path); }
 
-void AudioClip::ClearCache() {
-    std::lock_guard lock(Cache().Lock);
-    Cache().Clips.clear();
-    Cache().Failed.clear();
-}
+void AudioClip::ClearCache() { Cache().Clear(); }
 
 std::shared_ptr<AudioClipRequest> AudioClipRequest::Start(std::string path) {
     auto request = std::make_shared<AudioClipRequest>();
@@ -152,18 +116,10 @@ bool FieldCodec<std::shared_ptr<AudioClip>>::Read(const Json& in, std::shared_pt
 }
 
 void FieldCodec<std::shared_ptr<AudioClip>>::Write(Json& out, const std::shared_ptr<AudioClip>& value, WriteContext&) {
-    // Clips loaded by path are cached under it; a generated clip has no path to write.
-    if (!value) {
-        out = nullptr;
-        return;
-    }
-    std::lock_guard lock(Cache().Lock);
-    for (auto& [path, clip] : Cache().Clips)
-        if (clip == value) {
-            out = path;
-            return;
-        }
-    out = nullptr;
+    // A generated clip has no path to write.
+    const std::string path = value ? Cache().PathOf(value.get()) : std::string();
+    if (path.empty()) out = nullptr;
+    else out = path;
 }
 
 }  // namespace engine

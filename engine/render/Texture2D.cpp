@@ -1,28 +1,20 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
-#include <set>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/DecodedAssetCache.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-struct TextureCache {
-    std::mutex Lock;
-    std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> Textures;
-    std::set<std::string, std::less<>> Failed;
-};
-
-TextureCache& Cache() {
-    static TextureCache cache;
+DecodedAssetCache<Texture2D>& Cache() {
+    static DecodedAssetCache<Texture2D> cache;
     return cache;
 }
 
@@ -74,21 +66,12 @@ std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view bytes, std::string
 }
 
 std::shared_ptr<Texture2D> Texture2D::Load(std::string_view path) {
-    TextureCache& cache = Cache();
-    std::lock_guard lock(cache.Lock);
-    if (auto it = cache.Textures.find(path); it != cache.Textures.end()) return it->second;
-    if (cache.Failed.contains(path)) return nullptr;
-    std::string error = "not found";
-    std::shared_ptr<Texture2D> texture;
-    if (auto bytes = Assets::ReadText(path, ".png")) texture = Decode(*bytes, error);
-    if (!texture) {
-        cache.Failed.emplace(path);
-        Log::Warning("Image '" + std::string(path) + "' cannot be loaded: " + error);
-        return nullptr;
-    }
-    const auto slash = path.rfind('/');
-    texture->Name = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-    return cache.Textures.emplace(std::string(path), texture).first->second;
+    return Cache().Get(path, "Image", [](std::string_view at, std::string& error) -> std::shared_ptr<Texture2D> {
+        const auto bytes = Assets::ReadText(at, ".png");
+        auto texture = bytes ? Decode(*bytes, error) : nullptr;
+        if (texture) texture->Name = DecodedAssetCache<Texture2D>::NameOf(at);
+        return texture;
+    });
 }
 
 const std::shared_ptr<Texture2D>& Texture2D::White() {
@@ -100,18 +83,9 @@ const std::shared_ptr<Texture2D>& Texture2D::White() {
     return white;
 }
 
-std::string Texture2D::PathOf(const Texture2D& texture) {
-    std::lock_guard lock(Cache().Lock);
-    for (const auto& [path, loaded] : Cache().Textures)
-        if (loaded.get() == &texture) return path;
-    return {};
-}
+std::string Texture2D::PathOf(const Texture2D& texture) { return Cache().PathOf(&texture); }
 
-void Texture2D::ClearCache() {
-    std::lock_guard lock(Cache().Lock);
-    Cache().Textures.clear();
-    Cache().Failed.clear();
-}
+void Texture2D::ClearCache() { Cache().Clear(); }
 
 bool FieldCodec<std::shared_ptr<Texture2D>>::Read(const Json& in, std::shared_ptr<Texture2D>& value, ReadContext&) {
     if (in.is_null()) value.reset();
