@@ -8,6 +8,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -126,6 +127,11 @@ GlRenderBackend::~GlRenderBackend() {
         glDeleteBuffers(1, &gpu.Indices);
     }
     for (auto& [texture, gpu] : _textures) glDeleteTextures(1, &gpu.Name);
+    for (auto& [target, gpu] : _targets) {
+        glDeleteFramebuffers(1, &gpu.Framebuffer);
+        glDeleteTextures(1, &gpu.Color);
+        glDeleteRenderbuffers(1, &gpu.Depth);
+    }
     glDeleteVertexArrays(1, &_dynamicVao);
     glDeleteBuffers(1, &_dynamicBuffer);
     glDeleteProgram(_program);
@@ -218,14 +224,51 @@ void GlRenderBackend::Render(const DrawFrame& frame) {
 
     glEnable(GL_SCISSOR_TEST);
     for (size_t v = 0; v < frame.ViewCount; ++v) DrawView(frame, frame.Views[v]);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
 
+Rect GlRenderBackend::BindTarget(RenderTexture& target) {
+    GpuTarget& gpu = _targets[&target];
+    if (!gpu.Framebuffer || gpu.Version != target.Version()) {
+        if (!gpu.Framebuffer) {
+            glGenFramebuffers(1, &gpu.Framebuffer);
+            glGenTextures(1, &gpu.Color);
+            glGenRenderbuffers(1, &gpu.Depth);
+        }
+        glBindTexture(GL_TEXTURE_2D, gpu.Color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.Width(), target.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glBindRenderbuffer(GL_RENDERBUFFER, gpu.Depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.Width(), target.Height());
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.Framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.Color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.Depth);
+        gpu.Version = target.Version();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.Framebuffer);
+    return {0, 0, static_cast<float>(target.Width()), static_cast<float>(target.Height())};
+}
+
+bool GlRenderBackend::ReadPixels(const RenderTexture& target, std::vector<Color32>& pixels) {
+    auto it = _targets.find(&target);
+    if (it == _targets.end() || it->second.Version != target.Version()) return false;
+    pixels.resize(static_cast<size_t>(target.Width()) * static_cast<size_t>(target.Height()));
+    glBindFramebuffer(GL_FRAMEBUFFER, it->second.Framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return glGetError() == GL_NO_ERROR;
+}
+
 void GlRenderBackend::DrawView(const DrawFrame& frame, const ViewDrawList& list) {
     const RenderView& view = list.View;
-    const Rect area(_area.x + view.Viewport.x * _area.width, _area.y + view.Viewport.y * _area.height,
-                    view.Viewport.width * _area.width, view.Viewport.height * _area.height);
+    const Rect output = view.Target ? BindTarget(*view.Target) : _area;
+    if (!view.Target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Rect area(output.x + view.Viewport.x * output.width, output.y + view.Viewport.y * output.height,
+                    view.Viewport.width * output.width, view.Viewport.height * output.height);
     Viewport(area);
     GLbitfield clear = 0;
     if (view.ClearColorBuffer) {

@@ -28,6 +28,8 @@ public:
     int Height() const override { return static_cast<int>(_area.height); }
     /// The game's area of the frame just drawn (before the window swaps).
     bool ReadPixels(std::vector<Color32>& pixels, int& width, int& height) override;
+    /// What a camera drew into `target` last, bottom row first; false if nothing was.
+    bool ReadPixels(const RenderTexture& target, std::vector<Color32>& pixels);
 
 private:
     GlRenderBackend() = default;
@@ -40,6 +42,12 @@ private:
         std::uint32_t Name = 0;
         std::uint32_t Version = 0;
     };
+    struct GpuTarget {
+        std::uint32_t Framebuffer = 0, Color = 0, Depth = 0;
+        std::uint32_t Version = 0;
+    };
+    /// Binds the target's framebuffer (made or resized as needed); returns its drawn area.
+    Rect BindTarget(RenderTexture& target);
     const GpuMesh& Upload(const Mesh& mesh);
     std::uint32_t Upload(const Texture2D* texture);
     void DrawView(const DrawFrame& frame, const ViewDrawList& list);
@@ -51,6 +59,7 @@ private:
     size_t _dynamicCapacity = 0;
     std::unordered_map<const Mesh*, GpuMesh> _meshes;
     std::unordered_map<const Texture2D*, GpuTexture> _textures;
+    std::unordered_map<const RenderTexture*, GpuTarget> _targets;
     std::vector<float> _staging;
     int _drawableWidth = 1, _drawableHeight = 1;
     Rect _area{0, 0, 1, 1};
