@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DeviceFacts.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
@@ -76,6 +77,8 @@ int AppHost::Run(const AppOptions& options, const std::function<void(World&)>& o
     // The window outlives the world, whose render system holds GL objects of its context.
     std::unique_ptr<GameWindow> window;
     World world;
+    // Screen points are the game's logical pixels, however large the window is drawn.
+    DeviceFacts::SetScreenSize(options.Width, options.Height);
     world.System<RenderSystem>().SetBackend(std::make_unique<NullRenderBackend>(options.Width, options.Height));
     if (!options.Headless && HasDisplay()) window = OpenWindow(options, world);
     Log::Info(std::string("Pelgrin ") + PELGRIN_VERSION + (window ? " starts in a window" : " starts headless") +
