@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -51,7 +52,7 @@ private:
 
     std::unordered_map<std::type_index, std::vector<EventHandlerBase>> _events;
     // One reusable snapshot per nesting depth, so publishing allocates nothing once warm.
-    std::vector<std::vector<EventHandlerBase>> _snapshots;
+    std::deque<std::vector<EventHandlerBase>> _snapshots;  // a deque: growing keeps outer walks in place
     size_t _depth = 0;
 };
 

@@ -50,7 +50,7 @@ void RemoteSettings::Lock() {
     IsCanWrite = false;
     engine::Log::Info("Lock remote values : ");
     for (const RemoveValue& entry : Values)
-        engine::Log::Info(std::string(Name(entry.Type)) + ":" + std::to_string(entry.Value));
+        engine::Log::Info(ToString(entry.Type) + ":" + std::to_string(entry.Value));
 }
 
 const RemoteSettings::RemoveValue* RemoteSettings::Find(ValuesTypes type) const {
@@ -82,8 +82,8 @@ bool RemoteSettings::Check() const {
     return true;
 }
 
-std::string_view RemoteSettings::Name(ValuesTypes type) {
-    static constexpr std::array<std::string_view, ValuesTypesCount> names = {
+std::string ToString(RemoteSettings::ValuesTypes type) {
+    static constexpr std::array<std::string_view, RemoteSettings::ValuesTypesCount> names = {
         "SkipTimer",     "PushTimer",      "InterStart",       "InterPeriod",         "Connection",
         "StagePreset",   "StagePrice",     "RateUsStage",      "InterType",           "InterPeriodSecond",
         "LoadAdsOnStart", "AudioAdsHell",  "AudioAdsHeaven",   "AudioAdsDaily",       "AudioAdsDelay",
@@ -91,5 +91,5 @@ std::string_view RemoteSettings::Name(ValuesTypes type) {
         "App_Open_First_n", "App_Open_interval_n", "InterTime",
     };
     const auto index = static_cast<size_t>(type);
-    return index < names.size() ? names[index] : std::string_view();
+    return index < names.size() ? std::string(names[index]) : std::to_string(static_cast<int>(type));
 }

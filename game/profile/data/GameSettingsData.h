@@ -77,9 +77,6 @@ public:
         /// False when a type occurs twice.
         bool Check() const;
 
-        /// The setting's name, which is also its remote key.
-        static std::string_view Name(ValuesTypes type);
-
         template <class V>
         void Fields(V& v) {
             v("Values", Values);
@@ -155,3 +152,6 @@ private:
     /// Built by Init; not authored.
     std::unordered_map<std::string, std::string> _events;
 };
+
+/// The setting's name, which is also its remote key.
+std::string ToString(GameSettingsData::GameRemoteSettings::ValuesTypes type);

@@ -1,34 +1,14 @@
 #pragma once
 
-// Small stage tables built in code, and a data folder and preference store of the test's own.
+// Small stage tables built in code.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/PreferenceStore.h"
 #include "game/profile/data/Data.h"
-#include "tests/support/TempFolder.h"
 
 namespace ProfileTest {
-
-/// Points the data folder at a fresh temporary folder and empties the preference store.
-class ScopedDataFolder {
-public:
-    ScopedDataFolder() {
-        engine::DataFolder::Set(_folder.Path());
-        engine::PreferenceStore::Reset();
-    }
-    ~ScopedDataFolder() {
-        engine::PreferenceStore::Reset();
-        engine::DataFolder::Set({});
-    }
-    const engine::TempFolder& Folder() const { return _folder; }
-
-private:
-    engine::TempFolder _folder;
-};
 
 /// "<prefix>_<stage>_<level>" levels: `usual` usual ones, then one bonus level.
 inline std::shared_ptr<Data::Stage> MakeStage(const std::string& name, int usual = 4, bool bonus = true) {

@@ -54,9 +54,9 @@ TEST(GameRemoteSettingsTest, CheckRefusesRepeatedTypes) {
 }
 
 TEST(GameRemoteSettingsTest, NamesAreTheRemoteKeys) {
-    EXPECT_EQ(Remote::Name(Types::SkipTimer), "SkipTimer");
-    EXPECT_EQ(Remote::Name(Types::App_Open_interval_n), "App_Open_interval_n");
-    EXPECT_EQ(Remote::Name(Types::InterTime), "InterTime");
+    EXPECT_EQ(ToString(Types::SkipTimer), "SkipTimer");
+    EXPECT_EQ(ToString(Types::App_Open_interval_n), "App_Open_interval_n");
+    EXPECT_EQ(ToString(Types::InterTime), "InterTime");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "tests/game/profile/ProfileTestSupport.h"
+#include "tests/support/GameEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ Remote RemoteValues(int preset, int price) {
 
 class StageDataTest : public ::testing::Test {
 protected:
-    ProfileTest::ScopedDataFolder data;
+    engine::GameEnvironment environment;
 };
 
 TEST_F(StageDataTest, UsualPresetKeepsTheSavedNameElseTakesTheClampedRemoteIndex) {
