@@ -1,12 +1,20 @@
 #pragma once
 
-// Small stage tables built in code.
+// Small stage tables built in code, and launches of the game that load the profile.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "engine/core/World.h"
+#include "game/core/GameMasterManager.h"
+#include "game/core/ProviderManager.h"
+#include "game/core/events/EventManager.h"
+#include "game/profile/ProfilerController.h"
 #include "game/profile/data/Data.h"
+#include "tests/support/GameEnvironment.h"
 
 namespace ProfileTest {
 
@@ -43,5 +51,30 @@ inline std::shared_ptr<StageData> MakeStageData(int presets = 1, int stages = 2,
     for (int i = 0; i < mechanics; ++i) tables.Mechanics.push_back(std::make_shared<StageRoadMapMechanic>());
     return std::make_shared<StageData>(std::move(tables));
 }
+
+/// Launches of the game against stage tables made in code: each launch makes a fresh world,
+/// whose start-up hand-over loads (or creates), initialises and saves the profile. The data
+/// folder and preferences belong to the test and outlive the launches.
+class Launcher {
+public:
+    ~Launcher() { world.reset(); }
+
+    void Launch(std::shared_ptr<StageData> stages = MakeStageData()) {
+        world.reset();
+        engine::Assets::ClearCache();
+        engine::PreferenceStore::Reset();
+        world.emplace();
+        world->Time().FixedDeltaTime = 0.01f;
+        // The provider's tables are in place before the hand-over reads them.
+        Manager<ProviderManager>::Instance()->Data().SetStageData(std::move(stages));
+        Manager<GameMasterManager>::Instance();
+    }
+    ProfilerController& Controller() const { return *ProfilerController::Find(); }
+    Core::Profile::Player& Player() const { return *ProfilerController::Current(); }
+    std::filesystem::path Document() const { return environment.Data() / "profile.wc"; }
+
+    engine::GameEnvironment environment;
+    std::optional<engine::World> world;
+};
 
 }  // namespace ProfileTest
