@@ -65,30 +65,31 @@ void StageData::ApplyDailyStagePreset(const std::shared_ptr<StagePreset>& preset
     engine::Log::Info("Stage daily preset assign " + preset->Name());
 }
 
+namespace {
+// The rule the price and mechanic tables share: an index out of range selects table 0
+// without saving; an index in range is saved under the key.
+template <class Table>
+void ApplyIndexed(const std::vector<std::shared_ptr<Table>>& tables, int index, PrefsType key,
+                  std::shared_ptr<Table>& active, std::string_view what) {
+    if (tables.empty()) {
+        engine::Log::Error("[Critical] No " + std::string(what) + " tables");
+        return;
+    }
+    if (index < 0 || index >= static_cast<int>(tables.size())) {
+        active = tables.front();
+        return;
+    }
+    PrefsHelper::Save(key, index);
+    active = tables[static_cast<size_t>(index)];
+}
+}  // namespace
+
 void StageData::ApplyStagePrices(int index) {
-    if (_stagePrice.empty()) {
-        engine::Log::Error("[Critical] No stage price tables");
-        return;
-    }
-    if (index < 0 || index >= static_cast<int>(_stagePrice.size())) {
-        _activePrice = _stagePrice.front();
-        return;
-    }
-    PrefsHelper::Save(PrefsType::StagePrice, index);
-    _activePrice = _stagePrice[static_cast<size_t>(index)];
+    ApplyIndexed(_stagePrice, index, PrefsType::StagePrice, _activePrice, "stage price");
 }
 
 void StageData::ApplyMechanic(int index) {
-    if (_stageMechanics.empty()) {
-        engine::Log::Error("[Critical] No road-map mechanic tables");
-        return;
-    }
-    if (index < 0 || index >= static_cast<int>(_stageMechanics.size())) {
-        _activeMechanic = _stageMechanics.front();
-        return;
-    }
-    PrefsHelper::Save(PrefsType::StageMechanic, index);
-    _activeMechanic = _stageMechanics[static_cast<size_t>(index)];
+    ApplyIndexed(_stageMechanics, index, PrefsType::StageMechanic, _activeMechanic, "road-map mechanic");
 }
 
 void StageData::SetUsualStagePreset(int index) {
