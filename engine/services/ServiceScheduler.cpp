@@ -21,7 +21,6 @@ void ServiceScheduler::ReadInput() {
             ++i;
         }
     }
-    MainThreadQueue::Drain();
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 
 /// Lets the stand-ins answer after a delay of the run's real time (a headless run's virtual
 /// clock included), as a service's callback would arrive: each answer that falls due goes
-/// through the main-thread queue, which this system drains at the start of every frame.
+/// through the main-thread queue, which the frame drains right after input.
 class ServiceScheduler : public FrameSystem {
 public:
     int Order() const override { return -1000; }

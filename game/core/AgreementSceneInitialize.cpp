@@ -4,7 +4,9 @@
 #include "engine/core/ComponentTypes.h"
 #include "game/core/storage/PrefsHelper.h"
 
-const bool AgreementSceneInitialize::Registered = (engine::ComponentTypes::Register<AgreementSceneInitialize>("AgreementSceneInitialize"), true);
+namespace {
+const bool registered = (engine::ComponentTypes::Register<AgreementSceneInitialize>("AgreementSceneInitialize"), true);
+}  // namespace
 
 void AgreementSceneInitialize::Awake() {
     Continue();

@@ -8,7 +8,6 @@
 class AgreementSceneInitialize : public engine::Behaviour {
 public:
     /// Scenes name this component; reading the flag keeps its registration linked in.
-    static const bool Registered;
 
     void Continue();
 

@@ -5,15 +5,10 @@
 #include "engine/platform/AppHost.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/services/ServiceScheduler.h"
-#include "game/core/AgreementSceneInitialize.h"
-#include "game/core/Initialize.h"
-#include "game/core/SlipnessInitializer.h"
 
 int RunGame(const engine::AppOptions& options) {
     // A --debug run takes the editor's branches (the debug flag, the short start-up wait).
     engine::DeviceFacts::SetIsEditor(options.Debug);
-    // Only named by the scenes: without a reference a static library drops their registration.
-    if (!Initialize::Registered || !AgreementSceneInitialize::Registered || !SlipnessInitializer::Registered) return 1;
     return engine::AppHost::Run(options, [&](engine::World& world) {
         world.Time().FixedDeltaTime = 0.01f;
         world.System<engine::ServiceScheduler>();

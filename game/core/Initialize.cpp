@@ -8,7 +8,9 @@
 #include "game/core/GameMasterManager.h"
 #include "game/core/ProviderManager.h"
 
-const bool Initialize::Registered = (engine::ComponentTypes::Register<Initialize>("Initialize"), true);
+namespace {
+const bool registered = (engine::ComponentTypes::Register<Initialize>("Initialize"), true);
+}  // namespace
 
 namespace {
 

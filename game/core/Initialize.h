@@ -8,7 +8,6 @@
 class Initialize : public engine::Behaviour {
 public:
     /// Scenes name this component; reading the flag keeps its registration linked in.
-    static const bool Registered;
 
     /// The remote configuration adapter's update handler.
     void OnUpdateConfig();

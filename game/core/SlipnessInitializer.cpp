@@ -3,6 +3,8 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/platform/DeviceFacts.h"
 
-const bool SlipnessInitializer::Registered = (engine::ComponentTypes::Register<SlipnessInitializer>("SlipnessInitializer"), true);
+namespace {
+const bool registered = (engine::ComponentTypes::Register<SlipnessInitializer>("SlipnessInitializer"), true);
+}  // namespace
 
 void SlipnessInitializer::Awake() { engine::DeviceFacts::SetSleepTimeout(engine::DeviceFacts::NeverSleep); }

@@ -6,7 +6,6 @@
 class SlipnessInitializer : public engine::Behaviour {
 public:
     /// Scenes name this component; reading the flag keeps its registration linked in.
-    static const bool Registered;
 
 protected:
     void Awake() override;

@@ -30,7 +30,6 @@ protected:
     ~InitializeTest() override { engine::Log::RemoveListener(_listener); }
 
     void Start(const std::string& scene = "Initialize") {
-        ASSERT_TRUE(Initialize::Registered);  // keeps the scene's component linked in
         ASSERT_TRUE(engine::Scenes::LoadScene(scene));
     }
     void RunFor(double seconds) {
@@ -135,7 +134,6 @@ TEST(InitializeElsewhere, AGameStartedInAnotherSceneHandsOverAtOnce) {
     engine::GameEnvironment environment;
     engine::World world;
     engine::LogCapture log;
-    ASSERT_TRUE(AgreementSceneInitialize::Registered && Initialize::Registered);
     ASSERT_TRUE(engine::Scenes::LoadScene("Agreement"));  // any scene but "Initialize"
     GameMasterManager* master = Manager<GameMasterManager>::Instance();
     EXPECT_NE(master->Controllers(), nullptr);
