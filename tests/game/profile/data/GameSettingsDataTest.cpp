@@ -60,7 +60,9 @@ TEST_F(GameSettingsDataTest, LoadedAssetChecksItsRemoteSettings) {
         const auto settings = LoadDataAsset<GameSettingsData>(path);
         ASSERT_TRUE(settings);
         EXPECT_EQ(log.Count(engine::LogLevel::Error, " Error on Remove Settings"), c.reportsError ? 1 : 0);
-        if (c.reportsError) EXPECT_TRUE(log.Contains(settings->Name() + " (GameSettingsData) Error on Remove Settings"));
+        if (c.reportsError) {
+            EXPECT_TRUE(log.Contains(settings->Name() + " (GameSettingsData) Error on Remove Settings"));
+        }
     }
 }
 

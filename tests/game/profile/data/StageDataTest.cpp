@@ -76,8 +76,12 @@ TEST_F(StageDataTest, PriceTableFollowsTheRemoteIndexAndMechanicTheSavedOne) {
         EXPECT_EQ(stages->StagePrice()->Number(), c.activePrice);
         EXPECT_EQ(stages->StageMechanic()->Number(), c.activeMechanic);
         EXPECT_EQ(PrefsHelper::IsExist(PrefsType::StagePrice), c.storedPrice.has_value());
-        if (c.storedPrice) EXPECT_EQ(PrefsHelper::Load<int>(PrefsType::StagePrice), *c.storedPrice);
-        if (c.savedMechanic) EXPECT_EQ(PrefsHelper::Load<int>(PrefsType::StageMechanic), *c.savedMechanic);
+        if (c.storedPrice) {
+            EXPECT_EQ(PrefsHelper::Load<int>(PrefsType::StagePrice), *c.storedPrice);
+        }
+        if (c.savedMechanic) {
+            EXPECT_EQ(PrefsHelper::Load<int>(PrefsType::StageMechanic), *c.savedMechanic);
+        }
     }
 }
 
