@@ -7,8 +7,9 @@
 #include "game/core/GameMasterManager.h"
 #include "game/core/storage/PrefsHelper.h"
 
-const bool ProfilerController::Registered =
-    (engine::ComponentTypes::Register<ProfilerController>("ProfilerController"), true);
+namespace {
+const bool registered = (engine::ComponentTypes::Register<ProfilerController>("ProfilerController"), true);
+}  // namespace
 
 using Core::Profile::Player;
 

@@ -15,8 +15,6 @@
 class ProfilerController : public Controller {
 public:
     static constexpr std::string_view FileName = "profile";
-    /// Keeps the component linked into programs that only create it by name.
-    static const bool Registered;
 
     /// Null only while loading.
     Core::Profile::Player* CurrentPlayer() const { return _currentPlayer.get(); }
