@@ -1,4 +1,5 @@
 #include "engine/tween/Tweens.h"
+#include "engine/tween/TweenValues.h"
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -7,15 +8,11 @@
 namespace engine {
 namespace {
 
+using namespace TweenValues;
+
 TweenSystem& System() { return World::Current().System<TweenSystem>(); }
 
 Transform& AsTransform(Object& target) { return static_cast<Transform&>(target); }
-
-template <int Axis>
-Vector3 WithAxis(Vector3 v, float value) {
-    v[Axis] = value;
-    return v;
-}
 
 constexpr TweenAccessor PositionAccess{
     [](Object& t) { return Vector4(AsTransform(t).Position()); },
@@ -48,10 +45,6 @@ constexpr TweenAccessor ScaleAxisAccess{
     [](Object& t, const Vector4& v) {
         AsTransform(t).SetLocalScale(WithAxis<Axis>(AsTransform(t).LocalScale(), v.x));
     }};
-
-Vector4 FromColor(Color c) { return {c.r, c.g, c.b, c.a}; }
-Color ToColor(const Vector4& v) { return {v.x, v.y, v.z, v.w}; }
-Vector4 Scalar(float f) { return {f, 0.0f, 0.0f, 0.0f}; }
 
 }  // namespace
 

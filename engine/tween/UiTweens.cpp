@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/tween/Tweens.h"
+#include "engine/tween/TweenValues.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -12,14 +13,10 @@
 namespace engine {
 namespace {
 
+using namespace TweenValues;
+
 RectTransform& AsRect(Object& target) { return static_cast<RectTransform&>(target); }
 Graphic& AsGraphic(Object& target) { return static_cast<Graphic&>(target); }
-
-template <int Axis>
-Vector2 WithAxis(Vector2 v, float value) {
-    v[Axis] = value;
-    return v;
-}
 
 constexpr TweenAccessor AnchoredAccess{
     [](Object& t) { return Vector4(AsRect(t).AnchoredPosition()); },
@@ -59,9 +56,6 @@ constexpr TweenAccessor VisibleCharactersAccess{
 constexpr TweenAccessor GroupAlphaAccess{
     [](Object& t) { return Vector4(static_cast<CanvasGroup&>(t).Alpha(), 0, 0, 0); },
     [](Object& t, const Vector4& v) { static_cast<CanvasGroup&>(t).SetAlpha(v.x); }};
-
-Vector4 Scalar(float f) { return {f, 0.0f, 0.0f, 0.0f}; }
-Vector4 FromColor(Color c) { return {c.r, c.g, c.b, c.a}; }
 
 }  // namespace
 

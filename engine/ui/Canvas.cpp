@@ -28,7 +28,7 @@ void Canvas::RefreshAll() {
 
 void Canvas::Awake() {
     // A canvas lays out its tree as rectangles.
-    if (!dynamic_cast<RectTransform*>(&transform())) gameObject().AddComponent<RectTransform>();
+    RectTransform::Ensure(gameObject());
 }
 
 void Canvas::OnEnable() {

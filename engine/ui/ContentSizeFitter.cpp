@@ -12,11 +12,11 @@ const bool registered = (ComponentTypes::Register<ContentSizeFitter>("ContentSiz
 }  // namespace
 
 void ContentSizeFitter::Awake() {
-    if (!dynamic_cast<RectTransform*>(&transform())) gameObject().AddComponent<RectTransform>();
+    RectTransform::Ensure(gameObject());
 }
 
 void ContentSizeFitter::SetDirty() {
-    if (auto* rect = dynamic_cast<RectTransform*>(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 void ContentSizeFitter::SetFit(FitMode horizontal, FitMode vertical) {

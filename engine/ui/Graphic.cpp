@@ -7,7 +7,7 @@
 namespace engine {
 
 void Graphic::Awake() {
-    if (!dynamic_cast<RectTransform*>(&transform())) gameObject().AddComponent<RectTransform>();
+    RectTransform::Ensure(gameObject());
 }
 
 RectTransform& Graphic::Rect() const { return static_cast<RectTransform&>(transform()); }

@@ -11,7 +11,7 @@ const bool registered = (ComponentTypes::Register<LayoutElement>("LayoutElement"
 }  // namespace
 
 void LayoutElement::Changed() {
-    if (auto* rect = dynamic_cast<RectTransform*>(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 void LayoutElement::SetIgnoreLayout(bool ignore) {

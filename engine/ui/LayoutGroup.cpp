@@ -8,13 +8,13 @@
 namespace engine {
 
 void LayoutGroup::Awake() {
-    if (!dynamic_cast<RectTransform*>(&transform())) gameObject().AddComponent<RectTransform>();
+    RectTransform::Ensure(gameObject());
 }
 
 RectTransform& LayoutGroup::Rect() const { return static_cast<RectTransform&>(transform()); }
 
 void LayoutGroup::SetDirty() {
-    if (auto* rect = dynamic_cast<RectTransform*>(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 void LayoutGroup::SetPadding(const RectOffset& padding) {

@@ -69,6 +69,10 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     Pending().emplace_back(root);
 }
 
+void LayoutRebuilder::MarkLayoutForRebuild(Component& component) {
+    if (auto* rect = dynamic_cast<RectTransform*>(&component.transform())) MarkLayoutForRebuild(*rect);
+}
+
 void LayoutRebuilder::RebuildPending() {
     if (Pending().empty()) return;
     // Two lists trade places, so a rebuild may ask for more and neither loses its storage.

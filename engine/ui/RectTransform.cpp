@@ -8,6 +8,11 @@ namespace {
 const bool registered = (ComponentTypes::Register<RectTransform>("RectTransform"), true);
 }  // namespace
 
+RectTransform& RectTransform::Ensure(GameObject& object) {
+    if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) return *rect;
+    return *object.AddComponent<RectTransform>();
+}
+
 Rect RectTransform::ParentRect() const {
     if (auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->GetRect();
     return {};

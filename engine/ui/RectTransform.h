@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
@@ -15,6 +16,9 @@ namespace engine {
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
+
+    /// The object's rectangle, replacing its plain transform first when it has none.
+    static RectTransform& Ensure(GameObject& object);
     enum class Edge { Left, Right, Top, Bottom };
 
     Vector2 AnchorMin() const { return _anchorMin; }

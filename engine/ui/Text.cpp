@@ -11,7 +11,7 @@ const bool registered = (ComponentTypes::Register<Text>("Text").Op("SetText", &T
 }  // namespace
 
 void Text::Changed() {
-    if (auto* rect = dynamic_cast<RectTransform*>(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 void Text::SetText(std::string text) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,18 @@ protected:
         pointer.MoveTo(at);
         pointer.Press();
         Frame();
+        pointer.Release();
+        Frame();
+    }
+    /// Presses at the first point, moves through the others a frame each, releases at the last.
+    void Drag(std::initializer_list<Vector2> path) {
+        bool first = true;
+        for (Vector2 at : path) {
+            pointer.MoveTo(at);
+            if (first) pointer.Press();
+            first = false;
+            Frame();
+        }
         pointer.Release();
         Frame();
     }
@@ -134,12 +148,7 @@ TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOnTheSameObject) {
     EXPECT_EQ(log, (Strings{"a.Enter", "a.Down", "a.Up", "a.Click"}));
 
     log.clear();
-    pointer.Press();
-    Frame();
-    pointer.MoveTo({250, 50});
-    Frame();
-    pointer.Release();
-    Frame();
+    Drag({{50, 50}, {250, 50}});
     // Dragged off without a drag handler: no click, the press still hears its release.
     EXPECT_EQ(log, (Strings{"a.Down", "a.Exit", "b.Enter", "a.Up"}));
 }
@@ -189,25 +198,12 @@ TEST_F(EventSystemTest, DraggingScrollsTheContentAndIsNoClick) {
     ProbeOn(content);
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-4f);
 
-    pointer.MoveTo({100, 55});
-    pointer.Press();
-    Frame();
-    pointer.MoveTo({100, 100});  // past the threshold: the drag starts here
-    Frame();
-    pointer.MoveTo({100, 150});
-    Frame();
-    pointer.Release();
-    Frame();
+    Drag({{100, 55}, {100, 100}, {100, 150}});  // past the threshold at 100: the drag starts there
     EXPECT_NEAR(content.Rect().AnchoredPosition().y, -400 + 50, 1e-3f);
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f - 50.0f / 400.0f, 1e-4f);
     // The top end shows: the content cannot be pulled further down.
     scroll->SetVerticalNormalizedPosition(1.0f);
-    pointer.Press();
-    Frame();
-    pointer.MoveTo({100, 20});
-    Frame();
-    pointer.Release();
-    Frame();
+    Drag({{100, 150}, {100, 130}, {100, 20}});
     EXPECT_NEAR(content.Rect().AnchoredPosition().y, -400, 1e-3f);
     EXPECT_EQ(std::count(log.begin(), log.end(), "content.Click"), 0);
 
@@ -215,13 +211,7 @@ TEST_F(EventSystemTest, DraggingScrollsTheContentAndIsNoClick) {
     scroll->SetVerticalNormalizedPosition(0.0f);
     EXPECT_NEAR(content.Rect().AnchoredPosition().y, 0.0f, 1e-3f);
     scroll->SetEnabled(false);
-    pointer.MoveTo({100, 150});
-    pointer.Press();
-    Frame();
-    pointer.MoveTo({100, 20});
-    Frame();
-    pointer.Release();
-    Frame();
+    Drag({{100, 150}, {100, 130}, {100, 20}});
     EXPECT_NEAR(content.Rect().AnchoredPosition().y, 0.0f, 1e-3f);
 }
 
