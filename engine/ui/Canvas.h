@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector2.h"
+#include "engine/render/Camera.h"
 #include "engine/serial/MathCodecs.h"
 
 namespace engine {
@@ -34,9 +35,10 @@ public:
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
     RenderMode GetRenderMode() const { return _renderMode; }
     void SetRenderMode(RenderMode mode);
-    /// The camera that draws a screen-space-camera canvas (the render layer's Camera).
-    Component* WorldCamera() const { return _worldCamera.Get(); }
-    void SetWorldCamera(Component* camera) { _worldCamera.Reset(camera); }
+    /// The camera that draws a screen-space-camera canvas. Layout and hit testing stay in screen
+    /// pixels either way: a scene point follows the UI through WorldToScreenPoint.
+    Camera* WorldCamera() const { return _worldCamera.Get(); }
+    void SetWorldCamera(Camera* camera) { _worldCamera.Reset(camera); }
     float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance) { _planeDistance = distance; }
 
@@ -83,7 +85,7 @@ private:
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     int _sortingOrder = 0;
     bool _overrideSorting = false;
-    Ref<Component> _worldCamera;
+    Ref<Camera> _worldCamera;
     float _planeDistance = 100.0f;
     CanvasScaleMode _scaleMode = CanvasScaleMode::ConstantPixelSize;
     Vector2 _referenceResolution{1080.0f, 1920.0f};

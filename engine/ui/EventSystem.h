@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/InputPointerSource.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerSource.h"
 
@@ -25,7 +26,8 @@ public:
     /// The current world's event system.
     static EventSystem& Current();
 
-    /// Null stops the pointers (the source must outlive its use).
+    /// The input layer's pointer unless set; null stops the pointers (a source set here must
+    /// outlive its use).
     void SetPointerSource(IPointerSource* source) { _source = source; }
     IPointerSource* PointerSource() const { return _source; }
     /// Movement before a press becomes a drag, in pixels.
@@ -62,7 +64,8 @@ private:
     void WalkGraphics(Transform& node, Vector2 point, int& depth, std::vector<RaycastResult>& out);
     void LeaveAll(PointerEventData& data);
 
-    IPointerSource* _source = nullptr;
+    InputPointerSource _input;
+    IPointerSource* _source = &_input;
     float _dragThreshold = 10.0f;
     Ref<GameObject> _selected;
     std::vector<PointerEventData> _pointers;

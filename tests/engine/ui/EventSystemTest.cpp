@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputPointerSource.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
@@ -213,6 +216,23 @@ TEST_F(EventSystemTest, DraggingScrollsTheContentAndIsNoClick) {
     scroll->SetEnabled(false);
     Drag({{100, 150}, {100, 130}, {100, 20}});
     EXPECT_NEAR(content.Rect().AnchoredPosition().y, 0.0f, 1e-3f);
+}
+
+TEST_F(EventSystemTest, InputLayerPointerClicksButtons) {
+    InputPointerSource mouse;
+    EXPECT_EQ(mouse.PointerCount(), 0);  // no input system yet
+    InputSystem& input = InputSystem::Current();
+    EXPECT_EQ(mouse.PointerCount(), 1);
+    events().SetPointerSource(&mouse);
+
+    Canvas& canvas = MakeCanvas("canvas");
+    auto* button = Box("button", canvas.Rect(), {0, 0}, {100, 100}).gameObject().AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    input.Play(InputScript::Parse(R"({"frame": 1, "type": "down", "x": 40, "y": 60}
+{"frame": 2, "type": "up", "x": 40, "y": 60})"));
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
