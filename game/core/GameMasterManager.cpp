@@ -1,5 +1,7 @@
 #include "game/core/GameMasterManager.h"
 
+#include <stdexcept>
+
 #include "engine/assets/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceFacts.h"
@@ -9,9 +11,17 @@
 #include "game/core/scenes/SceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/devtools/DeveloperManager.h"
+#include "game/profile/ProfilerController.h"
 #include "game/services/AnalyticsAppManager.h"
 
 static const bool registered = (engine::ComponentTypes::Register<GameMasterManager>("GameMasterManager"), true);
+
+Core::Profile::Player& GameMasterManager::CurrentPlayer() const {
+    auto* controller = _controllers ? dynamic_cast<::ProfilerController*>(_controllers->ProfilerController()) : nullptr;
+    if (!controller || !controller->CurrentPlayer())
+        throw std::logic_error("GameMasterManager::CurrentPlayer read before the profile was loaded");
+    return *controller->CurrentPlayer();
+}
 
 bool GameMasterManager::IsConnected() {
     return engine::DeviceFacts::Reachability() != engine::NetworkReachability::NotReachable;

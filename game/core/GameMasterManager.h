@@ -6,6 +6,10 @@
 #include "game/core/Manager.h"
 #include "game/services/Services.h"
 
+namespace Core::Profile {
+class Player;
+}
+
 /// The root singleton: creates the other managers in their fixed order and the services,
 /// counts the launch, and once the start-up wait ends hands over to the controllers.
 class GameMasterManager : public Manager<GameMasterManager> {
@@ -18,6 +22,8 @@ public:
     ::Services& Services() { return *_services; }
     /// Null until the hand-over.
     ::Controllers* Controllers() const { return _controllers.get(); }
+    /// The live profile, valid from the hand-over on; reading it earlier throws.
+    Core::Profile::Player& CurrentPlayer() const;
     /// The device reports any internet reachability.
     static bool IsConnected();
 

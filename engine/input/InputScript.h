@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+/// Input recorded as JSON lines ("--input FILE"), one event a line, fed at its frame:
+///     {"frame": 12, "type": "down", "x": 270, "y": 480}
+///     {"frame": 20, "type": "key_down", "key": "Space"}
+/// Types: down, up, move (x, y, optional "button"), key_down, key_up (key), text ("text").
+/// Frames count from 1, the first frame of the run. Malformed lines are reported with their
+/// line number and skipped.
+class InputScript {
+public:
+    struct Entry {
+        long long frame = 0;
+        InputEvent event;
+    };
+
+    /// Nothing (and an error) when the file cannot be read.
+    static std::optional<InputScript> Load(const std::filesystem::path& file);
+    /// `source` names the text in messages.
+    static InputScript Parse(std::string_view text, std::string_view source = "input script");
+
+    /// In order of frame; lines of one frame keep their order.
+    const std::vector<Entry>& Entries() const { return _entries; }
+
+private:
+    std::vector<Entry> _entries;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/input/PointerColliderSystem.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/IPointerColliderHandler.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+Collider* PointerColliderSystem::ColliderUnderPointer() const {
+    Camera* camera = Camera::Main();
+    if (!camera || !World::Current().FindSystem<PhysicsWorld>()) return nullptr;
+    RaycastHit hit;
+    const int mask = ~(1 << IgnoreRaycastLayer);
+    if (!Physics::Raycast(camera->ScreenPointToRay(Input::MousePosition()), hit, Physics::Infinity, mask)) return nullptr;
+    return hit.collider;
+}
+
+template <class Call>
+void PointerColliderSystem::Send(GameObject& object, Call call) {
+    // Handlers may add, remove or destroy components while they are called.
+    _scratch.clear();
+    for (auto& component : object.Components()) _scratch.emplace_back(component.get());
+    for (Ref<Component>& ref : _scratch) {
+        Component* component = ref.Get();
+        if (!component || !component->IsActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<IPointerColliderHandler*>(component)) call(*handler);
+    }
+}
+
+void PointerColliderSystem::ReadInput() {
+    if (Input::GetMouseButtonDown(0)) {
+        Collider* collider = ColliderUnderPointer();
+        _pressed.Reset(collider);
+        _pressedObject.Reset(collider ? &collider->gameObject() : nullptr);
+        if (collider) Send(collider->gameObject(), [](IPointerColliderHandler& h) { h.OnMouseDown(); });
+        return;
+    }
+    GameObject* pressed = _pressedObject.Get();
+    if (!pressed) return;
+    if (Input::GetMouseButton(0)) {
+        Send(*pressed, [](IPointerColliderHandler& h) { h.OnMouseDrag(); });
+    } else if (Input::GetMouseButtonUp(0)) {
+        const bool over = _pressed && ColliderUnderPointer() == _pressed.Get();
+        Send(*pressed, [](IPointerColliderHandler& h) { h.OnMouseUp(); });
+        if (over && _pressedObject) Send(*pressed, [](IPointerColliderHandler& h) { h.OnMouseUpAsButton(); });
+        _pressed.Reset();
+        _pressedObject.Reset();
+    }
+}
+
+}  // namespace engine

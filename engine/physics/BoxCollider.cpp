@@ -1,0 +1,21 @@
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/core/ComponentTypes.h"
+
+namespace engine {
+
+namespace {
+const bool registered = (ComponentTypes::Register<BoxCollider>("BoxCollider"), true);
+}
+
+void BoxCollider::SetCenter(const Vector3& center) {
+    _center = center;
+    ShapeChanged();
+}
+
+void BoxCollider::SetSize(const Vector3& size) {
+    _size = size;
+    ShapeChanged();
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/physics/CapsuleCollider.h"
+
+#include "engine/core/ComponentTypes.h"
+
+namespace engine {
+
+namespace {
+const bool registered = (ComponentTypes::Register<CapsuleCollider>("CapsuleCollider"), true);
+}
+
+void CapsuleCollider::SetCenter(const Vector3& center) {
+    _center = center;
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetRadius(float radius) {
+    _radius = radius;
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetHeight(float height) {
+    _height = height;
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetDirection(int direction) {
+    _direction = direction < 0 ? 0 : (direction > 2 ? 2 : direction);
+    ShapeChanged();
+}
+
+}  // namespace engine

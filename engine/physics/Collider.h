@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/math/Bounds.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/physics/PhysicMaterial.h"
+
+namespace engine {
+
+class Rigidbody;
+namespace physics_detail {
+struct ColliderState;
+struct Simulation;
+}
+
+/// A shape the simulation and the queries see. Without a Rigidbody on its object or a parent
+/// it is static (moving its transform still places it). Disabling it drops its contacts
+/// silently; enabling it again reports enters for what it overlaps.
+class Collider : public Behaviour {
+public:
+    ~Collider() override;
+
+    bool isTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool trigger);
+    /// The shared material, or null for the settings' default material.
+    const std::shared_ptr<PhysicMaterial>& sharedMaterial() const { return _material; }
+    void SetSharedMaterial(std::shared_ptr<PhysicMaterial> material);
+    /// The material in force (the default one when none is set).
+    const PhysicMaterial& material() const;
+
+    /// The Rigidbody this collider moves with, or null for a static collider.
+    Rigidbody* attachedRigidbody() const;
+    /// The world-space box around the shape.
+    Bounds bounds() const;
+    /// The point of the shape nearest to `position` (the position itself when inside).
+    Vector3 ClosestPoint(const Vector3& position) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    template <class V>
+    void Fields(V& v) {
+        v("isTrigger", _isTrigger);
+    }
+
+protected:
+    /// Subtypes call it when their shape changes.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsWorld;
+    friend struct physics_detail::ColliderState;
+    friend struct physics_detail::Simulation;
+
+    bool _isTrigger = false;
+    std::shared_ptr<PhysicMaterial> _material;
+    physics_detail::ColliderState* _state = nullptr;
+};
+
+}  // namespace engine

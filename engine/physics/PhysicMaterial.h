@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// How two touching colliders' values are combined; the higher of the two modes wins.
+enum class PhysicMaterialCombine { Average = 0, Minimum = 1, Multiply = 2, Maximum = 3 };
+
+/// Surface values of a collider.
+struct PhysicMaterial {
+    std::string name;
+    float dynamicFriction = 0.6f;
+    float staticFriction = 0.6f;
+    float bounciness = 0.0f;
+    PhysicMaterialCombine frictionCombine = PhysicMaterialCombine::Average;
+    PhysicMaterialCombine bounceCombine = PhysicMaterialCombine::Average;
+
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("dynamicFriction", dynamicFriction);
+        v("staticFriction", staticFriction);
+        v("bounciness", bounciness);
+        v("frictionCombine", frictionCombine);
+        v("bounceCombine", bounceCombine);
+    }
+
+    /// Combines two values by the stronger of the two modes.
+    static float Combine(float a, PhysicMaterialCombine modeA, float b, PhysicMaterialCombine modeB) {
+        const PhysicMaterialCombine mode = modeA > modeB ? modeA : modeB;
+        switch (mode) {
+            case PhysicMaterialCombine::Minimum: return a < b ? a : b;
+            case PhysicMaterialCombine::Multiply: return a * b;
+            case PhysicMaterialCombine::Maximum: return a > b ? a : b;
+            default: return (a + b) * 0.5f;
+        }
+    }
+};
+
+}  // namespace engine

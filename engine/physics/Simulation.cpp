@@ -1,0 +1,678 @@
+#include "engine/physics/Simulation.h"
+
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/SimulationFilters.h"
+
+namespace engine::physics_detail {
+
+namespace {
+
+constexpr float kPoseTolerance = 1e-6f;
+// Contacts this far apart still count as touching, so resting bodies report a steady stay.
+constexpr float kContactOffset = 0.01f;
+
+bool SamePose(const Vector3& p, const Quaternion& q, const Vector3& lastP, const Quaternion& lastQ) {
+    return (p - lastP).SqrMagnitude() <= kPoseTolerance * kPoseTolerance && q == lastQ;
+}
+
+Vector3 AbsScale(const Vector3& s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
+
+Vector3 CenterOf(const Collider& collider) {
+    if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) return box->center();
+    if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) return sphere->center();
+    if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) return capsule->center();
+    return {};
+}
+
+/// The collider shape's world pose: its transform moved by the collider's centre.
+void ShapePose(const Collider& collider, Vector3& position, Quaternion& rotation) {
+    const Transform& t = collider.transform();
+    position = t.TransformPoint(CenterOf(collider));
+    rotation = t.Rotation();
+}
+
+int Depth(const Transform& t) {
+    int depth = 0;
+    for (const Transform* at = t.Parent(); at; at = at->Parent()) ++depth;
+    return depth;
+}
+
+bool IsIdentity(const btTransform& t) {
+    return t.getOrigin().length2() < 1e-12f && t.getRotation().angleShortestPath(btQuaternion::getIdentity()) < 1e-5f;
+}
+
+std::unique_ptr<btConvexHullShape> HullOf(const CollisionMesh& mesh, const Vector3& scale) {
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const Vector3& v : mesh.vertices) hull->addPoint(ToBt(Vector3::Scale(v, scale)), false);
+    hull->recalcLocalAabb();
+    hull->setMargin(0.005f);
+    return hull;
+}
+
+}  // namespace
+
+btTransform BodyState::FrameFor(const Vector3& position, const Quaternion& rotation) const {
+    return ToBt(position + rotation * comOffset, rotation);
+}
+
+void BodyState::PoseOf(const btTransform& frame, Vector3& position, Quaternion& rotation) const {
+    rotation = FromBt(frame.getRotation());
+    position = FromBt(frame.getOrigin()) - rotation * comOffset;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The world
+
+Simulation::Simulation(const PhysicsSettings& settings) : settings(settings) {
+    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<Dispatcher>(configuration.get(), *this);
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                      configuration.get());
+    filter = std::make_unique<OverlapFilter>(*this);
+    broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
+    world->setGravity(ToBt(settings.gravity));
+    world->setForceUpdateAllAabbs(false);
+    world->getSolverInfo().m_numIterations = settings.solverIterations;
+    InstallMaterialCombiners();
+}
+
+Simulation::~Simulation() {
+    for (auto& joint : joints) RemoveConstraint(*joint);
+    for (auto& body : bodies)
+        if (body->inWorld) world->removeRigidBody(body->body.get());
+    for (auto& collider : colliders)
+        if (collider->inWorld) world->removeCollisionObject(collider->object.get());
+}
+
+BodyState* Simulation::Add(Rigidbody& rigidbody) {
+    auto state = std::make_unique<BodyState>();
+    state->rigidbody = &rigidbody;
+    state->tag.body = state.get();
+    BodyState* raw = state.get();
+    bodies.push_back(std::move(state));
+    assignmentDirty = depthDirty = structureDirty = true;
+    return raw;
+}
+
+void Simulation::Remove(Rigidbody& rigidbody) {
+    BodyState* state = rigidbody._state;
+    if (!state) return;
+    for (auto& joint : joints)
+        if (joint->a == state || joint->b == state) {
+            RemoveConstraint(*joint);
+            joint->a = joint->b = nullptr;
+            joint->dirty = true;
+        }
+    for (auto& collider : colliders)
+        if (collider->body == state) {
+            collider->body = nullptr;
+            collider->tag.body = nullptr;
+            collider->dirty = true;
+        }
+    if (state->inWorld) world->removeRigidBody(state->body.get());
+    std::erase_if(bodies, [state](auto& b) { return b.get() == state; });
+    rigidbody._state = nullptr;
+    assignmentDirty = depthDirty = structureDirty = true;
+}
+
+ColliderState* Simulation::Add(Collider& collider) {
+    auto state = std::make_unique<ColliderState>();
+    state->collider = &collider;
+    state->ref = Ref<Collider>(&collider);
+    state->tag.collider = state.get();
+    ColliderState* raw = state.get();
+    colliders.push_back(std::move(state));
+    assignmentDirty = structureDirty = true;
+    return raw;
+}
+
+void Simulation::Remove(Collider& collider) {
+    ColliderState* state = collider._state;
+    if (!state) return;
+    if (state->inWorld) world->removeCollisionObject(state->object.get());
+    if (BodyState* body = state->body) {
+        // The body's shape still points at this collider's shape: take it out until rebuilt.
+        if (body->inWorld) world->removeRigidBody(body->body.get());
+        body->inWorld = false;
+        body->dirty = true;
+    }
+    // Pairs with it end silently; a collider enabled again starts afresh.
+    std::erase_if(previous, [&collider](const ContactPair& p) { return p.a == &collider || p.b == &collider; });
+    std::erase_if(colliders, [state](auto& c) { return c.get() == state; });
+    collider._state = nullptr;
+    assignmentDirty = structureDirty = true;
+}
+
+void Simulation::ResolveAssignments() {
+    // Each body's solid colliders before, to spot a shape that changed.
+    std::vector<std::vector<ColliderState*>> before;
+    before.reserve(bodies.size());
+    for (auto& body : bodies) {
+        before.push_back(std::move(body->children));
+        body->children.clear();
+        body->triggers.clear();
+    }
+    for (auto& state : colliders) {
+        Collider& collider = *state->collider;
+        Rigidbody* rigidbody = collider.gameObject().GetComponentInParent<Rigidbody>();
+        BodyState* body = rigidbody ? rigidbody->_state : nullptr;
+        const bool wasStandalone = state->object != nullptr;
+        const bool standalone = !body || collider.isTrigger();
+        if (body != state->body || standalone != wasStandalone) state->dirty = true;
+        if (state->body && state->body != body) state->body->dirty = true;
+        state->body = body;
+        state->tag.body = body;
+        if (body) (collider.isTrigger() ? body->triggers : body->children).push_back(state.get());
+    }
+    for (size_t i = 0; i < bodies.size(); ++i)
+        if (bodies[i]->children != before[i]) bodies[i]->dirty = true;
+    assignmentDirty = false;
+}
+
+void Simulation::Flush() {
+    if (!structureDirty) return;
+    if (assignmentDirty) ResolveAssignments();
+    for (auto& state : colliders) {
+        if (!state->dirty) continue;
+        if (state->body && !state->collider->isTrigger()) {
+            if (state->inWorld) world->removeCollisionObject(state->object.get());
+            state->inWorld = false;
+            state->object.reset();
+            state->body->dirty = true;
+            state->dirty = false;  // the body builds its shape
+            state->shape.reset();
+        } else {
+            RebuildCollider(*state);
+        }
+    }
+    for (auto& body : bodies)
+        if (body->dirty) RebuildBody(*body);
+    if (depthDirty) {
+        for (auto& body : bodies) body->depth = Depth(body->rigidbody->transform());
+        // Parents are written back before their children.
+        std::stable_sort(bodies.begin(), bodies.end(), [](auto& a, auto& b) { return a->depth < b->depth; });
+        depthDirty = false;
+    }
+    for (auto& joint : joints)
+        if (joint->dirty) RebuildJoint(*joint);
+    structureDirty = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shapes
+
+void Simulation::BuildShape(ColliderState& state, const Vector3& lossyScale) {
+    const Collider& collider = *state.collider;
+    const Vector3 scale = AbsScale(lossyScale);
+    state.lastScale = lossyScale;
+    state.isTriangleMesh = false;
+    state.mesh.reset();
+    state.meshArray.reset();
+    if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        const Vector3 half = AbsScale(Vector3::Scale(box->size(), scale)) * 0.5f;
+        auto shape = std::make_unique<btBoxShape>(ToBt(half));
+        const float smallest = std::min(half.x, std::min(half.y, half.z));
+        shape->setMargin(std::min(0.04f, std::max(smallest * 0.2f, 1e-4f)));
+        state.shape = std::move(shape);
+    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        const float s = std::max(scale.x, std::max(scale.y, scale.z));
+        state.shape = std::make_unique<btSphereShape>(std::max(std::fabs(sphere->radius()) * s, 1e-4f));
+    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+        const int axis = std::clamp(capsule->direction(), 0, 2);
+        const float along = scale[axis];
+        const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+        const float radius = std::max(std::fabs(capsule->radius()) * across, 1e-4f);
+        const float cylinder = std::max(std::fabs(capsule->height()) * along - 2 * radius, 0.0f);
+        if (axis == 0) state.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        else if (axis == 2) state.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        else state.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
+    } else if (auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider)) {
+        const auto& mesh = meshCollider->sharedMesh();
+        if (!mesh || mesh->vertices.empty()) {
+            state.shape = std::make_unique<btEmptyShape>();
+            return;
+        }
+        state.mesh = mesh;
+        const bool dynamicBody = state.body && !state.body->rigidbody->isKinematic();
+        if (meshCollider->convex() || dynamicBody) {
+            if (!meshCollider->convex())
+                Log::Warning("MeshCollider on '" + collider.gameObject().Name() +
+                             "' moves with a dynamic body: it collides as its convex hull");
+            state.shape = HullOf(*mesh, lossyScale);
+            return;
+        }
+        state.meshVertices.clear();
+        for (const Vector3& v : mesh->vertices) {
+            const Vector3 scaled = Vector3::Scale(v, lossyScale);
+            state.meshVertices.insert(state.meshVertices.end(), {scaled.x, scaled.y, scaled.z});
+        }
+        state.meshIndices.clear();
+        const int vertexCount = static_cast<int>(mesh->vertices.size());
+        bool dropped = false;
+        for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
+            const int a = mesh->triangles[i], b = mesh->triangles[i + 1], c = mesh->triangles[i + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) {
+                dropped = true;
+                continue;
+            }
+            state.meshIndices.insert(state.meshIndices.end(), {a, b, c});
+        }
+        if (dropped)
+            Log::Error("MeshCollider on '" + collider.gameObject().Name() +
+                       "' has triangles naming missing vertices; they are left out");
+        if (state.meshIndices.empty()) {
+            state.shape = std::make_unique<btEmptyShape>();
+            return;
+        }
+        state.meshArray = std::make_unique<btTriangleIndexVertexArray>(
+            static_cast<int>(state.meshIndices.size() / 3), state.meshIndices.data(), 3 * sizeof(int),
+            vertexCount, state.meshVertices.data(), 3 * sizeof(btScalar));
+        state.shape = std::make_unique<btBvhTriangleMeshShape>(state.meshArray.get(), true);
+        state.isTriangleMesh = true;
+    } else {
+        state.shape = std::make_unique<btEmptyShape>();
+    }
+}
+
+void Simulation::RebuildCollider(ColliderState& state) {
+    if (state.inWorld) world->removeCollisionObject(state.object.get());
+    state.inWorld = false;
+    BuildShape(state, state.collider->transform().LossyScale());
+    if (!state.object) state.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *state.object;
+    object.setCollisionShape(state.shape.get());
+    object.setUserPointer(&state.tag);
+    int flags = state.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (state.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    const PhysicMaterial& material = state.collider->material();
+    object.setFriction(material.dynamicFriction);
+    object.setRestitution(material.bounciness);
+    Vector3 position;
+    Quaternion rotation;
+    ShapePose(*state.collider, position, rotation);
+    object.setWorldTransform(ToBt(position, rotation));
+    state.lastPosition = position;
+    state.lastRotation = rotation;
+    world->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    // Solid static shapes rest like Bullet's own static bodies; moving ones and triggers stay awake.
+    if (state.body || state.collider->isTrigger()) object.forceActivationState(DISABLE_DEACTIVATION);
+    else object.forceActivationState(ISLAND_SLEEPING);
+    state.inWorld = true;
+    state.dirty = false;
+}
+
+void Simulation::RebuildBody(BodyState& state) {
+    Rigidbody& rigidbody = *state.rigidbody;
+    const Transform& transform = rigidbody.transform();
+    if (state.inWorld) world->removeRigidBody(state.body.get());
+    state.inWorld = false;
+
+    const Vector3 position = transform.Position();
+    const Quaternion rotation = transform.Rotation();
+    state.lastScale = transform.LossyScale();
+    state.comOffset = Vector3::Scale(state.lastScale, rigidbody._centerOfMass);
+    const btTransform frame = state.FrameFor(position, rotation);
+    const btTransform toLocal = frame.inverse();
+
+    for (ColliderState* child : state.children) {
+        if (!child->shape) BuildShape(*child, child->collider->transform().LossyScale());
+        Vector3 p;
+        Quaternion q;
+        ShapePose(*child->collider, p, q);
+        child->local = toLocal * ToBt(p, q);
+        child->lastPosition = p;
+        child->lastRotation = q;
+    }
+
+    btCollisionShape* shape = &emptyShape;
+    std::unique_ptr<btCompoundShape> oldCompound = std::move(state.compound);
+    if (state.children.size() == 1 && IsIdentity(state.children[0]->local)) {
+        shape = state.children[0]->shape.get();
+    } else if (!state.children.empty()) {
+        state.compound = std::make_unique<btCompoundShape>(state.children.size() > 4,
+                                                           static_cast<int>(state.children.size()));
+        for (ColliderState* child : state.children) state.compound->addChildShape(child->local, child->shape.get());
+        shape = state.compound.get();
+    }
+
+    const bool kinematic = rigidbody._isKinematic;
+    const float mass = kinematic ? 0.0f : std::max(rigidbody._mass, 1e-7f);
+    btVector3 inertia(0, 0, 0);
+    if (!kinematic) {
+        if (rigidbody._hasInertiaOverride) inertia = ToBt(rigidbody._inertiaOverride);
+        else if (state.children.empty()) inertia = btVector3(1, 1, 1) * (mass / 6.0f);
+        else shape->calculateLocalInertia(mass, inertia);
+    }
+    if (!state.body) {
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        info.m_startWorldTransform = frame;
+        state.body = std::make_unique<btRigidBody>(info);
+    } else {
+        state.body->setCollisionShape(shape);
+        state.body->setMassProps(mass, inertia);
+        state.body->setWorldTransform(frame);
+        state.body->setInterpolationWorldTransform(frame);
+    }
+    btRigidBody& body = *state.body;
+    body.setUserPointer(&state.tag);
+    body.setDamping(0, 0);
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setCollisionFlags(flags);
+    const PhysicMaterial& material =
+        state.children.empty() ? settings.defaultMaterial : state.children[0]->collider->material();
+    body.setFriction(material.dynamicFriction);
+    body.setRestitution(material.bounciness);
+    const float sleepSpeed = std::sqrt(2.0f * std::max(rigidbody._sleepThreshold, 0.0f));
+    body.setSleepingThresholds(sleepSpeed, sleepSpeed);
+    state.body->updateInertiaTensor();
+    world->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    body.setGravity(rigidbody._useGravity && !kinematic ? ToBt(settings.gravity) : btVector3(0, 0, 0));
+    ApplyConstraints(state);
+    if (kinematic || rigidbody._sleepThreshold <= 0) body.forceActivationState(DISABLE_DEACTIVATION);
+    else body.forceActivationState(ACTIVE_TAG);
+    body.setDeactivationTime(0);
+    state.lastPosition = position;
+    state.lastRotation = rotation;
+    state.inWorld = true;
+    state.dirty = false;
+}
+
+void Simulation::ApplyConstraints(BodyState& state) {
+    const int c = static_cast<int>(state.rigidbody->_constraints);
+    auto free = [c](RigidbodyConstraints flag) { return (c & static_cast<int>(flag)) ? 0.0f : 1.0f; };
+    const btVector3 linear(free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
+                           free(RigidbodyConstraints::FreezePositionZ));
+    const btVector3 angular(free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
+                            free(RigidbodyConstraints::FreezeRotationZ));
+    btRigidBody& body = *state.body;
+    body.setLinearFactor(linear);
+    body.setAngularFactor(angular);
+    body.setLinearVelocity(body.getLinearVelocity() * linear);
+    body.setAngularVelocity(body.getAngularVelocity() * angular);
+}
+
+void Simulation::ApplyGravity(BodyState& state) {
+    const Rigidbody& rigidbody = *state.rigidbody;
+    state.body->setGravity(rigidbody._useGravity && !rigidbody._isKinematic ? ToBt(settings.gravity)
+                                                                            : btVector3(0, 0, 0));
+}
+
+void Simulation::SetGravity() {
+    world->setGravity(ToBt(settings.gravity));
+    for (auto& body : bodies)
+        if (body->body) {
+            ApplyGravity(*body);
+            body->body->activate();
+        }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Moved transforms
+
+void Simulation::SyncPoses() {
+    Flush();
+    for (auto& state : bodies) {
+        Transform& transform = state->rigidbody->transform();
+        if (!transform.HasChanged()) continue;
+        const Vector3 scale = transform.LossyScale();
+        if (!(scale == state->lastScale)) {
+            RebuildBody(*state);
+            continue;
+        }
+        const Vector3 position = transform.Position();
+        const Quaternion rotation = transform.Rotation();
+        if (SamePose(position, rotation, state->lastPosition, state->lastRotation)) continue;
+        const btTransform frame = state->FrameFor(position, rotation);
+        btRigidBody& body = *state->body;
+        body.setWorldTransform(frame);
+        // A kinematic body sweeps from its last pose, so it pushes what lies in its way.
+        if (!state->rigidbody->_isKinematic) body.setInterpolationWorldTransform(frame);
+        body.activate();
+        world->updateSingleAabb(&body);
+        state->lastPosition = position;
+        state->lastRotation = rotation;
+    }
+    // Colliders on child objects may move within their body.
+    for (auto& state : bodies) {
+        if (state->children.empty()) continue;
+        const Transform& own = state->rigidbody->transform();
+        bool moved = false;
+        for (ColliderState* child : state->children) {
+            const Transform& t = child->collider->transform();
+            if (&t == &own || !t.HasChanged()) continue;
+            Vector3 p;
+            Quaternion q;
+            ShapePose(*child->collider, p, q);
+            const btTransform local = state->body->getWorldTransform().inverse() * ToBt(p, q);
+            if ((local.getOrigin() - child->local.getOrigin()).length2() < 1e-10f &&
+                local.getRotation().angleShortestPath(child->local.getRotation()) < 1e-5f)
+                continue;
+            child->local = local;
+            moved = true;
+        }
+        if (moved) RebuildBody(*state);
+    }
+    for (auto& state : colliders) {
+        if (!state->inWorld) continue;
+        const Transform& transform = state->collider->transform();
+        if (!state->body && !transform.HasChanged()) continue;
+        const Vector3 scale = transform.LossyScale();
+        if (!(scale == state->lastScale)) {
+            RebuildCollider(*state);
+            continue;
+        }
+        Vector3 position;
+        Quaternion rotation;
+        ShapePose(*state->collider, position, rotation);
+        if (SamePose(position, rotation, state->lastPosition, state->lastRotation)) continue;
+        state->object->setWorldTransform(ToBt(position, rotation));
+        world->updateSingleAabb(state->object.get());
+        state->lastPosition = position;
+        state->lastRotation = rotation;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step
+
+void Simulation::ApplyPendingForces(BodyState& state, float step) {
+    Rigidbody& rb = *state.rigidbody;
+    btRigidBody& body = *state.body;
+    if (rb._hasMovePosition || rb._hasMoveRotation) {
+        Vector3 position;
+        Quaternion rotation;
+        state.PoseOf(body.getWorldTransform(), position, rotation);
+        if (rb._hasMovePosition) position = rb._movePosition;
+        if (rb._hasMoveRotation) rotation = rb._moveRotation.Normalized();
+        const btTransform frame = state.FrameFor(position, rotation);
+        body.setWorldTransform(frame);
+        if (!rb._isKinematic) body.setInterpolationWorldTransform(frame);
+        body.activate();
+        world->updateSingleAabb(&body);
+    }
+    const bool pushed = !(rb._force == Vector3()) || !(rb._torque == Vector3()) ||
+                        !(rb._velocityChange == Vector3()) || !(rb._angularImpulse == Vector3()) ||
+                        !(rb._angularVelocityChange == Vector3());
+    if (pushed && !rb._isKinematic) {
+        const btVector3 dv = ToBt(rb._force) * (step * body.getInvMass()) + ToBt(rb._velocityChange);
+        body.setLinearVelocity(body.getLinearVelocity() + dv * body.getLinearFactor());
+        const btVector3 dw = body.getInvInertiaTensorWorld() * (ToBt(rb._torque) * step + ToBt(rb._angularImpulse)) +
+                             ToBt(rb._angularVelocityChange);
+        body.setAngularVelocity(body.getAngularVelocity() + dw * body.getAngularFactor());
+        body.activate();
+    }
+    rb._force = rb._torque = rb._velocityChange = rb._angularImpulse = rb._angularVelocityChange = Vector3();
+}
+
+void Simulation::Step(float step) {
+    SyncPoses();
+    for (auto& state : bodies) ApplyPendingForces(*state, step);
+    for (auto& joint : joints) ApplyJointForces(*joint, step);
+    world->stepSimulation(step, 0, step);
+    AfterStep(step);
+    CheckBreaks();
+    CollectPairs();
+}
+
+void Simulation::AfterStep(float step) {
+    for (auto& state : bodies) {
+        Rigidbody& rb = *state->rigidbody;
+        btRigidBody& body = *state->body;
+        Transform& transform = rb.transform();
+        if (rb._isKinematic) {
+            if (rb._hasMovePosition || rb._hasMoveRotation) {
+                state->PoseOf(body.getWorldTransform(), state->lastPosition, state->lastRotation);
+                transform.SetPositionAndRotation(state->lastPosition, state->lastRotation);
+            }
+            rb._hasMovePosition = rb._hasMoveRotation = false;
+            continue;
+        }
+        rb._hasMovePosition = rb._hasMoveRotation = false;
+        if (!body.isActive()) continue;
+        btVector3 v = body.getLinearVelocity() / (1.0f + rb._drag * step);
+        btVector3 w = body.getAngularVelocity() / (1.0f + rb._angularDrag * step);
+        const float maxSpeed = std::max(rb._maxAngularVelocity, 0.0f);
+        if (w.length2() > maxSpeed * maxSpeed) w *= maxSpeed / w.length();
+        body.setLinearVelocity(v * body.getLinearFactor());
+        body.setAngularVelocity(w * body.getAngularFactor());
+        state->PoseOf(body.getWorldTransform(), state->lastPosition, state->lastRotation);
+        transform.SetPositionAndRotation(state->lastPosition, state->lastRotation);
+        transform.SetHasChanged(false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Contacts
+
+bool Simulation::MayTouch(const btCollisionObject& a, const btCollisionObject& b) const {
+    auto* tagA = static_cast<const ObjectTag*>(a.getUserPointer());
+    auto* tagB = static_cast<const ObjectTag*>(b.getUserPointer());
+    if (!tagA || !tagB) return true;  // query objects
+    if (!tagA->body && !tagB->body) return false;
+    if (tagA->body == tagB->body) return false;
+    const bool triggerA = tagA->collider && tagA->collider->collider->isTrigger();
+    const bool triggerB = tagB->collider && tagB->collider->collider->isTrigger();
+    if (!triggerA && !triggerB) {
+        auto dynamic = [](const ObjectTag* tag) {
+            return tag->body && !tag->collider && !tag->body->rigidbody->_isKinematic;
+        };
+        if (!dynamic(tagA) && !dynamic(tagB)) return false;
+    }
+    auto layer = [](const ObjectTag* tag) {
+        return tag->collider ? tag->collider->collider->gameObject().Layer()
+                             : tag->body->rigidbody->gameObject().Layer();
+    };
+    return !settings.GetIgnoreLayerCollision(layer(tagA), layer(tagB));
+}
+
+ColliderState* Simulation::ColliderOf(const btCollisionObject& object, int childIndex) const {
+    auto* tag = static_cast<const ObjectTag*>(object.getUserPointer());
+    if (!tag) return nullptr;
+    if (tag->collider) return tag->collider;
+    const BodyState* body = tag->body;
+    if (body->children.empty()) return nullptr;
+    if (!body->compound) return body->children[0];
+    if (childIndex >= 0 && childIndex < static_cast<int>(body->children.size())) return body->children[childIndex];
+    return body->children[0];
+}
+
+ColliderState* Simulation::ColliderOfRayHit(const btCollisionObject& object,
+                                            const btCollisionWorld::LocalShapeInfo* info) const {
+    auto* tag = static_cast<const ObjectTag*>(object.getUserPointer());
+    if (!tag) return nullptr;
+    if (tag->collider) return tag->collider;
+    const BodyState* body = tag->body;
+    if (body->children.empty()) return nullptr;
+    if (!body->compound) return body->children[0];
+    // Convex children report their child index; a triangle mesh child reports its triangle.
+    if (info && info->m_shapePart == -1) return ColliderOf(object, info->m_triangleIndex);
+    for (ColliderState* child : body->children)
+        if (child->isTriangleMesh) return child;
+    return body->children[0];
+}
+
+void Simulation::CollectPairs() {
+    pending.clear();
+    const int manifolds = dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+        const int count = manifold->getNumContacts();
+        if (count == 0) continue;
+        const btCollisionObject& o0 = *manifold->getBody0();
+        const btCollisionObject& o1 = *manifold->getBody1();
+        if (!MayTouch(o0, o1) || !o0.checkCollideWith(&o1) || !o1.checkCollideWith(&o0)) continue;
+        for (int j = 0; j < count; ++j) {
+            const btManifoldPoint& point = manifold->getContactPoint(j);
+            ColliderState* c0 = ColliderOf(o0, point.m_index0);
+            ColliderState* c1 = ColliderOf(o1, point.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            const bool trigger = c0->collider->isTrigger() || c1->collider->isTrigger();
+            if (point.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
+            PendingPoint entry;
+            entry.trigger = trigger;
+            Vector3 normal = FromBt(point.m_normalWorldOnB);  // from o1 towards o0
+            if (c0->collider->InstanceId() > c1->collider->InstanceId()) {
+                std::swap(c0, c1);
+                normal = -normal;
+            }
+            const auto idA = static_cast<std::uint32_t>(c0->collider->InstanceId());
+            const auto idB = static_cast<std::uint32_t>(c1->collider->InstanceId());
+            entry.key = (static_cast<std::uint64_t>(idA) << 32) | idB;
+            entry.a = c0;
+            entry.b = c1;
+            entry.order = static_cast<int>(pending.size());
+            entry.point.point = FromBt(point.getPositionWorldOnB() + point.getPositionWorldOnA()) * 0.5f;
+            entry.point.normal = normal;
+            entry.point.separation = point.getDistance();
+            entry.point.thisCollider = c0->collider;
+            entry.point.otherCollider = c1->collider;
+            pending.push_back(entry);
+        }
+    }
+    std::sort(pending.begin(), pending.end(), [](const PendingPoint& x, const PendingPoint& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+    pairs.clear();
+    points.clear();
+    for (const PendingPoint& entry : pending) {
+        if (pairs.empty() || pairs.back().key != entry.key) {
+            ContactPair pair;
+            pair.key = entry.key;
+            pair.a = entry.a->ref;
+            pair.b = entry.b->ref;
+            pair.trigger = entry.trigger;
+            pair.firstPoint = static_cast<int>(points.size());
+            auto velocity = [](const ColliderState* c) {
+                return c->body ? FromBt(c->body->body->getLinearVelocity()) : Vector3();
+            };
+            pair.relativeVelocity = velocity(entry.b) - velocity(entry.a);
+            pairs.push_back(std::move(pair));
+        }
+        if (!entry.trigger) {
+            points.push_back(entry.point);
+            ++pairs.back().pointCount;
+        }
+    }
+}
+
+}  // namespace engine::physics_detail

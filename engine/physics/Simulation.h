@@ -1,0 +1,208 @@
+#pragma once
+
+// The Bullet side of the physics layer. Only engine/physics/*.cpp include this header.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector3.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+class Collider;
+class Component;
+class Joint;
+class Rigidbody;
+struct CollisionMesh;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btTransform ToBt(const Vector3& position, const Quaternion& rotation) {
+    return btTransform(ToBt(rotation), ToBt(position));
+}
+
+struct BodyState;
+struct ColliderState;
+
+/// What every Bullet collision object of ours points to (its user pointer).
+struct ObjectTag {
+    BodyState* body = nullptr;          // the body it moves with, if any
+    ColliderState* collider = nullptr;  // set for a collider's own object (static or trigger)
+};
+
+struct ColliderState {
+    Collider* collider = nullptr;
+    Ref<Collider> ref;
+    std::unique_ptr<btCollisionShape> shape;
+    // Triangle data backing a mesh shape (scale baked in).
+    std::vector<btScalar> meshVertices;
+    std::vector<int> meshIndices;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::shared_ptr<const CollisionMesh> mesh;
+    bool isTriangleMesh = false;
+    /// Its own collision object: static colliders and triggers. Others live in a body's shape.
+    std::unique_ptr<btCollisionObject> object;
+    ObjectTag tag;
+    BodyState* body = nullptr;
+    /// The shape's pose in its owner's frame (the body's simulation frame, or identity).
+    btTransform local = btTransform::getIdentity();
+    Vector3 lastPosition;
+    Quaternion lastRotation;
+    Vector3 lastScale;
+    bool dirty = true;
+    bool inWorld = false;
+};
+
+struct BodyState {
+    Rigidbody* rigidbody = nullptr;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    ObjectTag tag;
+    /// Solid colliders moving with this body, in compound child order.
+    std::vector<ColliderState*> children;
+    /// Trigger colliders moving with this body (each its own object).
+    std::vector<ColliderState*> triggers;
+    /// The centre of mass from the transform's origin, in the transform's rotated frame.
+    Vector3 comOffset;
+    Vector3 lastPosition;
+    Quaternion lastRotation;
+    Vector3 lastScale;
+    int depth = 0;
+    bool dirty = true;
+    bool inWorld = false;
+
+    /// The simulation frame (centre of mass) for a transform pose, and back.
+    btTransform FrameFor(const Vector3& position, const Quaternion& rotation) const;
+    void PoseOf(const btTransform& frame, Vector3& position, Quaternion& rotation) const;
+};
+
+enum class JointKind { Hinge, Fixed, Spring, Character, Configurable };
+
+struct JointState {
+    Joint* joint = nullptr;
+    JointKind kind = JointKind::Fixed;
+    std::unique_ptr<btTypedConstraint> constraint;
+    btJointFeedback feedback;
+    BodyState* a = nullptr;
+    BodyState* b = nullptr;  // null: the world
+    /// Anchors in each body's simulation frame (world space for the world side).
+    btVector3 pivotA, pivotB;
+    bool dirty = true;
+    bool broken = false;
+    bool ignoringCollision = false;
+    /// The connection was to a body that is gone: the joint holds nothing until reconnected.
+    bool hadBody = false;
+    /// The connected side's frame once worked out, so rebuilding keeps the rest pose.
+    bool configured = false;
+    btTransform frameB = btTransform::getIdentity();
+    Vector3 lastForce, lastTorque;
+    float hingeAngle = 0, hingeVelocity = 0;
+};
+
+/// One touching pair of colliders after a step; `a` has the lower instance id.
+struct ContactPair {
+    std::uint64_t key = 0;
+    Ref<Collider> a, b;
+    bool trigger = false;
+    int firstPoint = 0;
+    int pointCount = 0;
+    Vector3 relativeVelocity;  // b's velocity relative to a's
+};
+
+class Dispatcher;
+class OverlapFilter;
+
+/// The Bullet world and everything of ours in it.
+struct Simulation {
+    explicit Simulation(const PhysicsSettings& settings);
+    ~Simulation();
+
+    const PhysicsSettings& settings;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<Dispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<OverlapFilter> filter;
+    btEmptyShape emptyShape;
+
+    std::vector<std::unique_ptr<BodyState>> bodies;
+    std::vector<std::unique_ptr<ColliderState>> colliders;
+    std::vector<std::unique_ptr<JointState>> joints;
+    bool structureDirty = true;
+    bool assignmentDirty = true;
+    bool depthDirty = true;
+
+    // Contacts: this step's pairs and the last dispatched ones, both sorted by key.
+    struct PendingPoint {
+        std::uint64_t key;
+        ColliderState* a;
+        ColliderState* b;
+        bool trigger;
+        int order;
+        ContactPoint point;  // normal points from b to a
+    };
+    std::vector<PendingPoint> pending;
+    std::vector<ContactPair> pairs, previous;
+    std::vector<ContactPoint> points, previousPoints;
+    // Reused while dispatching.
+    std::vector<Ref<Component>> scratch;
+    Collision collision;
+    std::vector<Ref<Joint>> brokenJoints;
+    std::vector<float> brokenForces;
+
+    // Structure.
+    BodyState* Add(Rigidbody& rigidbody);
+    void Remove(Rigidbody& rigidbody);
+    ColliderState* Add(Collider& collider);
+    void Remove(Collider& collider);
+    JointState* Add(Joint& joint);
+    void Remove(Joint& joint);
+    /// Rebuilds what changed and pushes moved transforms in (no forces, no step).
+    void Flush();
+    void SyncPoses();
+
+    /// Pushes a body's freeze flags, gravity flag or the world's gravity into Bullet.
+    void ApplyConstraints(BodyState& state);
+    void ApplyGravity(BodyState& state);
+    void SetGravity();
+    void RebuildBody(BodyState& state);
+
+    // The step.
+    void Step(float step);
+    void CollectPairs();
+
+    /// Whether two of our objects may touch at all (layers, triggers, bodies).
+    bool MayTouch(const btCollisionObject& a, const btCollisionObject& b) const;
+    /// Which collider of a collision object a hit or contact index names.
+    ColliderState* ColliderOf(const btCollisionObject& object, int childIndex) const;
+    ColliderState* ColliderOfRayHit(const btCollisionObject& object,
+                                    const btCollisionWorld::LocalShapeInfo* info) const;
+
+private:
+    void ResolveAssignments();
+    void RebuildCollider(ColliderState& state);
+    void RebuildJoint(JointState& state);
+    void RemoveConstraint(JointState& state);
+    void BuildShape(ColliderState& state, const Vector3& scale);
+    void PlaceStandalone(ColliderState& state);
+    void ApplyPendingForces(BodyState& state, float step);
+    void InstallMaterialCombiners();
+    void ApplyJointForces(JointState& state, float step);
+    void AfterStep(float step);
+    void CheckBreaks();
+};
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,317 @@
+#include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/math/Mathf.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Simulation.h"
+#include "engine/physics/SpringJoint.h"
+
+namespace engine::physics_detail {
+
+namespace {
+
+JointKind KindOf(const Joint& joint) {
+    if (dynamic_cast<const HingeJoint*>(&joint)) return JointKind::Hinge;
+    if (dynamic_cast<const SpringJoint*>(&joint)) return JointKind::Spring;
+    if (dynamic_cast<const CharacterJoint*>(&joint)) return JointKind::Character;
+    if (dynamic_cast<const ConfigurableJoint*>(&joint)) return JointKind::Configurable;
+    return JointKind::Fixed;
+}
+
+Vector3 AnyPerpendicular(const Vector3& v) {
+    const Vector3 other = std::fabs(v.x) < 0.9f ? Vector3::Right() : Vector3::Up();
+    return Vector3::Cross(v, other).Normalized();
+}
+
+/// A rotation whose x column is `primary` and whose y column lies towards `secondary`.
+btMatrix3x3 Basis(Vector3 primary, Vector3 secondary) {
+    Vector3 x = primary.Normalized();
+    if (x == Vector3()) x = Vector3::Right();
+    Vector3 y = Vector3::ProjectOnPlane(secondary, x).Normalized();
+    if (y.SqrMagnitude() < 0.5f) y = AnyPerpendicular(x);
+    const Vector3 z = Vector3::Cross(x, y);
+    return btMatrix3x3(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
+}
+
+/// Hinges turn about the frame's z column.
+btMatrix3x3 HingeBasis(Vector3 axis) {
+    Vector3 z = axis.Normalized();
+    if (z == Vector3()) z = Vector3::Right();
+    const Vector3 x = AnyPerpendicular(z);
+    const Vector3 y = Vector3::Cross(z, x);
+    return btMatrix3x3(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
+}
+
+float Radians(float degrees) { return degrees * Mathf::Deg2Rad; }
+
+/// A limited angle pair; a range of ±180 degrees or wider leaves the axis free.
+void SetAngular(btGeneric6DofSpring2Constraint& c, int axis, float low, float high) {
+    if (high - low >= 360.0f) c.setLimit(3 + axis, 1, -1);
+    else c.setLimit(3 + axis, Radians(low), Radians(high));
+}
+
+void SetMotion(btGeneric6DofSpring2Constraint& c, int index, ConfigurableJointMotion motion, float low, float high,
+               bool angular) {
+    switch (motion) {
+        case ConfigurableJointMotion::Locked: c.setLimit(index, 0, 0); break;
+        case ConfigurableJointMotion::Free: c.setLimit(index, 1, -1); break;
+        case ConfigurableJointMotion::Limited:
+            if (angular) c.setLimit(index, Radians(low), Radians(high));
+            else c.setLimit(index, low, high);
+            break;
+    }
+}
+
+void SetDrive(btGeneric6DofSpring2Constraint& c, int index, const JointDrive& drive, float target,
+              float targetVelocity) {
+    if (drive.positionSpring > 0 || drive.positionDamper > 0) {
+        c.enableSpring(index, true);
+        c.setStiffness(index, drive.positionSpring);
+        c.setDamping(index, drive.positionDamper);
+        c.setEquilibriumPoint(index, target);
+    }
+    if (targetVelocity != 0 && drive.maximumForce > 0) {
+        c.enableMotor(index, true);
+        c.setTargetVelocity(index, targetVelocity);
+        c.setMaxMotorForce(index, std::min(drive.maximumForce, 1e9f));
+    }
+}
+
+btHingeConstraint* HingeOf(JointState& state) {
+    return state.kind == JointKind::Hinge ? static_cast<btHingeConstraint*>(state.constraint.get()) : nullptr;
+}
+
+}  // namespace
+
+JointState* Simulation::Add(Joint& joint) {
+    auto state = std::make_unique<JointState>();
+    state->joint = &joint;
+    state->kind = KindOf(joint);
+    JointState* raw = state.get();
+    joints.push_back(std::move(state));
+    structureDirty = assignmentDirty = true;
+    return raw;
+}
+
+void Simulation::Remove(Joint& joint) {
+    JointState* state = joint._state;
+    if (!state) return;
+    RemoveConstraint(*state);
+    std::erase_if(joints, [state](auto& j) { return j.get() == state; });
+    joint._state = nullptr;
+    assignmentDirty = structureDirty = true;
+}
+
+void Simulation::RemoveConstraint(JointState& state) {
+    if (state.constraint) world->removeConstraint(state.constraint.get());
+    state.constraint.reset();
+    if (state.ignoringCollision && state.a && state.b) {
+        state.a->body->setIgnoreCollisionCheck(state.b->body.get(), false);
+        state.b->body->setIgnoreCollisionCheck(state.a->body.get(), false);
+    }
+    state.ignoringCollision = false;
+}
+
+void Simulation::RebuildJoint(JointState& state) {
+    RemoveConstraint(state);
+    state.dirty = false;
+    state.a = state.b = nullptr;
+    if (state.broken) return;
+    Joint& joint = *state.joint;
+    Rigidbody* own = joint.GetComponent<Rigidbody>();
+    BodyState* a = own ? own->_state : nullptr;
+    if (!a || !a->inWorld) return;
+    BodyState* b = nullptr;
+    if (Rigidbody* connected = joint.connectedBody()) {
+        b = connected->_state;
+        if (!b || !b->inWorld || b == a) return;
+        state.hadBody = true;
+    } else if (state.hadBody) {
+        return;  // the connected body was destroyed
+    }
+    state.a = a;
+    state.b = b;
+
+    const Transform& ta = own->transform();
+    btTransform frameA;
+    switch (state.kind) {
+        case JointKind::Hinge: frameA.setBasis(HingeBasis(joint.axis())); break;
+        case JointKind::Character:
+            frameA.setBasis(Basis(joint.axis(), static_cast<CharacterJoint&>(joint).swingAxis()));
+            break;
+        case JointKind::Configurable:
+            frameA.setBasis(Basis(joint.axis(), static_cast<ConfigurableJoint&>(joint).secondaryAxis()));
+            break;
+        default: frameA.setBasis(Basis(joint.axis(), Vector3::Up())); break;
+    }
+    frameA.setOrigin(ToBt(Vector3::Scale(ta.LossyScale(), joint.anchor()) - a->comOffset));
+    const btTransform anchorFrame = a->body->getWorldTransform() * frameA;
+    const btTransform bodyB = b ? b->body->getWorldTransform() : btTransform::getIdentity();
+    if (!state.configured) {
+        state.frameB = bodyB.inverse() * anchorFrame;
+        if (joint.autoConfigureConnectedAnchor()) {
+            const Vector3 anchorWorld = FromBt(anchorFrame.getOrigin());
+            joint._connectedAnchor = b ? b->rigidbody->transform().InverseTransformPoint(anchorWorld) : anchorWorld;
+        }
+        state.configured = true;
+    }
+    if (b)
+        state.frameB.setOrigin(
+            ToBt(Vector3::Scale(b->rigidbody->transform().LossyScale(), joint._connectedAnchor) - b->comOffset));
+    else
+        state.frameB.setOrigin(ToBt(joint._connectedAnchor));
+    state.pivotA = frameA.getOrigin();
+    state.pivotB = state.frameB.getOrigin();
+
+    btRigidBody& rbA = *a->body;
+    btRigidBody& rbB = b ? *b->body : btTypedConstraint::getFixedBody();
+    switch (state.kind) {
+        case JointKind::Hinge: {
+            auto& hinge = static_cast<HingeJoint&>(joint);
+            auto c = std::make_unique<btHingeConstraint>(rbA, rbB, frameA, state.frameB);
+            if (hinge.useLimits())
+                c->setLimit(Radians(hinge.limits().min), Radians(hinge.limits().max), 0.9f, 0.3f,
+                            1.0f - Mathf::Clamp01(hinge.limits().bounciness) * 0.5f);
+            if (hinge.useMotor())
+                c->enableAngularMotor(true, Radians(hinge.motor().targetVelocity),
+                                      hinge.motor().force * world->getSolverInfo().m_timeStep);
+            state.constraint = std::move(c);
+            break;
+        }
+        case JointKind::Fixed:
+            state.constraint = std::make_unique<btFixedConstraint>(rbA, rbB, frameA, state.frameB);
+            break;
+        case JointKind::Spring:
+            if (b && !joint.enableCollision()) {
+                rbA.setIgnoreCollisionCheck(&rbB, true);
+                rbB.setIgnoreCollisionCheck(&rbA, true);
+                state.ignoringCollision = true;
+            }
+            return;  // a force law applied each step, not a constraint
+        case JointKind::Character: {
+            auto& character = static_cast<CharacterJoint&>(joint);
+            auto c = std::make_unique<btGeneric6DofSpring2Constraint>(rbA, rbB, frameA, state.frameB, RO_XYZ);
+            c->setLinearLowerLimit(btVector3(0, 0, 0));
+            c->setLinearUpperLimit(btVector3(0, 0, 0));
+            SetAngular(*c, 0, character.lowTwistLimit().limit, character.highTwistLimit().limit);
+            // The middle axis of the rotation order cannot pass ±90 degrees.
+            const float swing1 = std::min(std::fabs(character.swing1Limit().limit), 89.0f);
+            SetAngular(*c, 1, -swing1, swing1);
+            const float swing2 = std::fabs(character.swing2Limit().limit);
+            SetAngular(*c, 2, -swing2, swing2);
+            c->setBounce(3, character.lowTwistLimit().bounciness);
+            c->setBounce(4, character.swing1Limit().bounciness);
+            c->setBounce(5, character.swing2Limit().bounciness);
+            state.constraint = std::move(c);
+            break;
+        }
+        case JointKind::Configurable: {
+            auto& cj = static_cast<ConfigurableJoint&>(joint);
+            auto c = std::make_unique<btGeneric6DofSpring2Constraint>(rbA, rbB, frameA, state.frameB, RO_XYZ);
+            const float linear = std::fabs(cj.linearLimit().limit);
+            SetMotion(*c, 0, cj.xMotion(), -linear, linear, false);
+            SetMotion(*c, 1, cj.yMotion(), -linear, linear, false);
+            SetMotion(*c, 2, cj.zMotion(), -linear, linear, false);
+            SetMotion(*c, 3, cj.angularXMotion(), cj.lowAngularXLimit().limit, cj.highAngularXLimit().limit, true);
+            const float y = std::min(std::fabs(cj.angularYLimit().limit), 89.0f);
+            SetMotion(*c, 4, cj.angularYMotion(), -y, y, true);
+            const float z = std::fabs(cj.angularZLimit().limit);
+            SetMotion(*c, 5, cj.angularZMotion(), -z, z, true);
+            SetDrive(*c, 0, cj.xDrive(), cj.targetPosition().x, cj.targetVelocity().x);
+            SetDrive(*c, 1, cj.yDrive(), cj.targetPosition().y, cj.targetVelocity().y);
+            SetDrive(*c, 2, cj.zDrive(), cj.targetPosition().z, cj.targetVelocity().z);
+            SetDrive(*c, 3, cj.angularXDrive(), 0, 0);
+            SetDrive(*c, 4, cj.angularYZDrive(), 0, 0);
+            SetDrive(*c, 5, cj.angularYZDrive(), 0, 0);
+            state.constraint = std::move(c);
+            break;
+        }
+    }
+    state.constraint->setJointFeedback(&state.feedback);
+    state.constraint->enableFeedback(true);
+    world->addConstraint(state.constraint.get(), b && !joint.enableCollision());
+    rbA.activate();
+    if (b) rbB.activate();
+}
+
+void Simulation::ApplyJointForces(JointState& state, float step) {
+    if (!state.a) return;
+    btRigidBody& a = *state.a->body;
+    if (btHingeConstraint* hinge = HingeOf(state)) {
+        auto& joint = static_cast<HingeJoint&>(*state.joint);
+        if (joint.useMotor()) hinge->setMaxMotorImpulse(joint.motor().force * step);
+        if (!joint.useSpring()) return;
+        btRigidBody& b = hinge->getRigidBodyB();
+        const btTransform ta = a.getWorldTransform(), tb = b.getWorldTransform();
+        const btVector3 axis = ta.getBasis() * hinge->getAFrame().getBasis().getColumn(2);
+        // Which way turning B about the axis moves the angle.
+        const btTransform turned(btQuaternion(axis, 0.01f) * tb.getRotation(), tb.getOrigin());
+        const float sign = hinge->getHingeAngle(ta, turned) >= hinge->getHingeAngle(ta, tb) ? 1.0f : -1.0f;
+        const float angle = hinge->getHingeAngle(ta, tb);
+        const float speed = sign * (b.getAngularVelocity() - a.getAngularVelocity()).dot(axis);
+        const JointSpring& spring = joint.spring();
+        const float torque = spring.spring * (Radians(spring.targetPosition) - angle) - spring.damper * speed;
+        const btVector3 impulse = axis * (sign * torque * step);
+        if (!b.isStaticOrKinematicObject()) b.applyTorqueImpulse(impulse), b.activate();
+        if (!a.isStaticOrKinematicObject()) a.applyTorqueImpulse(-impulse), a.activate();
+        return;
+    }
+    if (state.kind != JointKind::Spring) return;
+    auto& joint = static_cast<SpringJoint&>(*state.joint);
+    btRigidBody* b = state.b ? state.b->body.get() : nullptr;
+    const btVector3 pa = a.getWorldTransform() * state.pivotA;
+    const btVector3 pb = b ? b->getWorldTransform() * state.pivotB : state.pivotB;
+    const btVector3 d = pb - pa;
+    const float distance = d.length();
+    const float low = std::max(joint.minDistance() - joint.tolerance(), 0.0f);
+    const float high = std::max(joint.maxDistance(), joint.minDistance()) + joint.tolerance();
+    float excess = 0;
+    if (distance > high) excess = distance - high;
+    else if (distance < low) excess = distance - low;
+    state.lastForce = Vector3();
+    if (excess == 0 || distance < 1e-6f) return;
+    const btVector3 direction = d / distance;
+    const btVector3 ra = pa - a.getCenterOfMassPosition();
+    const btVector3 va = a.getVelocityInLocalPoint(ra);
+    const btVector3 vb = b ? b->getVelocityInLocalPoint(pb - b->getCenterOfMassPosition()) : btVector3(0, 0, 0);
+    const float force = joint.spring() * excess + joint.damper() * (vb - va).dot(direction);
+    const btVector3 impulse = direction * (force * step);
+    state.lastForce = FromBt(direction * force);
+    if (!a.isStaticOrKinematicObject()) a.applyImpulse(impulse, ra), a.activate();
+    if (b && !b->isStaticOrKinematicObject()) b->applyImpulse(-impulse, pb - b->getCenterOfMassPosition()), b->activate();
+}
+
+void Simulation::CheckBreaks() {
+    const float step = world->getSolverInfo().m_timeStep;
+    for (auto& state : joints) {
+        if (!state->a) continue;
+        if (state->constraint) {
+            state->lastForce = FromBt(state->feedback.m_appliedForceBodyA);
+            state->lastTorque = FromBt(state->feedback.m_appliedTorqueBodyA);
+        }
+        if (btHingeConstraint* hinge = HingeOf(*state)) {
+            const float angle = hinge->getHingeAngle() * Mathf::Rad2Deg;
+            state->hingeVelocity = step > 0 ? Mathf::DeltaAngle(state->hingeAngle, angle) / step : 0;
+            state->hingeAngle = angle;
+        }
+        const Joint& joint = *state->joint;
+        if (state->lastForce.Magnitude() <= joint.breakForce() && state->lastTorque.Magnitude() <= joint.breakTorque())
+            continue;
+        RemoveConstraint(*state);
+        state->a = state->b = nullptr;
+        state->broken = true;
+        brokenJoints.emplace_back(state->joint);
+        brokenForces.push_back(state->lastForce.Magnitude() > joint.breakForce() ? joint.breakForce()
+                                                                                  : joint.breakTorque());
+    }
+}
+
+}  // namespace engine::physics_detail

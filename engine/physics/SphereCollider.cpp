@@ -1,0 +1,21 @@
+#include "engine/physics/SphereCollider.h"
+
+#include "engine/core/ComponentTypes.h"
+
+namespace engine {
+
+namespace {
+const bool registered = (ComponentTypes::Register<SphereCollider>("SphereCollider"), true);
+}
+
+void SphereCollider::SetCenter(const Vector3& center) {
+    _center = center;
+    ShapeChanged();
+}
+
+void SphereCollider::SetRadius(float radius) {
+    _radius = radius;
+    ShapeChanged();
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+TEST(InputScriptTest, ReadsEventsAndReportsMalformedLinesByNumber) {
+    LogCapture log;
+    const InputScript script = InputScript::Parse(
+        "{\"frame\": 3, \"type\": \"up\", \"x\": 10, \"y\": 20}\n"
+        "{\"frame\": 2, \"type\": \"down\", \"x\": 10, \"y\": 20}\n"
+        "\n"
+        "not json\n"
+        "{\"frame\": 4, \"type\": \"key_down\", \"key\": \"Space\"}\n"
+        "{\"frame\": 4, \"type\": \"key_down\", \"key\": \"Hyper\"}\n"
+        "{\"frame\": 0, \"type\": \"move\", \"x\": 1, \"y\": 1}\n"
+        "{\"frame\": 5, \"type\": \"jump\"}\n"
+        "{\"frame\": 5, \"type\": \"move\", \"x\": 1}\n",
+        "demo.jsonl");
+    ASSERT_EQ(script.Entries().size(), 3u);
+    EXPECT_EQ(script.Entries()[0].frame, 2);
+    EXPECT_EQ(script.Entries()[0].event.type, InputEvent::Type::PointerDown);
+    EXPECT_EQ(script.Entries()[1].event.type, InputEvent::Type::PointerUp);
+    EXPECT_EQ(script.Entries()[2].event.key, KeyCode::Space);
+    for (int line : {4, 6, 7, 8, 9}) EXPECT_TRUE(log.Contains("demo.jsonl line " + std::to_string(line))) << line;
+    EXPECT_EQ(log.Count(LogLevel::Error), 5);
+}
+
+TEST(InputScriptTest, APlayedScriptDrivesInputAtItsFrames) {
+    TempFolder folder;
+    const auto file = folder.Path() / "taps.jsonl";
+    std::ofstream(file) << "{\"frame\": 2, \"type\": \"down\", \"x\": 50, \"y\": 60}\n"
+                           "{\"frame\": 4, \"type\": \"up\", \"x\": 50, \"y\": 60}\n";
+    std::optional<InputScript> script = InputScript::Load(file);
+    ASSERT_TRUE(script);
+    World world;
+    InputSystem::Current().Play(*script);
+    std::vector<long long> downs, ups;
+    for (int frame = 1; frame <= 5; ++frame) {
+        world.RunFrame(0.01f);
+        if (Input::GetMouseButtonDown(0)) downs.push_back(frame);
+        if (Input::GetMouseButtonUp(0)) ups.push_back(frame);
+    }
+    EXPECT_EQ(downs, std::vector<long long>{2});
+    EXPECT_EQ(ups, std::vector<long long>{4});
+    EXPECT_FALSE(InputSystem::Current().IsPlayingScript());
+}
+
+TEST(InputScriptTest, AMissingFileIsAnError) {
+    LogCapture log;
+    EXPECT_FALSE(InputScript::Load("/nonexistent/input.jsonl"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+}  // namespace
+}  // namespace engine

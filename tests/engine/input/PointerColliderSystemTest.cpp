@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/IPointerColliderHandler.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/PointerColliderSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/DeviceFacts.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+
+struct PointerLog : Behaviour, IPointerColliderHandler {
+    std::vector<std::string> calls;
+    void OnMouseDown() override { calls.push_back("Down"); }
+    void OnMouseDrag() override { calls.push_back("Drag"); }
+    void OnMouseUp() override { calls.push_back("Up"); }
+    void OnMouseUpAsButton() override { calls.push_back("UpAsButton"); }
+};
+
+class PointerColliderSystemTest : public ::testing::Test {
+protected:
+    PointerColliderSystemTest() {
+        DeviceFacts::SetScreenSize(540, 960);
+        GameObject* camera = GameObject::Create("camera");
+        camera->SetTag("MainCamera");
+        camera->transform().SetPosition({0, 0, -10});
+        camera->AddComponent<Camera>();
+    }
+    ~PointerColliderSystemTest() override { DeviceFacts::Reset(); }
+
+    PointerLog* Target(const std::string& name, Vector3 position) {
+        GameObject* object = GameObject::Create(name);
+        object->transform().SetPosition(position);
+        object->AddComponent<BoxCollider>();
+        return object->AddComponent<PointerLog>();
+    }
+    void Frame(std::initializer_list<InputEvent> events = {}) {
+        for (const InputEvent& e : events) InputSystem::Current().Feed(e);
+        world.RunFrame(0.01f);
+    }
+
+    World world;
+    const Vector2 center{270, 480};
+    const Vector2 corner{10, 10};
+};
+
+TEST_F(PointerColliderSystemTest, APressOnTheColliderIsDownDragUpAndUpAsButton) {
+    PointerLog* log = Target("target", {0, 0, 0});
+    Frame({InputEvent::PointerDown(center)});
+    Frame();
+    Frame({InputEvent::PointerUp(center)});
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"Down", "Drag", "Up", "UpAsButton"}));
+}
+
+TEST_F(PointerColliderSystemTest, AReleaseElsewhereIsOnlyUpAndPressesMissingItAreNothing) {
+    PointerLog* log = Target("target", {0, 0, 0});
+    Frame({InputEvent::PointerDown(center)});
+    Frame({InputEvent::PointerMove(corner), InputEvent::PointerUp(corner)});
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"Down", "Up"}));
+    log->calls.clear();
+    Frame({InputEvent::PointerDown(corner)});
+    Frame({InputEvent::PointerUp(corner)});
+    EXPECT_TRUE(log->calls.empty());
+}
+
+TEST_F(PointerColliderSystemTest, TheNearestColliderTakesThePressAndIgnoreRaycastIsSkipped) {
+    PointerLog* far = Target("far", {0, 0, 5});
+    PointerLog* near = Target("near", {0, 0, 0});
+    near->gameObject().SetLayer(PointerColliderSystem::IgnoreRaycastLayer);
+    Frame({InputEvent::PointerDown(center)});
+    EXPECT_TRUE(near->calls.empty());
+    EXPECT_EQ(far->calls, std::vector<std::string>{"Down"});
+}
+
+TEST_F(PointerColliderSystemTest, AHandlerDestroyingItsObjectEndsThePress) {
+    PointerLog* log = Target("target", {0, 0, 0});
+    Frame({InputEvent::PointerDown(center)});
+    DestroyImmediate(&log->gameObject());
+    Frame();
+    Frame({InputEvent::PointerUp(center)});
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace engine
