@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 /// The device languages; the numbers are stored in the Language preference.
 enum class SystemLanguage : int {
     Afrikaans = 0, Arabic = 1, Basque = 2, Belarusian = 3, Bulgarian = 4, Catalan = 5, Chinese = 6,
@@ -10,3 +13,9 @@ enum class SystemLanguage : int {
     Slovak = 32, Slovenian = 33, Spanish = 34, Swedish = 35, Thai = 36, Turkish = 37, Ukrainian = 38,
     Vietnamese = 39, ChineseSimplified = 40, ChineseTraditional = 41, Hindi = 42, Unknown = 43,
 };
+
+
+/// The member's name ("Russian"): the voice folders and the device's language use it.
+std::string ToString(SystemLanguage language);
+/// The language a name spells; Unknown for any other text.
+SystemLanguage SystemLanguageFromName(std::string_view name);

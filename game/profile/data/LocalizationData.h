@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
+#include <memory>
 #include <vector>
 
+#include "game/core/localization/LocalizationLanguage.h"
 #include "game/profile/data/DataAsset.h"
 
 /// The supported languages, read by the localisation manager.
@@ -10,8 +11,11 @@ class LocalizationData : public DataAsset {
 public:
     using DataAsset::DataAsset;
 
-    /// Asset paths of the language assets, one per language, in list order.
-    std::vector<std::string> Values;
+    /// The language assets, one per language, in list order.
+    std::vector<std::shared_ptr<LocalizationLanguage>> Values;
+
+    /// Drops missing assets and a second asset of a language already listed (logged).
+    void OnLoaded();
 
     template <class V>
     void Fields(V& v) {

@@ -1,0 +1,38 @@
+#include "game/core/localization/TextUiLocalizer.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/GameObject.h"
+#include "game/core/events/EventManager.h"
+#include "game/core/localization/LocalizationManager.h"
+#include "game/core/localization/TextCase.h"
+
+static const bool registered = (engine::ComponentTypes::Register<TextUiLocalizer>("TextUiLocalizer"), true);
+
+void TextUiLocalizer::Awake() {
+    if (!_text.Get()) _text = gameObject().GetComponent<engine::Text>();
+    if (!_initialized) Refresh();
+}
+
+void TextUiLocalizer::Refresh() {
+    // No bus means the application is quitting.
+    if (!Manager<EventManager>::IsExist()) return;
+    engine::Text* text = _text.Get();
+    LocalizationManager* localization = Manager<LocalizationManager>::Instance();
+    if (!text || !localization) return;
+    std::string value = _beforeText + localization->GetLocale(*text, _key, _outlined) + _afterText;
+    if (_upper) value = TextCase::Upper(value);
+    text->SetText(std::move(value));
+    _initialized = true;
+}
+
+void TextUiLocalizer::SetText(std::string key, std::string before, std::string after) {
+    _key = std::move(key);
+    _beforeText = _upper ? TextCase::Upper(before) : std::move(before);
+    _afterText = _upper ? TextCase::Upper(after) : std::move(after);
+    Refresh();
+}
+
+void TextUiLocalizer::SetUpper(bool upper) {
+    _upper = upper;
+    Refresh();
+}

@@ -1,0 +1,24 @@
+#include "game/core/localization/TextUiLocalizerRow.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/GameObject.h"
+#include "game/core/events/EventManager.h"
+#include "game/core/localization/LocalizationManager.h"
+
+static const bool registered = (engine::ComponentTypes::Register<TextUiLocalizerRow>("TextUiLocalizerRow"), true);
+
+void TextUiLocalizerRow::Awake() {
+    if (!_text.Get()) _text = gameObject().GetComponent<engine::Text>();
+}
+
+void TextUiLocalizerRow::Refresh() {
+    if (!Manager<EventManager>::IsExist() || _keys.empty()) return;
+    engine::Text* text = _text.Get();
+    LocalizationManager* localization = Manager<LocalizationManager>::Instance();
+    if (!text || !localization) return;
+    std::string value;
+    for (const Loc& piece : _keys)
+        value += " " + piece.Before + (piece.NoLocalizate ? piece.Key : localization->GetLocale(*text, piece.Key, _outlined)) +
+                 piece.After;
+    text->SetText(std::move(value));
+}
