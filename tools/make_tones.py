@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the placeholder sounds: short mono tones, 16-bit at 22050 Hz, a few kilobytes each.
 
-Run from the repository root: python3 tools/make_tones.py  (rewrites assets/Sounds/*.wav)
+Run from the repository root: python3 tools/make_tones.py  (rewrites assets/Sounds/*.wav and the
+game's music, sounds and voice lines under assets/Worm/Audio)
 """
 import math
 import struct
@@ -9,7 +10,9 @@ import wave
 from pathlib import Path
 
 RATE = 22050
-OUT = Path(__file__).resolve().parent.parent / "assets" / "Sounds"
+ASSETS = Path(__file__).resolve().parent.parent / "assets"
+OUT = ASSETS / "Sounds"
+GAME_AUDIO = ASSETS / "Worm" / "Audio"
 
 # name: (list of (frequency Hz, seconds), loudness); a list of notes plays them one after another.
 TONES = {
@@ -22,6 +25,22 @@ TONES = {
     "Whoosh": ([(300, 0.2)], 0.3),
 }
 
+# The audio manager's clips by id, and voice lines under Localized/<language>/.
+GAME_TONES = {
+    "click": ([(1200, 0.04)], 0.5),
+    "mainTrack1": ([(262, 0.4), (330, 0.4), (392, 0.4), (330, 0.4)], 0.25),
+    "mainTrack2": ([(294, 0.4), (370, 0.4), (440, 0.4), (370, 0.4)], 0.25),
+    "mainTrack3": ([(330, 0.4), (415, 0.4), (494, 0.4), (415, 0.4)], 0.25),
+    "mainTrack4Hell": ([(110, 0.5), (104, 0.5), (98, 0.5)], 0.3),
+    "mainTrack5Heaven": ([(523, 0.5), (659, 0.5), (784, 0.5)], 0.2),
+    "mainTrack6Snake": ([(196, 0.25), (247, 0.25), (294, 0.25), (247, 0.25)], 0.25),
+    "hit1": ([(160, 0.08)], 0.7),
+    "hit2": ([(120, 0.1)], 0.7),
+    "Localized/English/greeting": ([(440, 0.3), (550, 0.3)], 0.4),
+    "Localized/Russian/greeting": ([(415, 0.3), (523, 0.3)], 0.4),
+    "Localized/English/only_english": ([(600, 0.2)], 0.4),
+}
+
 
 def note(frequency, seconds, loudness):
     count = int(RATE * seconds)
@@ -32,16 +51,22 @@ def note(frequency, seconds, loudness):
         yield loudness * envelope * math.sin(2 * math.pi * frequency * i / RATE)
 
 
-def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, (notes, loudness) in TONES.items():
+def write(folder, tones):
+    for name, (notes, loudness) in tones.items():
+        path = folder / f"{name}.wav"
+        path.parent.mkdir(parents=True, exist_ok=True)
         samples = [s for f, t in notes for s in note(f, t, loudness)]
-        with wave.open(str(OUT / f"{name}.wav"), "wb") as out:
+        with wave.open(str(path), "wb") as out:
             out.setnchannels(1)
             out.setsampwidth(2)
             out.setframerate(RATE)
             out.writeframes(b"".join(struct.pack("<h", int(s * 32767)) for s in samples))
-        print(f"{name}.wav: {len(samples) / RATE:.2f} s")
+        print(f"{path.relative_to(ASSETS)}: {len(samples) / RATE:.2f} s")
+
+
+def main():
+    write(OUT, TONES)
+    write(GAME_AUDIO, GAME_TONES)
 
 
 if __name__ == "__main__":

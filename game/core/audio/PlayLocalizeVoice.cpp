@@ -1,0 +1,26 @@
+#include "game/core/audio/PlayLocalizeVoice.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Ref.h"
+#include "game/core/audio/AudioManager.h"
+
+static const bool registered = (engine::ComponentTypes::Register<PlayLocalizeVoice>("PlayLocalizeVoice"), true);
+
+float PlayLocalizeVoice::Duration() const {
+    AudioManager* audio = Manager<AudioManager>::Instance();
+    return audio ? audio->GetCurrentVoiceDuration() : 0.0f;
+}
+
+void PlayLocalizeVoice::OnEnable() {
+    if (AudioManager* audio = Manager<AudioManager>::Instance()) {
+        engine::Ref<PlayLocalizeVoice> self(this);
+        audio->PlayVoice(voiceKeyName, [self] {
+            if (PlayLocalizeVoice* live = self.Get()) live->OnPlayComplete();
+        });
+    }
+    onStartAction.Invoke();
+}
+
+void PlayLocalizeVoice::OnDisable() {
+    if (Manager<AudioManager>::IsExist()) Manager<AudioManager>::Instance()->StopVoice();
+}

@@ -1,0 +1,185 @@
+#include "game/core/audio/AudioManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Scenes.h"
+#include "engine/core/Log.h"
+#include "game/core/events/ClockEvents.h"
+#include "game/core/events/EventManager.h"
+#include "tests/game/core/audio/AudioTestSupport.h"
+
+namespace {
+
+bool IsMenuTrack(const std::string& clip) { return clip == "mainTrack1" || clip == "mainTrack2"; }
+
+TEST(AudioManager, StartsTheShuffledMenuSequenceAndFadesBetweenTracks) {
+    AudioTest::Game game;
+    // Start, the sequence's first frame, and the switch's half-second fade-out of the silence.
+    game.Run(0.6f);
+    const std::string first = game.MusicClip();
+    EXPECT_TRUE(IsMenuTrack(first)) << first;
+    EXPECT_TRUE(game.audio->MusicSource().IsPlaying());
+    game.Run(0.5f);
+    EXPECT_NEAR(game.audio->MusicSource().Volume(), game.audio->MusicVolume(), 1e-4f);
+
+    // A switch fades out over half a second per unit of volume, then fades the new clip in.
+    const float volume = game.audio->MusicVolume();
+    game.audio->PlayMusic("mainTrack4Hell");
+    game.Run(volume * 0.5f - 0.1f);
+    EXPECT_EQ(game.MusicClip(), first);
+    EXPECT_GT(game.audio->MusicSource().Volume(), 0.0f);
+    EXPECT_LT(game.audio->MusicSource().Volume(), volume);
+    game.Run(0.14f);
+    EXPECT_EQ(game.MusicClip(), "mainTrack4Hell");
+    EXPECT_LT(game.audio->MusicSource().Volume(), volume * 0.5f);
+    game.Run(0.5f);
+    EXPECT_NEAR(game.audio->MusicSource().Volume(), volume, 1e-4f);
+
+    // The sequence was stopped: the Hell music keeps looping past its length.
+    game.Run(3.0f);
+    EXPECT_EQ(game.MusicClip(), "mainTrack4Hell");
+
+    // The clip already playing is neither restarted nor faded.
+    game.audio->PlayMusic("mainTrack4Hell");
+    game.Run(0.1f);
+    EXPECT_NEAR(game.audio->MusicSource().Volume(), game.audio->MusicVolume(), 1e-4f);
+}
+
+TEST(AudioManager, ASecondRequestDuringAFadeReplacesTheFirst) {
+    AudioTest::Game game;
+    game.Run(1.0f);
+    game.audio->PlayMusic("mainTrack4Hell");
+    game.Run(0.2f);
+    game.audio->PlayMusic("mainTrack6Snake");
+    game.Run(1.0f);
+    EXPECT_EQ(game.MusicClip(), "mainTrack6Snake");
+}
+
+TEST(AudioManager, ASettingsChangeDuringAFadeCancelsTheSwitch) {
+    AudioTest::Game game;
+    game.Run(1.0f);
+    const std::string first = game.MusicClip();
+    game.audio->PlayMusic("mainTrack4Hell");
+    game.Run(0.2f);
+    PrefsHelper::Save(PrefsType::SoundOn, false);
+    Manager<EventManager>::Instance()->Publish(SettingsAudioChangeEvent{});
+    game.Run(1.0f);
+    EXPECT_EQ(game.MusicClip(), first);
+    EXPECT_NEAR(game.audio->MusicSource().Volume(), game.audio->MusicVolume(), 1e-4f);
+    EXPECT_EQ(game.audio->SoundSource().Volume(), 0.0f);
+}
+
+TEST(AudioManager, WithMusicOffASwitchIsImmediateAndSilent) {
+    AudioTest::Game game([] { PrefsHelper::Save(PrefsType::MusicOn, false); });
+    game.Run(0.1f);
+    game.audio->PlayMusic("mainTrack5Heaven");
+    EXPECT_EQ(game.MusicClip(), "mainTrack5Heaven");
+    EXPECT_TRUE(game.audio->MusicSource().IsPlaying());
+    game.Run(1.0f);
+    EXPECT_EQ(game.audio->MusicSource().Volume(), 0.0f);
+}
+
+TEST(AudioManager, ChoosesTheMusicByScene) {
+    struct Case {
+        const char* previous;
+        const char* scene;
+        const char* music;  // "menu" for the menu sequence, "" for unchanged
+    } cases[] = {
+        {"Home", "Hell", "mainTrack4Hell"},
+        {"Home", "Heaven", "mainTrack5Heaven"},
+        {"Home", "Snake", "mainTrack6Snake"},
+        {"Hell", "Home", "menu"},
+        {"Snake", "Level_1_1", "menu"},
+        {"Home", "Level_1_1", ""},
+        {"Level_1_1", "Judgement", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.previous) + " -> " + c.scene);
+        AudioTest::Game game;
+        game.Run(0.1f);
+        game.audio->PlayMusic("mainTrack3");
+        game.Run(1.2f);
+        ASSERT_EQ(game.MusicClip(), "mainTrack3");
+        engine::Scenes::ActiveSceneChanged().Invoke(c.previous, c.scene);
+        game.Run(1.2f);
+        const std::string music = c.music;
+        if (music == "menu") EXPECT_TRUE(IsMenuTrack(game.MusicClip())) << game.MusicClip();
+        else EXPECT_EQ(game.MusicClip(), music.empty() ? "mainTrack3" : music);
+    }
+}
+
+TEST(AudioManager, AMenuSequenceOfMissingClipsWaitsTenSecondsEachWithoutErrors) {
+    AudioTest::Game game;
+    game.Run(0.1f);
+    game.audio->PlayMusicSequence({"missing1"}, "missing2");
+    engine::LogCapture log;
+    game.Run(25.0f, 0.1f);
+    EXPECT_EQ(game.MusicClip(), "");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST(AudioManager, TracksAreListedUntilTheNextSceneAndMissingClipsAreRefused) {
+    AudioTest::Game game;
+    game.Run(0.1f);
+    engine::LogCapture log;
+    EXPECT_EQ(game.audio->PlayTrack("nothing", true), nullptr);
+    EXPECT_EQ(game.audio->LoadTrack("nothing"), nullptr);
+    EXPECT_EQ(log.Count("Not exist clip nothing"), 1);
+    EXPECT_EQ(log.Count("Not exist clipnothing"), 1);
+
+    AudioManager::Track looped = game.audio->PlayTrack("hit1", true);
+    AudioManager::Track loaded = game.audio->LoadTrack("hit2");
+    ASSERT_TRUE(looped && loaded);
+    EXPECT_TRUE(looped->IsPlaying());
+    EXPECT_FALSE(loaded->IsPlaying());
+    EXPECT_EQ(game.audio->Tracks().size(), 2u);
+
+    engine::Scenes::ActiveSceneChanged().Invoke("Home", "Level_1_1");
+    EXPECT_TRUE(game.audio->Tracks().empty());
+    EXPECT_TRUE(looped->IsPlaying());  // its owner keeps it
+
+    // Switching the sound off no longer reaches tracks made before the scene change.
+    PrefsHelper::Save(PrefsType::SoundOn, false);
+    Manager<EventManager>::Instance()->Publish(SettingsAudioChangeEvent{});
+    EXPECT_EQ(looped->Source->Volume(), 1.0f);
+
+    looped->DestroyTrack();
+    EXPECT_TRUE(looped->IsDestroyed());
+    game.audio->PlayTrack(looped, true, true);  // ignored
+}
+
+TEST(AudioManager, VoiceLinesFallBackToEnglishAndAnInterruptedLineNeverCompletes) {
+    AudioTest::Game game([] { engine::DeviceFacts::SetLanguage("Russian"); });
+    int english = 0, missing = 0, first = 0, second = 0;
+    EXPECT_EQ(game.audio->GetPathToVoiceByLanguage("greeting"), "Worm/Audio/Localized/Russian/greeting");
+
+    game.audio->PlayVoice("only_english", [&] { ++english; });
+    EXPECT_GT(game.audio->GetCurrentVoiceDuration(), 0.0f);
+    game.Run(0.3f);
+    EXPECT_EQ(english, 1);
+
+    game.audio->PlayVoice("nowhere", [&] { ++missing; });
+    EXPECT_EQ(game.audio->GetCurrentVoiceDuration(), 0.0f);
+
+    game.audio->PlayVoice("greeting", [&] { ++first; });
+    game.Run(0.2f);
+    game.audio->PlayVoice("greeting", [&] { ++second; });
+    game.Run(1.0f);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST(AudioManager, WithSoundOffVoicesStillCompleteAndOneShotsPlaySilently) {
+    AudioTest::Game game([] { PrefsHelper::Save(PrefsType::SoundOn, false); });
+    int done = 0;
+    game.audio->PlayVoice("greeting", [&] { ++done; });
+    game.audio->PlayClick();
+    EXPECT_TRUE(game.audio->SoundSource().IsPlaying());
+    EXPECT_EQ(game.audio->SoundSource().Volume(), 0.0f);
+    EXPECT_EQ(game.audio->VoiceSource().Volume(), 0.0f);
+    game.Run(1.0f);
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace
