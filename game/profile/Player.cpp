@@ -15,15 +15,9 @@ long long Now() {
     TimeManager* clock = Manager<TimeManager>::Instance();
     return clock ? clock->NowUnixSeconds() : 0;
 }
-
-Dto::Profile::MiniGames DefaultMiniGames() {
-    Dto::Profile::MiniGames games;
-    games.MiniGameSnake.emplace();
-    return games;
-}
 }  // namespace
 
-Player::Player() : Id(engine::Guid::NewGuid()), CreatedDate(Now()), MiniGames(DefaultMiniGames()) {}
+Player::Player() : Id(engine::Guid::NewGuid()), CreatedDate(Now()) {}
 
 Player::Player(const Dto::Profile::Player& data)
     : Id(data.Id.empty() ? engine::Guid::NewGuid() : data.Id),
@@ -32,19 +26,21 @@ Player::Player(const Dto::Profile::Player& data)
       Wallet(data.Wallet ? &*data.Wallet : nullptr),
       Hell(data.Hell.value_or(Dto::Profile::Hell{})),
       Heaven(data.Heaven.value_or(Dto::Profile::Heaven{})),
-      Tutorial(data.Tutorial.value_or(Dto::Profile::Tutorial{})),
+      Tutorial(data.Tutorial ? &*data.Tutorial : nullptr),
       FruitProgress(data.FruitsProgress.value_or(Dto::Profile::FruitsProgress{})),
       Shop(data.Shop.value_or(Dto::Profile::Shop{})),
       TimerCounter(data.TimerCounter.value_or(Dto::Profile::TimerCounter{})),
-      RewardChest(data.RewardChest.value_or(Dto::Profile::RewardChest{})),
-      MiniGames(data.MiniGames && data.MiniGames->MiniGameSnake ? *data.MiniGames : DefaultMiniGames()),
-      NewYearEvent(data.NewYearEvent.value_or(Dto::Profile::NewYearEvent{})) {}
+      RewardChest(data.RewardChest ? &*data.RewardChest : nullptr),
+      MiniGames(data.MiniGames ? &*data.MiniGames : nullptr),
+      NewYearEvent(data.NewYearEvent ? &*data.NewYearEvent : nullptr) {}
 
 void Player::Init() {
     // The steps of the parts that keep their saved records only join as their classes do.
     const std::pair<int, void (*)(Player&)> steps[] = {
         {1, [](Player& player) { player.Progress.Init(); }},
         {2, [](Player& player) { player.Wallet.Init(); }},
+        {5, [](Player& player) { player.Tutorial.Initialize(); }},
+        {8, [](Player& player) { player.MiniGames.MiniGameSnake.Init(); }},
     };
     for (const auto& [number, step] : steps) {
         try {

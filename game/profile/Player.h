@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "game/profile/MiniGameSnake.h"
+#include "game/profile/NewYearEvent.h"
 #include "game/profile/Progress.h"
+#include "game/profile/RewardChest.h"
+#include "game/profile/Tutorial.h"
 #include "game/profile/Wallet.h"
 #include "game/profile/records/Player.h"
 
@@ -24,13 +28,13 @@ public:
     Core::Profile::Wallet Wallet;
     Dto::Profile::Hell Hell;
     Dto::Profile::Heaven Heaven;
-    Dto::Profile::Tutorial Tutorial;
+    Core::Profile::Tutorial Tutorial;
     Dto::Profile::FruitsProgress FruitProgress;
     Dto::Profile::Shop Shop;
     Dto::Profile::TimerCounter TimerCounter;
-    Dto::Profile::RewardChest RewardChest;
-    Dto::Profile::MiniGames MiniGames;
-    Dto::Profile::NewYearEvent NewYearEvent;
+    Core::Profile::RewardChest RewardChest;
+    Core::Profile::MiniGames MiniGames;
+    Core::Profile::NewYearEvent NewYearEvent;
 
     /// The second stage of initialisation, once per run; a failing step is logged with
     /// ":profile:" and its number and stops the rest (std::runtime_error).

@@ -6,6 +6,9 @@
 #include "game/profile/data/CommonData.h"
 #include "game/profile/data/GameSettingsData.h"
 #include "game/profile/data/LocalizationData.h"
+#include "game/profile/data/NewYearEventData.h"
+#include "game/profile/data/RewardChestData.h"
+#include "game/profile/data/SnakeLeagueData.h"
 #include "game/profile/data/StageData.h"
 #include "game/profile/data/WantedData.h"
 #include "game/profile/data/WormData.h"
@@ -33,6 +36,9 @@ public:
     ::AudioData& AudioData() const { return Table(_audioData); }
     ::WantedData& WantedData() const { return Table(_wantedData); }
     ::CommonData& CommonData() const { return Table(_commonData); }
+    ::RewardChestData& RewardChest() const { return Table(_rewardChestData); }
+    ::SnakeLeagueData& SnakeLeagueData() const { return Table(_snakeLeagueData); }
+    ::NewYearEventData& NewYearData() const { return Table(_newYearData); }
 
     /// Tests and tools assemble a root in code.
     void SetSettingsData(std::shared_ptr<::GameSettingsData> value) { _settingsData = std::move(value); }
@@ -47,6 +53,9 @@ public:
         v("_audioData", _audioData);
         v("_wantedData", _wantedData);
         v("_commonData", _commonData);
+        v("_rewardChestData", _rewardChestData);
+        v("_snakeLeagueData", _snakeLeagueData);
+        v("_newYearData", _newYearData);
     }
 
 private:
@@ -63,6 +72,9 @@ private:
     mutable std::shared_ptr<::AudioData> _audioData;
     mutable std::shared_ptr<::WantedData> _wantedData;
     mutable std::shared_ptr<::CommonData> _commonData;
+    mutable std::shared_ptr<::RewardChestData> _rewardChestData;
+    mutable std::shared_ptr<::SnakeLeagueData> _snakeLeagueData;
+    mutable std::shared_ptr<::NewYearEventData> _newYearData;
 };
 
 }  // namespace Data

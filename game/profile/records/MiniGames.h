@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+namespace Core::Profile {
+class MiniGameSnake;
+class MiniGames;
+}  // namespace Core::Profile
+
 namespace Dto::Profile {
 
 struct MiniGameSnake {
@@ -38,6 +43,8 @@ struct MiniGameSnake {
     long long NextResetTryTime = 0;
     int TryCount = 0;
 
+    static MiniGameSnake Convert(const Core::Profile::MiniGameSnake& league);
+
     template <class V>
     void Fields(V& v) {
         v("LastTimeCalculate", LastTimeCalculate);
@@ -57,6 +64,8 @@ struct MiniGameSnake {
 struct MiniGames {
     /// Missing means the default league.
     std::optional<Dto::Profile::MiniGameSnake> MiniGameSnake;
+
+    static MiniGames Convert(const Core::Profile::MiniGames& games);
 
     template <class V>
     void Fields(V& v) {

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Core::Profile {
+class NewYearEvent;
+}
+
 namespace Dto::Profile {
 
 struct NewYearEvent {
@@ -8,6 +12,8 @@ struct NewYearEvent {
     long long TimerNextPrize = 0;
     /// The live record's last stage.
     int LastLevel = 0;
+
+    static NewYearEvent Convert(const Core::Profile::NewYearEvent& event);
 
     template <class V>
     void Fields(V& v) {

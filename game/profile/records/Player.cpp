@@ -12,13 +12,12 @@ Player Player::Convert(const Core::Profile::Player& player) {
     saved.Wallet = Wallet::Convert(player.Wallet);
     saved.Hell = player.Hell;
     saved.Heaven = player.Heaven;
-    saved.Tutorial = player.Tutorial;
+    saved.Tutorial = Tutorial::Convert(player.Tutorial);
     saved.Shop = player.Shop;
     saved.TimerCounter = player.TimerCounter;
-    saved.RewardChest = player.RewardChest;
-    saved.MiniGames = player.MiniGames;
-    saved.MiniGames->MiniGameSnake->Rating = 0;
-    saved.NewYearEvent = player.NewYearEvent;
+    saved.RewardChest = RewardChest::Convert(player.RewardChest);
+    saved.MiniGames = MiniGames::Convert(player.MiniGames);
+    saved.NewYearEvent = NewYearEvent::Convert(player.NewYearEvent);
     return saved;
 }
 

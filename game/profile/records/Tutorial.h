@@ -2,11 +2,17 @@
 
 #include <vector>
 
+namespace Core::Profile {
+class Tutorial;
+}
+
 namespace Dto::Profile {
 
 struct Tutorial {
     /// The completed tutorial steps, each once, in the order first completed.
     std::vector<int> Types;
+
+    static Tutorial Convert(const Core::Profile::Tutorial& tutorial);
 
     template <class V>
     void Fields(V& v) {

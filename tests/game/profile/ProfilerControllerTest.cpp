@@ -1,4 +1,6 @@
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/AtomicFile.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
@@ -44,8 +46,16 @@ std::vector<std::string> KeptAside(const engine::TempFolder& folder) {
     return names;
 }
 
+// A fixed wall clock and random draws keep the timers and the league table of the golden
+// documents the same from run to run.
 class ProfilerControllerTest : public ::testing::Test {
 protected:
+    ProfilerControllerTest() {
+        engine::Clock::Set(std::make_shared<engine::ManualClock>());
+        engine::Random::Seed(17);
+    }
+    ~ProfilerControllerTest() override { engine::Clock::Set(nullptr); }
+
     Launcher game;
 };
 
@@ -81,7 +91,6 @@ TEST_F(ProfilerControllerTest, MidGameProfileKeepsItsLayout) {
     player.Shop.Purchases.push_back({"pack_gold", 0.25f, true, 1, false, 0});
     player.Shop.Purchases.push_back({"pack_gems", 0.0f, false, 0, true, 2});
     player.Shop.Offers.push_back({std::nullopt, 3});
-    player.MiniGames.MiniGameSnake->Rating = 900;  // never written
     player.Drop();
 
     ExpectGolden("mid-game.wc", WithoutId(Read(game.Document())));

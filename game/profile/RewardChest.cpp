@@ -1,0 +1,64 @@
+#include "game/profile/RewardChest.h"
+
+#include <algorithm>
+
+#include "game/core/ProviderManager.h"
+#include "game/profile/ProfilerController.h"
+#include "game/profile/PurchaseReceiver.h"
+#include "game/profile/records/RewardChest.h"
+
+namespace Core::Profile {
+
+RewardChest::RewardChest() : _static(&Manager<ProviderManager>::Instance()->Data().RewardChest()) {}
+
+RewardChest::RewardChest(const Dto::Profile::RewardChest* data) : RewardChest() {
+    if (!data) return;
+    CountRewardReceived = std::min(data->CountRewardReceived, Length());
+    CountAdsWatched = std::min(data->CountAdsWatched, Length());
+}
+
+int RewardChest::Length() const { return static_cast<int>(_static->Rewards().size()); }
+
+void RewardChest::OnVideoShowed(AdSource, AdType type, bool) {
+    if (type != AdType::Reward) return;
+    SetAdsWatchedCount(CountAdsWatched + 1);
+}
+
+void RewardChest::SetAdsWatchedCount(int count) {
+    CountAdsWatched = std::min(Length(), count);
+    Changed();
+}
+
+void RewardChest::SetAdsReceivedCount(int count) {
+    CountRewardReceived = std::min(Length(), count);
+    Changed();
+}
+
+std::vector<PurchaseContainer> RewardChest::GetRewardPurchase() const {
+    if (CanGetChest()) return _static->ChestReward();
+    if (CountRewardReceived < 0 || CountRewardReceived >= Length()) return {};
+    return {_static->Rewards()[static_cast<size_t>(CountRewardReceived)]};
+}
+
+std::vector<PurchaseContainer> RewardChest::GetReward() {
+    const std::vector<PurchaseContainer> list = GetRewardPurchase();
+    // The step moves on in memory first: the grant's own save then writes both together.
+    if (CanGetChest()) {
+        CountRewardReceived = 0;
+        CountAdsWatched = 0;
+    } else {
+        CountRewardReceived = std::min(Length(), CountRewardReceived + 1);
+    }
+    std::vector<PurchaseContainer> granted = PurchaseReceiver::ReceiveFixed(list);
+    Changed();
+    return granted;
+}
+
+void RewardChest::Changed() {
+    Save();
+    OnUpdate.Invoke();
+}
+
+void RewardChest::Save() { ProfilerController::SaveProfile(); }
+
+}  // namespace Core::Profile

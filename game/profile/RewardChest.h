@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/CallbackList.h"
+#include "game/profile/PurchaseContainer.h"
+#include "game/services/ads/AdType.h"
+
+class RewardChestData;
+enum class AdSource : int;
+
+namespace Dto::Profile {
+struct RewardChest;
+}
+
+namespace Core::Profile {
+
+/// The rewarded-video ladder: every completed rewarded video counts a step, each counted step
+/// can be claimed, and the last step is the chest, after which the ladder starts again.
+class RewardChest {
+public:
+    RewardChest();
+    /// Saved counters are cut to the ladder's length; a missing record starts at the bottom.
+    explicit RewardChest(const Dto::Profile::RewardChest* data);
+
+    int CountAdsWatched = 0;
+    /// Steps claimed so far: the index of the next step.
+    int CountRewardReceived = 0;
+    /// After each change of a counter.
+    engine::CallbackList<> OnUpdate;
+
+    const RewardChestData& Static() const { return *_static; }
+    /// The next step is the chest.
+    bool CanGetChest() const { return CountRewardReceived >= Length() - 1; }
+    /// A counted video waits to be claimed.
+    bool CanGet() const { return CountRewardReceived < CountAdsWatched; }
+
+    /// The ad service's video-completed event: a rewarded video counts one step.
+    void OnVideoShowed(AdSource source, AdType type, bool shown);
+    void SetAdsWatchedCount(int count);
+    void SetAdsReceivedCount(int count);
+    /// What the next claim grants: the chest list at the chest step, else that step's entry.
+    std::vector<PurchaseContainer> GetRewardPurchase() const;
+    /// Claims the next step and grants it at once, the chest included, so nothing is lost if
+    /// the game stops before a window shows it; returns what was granted. Whether a step may be
+    /// claimed is the caller's decision.
+    std::vector<PurchaseContainer> GetReward();
+    void Save();
+
+private:
+    int Length() const;
+    void Changed();
+
+    const RewardChestData* _static = nullptr;
+};
+
+}  // namespace Core::Profile

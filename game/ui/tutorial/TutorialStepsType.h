@@ -1,0 +1,4 @@
+#pragma once
+
+/// The tutorial's steps; stored as their numbers, 0 to 3 without gaps.
+enum class TutorialStepsType : int { Hell = 0, Judgement = 1, Heaven = 2, Wanted = 3 };
