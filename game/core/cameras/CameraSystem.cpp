@@ -1,0 +1,57 @@
+#include "game/core/cameras/CameraSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/DeviceFacts.h"
+#include "engine/tween/Tweens.h"
+
+static const bool registered = (engine::ComponentTypes::Register<CameraSystem>("CameraSystem"),
+                                engine::ComponentTypes::Register<HomeCameraSystem>("HomeCameraSystem"), true);
+
+void CameraSystem::Awake() {
+    _fit.Listen([this](const std::string& previous, const std::string& scene) { OnSceneLoad(previous, scene); });
+}
+
+void CameraSystem::Init() {
+    engine::Camera* camera = Camera();
+    if (!camera) return;
+    // Every placement starts again from the start values, dropping any scripted move.
+    engine::Tweens::Kill(&transform());
+    camera->SetOrthographic(false);
+    camera->SetFieldOfView(FieldOfView);
+    transform().SetPosition({startXPos, startYPos2, startZPos2});
+    UpdateResolution();
+}
+
+void CameraSystem::UpdateResolution() {
+    if (!Camera()) return;
+    const float ratio = static_cast<float>(engine::DeviceFacts::ScreenHeight()) /
+                        static_cast<float>(engine::DeviceFacts::ScreenWidth()) / CameraFit::_wideCoefficient;
+    const float z = std::min(startZPos2, startZPos2 * ratio);
+    if (std::isnan(z)) return;
+    transform().SetPosition({transform().Position().x, startYPos2, z});
+}
+
+void CameraSystem::EnableAnimation() {
+    if (engine::Animator* animator = _animation.Get(); animator && _usesAnimator) animator->SetEnabled(true);
+}
+
+void CameraSystem::Move(engine::Vector3 place, float speed) {
+    engine::Ref<CameraSystem> self(this);
+    engine::Tweens::Move(transform(), place, speed).SetDelay(1).OnStart([self] {
+        if (CameraSystem* live = self.Get()) live->EnableAnimation();
+    });
+}
+
+void CameraSystem::Move(engine::Vector3 place, float speed, engine::Ease ease, engine::Vector3 place2, float speed2,
+                        engine::Ease ease2) {
+    EnableAnimation();
+    engine::Ref<engine::Transform> target(&transform());
+    engine::Tweens::Move(transform(), place, speed).SetEase(ease).OnComplete([target, place2, speed2, ease2] {
+        if (engine::Transform* live = target.Get()) engine::Tweens::Move(*live, place2, speed2).SetEase(ease2);
+    });
+}
