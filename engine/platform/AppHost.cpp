@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/platform/GameWindow.h"
@@ -89,9 +90,8 @@ int AppHost::Run(const AppOptions& options, const std::function<void(World&)>& o
     while (!quitRequested) {
         float delta = HeadlessFrame;
         if (window) {
-            window->Poll([](const WindowEvent& event) {
-                if (event.Type == WindowEvent::Kind::Quit) quitRequested = true;
-            });
+            InputSystem& input = world.System<InputSystem>();
+            if (!window->Poll([&input](const InputEvent& event) { input.Feed(event); })) quitRequested = true;
             auto& gl = static_cast<GlRenderBackend&>(world.System<RenderSystem>().Backend());
             gl.SetOutput(window->DrawableWidth(), window->DrawableHeight(), window->GameArea());
             const auto now = std::chrono::steady_clock::now();

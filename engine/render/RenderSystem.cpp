@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/Renderer.h"
 
@@ -48,9 +50,28 @@ void RenderSystem::Draw() {
     _backend->Render(_frame);
 }
 
+RenderView RenderSystem::ViewOf(const Camera& camera) {
+    RenderView view;
+    view.View = camera.WorldToCameraMatrix();
+    view.Projection = camera.ProjectionMatrix();
+    view.Position = camera.transform().Position();
+    view.Depth = camera.depth();
+    view.CullingMask = static_cast<std::uint32_t>(camera.cullingMask());
+    const CameraClearFlags clear = camera.clearFlags();
+    view.ClearColorBuffer = clear == CameraClearFlags::SolidColor || clear == CameraClearFlags::Skybox;
+    view.ClearDepthBuffer = clear != CameraClearFlags::Nothing;
+    view.ClearColor = camera.backgroundColor();
+    view.Viewport = camera.rect();
+    view.Target = camera.targetTexture();
+    return view;
+}
+
 void RenderSystem::GatherViews() {
     _views.clear();
-    _views.insert(_views.end(), _fallbackViews.begin(), _fallbackViews.end());
+    Camera::GetAllCameras(_cameras);
+    for (const Camera* camera : _cameras)
+        if (camera->IsActiveAndEnabled()) _views.push_back(ViewOf(*camera));
+    if (_views.empty()) _views.insert(_views.end(), _fallbackViews.begin(), _fallbackViews.end());
     if (_views.empty()) {
         const float aspect = static_cast<float>(_backend->Width()) / static_cast<float>(std::max(_backend->Height(), 1));
         _views.push_back(RenderView::Orthographic({0, 0}, 5, aspect));

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Camera;
 class Renderer;
 
 /// Draws the frame: collects every enabled renderer's draws once, sorts them per view into
@@ -26,10 +27,12 @@ public:
     void SetBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& Backend() { return *_backend; }
 
-    /// Views drawn when no camera is in the scene; when empty, an orthographic view 10 units
-    /// high at the origin stands in.
+    /// Views drawn when no camera is enabled; when empty, an orthographic view 10 units high at
+    /// the origin stands in.
     std::vector<RenderView>& FallbackViews() { return _fallbackViews; }
 
+    /// The view a camera gives.
+    static RenderView ViewOf(const Camera& camera);
     /// Builds the frame's draw lists without drawing (Draw does this first).
     void BuildFrame();
     const DrawFrame& Frame() const { return _frame; }
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<RenderBackend> _backend;
     std::vector<Renderer*> _renderers;
     std::vector<RenderView> _fallbackViews;
+    std::vector<Camera*> _cameras;
     std::vector<RenderView> _views;
     DrawFrame _frame;
 };
