@@ -1,8 +1,9 @@
 #include "engine/services/AnalyticsService.h"
 
-#include <chrono>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/services/ServiceScheduler.h"
 #include "engine/services/ServicesJournal.h"
 #include "engine/services/ServicesSettings.h"
 
@@ -27,15 +28,20 @@ std::shared_ptr<AnalyticsService> AnalyticsService::Create() {
 AnalyticsService::~AnalyticsService() { WaitForCheck(); }
 
 void AnalyticsService::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
-    WaitForCheck();
-    ServicesJournal::Record(Service, "checkDependencies");
-    std::lock_guard lock(_lock);
-    // The worker takes copies: it must not reach into the service, which may be gone first.
-    _check = std::thread([status = _status, seconds = _checkSeconds, done = std::move(done)] {
-        if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        ServicesJournal::Record(Service, "dependencies",
-                                {{"status", status == DependencyStatus::Available ? "available" : "unavailable"}});
-        if (done) done(status);
+    ServicesJournal::Record(Service, "checkDependencies", {{"seconds", _checkSeconds}});
+    std::weak_ptr<AnalyticsService> self = weak_from_this();
+    // The check takes its time on the run's clock, then ends on a worker thread.
+    World::Current().System<ServiceScheduler>().After(_checkSeconds, [self, done = std::move(done)]() mutable {
+        auto service = self.lock();
+        if (!service) return;
+        service->WaitForCheck();
+        std::lock_guard lock(service->_lock);
+        // The worker takes copies: it must not reach into the service, which may be gone first.
+        service->_check = std::thread([status = service->_status, done = std::move(done)] {
+            ServicesJournal::Record(Service, "dependencies",
+                                    {{"status", status == DependencyStatus::Available ? "available" : "unavailable"}});
+            if (done) done(status);
+        });
     });
 }
 

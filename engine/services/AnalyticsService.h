@@ -21,7 +21,8 @@ struct AnalyticsParameter {
 
 /// The analytics service's local stand-in, configured by the "analytics" section of the
 /// services settings: {"dependencies": "available" or "unavailable", "checkSeconds": 0}.
-/// The dependency check ends on a worker thread, as the real service's does.
+/// The dependency check takes `checkSeconds` of the run's real time and then ends on a worker
+/// thread, as the real service's does.
 class AnalyticsService : public std::enable_shared_from_this<AnalyticsService> {
 public:
     enum class DependencyStatus { Available, Unavailable };
@@ -33,7 +34,6 @@ public:
     AnalyticsService& operator=(const AnalyticsService&) = delete;
 
     /// Starts the check; `done` runs on a worker thread, so it may only store its result.
-    /// A second call while one runs waits for the first to end.
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done);
     /// Blocks until the running check (if any) has ended (tests, shutdown).
     void WaitForCheck();

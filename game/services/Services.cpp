@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/services/AnalyticsEventService.h"
 #include "game/services/ads/AdvertismentServiceAdapter.h"
 
 namespace {
@@ -21,7 +22,11 @@ Services::Services()
     : _runtimeStorage(std::make_unique<RuntimeStorageService>()),
       _removeConfigAdapter(std::make_unique<RemoteConfigAdapter>()),
       _advertisementService(FindOrCreateAdvertisementService()),
-      _audioAdsService(std::make_unique<AudioAdsServiceAdapter>()) {}
+      _audioAdsService(std::make_unique<AudioAdsServiceAdapter>()) {
+    // Events are dropped until the analytics check has passed, so it starts with the services
+    // rather than at the first event.
+    AnalyticsEventService::Instance();
+}
 
 IAdvertisementService* Services::AdvertisementService() const { return _advertisementService.Get(); }
 
