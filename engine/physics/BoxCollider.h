@@ -8,6 +8,7 @@ class BoxCollider : public Collider {
 public:
     const Vector3& center() const { return _center; }
     void SetCenter(const Vector3& center);
+    Vector3 ShapeCenter() const override { return _center; }
     const Vector3& size() const { return _size; }
     void SetSize(const Vector3& size);
 

@@ -9,6 +9,7 @@ class CapsuleCollider : public Collider {
 public:
     const Vector3& center() const { return _center; }
     void SetCenter(const Vector3& center);
+    Vector3 ShapeCenter() const override { return _center; }
     float radius() const { return _radius; }
     void SetRadius(float radius);
     float height() const { return _height; }

@@ -8,6 +8,7 @@ class SphereCollider : public Collider {
 public:
     const Vector3& center() const { return _center; }
     void SetCenter(const Vector3& center);
+    Vector3 ShapeCenter() const override { return _center; }
     float radius() const { return _radius; }
     void SetRadius(float radius);
 
