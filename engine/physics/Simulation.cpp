@@ -335,7 +335,14 @@ void Simulation::RebuildBody(BodyState& state) {
     const Vector3 position = transform.Position();
     const Quaternion rotation = transform.Rotation();
     state.lastScale = transform.LossyScale();
-    state.comOffset = Vector3::Scale(state.lastScale, rigidbody._centerOfMass);
+    const Vector3 comOffset = Vector3::Scale(state.lastScale, rigidbody._centerOfMass);
+    if (!(comOffset == state.comOffset)) {
+        // Joint frames are relative to the centre of mass: rebuild them with it.
+        for (auto& joint : joints)
+            if (joint->a == &state || joint->b == &state) joint->dirty = true;
+        structureDirty = true;
+    }
+    state.comOffset = comOffset;
     const btTransform frame = state.FrameFor(position, rotation);
     const btTransform toLocal = frame.inverse();
 
@@ -480,6 +487,7 @@ void Simulation::SyncPoses() {
         }
         if (moved) RebuildBody(*state);
     }
+    if (structureDirty) Flush();
     for (auto& state : colliders) {
         if (!state->inWorld) continue;
         const Transform& transform = state->collider->gameObject().transform();
