@@ -614,16 +614,12 @@ ColliderState* Simulation::ColliderOf(const btCollisionObject& object, int child
 ColliderState* Simulation::ColliderOfRayHit(const btCollisionObject& object,
                                             const btCollisionWorld::LocalShapeInfo* info) const {
     auto* tag = static_cast<const ObjectTag*>(object.getUserPointer());
-    if (!tag) return nullptr;
-    if (tag->collider) return tag->collider;
-    const BodyState* body = tag->body;
-    if (body->children.empty()) return nullptr;
-    if (!body->compound) return body->children[0];
+    if (!tag || tag->collider || !tag->body->compound) return ColliderOf(object, -1);
     // Convex children report their child index; a triangle mesh child reports its triangle.
     if (info && info->m_shapePart == -1) return ColliderOf(object, info->m_triangleIndex);
-    for (ColliderState* child : body->children)
+    for (ColliderState* child : tag->body->children)
         if (child->isTriangleMesh) return child;
-    return body->children[0];
+    return ColliderOf(object, 0);
 }
 
 void Simulation::CollectPairs() {
