@@ -2,10 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Scenes.h"
-#include "engine/core/Log.h"
-#include "engine/platform/AppHost.h"
 #include "engine/platform/AppOptions.h"
+#include "game/core/GameApp.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,10 +21,5 @@ int main(int argc, char** argv) {
         std::cout << "pelgrin " << PELGRIN_VERSION << "\n";
         return 0;
     }
-    return engine::AppHost::Run(*options, [&](engine::World&) {
-        if (!options->Scene.empty())
-            engine::Scenes::LoadScene(options->Scene);
-        else if (engine::Scenes::Count() > 0)
-            engine::Scenes::LoadScene(0);
-    });
+    return RunGame(*options);
 }

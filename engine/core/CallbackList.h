@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -59,14 +60,30 @@ public:
     std::vector<CallbackBinding>& Bindings() { return _bindings; }
     const std::vector<CallbackBinding>& Bindings() const { return _bindings; }
 
+    CallbackList() = default;
+    CallbackList(const CallbackList& other) : _bindings(other._bindings) {}
+    CallbackList& operator=(const CallbackList& other) {
+        _bindings = other._bindings;
+        return *this;
+    }
+    ~CallbackList() { *_alive = false; }
+
     void Invoke(Args... args) {
-        for (size_t i = 0; i < _bindings.size(); ++i) Call(_bindings[i], args...);
+        // A binding or listener may destroy the object that owns this list; then nothing of
+        // the list is touched again.
+        const std::shared_ptr<bool> alive = _alive;
+        for (size_t i = 0; i < _bindings.size(); ++i) {
+            Call(_bindings[i], args...);
+            if (!*alive) return;
+        }
         // Listeners added during this call wait for the next one; a deque keeps the running
         // listener in place while others are added.
         const size_t count = _listeners.size();
         ++_invoking;
-        for (size_t i = 0; i < count; ++i)
+        for (size_t i = 0; i < count; ++i) {
             if (!_listeners[i].Removed) _listeners[i].Call(args...);
+            if (!*alive) return;
+        }
         --_invoking;
         Prune();
     }
@@ -122,6 +139,7 @@ private:
 
     std::vector<CallbackBinding> _bindings;
     std::deque<Entry> _listeners;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     int _nextToken = 0;
     int _invoking = 0;
 };

@@ -20,7 +20,8 @@ public:
 
     /// Unique for the whole run, never reused.
     int InstanceId() const { return _instanceId; }
-    /// False once Destroy was asked for, even before the end of the frame frees it.
+    /// True while the object's destruction runs (its disable and destroy hooks); a deferred
+    /// Destroy sets it only when the end of the frame begins that destruction.
     bool IsDestroying() const { return _destroying; }
 
 private:

@@ -77,4 +77,34 @@ float Random::Range(float min, float max) {
     return std::lerp(min, max, Value());
 }
 
+// Rejection sampling keeps the distributions uniform; a few draws on average.
+Vector2 Random::InsideUnitCircle() {
+    for (;;) {
+        const Vector2 point(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (point.SqrMagnitude() <= 1.0f) return point;
+    }
+}
+
+Vector3 Random::InsideUnitSphere() {
+    for (;;) {
+        const Vector3 point(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (point.SqrMagnitude() <= 1.0f) return point;
+    }
+}
+
+Vector3 Random::OnUnitSphere() {
+    for (;;) {
+        const Vector3 point = InsideUnitSphere();
+        if (point.SqrMagnitude() > 1e-6f) return point.Normalized();
+    }
+}
+
+Quaternion Random::RotationUniform() {
+    for (;;) {
+        const Quaternion q(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const float lengthSquared = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+        if (lengthSquared > 1e-6f && lengthSquared <= 1.0f) return q.Normalized();
+    }
+}
+
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector2.h"
+#include "engine/core/math/Vector3.h"
+
 namespace engine {
 
 /// The game's random numbers: one deterministic generator (xoshiro128**), so a seed gives the
@@ -18,6 +22,15 @@ public:
     static float Value();
     /// The next raw 32 bits of the sequence.
     static std::uint32_t NextUInt();
+
+    /// A point inside (or on) the unit circle, uniform over its area.
+    static Vector2 InsideUnitCircle();
+    /// A point inside (or on) the unit sphere, uniform over its volume.
+    static Vector3 InsideUnitSphere();
+    /// A point on the unit sphere, uniform over its surface.
+    static Vector3 OnUnitSphere();
+    /// A rotation uniform over all rotations.
+    static Quaternion RotationUniform();
 };
 
 }  // namespace engine

@@ -244,9 +244,11 @@ void World::DontDestroyOnLoad(GameObject* object) {
 
 void World::OnComponentAdded(Component& component) {
     if (!component._gameObject->_activeInHierarchy) return;
+    Ref<Component> alive(&component);
     component._awoken = true;
     component.Awake();
-    if (!component._destroying && component.IsEnabledSelf() && component._gameObject->_activeInHierarchy)
+    // Awake may have destroyed the component or its object.
+    if (alive && !component._destroying && component.IsEnabledSelf() && component._gameObject->_activeInHierarchy)
         EnableComponent(component);
 }
 
@@ -262,16 +264,19 @@ void World::OnActiveChanged(GameObject& object) {
 }
 
 void World::Activate(GameObject& object) {
+    Ref<GameObject> alive(&object);
     object._activeInHierarchy = true;
-    // Indices, not iterators: Awake may add components to this object.
+    // Indices, not iterators: Awake may add components to this object. A hook may also
+    // destroy the object or deactivate it again.
     for (size_t i = 0; i < object._components.size(); ++i) {
         Component& component = *object._components[i];
-        if (!object._activeInHierarchy) return;  // a hook deactivated it again
         if (!component._awoken) {
             component._awoken = true;
             component.Awake();
+            if (!alive || !object._activeInHierarchy) return;
         }
         if (component.IsEnabledSelf() && !component._destroying) EnableComponent(component);
+        if (!alive || !object._activeInHierarchy) return;
     }
     for (size_t i = 0; i < object._transform->_children.size(); ++i) {
         GameObject& child = object._transform->_children[i]->gameObject();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -144,6 +145,24 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     }
     ::close(fd);
     return content;
+}
+
+std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& file) {
+    const long long seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    std::filesystem::path aside = file;
+    aside += ".bad-" + std::to_string(seconds);
+    std::error_code error;
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
+        aside = file;
+        aside += ".bad-" + std::to_string(seconds) + "-" + std::to_string(copy);
+    }
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        Log::Error("Cannot move " + file.string() + " aside: " + error.message());
+        return std::nullopt;
+    }
+    return aside;
 }
 
 }  // namespace engine

@@ -18,6 +18,10 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 /// The whole content of `file`; empty when it is missing (silently) or unreadable (logged).
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
+/// Renames an unreadable `file` to "<file>.bad-<unix seconds>" (a free name), so that the next
+/// save does not overwrite it. Returns the new path; on failure logs an error and returns nothing.
+std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& file);
+
 /// The steps of WriteFileAtomically a test can make fail.
 enum class AtomicWriteStep {
     None,

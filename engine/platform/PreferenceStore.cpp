@@ -51,27 +51,6 @@ void Store(std::string_view key, Number value) {
     PreferenceStore::SetString(key, std::string_view(text, static_cast<size_t>(end - text)));
 }
 
-// Moves a file that cannot be read as preferences out of the way, so the player's next save
-// does not bury what might still be recovered by hand.
-void KeepAside(const std::filesystem::path& file) {
-    const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
-                                  .count();
-    std::filesystem::path aside = file;
-    aside += ".bad-" + std::to_string(seconds);
-    std::error_code error;
-    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
-        aside = file;
-        aside += ".bad-" + std::to_string(seconds) + "-" + std::to_string(copy);
-    }
-    std::filesystem::rename(file, aside, error);
-    if (error)
-        Log::Error("PreferenceStore: cannot move " + file.string() + " aside: " + error.message());
-    else
-        Log::Error("PreferenceStore: " + file.string() + " is corrupt; kept as " + aside.string() +
-                   " and starting empty");
-}
-
 }  // namespace
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
@@ -132,7 +111,10 @@ void PreferenceStore::Load() {
     if (!text) return;
     auto document = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        KeepAside(*file);
+        // Moved aside so that the next save does not bury what might still be recovered by hand.
+        if (auto aside = KeepFileAside(*file))
+            Log::Error("PreferenceStore: " + file->string() + " is corrupt; kept as " + aside->string() +
+                       " and starting empty");
         return;
     }
     // Every value is text; anything else written by hand is kept as its JSON text.

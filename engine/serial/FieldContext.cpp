@@ -20,10 +20,13 @@ std::string FieldContext::Describe(std::string_view message) const {
 
 void FieldContext::Error(std::string_view message) {
     ++Errors;
-    Log::Error(Describe(message));
+    if (!Quiet) Log::Error(Describe(message));
+    else if (FirstError.empty()) FirstError = Describe(message);
 }
 
-void FieldContext::Warning(std::string_view message) { Log::Warning(Describe(message)); }
+void FieldContext::Warning(std::string_view message) {
+    if (!Quiet) Log::Warning(Describe(message));
+}
 
 ScopedField::ScopedField(FieldContext& ctx, std::string_view name)
     : _path(ctx.Path), _length(ctx.Path.size()) {

@@ -15,6 +15,10 @@ struct FieldContext {
     void* References = nullptr;
     /// Errors reported so far; a clean pass leaves it at 0.
     int Errors = 0;
+    /// When set, errors and warnings are not logged; the first error is kept in FirstError
+    /// (callers that report failures in their own words).
+    bool Quiet = false;
+    std::string FirstError;
 
     /// Logs "<source>: field '<path>' <message>"; the parts that are empty are left out.
     void Error(std::string_view message);

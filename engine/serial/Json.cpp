@@ -46,11 +46,11 @@ std::size_t FindTooDeep(std::string_view text) {
     return std::string_view::npos;
 }
 
-void LogParseError(std::string_view source, std::string_view text, std::size_t offset,
-                   std::string_view reason) {
+std::string DescribeParseError(std::string_view source, std::string_view text, std::size_t offset,
+                               std::string_view reason) {
     const TextPosition at = PositionOf(text, offset);
-    Log::Error(std::string(source) + ": bad JSON at line " + std::to_string(at.Line) +
-               ", column " + std::to_string(at.Column) + ": " + std::string(reason));
+    return std::string(source) + ": bad JSON at line " + std::to_string(at.Line) + ", column " +
+           std::to_string(at.Column) + ": " + std::string(reason);
 }
 
 // The library's message repeats the position and carries an exception id; keep the reason.
@@ -63,20 +63,27 @@ std::string_view ReasonOf(std::string_view what) {
 }  // namespace
 
 bool ParseJson(std::string_view text, std::string_view source, Json& out) {
+    std::string error;
+    if (ParseJson(text, source, out, error)) return true;
+    Log::Error(error);
+    return false;
+}
+
+bool ParseJson(std::string_view text, std::string_view source, Json& out, std::string& error) {
     out = nullptr;
     if (const std::size_t deep = FindTooDeep(text); deep != std::string_view::npos) {
-        LogParseError(source, text, deep,
-                      "nested deeper than " + std::to_string(MaxJsonDepth) + " levels");
+        error = DescribeParseError(source, text, deep,
+                                   "nested deeper than " + std::to_string(MaxJsonDepth) + " levels");
         return false;
     }
     try {
         out = Json::parse(text);
         return true;
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::parse_error& failure) {
         // The library counts bytes from 1 and points just past the offending character.
-        LogParseError(source, text, error.byte > 0 ? error.byte - 1 : 0, ReasonOf(error.what()));
-    } catch (const std::exception& error) {
-        LogParseError(source, text, 0, error.what());
+        error = DescribeParseError(source, text, failure.byte > 0 ? failure.byte - 1 : 0, ReasonOf(failure.what()));
+    } catch (const std::exception& failure) {
+        error = DescribeParseError(source, text, 0, failure.what());
     }
     out = nullptr;
     return false;

@@ -16,6 +16,8 @@ inline constexpr int MaxJsonDepth = 256;
 /// Parses `text` into `out`. Never throws; on failure logs one error naming `source` and the
 /// position, leaves `out` null and returns false.
 bool ParseJson(std::string_view text, std::string_view source, Json& out);
+/// The same without logging: on failure `error` holds the message that would have been logged.
+bool ParseJson(std::string_view text, std::string_view source, Json& out, std::string& error);
 
 /// One line, no indentation; invalid UTF-8 in strings is replaced rather than thrown on.
 std::string DumpCompact(const Json& json);

@@ -71,3 +71,18 @@ TEST(Random, FloatRangeIncludesBothBounds) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+
+TEST(Random, GeometricSamplesStayInsideTheirShapes) {
+    Random::Seed(7);
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_LE(Random::InsideUnitCircle().Magnitude(), 1.0f + 1e-6f);
+        EXPECT_LE(Random::InsideUnitSphere().Magnitude(), 1.0f + 1e-6f);
+        EXPECT_NEAR(Random::OnUnitSphere().Magnitude(), 1.0f, 1e-5f);
+        const Quaternion q = Random::RotationUniform();
+        EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-5f);
+    }
+}
+
+}  // namespace engine

@@ -207,3 +207,33 @@ TEST_F(WorldTest, LookupsFindByTypeTagNameAndInterface) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class SelfDestroyer : public Behaviour {
+public:
+    void Awake() override { DestroyImmediate(&gameObject()); }
+};
+
+TEST(WorldDestroyInAwake, AnObjectDestroyingItselfInAwakeIsSafe) {
+    testing::Journal().clear();
+    World world;
+    GameObject* holder = GameObject::Create("self");
+    holder->SetActive(false);
+    auto* first = holder->AddComponent<testing::Recorder>();
+    first->OnAwakeDo = [](testing::Recorder& self) { DestroyImmediate(&self.gameObject()); };
+    holder->AddComponent<testing::Recorder>();
+    Ref<GameObject> ref(holder);
+    holder->SetActive(true);
+    EXPECT_FALSE(ref);
+
+    GameObject* direct = GameObject::Create("direct");
+    Ref<GameObject> directRef(direct);
+    direct->AddComponent<SelfDestroyer>();
+    EXPECT_FALSE(directRef);
+    world.RunFrame(0.01f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Vector2.h"
+#include "engine/render/Camera.h"
+#include "engine/serial/MathCodecs.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class RenderMode {
+    /// Drawn over everything in screen pixels.
+    ScreenSpaceOverlay,
+    /// Laid out in screen pixels, drawn by its camera.
+    ScreenSpaceCamera,
+    /// A rectangle placed in the scene (not hit by the event system).
+    WorldSpace,
+};
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+/// The root of a UI tree. A screen-space root canvas spans the screen: its rectangle is the
+/// screen size divided by the scale factor, and one canvas unit is `ScaleFactor()` pixels, so
+/// its world space is screen pixels from the lower left. Canvases are raycast and drawn by
+/// sorting order (higher on top); a nested canvas shares its root's order unless it overrides.
+class Canvas : public Behaviour {
+public:
+    int SortingOrder() const;
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    RenderMode GetRenderMode() const { return _renderMode; }
+    void SetRenderMode(RenderMode mode);
+    /// The camera that draws a screen-space-camera canvas. Layout and hit testing stay in screen
+    /// pixels either way: a scene point follows the UI through WorldToScreenPoint.
+    Camera* WorldCamera() const { return _worldCamera.Get(); }
+    void SetWorldCamera(Camera* camera) { _worldCamera.Reset(camera); }
+    float PlaneDistance() const { return _planeDistance; }
+    void SetPlaneDistance(float distance) { _planeDistance = distance; }
+
+    CanvasScaleMode ScaleMode() const { return _scaleMode; }
+    void SetScaleMode(CanvasScaleMode mode);
+    Vector2 ReferenceResolution() const { return _referenceResolution; }
+    void SetReferenceResolution(Vector2 resolution);
+    /// 0 scales with the width, 1 with the height, between blends them.
+    float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
+    void SetMatchWidthOrHeight(float match);
+    /// Pixels per canvas unit.
+    float ScaleFactor() const { return _scaleFactor; }
+
+    bool IsRootCanvas() const;
+    Canvas& RootCanvas();
+    RectTransform& Rect() const;
+
+    /// Fits a screen-space root canvas to the screen (when the screen or the scaling changed).
+    void Refresh();
+    /// Refreshes every enabled canvas; the event system and drawing call it each frame.
+    static void RefreshAll();
+    /// Every enabled canvas, in the order they were enabled.
+    static const std::vector<Canvas*>& All();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    template <class V>
+    void Fields(V& v) {
+        v("_renderMode", _renderMode);
+        v("_sortingOrder", _sortingOrder);
+        v("_overrideSorting", _overrideSorting);
+        v("_worldCamera", _worldCamera);
+        v("_planeDistance", _planeDistance);
+        v("_scaleMode", _scaleMode);
+        v("_referenceResolution", _referenceResolution);
+        v("_matchWidthOrHeight", _matchWidthOrHeight);
+    }
+
+private:
+    void Fit(bool force);
+
+    RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+    int _sortingOrder = 0;
+    bool _overrideSorting = false;
+    Ref<Camera> _worldCamera;
+    float _planeDistance = 100.0f;
+    CanvasScaleMode _scaleMode = CanvasScaleMode::ConstantPixelSize;
+    Vector2 _referenceResolution{1080.0f, 1920.0f};
+    float _matchWidthOrHeight = 0.0f;
+    float _scaleFactor = 1.0f;
+    Vector2 _fittedScreen{-1.0f, -1.0f};
+};
+
+}  // namespace engine

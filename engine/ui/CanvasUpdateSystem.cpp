@@ -1,0 +1,13 @@
+#include "engine/ui/CanvasUpdateSystem.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace engine {
+
+void CanvasUpdateSystem::Draw() {
+    Canvas::RefreshAll();
+    LayoutRebuilder::RebuildPending();
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/FrameSystem.h"
+
+namespace engine {
+
+/// Before anything is drawn: fits the canvases to the screen and runs the layouts that were
+/// asked for during the frame.
+class CanvasUpdateSystem : public FrameSystem {
+public:
+    /// Ahead of the drawing systems.
+    int Order() const override { return -50; }
+    void Draw() override;
+};
+
+}  // namespace engine

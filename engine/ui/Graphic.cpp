@@ -1,0 +1,22 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Graphic::Awake() {
+    RectTransform::Ensure(gameObject());
+}
+
+RectTransform& Graphic::Rect() const { return static_cast<RectTransform&>(transform()); }
+
+Canvas* Graphic::GetCanvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+
+bool Graphic::HitsPoint(Vector2 screenPoint) const {
+    auto* rect = dynamic_cast<const RectTransform*>(&transform());
+    return rect && rect->ContainsScreenPoint(screenPoint);
+}
+
+}  // namespace engine

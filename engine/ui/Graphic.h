@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Vector2.h"
+#include "engine/serial/MathCodecs.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+/// Something a canvas draws: a coloured rectangle that the event system can hit.
+class Graphic : public Behaviour {
+public:
+    const Color& GetColor() const { return _color; }
+    void SetColor(const Color& color) { _color = color; }
+    float Alpha() const { return _color.a; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+    /// Off: the pointer passes through this graphic.
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool value) { _raycastTarget = value; }
+
+    RectTransform& Rect() const;
+    /// The nearest canvas above (or on) this object; null when outside any canvas.
+    Canvas* GetCanvas() const;
+    /// Whether the screen point hits this graphic's own shape (masks and groups aside).
+    virtual bool HitsPoint(Vector2 screenPoint) const;
+
+    void Awake() override;
+
+    template <class V>
+    void Fields(V& v) {
+        v("_color", _color);
+        v("_raycastTarget", _raycastTarget);
+    }
+
+private:
+    Color _color = Color::White();
+    bool _raycastTarget = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/ui/Image.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+const bool registered =
+    (ComponentTypes::Register<Image>("Image").Op("SetNativeSize", &Image::SetNativeSize)
+         .Op("SetFillAmount", &Image::SetFillAmount),
+     true);
+}  // namespace
+
+void Image::SetSprite(std::string path, Vector2 nativeSize) {
+    _sprite = std::move(path);
+    _spriteSize = nativeSize;
+}
+
+void Image::SetNativeSize() {
+    if (_spriteSize.x > 0.0f && _spriteSize.y > 0.0f) {
+        RectTransform& rect = Rect();
+        rect.SetAnchorMax(rect.AnchorMin());
+        rect.SetSizeDelta(_spriteSize);
+    }
+}
+
+LayoutSizes Image::GetLayoutSizes(int axis) const {
+    return {0.0f, _sprite.empty() ? 0.0f : _spriteSize[axis], 0.0f};
+}
+
+}  // namespace engine

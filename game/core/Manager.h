@@ -1,0 +1,104 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/assets/Template.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "game/core/Paths.h"
+
+/// Base of the long-lived singleton managers: at most one live instance per T, found in the
+/// loaded scenes or created on first use, kept across scene loads, absent once quitting began.
+/// T's registered name (its class name unless registered otherwise) names its object and,
+/// for the template-made managers, its template.
+template <class T>
+class Manager : public engine::Behaviour {
+public:
+    /// The instance, found or created; null once the application is quitting. Throws when a
+    /// template-made manager's template is missing.
+    static T* Instance();
+    /// A live instance is registered; never creates one.
+    static bool IsExist() { return !IsApplicationQuitting() && _instance.Get() != nullptr; }
+
+    /// Does nothing: reading Instance and calling Touch only brings the manager into existence.
+    virtual void Touch() {}
+
+    /// The template path of a template-made manager.
+    static std::string TemplatePath() { return Paths::ResourcesPrefabs + "Singleton/" + TypeName() + "Prefab"; }
+    static std::string TypeName();
+
+protected:
+    /// The manager's own set-up; called once, when its instance is registered.
+    virtual void OnAwaken() {}
+    /// The creation hook: a second instance destroys its own object at once.
+    virtual void OnCreated();
+    /// Called when the application quits.
+    virtual void OnAppQuit() {}
+
+    void Awake() override { OnCreated(); }
+    void OnApplicationQuit() override { OnAppQuit(); }
+
+private:
+    // The world sets its quitting flag before any quit hook runs, so it serves every T at once
+    // and does not outlive the world (a flag of our own would leak into the next one).
+    static bool IsApplicationQuitting() { return !engine::World::Exists() || engine::World::Current().IsQuitting(); }
+    static bool IsMadeFromTemplate() {
+        const std::string name = TypeName();
+        return std::find(_resourceInstance.begin(), _resourceInstance.end(), name) != _resourceInstance.end();
+    }
+
+    inline static engine::Ref<T> _instance;
+    inline static const std::array<std::string_view, 3> _resourceInstance = {
+        "GameMasterManager", "DeveloperManager", "ProviderManager"};
+};
+
+template <class T>
+std::string Manager<T>::TypeName() {
+    // A manager that no template names need not register itself: its class name serves.
+    if (const engine::ComponentType* type = engine::ComponentTypes::Find(typeid(T))) return type->Name;
+    return engine::ComponentTypes::Register<T>(engine::ReadableTypeName(typeid(T))).Name;
+}
+
+template <class T>
+T* Manager<T>::Instance() {
+    if (IsApplicationQuitting()) return nullptr;
+    if (T* live = _instance.Get(); live && !live->IsDestroying()) return live;
+    if (T* found = engine::FindObjectOfType<T>()) {
+        _instance = found;
+        return found;
+    }
+    T* created = nullptr;
+    if (IsMadeFromTemplate()) {
+        engine::GameObject* copy = engine::Instantiate(TemplatePath());
+        created = copy ? copy->GetComponentInChildren<T>(true) : nullptr;
+        if (!created) throw std::runtime_error("template '" + TemplatePath() + "' holds no " + TypeName());
+    } else {
+        engine::GameObject* object = engine::GameObject::Create(TypeName());
+        created = object->AddComponent<T>();
+    }
+    _instance = created;
+    return created;
+}
+
+template <class T>
+void Manager<T>::OnCreated() {
+    T* self = static_cast<T*>(this);
+    if (T* live = _instance.Get(); live && live != self && !live->IsDestroying()) {
+        // Destroyed at the end of the frame but out of every lookup from now on: freeing it
+        // inside its own creation hook would pull it from under the code that is adding it.
+        engine::Destroy(&gameObject());
+        gameObject().SetActive(false);
+        return;
+    }
+    _instance = self;
+    engine::DontDestroyOnLoad(&gameObject());
+    OnAwaken();
+}

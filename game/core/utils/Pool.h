@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Template.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+
+/// Idle, deactivated copies of a scene object kept for reuse. It holds only idle objects: one
+/// taken out is forgotten until it is given back.
+class Pool : public engine::Behaviour {
+public:
+    /// A new object "<poolName>_pool" at the scene root carrying a pool.
+    static Pool* CreatePool(const std::string& poolName);
+    /// The same, parented under `parent` keeping its world position.
+    static Pool* CreatePool(const std::string& poolName, engine::Transform& parent);
+
+    /// `count` copies of poolObj's object, each returned to the pool.
+    template <class T>
+    void Initialize(int count, const T& poolObj) {
+        for (int i = 0; i < count; ++i)
+            if (T* copy = engine::InstantiateComponent(poolObj)) ToPool(copy);
+    }
+
+    /// Parks the object under the pool, inactive. Ignored while the application quits.
+    void ToPool(engine::Component* obj);
+    /// The first idle entry, activated and taken out; null when none is idle.
+    template <class T>
+    T* FromPool() {
+        engine::Component* taken = Take();
+        return taken ? dynamic_cast<T*>(taken) : nullptr;
+    }
+    engine::GameObject* FromPoolObject() {
+        engine::Component* taken = Take();
+        return taken ? &taken->gameObject() : nullptr;
+    }
+    /// Destroys every idle entry's object. Objects taken out earlier are not touched.
+    void Clear();
+    int PoolSize() const { return static_cast<int>(_pool.size()); }
+
+protected:
+    virtual void OnAppQuit() { _isApplicationQuiting = true; }
+    void OnApplicationQuit() override { OnAppQuit(); }
+
+private:
+    engine::Component* Take();
+
+    std::vector<engine::Ref<engine::Component>> _pool;
+    bool _isApplicationQuiting = false;
+};

@@ -1,0 +1,19 @@
+#include "game/devtools/DeveloperManager.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "game/core/GameMasterManager.h"
+
+static const bool registered = (engine::ComponentTypes::Register<DeveloperManager>("DeveloperManager"), true);
+
+void DeveloperManager::Start() {
+    engine::GameObject* root = _root ? _root.Get() : &gameObject();
+    root->SetActive(GameMasterManager::IsDebug);
+    if (!GameMasterManager::IsDebug) return;
+    const std::string panel = Paths::ResourceDeveloper + "DeveloperController";
+    if (engine::Assets::Exists(panel))
+        engine::Instantiate(panel, &root->transform());
+    else
+        engine::Log::Warning("DeveloperManager: no developer panel at " + panel);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "game/profile/Progress.h"
+#include "game/profile/Wallet.h"
+#include "game/profile/records/Player.h"
+
+namespace Core::Profile {
+
+/// The player's whole saved state. The parts whose own classes are not written yet are kept
+/// as their saved records, so whatever a document holds for them survives every save.
+class Player {
+public:
+    /// A new profile: a fresh id, a fresh progress, 25 gems.
+    Player();
+    /// Rebuilt from its saved record; an empty id gets a fresh one.
+    explicit Player(const Dto::Profile::Player& data);
+
+    std::string Id;
+    /// When this profile object was made in this run (Unix seconds); not saved.
+    long long CreatedDate = 0;
+    Core::Profile::Progress Progress;
+    Core::Profile::Wallet Wallet;
+    Dto::Profile::Hell Hell;
+    Dto::Profile::Heaven Heaven;
+    Dto::Profile::Tutorial Tutorial;
+    Dto::Profile::FruitsProgress FruitProgress;
+    Dto::Profile::Shop Shop;
+    Dto::Profile::TimerCounter TimerCounter;
+    Dto::Profile::RewardChest RewardChest;
+    Dto::Profile::MiniGames MiniGames;
+    Dto::Profile::NewYearEvent NewYearEvent;
+
+    /// The second stage of initialisation, once per run; a failing step is logged with
+    /// ":profile:" and its number and stops the rest (std::runtime_error).
+    void Init();
+    /// Saves the whole profile.
+    void Drop();
+};
+
+}  // namespace Core::Profile

@@ -1,0 +1,9 @@
+#include "game/profile/data/Data.h"
+
+namespace Data {
+
+void Data::Init() { SettingsData().Init(); }
+
+void Data::GetRemoveConfig() { StageData().GetRemoveConfig(SettingsData().RemoveSettings()); }
+
+}  // namespace Data

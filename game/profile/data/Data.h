@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "game/profile/data/AudioData.h"
+#include "game/profile/data/CommonData.h"
+#include "game/profile/data/GameSettingsData.h"
+#include "game/profile/data/LocalizationData.h"
+#include "game/profile/data/StageData.h"
+#include "game/profile/data/WantedData.h"
+#include "game/profile/data/WormData.h"
+
+namespace Data {
+
+/// The root of the static game tables, held by the provider manager for the whole run.
+/// Each field names one table asset. The heaven, hell, shop, fruit, reward-chest, league,
+/// New Year and level-settings tables join here, in that order, with their own code.
+class Data : public DataAsset {
+public:
+    using DataAsset::DataAsset;
+
+    /// Once, when the provider is created: the settings prepare themselves.
+    void Init();
+    /// Once, after the remote settings are locked and before the profile is read: the stage
+    /// tables choose their active variants.
+    void GetRemoveConfig();
+
+    // A table the root does not name reads as an empty one, so a bare root still runs.
+    ::GameSettingsData& SettingsData() const { return Table(_settingsData); }
+    ::StageData& StageData() const { return Table(_stageData); }
+    ::LocalizationData& LocalizationData() const { return Table(_localizationData); }
+    ::WormData& WormData() const { return Table(_wormData); }
+    ::AudioData& AudioData() const { return Table(_audioData); }
+    ::WantedData& WantedData() const { return Table(_wantedData); }
+    ::CommonData& CommonData() const { return Table(_commonData); }
+
+    /// Tests and tools assemble a root in code.
+    void SetSettingsData(std::shared_ptr<::GameSettingsData> value) { _settingsData = std::move(value); }
+    void SetStageData(std::shared_ptr<::StageData> value) { _stageData = std::move(value); }
+
+    template <class V>
+    void Fields(V& v) {
+        v("_settingsData", _settingsData);
+        v("_stageData", _stageData);
+        v("_localizationData", _localizationData);
+        v("_wormData", _wormData);
+        v("_audioData", _audioData);
+        v("_wantedData", _wantedData);
+        v("_commonData", _commonData);
+    }
+
+private:
+    template <class T>
+    static T& Table(std::shared_ptr<T>& table) {
+        if (!table) table = std::make_shared<T>();
+        return *table;
+    }
+
+    mutable std::shared_ptr<::GameSettingsData> _settingsData;
+    mutable std::shared_ptr<::StageData> _stageData;
+    mutable std::shared_ptr<::LocalizationData> _localizationData;
+    mutable std::shared_ptr<::WormData> _wormData;
+    mutable std::shared_ptr<::AudioData> _audioData;
+    mutable std::shared_ptr<::WantedData> _wantedData;
+    mutable std::shared_ptr<::CommonData> _commonData;
+};
+
+}  // namespace Data

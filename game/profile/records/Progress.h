@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/profile/records/Stage.h"
+
+namespace Core::Profile {
+class Progress;
+}
+
+namespace Dto::Profile {
+
+struct Progress {
+    std::optional<std::vector<Stage>> Stages;
+    std::optional<std::vector<Stage>> Daily;
+    std::optional<std::vector<Stage>> NewYear;
+
+    static Progress Convert(const Core::Profile::Progress& progress);
+
+    template <class V>
+    void Fields(V& v) {
+        v("Stages", Stages);
+        v("Daily", Daily);
+        v("NewYear", NewYear);
+    }
+};
+
+}  // namespace Dto::Profile

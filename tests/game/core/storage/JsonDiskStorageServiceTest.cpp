@@ -1,0 +1,128 @@
+#include "game/core/storage/JsonDiskStorageService.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/storage/RuntimeStorageService.h"
+#include "tests/support/GameEnvironment.h"
+
+namespace {
+
+struct Badges {
+    std::string Name;
+    std::vector<int> Counts;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Name", Name);
+        v("Counts", Counts);
+    }
+};
+
+class JsonDiskStorageServiceTest : public ::testing::Test {
+protected:
+    engine::GameEnvironment environment;
+    const Badges badges{"notifications", {1, 2, 3}};
+};
+
+TEST_F(JsonDiskStorageServiceTest, AMissingDocumentReadsAsNothingWithoutALogLine) {
+    JsonDiskStorageService store;
+    engine::LogCapture log;
+    EXPECT_FALSE(store.Load<Badges>("profile").has_value());
+    EXPECT_FALSE(store.IsDataExists("profile"));
+    store.Remove("profile");
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(JsonDiskStorageServiceTest, SavesCompactJsonUnderTheKeyWithItsExtension) {
+    JsonDiskStorageService store;
+    store.Save("notifications", badges);
+    std::ifstream file(environment.Data() / "notifications.wc");
+    std::string text((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(text, R"({"Name":"notifications","Counts":[1,2,3]})");
+    EXPECT_EQ(store.Load<Badges>("notifications")->Counts, badges.Counts);
+    store.Remove("notifications");
+    EXPECT_FALSE(store.IsDataExists("notifications"));
+}
+
+struct Encoding {
+    bool WrittenEncoded;
+    bool ReadEncoded;
+    engine::LogLevel Level;
+    const char* Line;
+};
+
+class DocumentEncodingTest : public JsonDiskStorageServiceTest, public ::testing::WithParamInterface<Encoding> {};
+
+TEST_P(DocumentEncodingTest, ADocumentReadsBackWhicheverEncodingWroteIt) {
+    const Encoding encoding = GetParam();
+    JsonDiskStorageService({}, Utils::Formatting::None, encoding.WrittenEncoded).Save("profile", badges);
+    engine::LogCapture log;
+    const auto loaded = JsonDiskStorageService({}, Utils::Formatting::None, encoding.ReadEncoded).Load<Badges>("profile");
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->Name, "notifications");
+    if (encoding.Line) {
+        EXPECT_EQ(log.Count(encoding.Level, encoding.Line), 1);
+        EXPECT_EQ(log.Lines().size(), 1u);
+    } else {
+        EXPECT_TRUE(log.Lines().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, DocumentEncodingTest,
+    ::testing::Values(Encoding{false, false, engine::LogLevel::Info, nullptr},
+                      Encoding{true, true, engine::LogLevel::Info, nullptr},
+                      Encoding{true, false, engine::LogLevel::Info, "try enable decode ."},
+                      Encoding{false, true, engine::LogLevel::Error, "try disable decode ."}));
+
+TEST_F(JsonDiskStorageServiceTest, AnUnreadableDocumentLogsTwiceReadsAsNothingAndIsKeptAside) {
+    std::ofstream(environment.Data() / "profile.wc") << "{not json, not base64";
+    JsonDiskStorageService store;
+    engine::LogCapture log;
+    EXPECT_FALSE(store.Load<Badges>("profile").has_value());
+    EXPECT_EQ(log.Count("Cant read file "), 2);
+    EXPECT_FALSE(store.IsDataExists("profile"));  // moved aside, so a new save cannot bury it
+    const auto names = environment.Data().Names();
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.starts_with("profile.wc.bad-"); }));
+}
+
+TEST_F(JsonDiskStorageServiceTest, AWrongShapeIsAReadFailureNamingTheField) {
+    std::ofstream(environment.Data() / "profile.wc") << R"({"Name": 5})";
+    engine::LogCapture log;
+    EXPECT_FALSE(JsonDiskStorageService().Load<Badges>("profile").has_value());
+    EXPECT_TRUE(log.Contains("field 'Name' expects a string"));
+}
+
+TEST_F(JsonDiskStorageServiceTest, ASubFolderIsCreatedOnTheFirstSave) {
+    JsonDiskStorageService store("saves");
+    store.Save("profile", badges);
+    EXPECT_TRUE(std::filesystem::exists(environment.Data() / "saves" / "profile.wc"));
+    EXPECT_TRUE(store.IsDataExists("profile"));
+}
+
+TEST_F(JsonDiskStorageServiceTest, KeysThatWouldLeaveTheFolderAreRefused) {
+    JsonDiskStorageService store;
+    engine::LogCapture log;
+    EXPECT_THROW(store.Save("../escape", badges), std::runtime_error);
+    EXPECT_THROW(JsonDiskStorageService("../up").Save("profile", badges), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(environment.Data().Path().parent_path() / "escape.wc"));
+}
+
+TEST_F(JsonDiskStorageServiceTest, LoadDefaultIsOnlyForTheInMemoryStore) {
+    JsonDiskStorageService disk;
+    EXPECT_THROW(disk.LoadDefault<int>("count"), std::logic_error);
+    RuntimeStorageService memory;
+    EXPECT_EQ(memory.LoadDefault<int>("count"), 0);
+    memory.Save("count", 7);
+    EXPECT_EQ(memory.LoadDefault<int>("count"), 7);
+    EXPECT_EQ(memory.Load<std::string>("count"), std::nullopt);  // another type reads as nothing
+    memory.Clear();
+    EXPECT_FALSE(memory.IsDataExists("count"));
+}
+
+}  // namespace

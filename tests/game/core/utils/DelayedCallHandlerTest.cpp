@@ -1,0 +1,56 @@
+#include "game/core/utils/DelayedCallHandler.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace {
+
+class Runner : public engine::Behaviour {};
+
+class DelayedCallHandlerTest : public ::testing::Test {
+protected:
+    DelayedCallHandlerTest() { runner = engine::GameObject::Create("runner")->AddComponent<Runner>(); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world.RunFrame(0.1f);
+    }
+    engine::World world;
+    Runner* runner = nullptr;
+    int calls = 0;
+};
+
+TEST_F(DelayedCallHandlerTest, ADelayOfZeroRunsAtTheNextStepNotAtOnce) {
+    DelayedCallHandler::Call(runner, 0, [this] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    Frames(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(DelayedCallHandlerTest, WaitsGameTimeAndStandsStillWhilePaused) {
+    DelayedCallHandler::Call(runner, 0.25f, [this] { ++calls; });
+    engine::Time::SetTimeScale(0);
+    Frames(10);
+    EXPECT_EQ(calls, 0);
+    engine::Time::SetTimeScale(1);
+    Frames(2);
+    EXPECT_EQ(calls, 0);
+    Frames(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(DelayedCallHandlerTest, DiesWithItsRunnerAndWarnsWithoutOne) {
+    DelayedCallHandler::Call(runner, 0.1f, [this] { ++calls; });
+    runner->gameObject().SetActive(false);
+    Frames(3);
+    EXPECT_EQ(calls, 0);
+
+    engine::LogCapture log;
+    DelayedCallHandler::Call(nullptr, 0.1f, [this] { ++calls; });
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "DelayedCallHandler: "), 1);
+    DelayedCallHandler::Call(runner, 0, nullptr);  // no callback: nothing to run
+}
+
+}  // namespace
