@@ -191,7 +191,7 @@ std::optional<HeavenData::ButterflyDropContainer> Heaven::GetDrop() const {
     float total = 0;
     for (const auto& drop : ordered) {
         total += drop.Percent / sum;
-        if (drawn >= total) continue;
+        if (!(drawn < total)) continue;
         for (const auto& other : ordered)
             if (other.Percent / sum == drawn) return Utils::RandomElement(ordered);
         return drop;
