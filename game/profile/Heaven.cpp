@@ -25,10 +25,6 @@ void Publish(const Event& event) {
     if (EventManager* bus = Manager<EventManager>::Instance()) bus->Publish(event);
 }
 
-// Sums stay in range whatever the amount, and never go below 0.
-int AddClamped(int value, long long amount) {
-    return static_cast<int>(std::clamp<long long>(value + amount, 0, INT_MAX));
-}
 }  // namespace
 
 HeavenBuilding::HeavenBuilding(const Dto::Profile::HeavenBuilding& saved, std::shared_ptr<Data::HeavenBuilding> data)
@@ -51,13 +47,13 @@ void Butterfly::AddExp(int amount) {
         Count = 0;
         return;
     }
-    Count = AddClamped(Count, std::llabs(amount));
+    Count = LevelTrack::AddClamped(Count, std::llabs(amount));
     Save();
     while (Count >= GetNextLevelExp() && !IsLastLevel()) LevelUp();
 }
 
 void Butterfly::LevelUp() {
-    Count = AddClamped(Count, -static_cast<long long>(GetNextLevelExp()));
+    Count = LevelTrack::AddClamped(Count, -static_cast<long long>(GetNextLevelExp()));
     Save();
     ++Level;
     Save();
@@ -94,10 +90,7 @@ void Butterfly::Save() { ProfilerController::SaveProfile(); }
 Heaven::Heaven(const Dto::Profile::Heaven* saved) {
     if (!saved) return;
     const HeavenData& data = HeavenTables();
-    // A saved level past the active table, or below 0, would leave no valid cost to read.
-    Level = std::clamp(saved->Level, 0, std::max(data.MaxLevel() - 1, 0));
-    CurrentExp = std::max(saved->CurrentExp, 0);
-    Circles = std::max(std::min(saved->Circles, data.MaxCircles()), 1);
+    Restore(saved->Level, saved->CurrentExp, saved->Circles, data.MaxLevel());
     for (const Dto::Profile::HeavenBuilding& entry : saved->Buildings) {
         auto building = data.GetBuilding(&entry);
         if (!building) {
@@ -118,49 +111,13 @@ Heaven::Heaven(const Dto::Profile::Heaven* saved) {
         if (auto butterfly = data.GetButterfly(entry.Id)) Butterfly.push_back(std::make_shared<Core::Profile::Butterfly>(entry, butterfly));
 }
 
-void Heaven::Init() { AddCircle(); }
+int Heaven::CostOf(int level) const { return HeavenTables().GetExpLevel(level); }
 
-void Heaven::Init(const std::function<void()>&) {
-    if (!IsLastLevel()) return;
-    CurrentExp = 0;
-    Save();
-}
+bool Heaven::IsLast(int level) const { return HeavenTables().IsLastLevel(level); }
 
-void Heaven::Save() { ProfilerController::SaveProfile(); }
+int Heaven::MaxCircles() const { return HeavenTables().MaxCircles(); }
 
-int Heaven::NextLevelExp() const { return HeavenTables().GetExpLevel(Level + 1); }
-
-bool Heaven::IsLastLevel() const { return HeavenTables().IsLastLevel(Level); }
-
-float Heaven::LevelPercent() const { return static_cast<float>(CurrentExp) / static_cast<float>(NextLevelExp()); }
-
-void Heaven::AddExp(int amount) {
-    if (IsLastLevel()) {
-        CurrentExp = 0;
-        return;
-    }
-    CurrentExp = AddClamped(CurrentExp, std::llabs(amount));
-    Save();
-    while (CurrentExp >= NextLevelExp() && !IsLastLevel()) LevelUp();
-}
-
-void Heaven::LevelUp() {
-    CurrentExp = AddClamped(CurrentExp, -static_cast<long long>(NextLevelExp()));
-    Save();
-    ChangeLevel(Level + 1);
-    AddCircle();
-}
-
-void Heaven::ChangeExp(int value) {
-    CurrentExp = std::max(value, 0);
-    Save();
-}
-
-void Heaven::ChangeLevel(int value) {
-    const int was = Level;
-    Level = std::max(value, 0);
-    Save();
-    if (Level == was) return;
+void Heaven::OnLevelGained() {
     Publish(HeavenLevelUpEvent{Level});
     ProfileWindows::Show(ProfileWindow::HeavenLevelUp);
 }
@@ -171,10 +128,7 @@ int Heaven::GetNextOpenCircleLevel() const {
     return index >= static_cast<int>(levels.size()) || index < 0 ? index : levels[static_cast<size_t>(index)];
 }
 
-void Heaven::AddCircle() {
-    if (Circles >= HeavenTables().MaxCircles() || Level < GetNextOpenCircleLevel()) return;
-    ++Circles;
-    Save();
+void Heaven::OnCircleOpened() {
     SceneManager* scenes = Manager<SceneManager>::Instance();
     if (scenes && scenes->CurrentSceneName() == "Heaven") ProfileWindows::Show(ProfileWindow::HeavenCircleLevelUp);
     else PrefsHelper::Save(PrefsType::HeavenNewCircle, true);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/profile/LevelTrack.h"
 #include "game/profile/data/HeavenData.h"
 
 namespace Dto::Profile {
@@ -60,7 +61,7 @@ public:
 
 /// The heaven part of the profile: level and experience, open circles, owned buildings and
 /// the butterfly collection. Every change saves the whole profile.
-class Heaven {
+class Heaven : public LevelTrack {
 public:
     /// What a worm sent to heaven became: the touched butterfly record (none when nothing was
     /// granted) and whether it is a new one.
@@ -74,30 +75,11 @@ public:
     /// Rebuilt and bound to the active static data; a missing record gives a new heaven.
     explicit Heaven(const Dto::Profile::Heaven* saved);
 
-    int Level = 0;
-    int CurrentExp = 0;
-    int Circles = 1;
     std::vector<std::shared_ptr<HeavenBuilding>> Buildings;
     std::vector<std::shared_ptr<Core::Profile::Butterfly>> Butterfly;
 
-    /// The start-up circle check.
-    void Init();
-    /// At the last level clears the experience and saves.
-    void Init(const std::function<void()>& update);
-    void Save();
-
-    int NextLevelExp() const;
-    bool IsLastLevel() const;
-    float LevelPercent() const;
-    /// The amount's absolute value; each level gained is announced, shows its window and
-    /// checks the circles. At the last level only clears the experience.
-    void AddExp(int amount);
-    void LevelUp();
-    void ChangeExp(int value);
-    void ChangeLevel(int value);
-    int GetNextOpenCircleLevel() const;
-    /// Opens at most one circle: its window inside the heaven scene, else a pending pop-up.
-    void AddCircle();
+    /// Entry Circles - 1 of the open-circle levels; past their end, Circles - 1.
+    int GetNextOpenCircleLevel() const override;
 
     /// A rarity drawn by weight; none for an empty drop table.
     std::optional<HeavenData::ButterflyDropContainer> GetDrop() const;
@@ -128,6 +110,15 @@ public:
     std::vector<std::shared_ptr<Data::HeavenBuilding>> GetAvailableBuildBuilding(int place) const;
     /// Heaven buildings yield nothing.
     bool HarvestBuilding(const HeavenBuilding&) const { return false; }
+
+protected:
+    int CostOf(int level) const override;
+    bool IsLast(int level) const override;
+    int MaxCircles() const override;
+    /// The level-up event and window.
+    void OnLevelGained() override;
+    /// The circle window inside the heaven scene, else a pending pop-up.
+    void OnCircleOpened() override;
 
 private:
     std::shared_ptr<HeavenButterfly> Grant(std::vector<std::shared_ptr<HeavenButterfly>> candidates, int count);

@@ -26,8 +26,6 @@ void Publish(const Event& event) {
     if (EventManager* bus = Manager<EventManager>::Instance()) bus->Publish(event);
 }
 
-int AddClamped(int value, long long amount) { return static_cast<int>(std::clamp<long long>(value + amount, 0, INT_MAX)); }
-
 constexpr long long NotBuilt = LLONG_MAX;
 }  // namespace
 
@@ -100,9 +98,7 @@ void HellBuilding::Save() { ProfilerController::SaveProfile(); }
 Hell::Hell(const Dto::Profile::Hell* saved) {
     if (!saved) return;
     const HellData& data = HellTables();
-    Level = std::clamp(saved->Level, 0, std::max(data.MaxLevel() - 1, 0));
-    CurrentExp = std::max(saved->CurrentExp, 0);
-    Circles = std::max(std::min(saved->Circles, data.MaxCircles()), 1);
+    Restore(saved->Level, saved->CurrentExp, saved->Circles, data.MaxLevel());
     for (const Dto::Profile::HellBuilding& entry : saved->Buildings) {
         auto building = data.GetBuilding(&entry);
         if (!building) {
@@ -117,57 +113,18 @@ Hell::Hell(const Dto::Profile::Hell* saved) {
     }
 }
 
-void Hell::Init() { AddCircle(); }
+int Hell::CostOf(int level) const { return HellTables().GetExpLevel(level); }
 
-void Hell::Init(const std::function<void()>&) {
-    if (!IsLastLevel()) return;
-    CurrentExp = 0;
-    Save();
-}
+bool Hell::IsLast(int level) const { return HellTables().IsLastLevel(level); }
 
-void Hell::Save() { ProfilerController::SaveProfile(); }
+int Hell::MaxCircles() const { return HellTables().MaxCircles(); }
 
-int Hell::NextLevelExp() const { return HellTables().GetExpLevel(Level + 1); }
-
-bool Hell::IsLastLevel() const { return HellTables().IsLastLevel(Level); }
-
-float Hell::LevelPercent() const { return static_cast<float>(CurrentExp) / static_cast<float>(NextLevelExp()); }
-
-void Hell::AddExp(int amount) {
-    if (IsLastLevel()) {
-        CurrentExp = 0;
-        return;
-    }
-    CurrentExp = AddClamped(CurrentExp, std::llabs(amount));
-    Save();
-    while (CurrentExp >= NextLevelExp() && !IsLastLevel()) LevelUp();
-}
-
-void Hell::LevelUp() {
-    CurrentExp = AddClamped(CurrentExp, -static_cast<long long>(NextLevelExp()));
-    Save();
-    ChangeLevel(Level + 1);
-    AddCircle();
-}
-
-void Hell::ChangeExp(int value) {
-    CurrentExp = std::max(value, 0);
-    Save();
-}
-
-void Hell::ChangeLevel(int value) {
-    const int was = Level;
-    Level = std::max(value, 0);
-    Save();
-    if (Level == was) return;
+void Hell::OnLevelGained() {
     Publish(HellLevelUpEvent{Level});
     ProfileWindows::Show(ProfileWindow::HellLevelUp);
 }
 
-void Hell::AddCircle() {
-    if (Circles >= HellTables().MaxCircles() || Level < Circles * OpenCircleLevel) return;
-    ++Circles;
-    Save();
+void Hell::OnCircleOpened() {
     SceneManager* scenes = Manager<SceneManager>::Instance();
     if (scenes && scenes->CurrentSceneName() == "Hell") ProfileWindows::Show(ProfileWindow::HellCircleLevelUp);
     else PrefsHelper::Save(PrefsType::HellNewCircle, true);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/profile/LevelTrack.h"
 #include "game/profile/data/HellData.h"
 
 namespace Dto::Profile {
@@ -54,7 +55,7 @@ public:
 
 /// The hell part of the profile: level and experience, open circles (one more every five
 /// levels) and the owned buildings, at most one per kind. Every change saves the profile.
-class Hell {
+class Hell : public LevelTrack {
 public:
     static constexpr int OpenCircleLevel = 5;
 
@@ -62,23 +63,10 @@ public:
     /// Rebuilt and bound to the active static data; a missing record gives a new hell.
     explicit Hell(const Dto::Profile::Hell* saved);
 
-    int Level = 0;
-    int Circles = 1;
-    int CurrentExp = 0;
     std::vector<std::shared_ptr<HellBuilding>> Buildings;
 
-    void Init();
-    void Init(const std::function<void()>& update);
-    void Save();
-
-    int NextLevelExp() const;
-    bool IsLastLevel() const;
-    float LevelPercent() const;
-    void AddExp(int amount);
-    void LevelUp();
-    void ChangeExp(int value);
-    void ChangeLevel(int value);
-    void AddCircle();
+    /// One more circle every OpenCircleLevel levels.
+    int GetNextOpenCircleLevel() const override { return Circles * OpenCircleLevel; }
 
     bool CanBuilding(const Data::HellBuilding& building) const;
     /// Pays and replaces the owned building of the same kind.
@@ -98,6 +86,13 @@ public:
     std::shared_ptr<HellBuilding> GetBuildingById(std::string_view id) const;
     bool HasBuildingType(int buildingType) const { return GetBuildingByType(buildingType) != nullptr; }
     bool HasBuilding(const Data::HellBuilding* building) const;
+
+protected:
+    int CostOf(int level) const override;
+    bool IsLast(int level) const override;
+    int MaxCircles() const override;
+    void OnLevelGained() override;
+    void OnCircleOpened() override;
 
 private:
     void Collect(HellBuilding& building);
