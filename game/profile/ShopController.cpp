@@ -1,5 +1,9 @@
 #include "game/profile/ShopController.h"
 
+#include "game/core/GameMasterManager.h"
+#include "game/services/AnalyticsEventService.h"
+#include "game/services/ads/IAdvertisementService.h"
+
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -95,9 +99,11 @@ void ShopController::RealPurchase(const std::string& productId) {
         engine::Log::Error("Shop pack no exist! " + productId);
         return;
     }
-    // The analytics facade takes these over; until then the revenue is logged.
-    for (const char* event : {"total_revenue", "total_revenue_2"})
-        engine::Log::Info(std::string(event) + " value=" + TwoDecimals(pack->RealPrice()) + " currency=USD");
+    if (AnalyticsEventService* analytics = AnalyticsEventService::Instance()) {
+        const std::vector<engine::AnalyticsParameter> revenue = {{"value", static_cast<double>(pack->RealPrice())},
+                                                                  {"currency", "USD"}};
+        for (const char* event : {"total_revenue", "total_revenue_2"}) analytics->SendDirect(event, revenue);
+    }
     ProfilerController* profiles = ProfilerController::Find();
     // Real money must never be granted only in memory: save through a closed gate too.
     const bool suspended = profiles && profiles->IsSaveDisabled();
@@ -124,6 +130,8 @@ void ShopController::OnBuyShopPack(const std::shared_ptr<ShopPack>& pack) {
         case ShopPackType::NoAds:
             if (dynamic_cast<const ShopPackNoAds*>(pack.get())) {
                 PrefsHelper::Save(PrefsType::NoAds, true);
+                if (GameMasterManager* master = Manager<GameMasterManager>::Instance())
+                    if (IAdvertisementService* ads = master->Services().AdvertisementService()) ads->EnableAds(false);
                 granted.push_back({pack->Id(), 0, 0, PurchaseType::NoAds});
                 engine::Log::Error("Add " + pack->Id());
                 RaiseOnBuyNoAds();

@@ -59,3 +59,11 @@ void AnalyticsEventService::CustomEvent(std::string_view name, const std::vector
         engine::Log::Error(std::string("Analytics event '") + std::string(name) + "' failed: " + error.what());
     }
 }
+
+void AnalyticsEventService::SendDirect(std::string_view name, const std::vector<engine::AnalyticsParameter>& parameters) {
+    if (!IsReady()) return;
+    try {
+        _instanceReference->LogEvent(name, parameters);
+    } catch (...) {
+    }
+}

@@ -20,6 +20,9 @@ public:
 
     /// Errors are logged, never raised; blanks in the name become "_".
     void CustomEvent(std::string_view name, const std::vector<engine::AnalyticsParameter>& extra = {});
+    /// Sends the event to the service as it stands, without the Scene and Window parameters
+    /// (revenue events); dropped before the check has succeeded, failures swallowed.
+    void SendDirect(std::string_view name, const std::vector<engine::AnalyticsParameter>& parameters);
     /// The dependency check has succeeded.
     bool IsReady() const { return _instanceReference && _available->load(); }
 

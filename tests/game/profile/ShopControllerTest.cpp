@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/services/ServicesJournal.h"
+#include "game/services/AnalyticsAppManager.h"
 #include "game/core/events/ProfileEvents.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/profile/ProfileWindows.h"
@@ -182,6 +183,8 @@ TEST_F(ShopControllerTest, StorePurchasesSucceedFailOrCancelAsConfigured) {
     EXPECT_EQ(Shop().GetProductPriceString(*Pack("pack_gold")), "0 $");
     EXPECT_EQ(Shop().GetProductCurrencyCode(*Pack("pack_gems")), "<color=#f5d692>EUR</color>");
 
+    RunFrames(1);  // the analytics check starts on the first frame
+    Manager<AnalyticsAppManager>::Instance()->App->WaitForCheck();
     game.Controller().DisableSave(true);  // inside a level
     engine::ServicesJournal::ClearMemory();
     Shop().BuyShopPack(Pack("pack_gems"));
@@ -195,6 +198,13 @@ TEST_F(ShopControllerTest, StorePurchasesSucceedFailOrCancelAsConfigured) {
     for (const auto& entry : engine::ServicesJournal::Entries())
         if (entry["service"] == "store") events.push_back(entry["event"].get<std::string>());
     EXPECT_EQ(events, (std::vector<std::string>{"buy", "buy", "buy", "success", "cancelled", "failed"}));
+    std::vector<std::string> revenue;
+    for (const auto& entry : engine::ServicesJournal::Entries())
+        if (entry["service"] == "analytics" && entry.dump().find("total_revenue") != std::string::npos)
+            revenue.push_back(entry.dump());
+    ASSERT_EQ(revenue.size(), 2u);  // "total_revenue" then "total_revenue_2", value and currency only
+    EXPECT_NE(revenue[0].find("USD"), std::string::npos);
+    EXPECT_EQ(revenue[0].find("Scene"), std::string::npos);
     EXPECT_TRUE(game.Controller().IsSaveDisabled());
 
     game.Launch();  // the real-money grant reached the document through the closed gate

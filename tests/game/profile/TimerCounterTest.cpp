@@ -39,7 +39,9 @@ TEST_F(TimerCounterTest, TheWorkedRefillExample) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.at);
         game.SetNow(step.at);
-        if (step.use) EXPECT_TRUE(timer.Subtract());
+        if (step.use) {
+            EXPECT_TRUE(timer.Subtract());
+        }
         EXPECT_EQ(timer.CalculateCurrentCapacity(), step.capacity);
         EXPECT_EQ(timer.Start, step.start);
         EXPECT_EQ(timer.TimeLeft(), step.timeLeft);
