@@ -70,21 +70,28 @@ engine::Routine SceneManager::LoadSceneRoutine(std::string scene, std::function<
         CloseLoading(loading);
         co_return;
     }
-    co_await engine::WaitFor(operation);
-    GameAnalytics::CustomEvent("LoadSceneDone_" + scene);
-    if (onDone) {
-        try {
-            onDone();
-        } catch (const std::exception& error) {
-            engine::Log::Error("Load scene Error on done [" + scene + "]" + error.what());
+    // The completion runs right after the new objects are awake, so onDone and the load event
+    // come before the scene's first frame.
+    operation->OnCompleted([self = engine::Ref<SceneManager>(this), scene, previous, onDone = std::move(onDone),
+                            load](engine::AsyncOperation&) {
+        SceneManager* manager = self.Get();
+        if (!manager || manager->IsSuperseded(load)) return;
+        GameAnalytics::CustomEvent("LoadSceneDone_" + scene);
+        if (onDone) {
+            try {
+                onDone();
+            } catch (const std::exception& error) {
+                engine::Log::Error("Load scene Error on done [" + scene + "]" + error.what());
+            }
         }
-    }
-    // A callback may have started another load, which now owns the loading window.
-    if (IsSuperseded(load)) co_return;
-    engine::Log::Info("Scene loaded: " + previous + " -> " + scene);
-    OnLoadEvent.Invoke(previous, scene, [&scene](const std::string& failure) {
-        engine::Log::Error("Load scene Error on load event [" + scene + "]" + failure);
+        // A callback may have started another load, which now owns the loading window.
+        if (manager->IsSuperseded(load)) return;
+        engine::Log::Info("Scene loaded: " + previous + " -> " + scene);
+        manager->OnLoadEvent.Invoke(previous, scene, [&scene](const std::string& failure) {
+            engine::Log::Error("Load scene Error on load event [" + scene + "]" + failure);
+        });
     });
+    co_await engine::WaitFor(operation);
     if (IsSuperseded(load)) co_return;
     CloseLoading(loading);
 }
@@ -128,26 +135,32 @@ engine::Routine SceneManager::LoadGameSceneRoutine(std::shared_ptr<Core::Profile
         co_await LoadSceneRoutine("Home", nullptr, load);
         co_return;
     }
+    // Set before the level's first frame, so its objects start with the stage and level known.
+    const auto levelReady = std::make_shared<bool>(false);
+    operation->OnCompleted([self = engine::Ref<SceneManager>(this), stage, level, scene, previous, load,
+                            levelReady](engine::AsyncOperation&) {
+        SceneManager* manager = self.Get();
+        if (!manager || manager->IsSuperseded(load)) return;
+        try {
+            LevelMaster* master = engine::FindObjectOfType<LevelMaster>();
+            if (!master) throw std::runtime_error("the scene has no LevelMaster");
+            master->SetStageAndLevel(stage, level);
+        } catch (const std::exception& error) {
+            engine::Log::Error("[FATAL] Load scene Error phase 4 break [" + scene + "]" + error.what());
+            return;
+        }
+        *levelReady = true;
+        engine::Log::Info("Level loaded: " + previous + " -> " + scene);
+        manager->OnLoadEvent.Invoke(previous, scene, [&scene](const std::string& failure) {
+            engine::Log::Error("Load scene Error phase 5 [" + scene + "]" + failure);
+        });
+    });
     co_await engine::WaitFor(operation);
-
-    bool levelReady = false;
-    try {
-        LevelMaster* master = engine::FindObjectOfType<LevelMaster>();
-        if (!master) throw std::runtime_error("the scene has no LevelMaster");
-        master->SetStageAndLevel(stage, level);
-        levelReady = true;
-    } catch (const std::exception& error) {
-        engine::Log::Error("[FATAL] Load scene Error phase 4 break [" + scene + "]" + error.what());
-    }
-    if (!levelReady) {
+    if (IsSuperseded(load)) co_return;
+    if (!*levelReady) {
         co_await LoadSceneRoutine("Home", nullptr, load);
         co_return;
     }
-    engine::Log::Info("Level loaded: " + previous + " -> " + scene);
-    OnLoadEvent.Invoke(previous, scene, [&scene](const std::string& failure) {
-        engine::Log::Error("Load scene Error phase 5 [" + scene + "]" + failure);
-    });
-    if (IsSuperseded(load)) co_return;
 
     // Real time: a paused game must not keep the loading window up.
     if (!_firstTimeGameSceneLoaded) {
