@@ -84,13 +84,13 @@ public:
 
     /// Where the continuations go; null restores the game's scene navigation.
     static void SetNavigator(IProgressNavigator* navigator) { _navigator = navigator; }
+    static IProgressNavigator& Navigator();
 
     /// The broken test for a saved generated stage (logs why).
     static bool IsStageBroken(const Dto::Profile::Stage* record);
 
 private:
     void Rebind(const Dto::Profile::Progress& record);
-    static IProgressNavigator& Navigator();
     /// The owning pointer of a usual stage of the list.
     std::shared_ptr<Stage> Shared(const Stage* stage) const;
     /// Loads the stage at its first uncompleted level (its first when all are done).

@@ -7,7 +7,6 @@
 #include "game/core/GameMasterManager.h"
 #include "game/core/ProviderManager.h"
 #include "game/core/scenes/SceneManager.h"
-#include "game/core/scenes/SceneNavigator.h"
 #include "game/minigames/SnakeLevelMaster.h"
 #include "game/profile/Player.h"
 
@@ -33,7 +32,7 @@ void LevelHelper::ContinueOrShowRoadMapOrJudgment() {
 
 void LevelHelper::ContinueOrShowRoadMapFromJudgment() {
     if (ShowRoadMap())
-        SceneNavigator::Instance().ShowRoadMap(nullptr);
+        Core::Profile::Progress::Navigator().ShowRoadMap(nullptr);
     else
         PlayerProgress().StartCurrentIfUnDoneOrStartNext();
 }
