@@ -296,6 +296,13 @@ bool Progress::ToJudgementIfWorms(const std::shared_ptr<Stage>& last) {
     return true;
 }
 
+void Progress::StartFirstStage() {
+    if (const std::shared_ptr<Stage> first = LowestNumbered([](const Stage&) { return true; }))
+        LoadFirstToPlay(first);
+    else
+        engine::Log::Error("No stages exist");
+}
+
 void Progress::StartCurrentIfUnDoneOrShowRoadMapOrHome() {
     if (const std::shared_ptr<Stage> last = Shared(LastCompletedStage())) {
         if (ToJudgementIfWorms(last)) return;
@@ -305,10 +312,7 @@ void Progress::StartCurrentIfUnDoneOrShowRoadMapOrHome() {
             Navigator().LoadScene("Home");
         return;
     }
-    if (const std::shared_ptr<Stage> first = LowestNumbered([](const Stage&) { return true; }))
-        LoadFirstToPlay(first);
-    else
-        engine::Log::Error("No stages exist");
+    StartFirstStage();
 }
 
 void Progress::StartCurrentIfUnDoneOrShowRoadMap() {
@@ -316,10 +320,7 @@ void Progress::StartCurrentIfUnDoneOrShowRoadMap() {
         if (!ToJudgementIfWorms(last)) Navigator().ShowRoadMap(last);
         return;
     }
-    if (const std::shared_ptr<Stage> first = LowestNumbered([](const Stage&) { return true; }))
-        LoadFirstToPlay(first);
-    else
-        engine::Log::Error("No stages exist");
+    StartFirstStage();
 }
 
 void Progress::StartCurrentIfUnDoneOrStartNext() {

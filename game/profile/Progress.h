@@ -96,6 +96,8 @@ private:
     /// Loads the stage at its first uncompleted level (its first when all are done).
     void LoadFirstToPlay(const std::shared_ptr<Stage>& stage);
     void LoadAt(const std::shared_ptr<Stage>& stage, int levelIndex);
+    /// Without a completed stage: the lowest-numbered one, at its first level to play.
+    void StartFirstStage();
     /// The judgement when the last completed stage holds freed worms; true when it went there.
     bool ToJudgementIfWorms(const std::shared_ptr<Stage>& last);
     std::shared_ptr<Stage> LowestNumbered(bool (*keep)(const Stage&)) const;

@@ -11,24 +11,12 @@
 #include "game/core/storage/PrefsHelper.h"
 #include "game/profile/records/Progress.h"
 #include "tests/game/profile/ProfileTestSupport.h"
+#include "tests/support/RecordingNavigator.h"
 
 namespace {
 
 using Core::Profile::Progress;
 using Core::Profile::Stage;
-
-/// Writes down where the continuations send the player.
-class RecordingNavigator : public Core::Profile::IProgressNavigator {
-public:
-    std::vector<std::string> Calls;
-    void LoadGameScene(std::shared_ptr<Stage> stage, std::shared_ptr<Core::Profile::Level> level) override {
-        Calls.push_back("level " + stage->Static->Name() + "/" + level->Static->SceneName());
-    }
-    void LoadScene(const std::string& scene) override { Calls.push_back("scene " + scene); }
-    void ShowRoadMap(std::shared_ptr<Stage> stage) override {
-        Calls.push_back("roadmap " + (stage ? stage->Static->Name() : std::string("none")));
-    }
-};
 
 class ProgressTest : public ::testing::Test {
 protected:
@@ -48,7 +36,7 @@ protected:
     }
 
     ProfileTest::Launcher launcher;
-    RecordingNavigator navigator;
+    engine::RecordingNavigator navigator;
 };
 
 struct Continuation {

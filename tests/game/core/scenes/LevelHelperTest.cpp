@@ -12,22 +12,11 @@
 #include "game/minigames/SnakeLevelMaster.h"
 #include "game/profile/Player.h"
 #include "tests/support/GameEnvironment.h"
+#include "tests/support/RecordingNavigator.h"
 
 namespace {
 
 using Core::Profile::Stage;
-
-class RecordingNavigator : public Core::Profile::IProgressNavigator {
-public:
-    std::vector<std::string> Calls;
-    void LoadGameScene(std::shared_ptr<Stage> stage, std::shared_ptr<Core::Profile::Level> level) override {
-        Calls.push_back("level " + stage->Static->Name() + "/" + level->Static->SceneName());
-    }
-    void LoadScene(const std::string& scene) override { Calls.push_back("scene " + scene); }
-    void ShowRoadMap(std::shared_ptr<Stage> stage) override {
-        Calls.push_back("roadmap " + (stage ? stage->Static->Name() : std::string("none")));
-    }
-};
 
 /// A game started in "Home" with the shipped data, the road-map switch as the parameter says.
 class LevelHelperTest : public ::testing::TestWithParam<bool> {
@@ -54,7 +43,7 @@ protected:
 
     engine::GameEnvironment environment;
     engine::World world;
-    RecordingNavigator navigator;
+    engine::RecordingNavigator navigator;
 };
 
 TEST_P(LevelHelperTest, TheRoadMapSwitchPicksTheContinuation) {
