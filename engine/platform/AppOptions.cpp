@@ -60,6 +60,18 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.Seconds = seconds;
+        } else if (arg == "--size") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            const size_t x = text->find('x');
+            int width = 0, height = 0;
+            if (x == std::string::npos || !ParseNumber(text->substr(0, x), width) ||
+                !ParseNumber(text->substr(x + 1), height) || width < 16 || height < 16 || width > 8192 || height > 8192) {
+                error = "--size expects WIDTHxHEIGHT between 16 and 8192, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.Width = width;
+            options.Height = height;
         } else if (arg == "--scene" || arg == "--data-dir" || arg == "--screenshot" || arg == "--input") {
             const std::string* text = value();
             if (!text) return std::nullopt;
@@ -85,7 +97,10 @@ const char* AppOptions::Usage() {
            "  --seconds S        end the run after S seconds of game time\n"
            "  --scene NAME       start from the scene NAME\n"
            "  --data-dir DIR     keep profile, preferences and logs in DIR\n"
-           "  --debug            set the debug flag\n";
+           "  --debug            set the debug flag\n"
+           "  --size WxH         the window's logical size (default 540x960)\n"
+           "  --screenshot FILE  save the last frame as a PNG image\n"
+           "  --input FILE       play scripted input (JSON lines)\n";
 }
 
 }  // namespace engine

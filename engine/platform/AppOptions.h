@@ -18,6 +18,9 @@ struct AppOptions {
     std::string DataDir;
     std::string Screenshot;
     std::string Input;
+    /// The window's logical size in pixels (portrait).
+    int Width = 540;
+    int Height = 960;
 
     /// Parses `args` (without the program name); on a bad argument returns nullopt and sets `error`.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

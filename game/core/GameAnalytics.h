@@ -1,13 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
 
-#include "engine/core/Log.h"
+#include "game/services/AnalyticsEventService.h"
 
-/// The app core's named analytics events (scene loads, window shows and closes). The services
-/// point `Sender` at the analytics sender; until they do, each event is only logged.
+/// The app core's named analytics events (scene loads, window shows and closes), sent without
+/// extra parameters through the analytics sender; tests put a recorder in `Sender`.
 struct GameAnalytics {
     inline static std::function<void(std::string_view)> Sender;
 
@@ -15,6 +14,6 @@ struct GameAnalytics {
         if (Sender)
             Sender(name);
         else
-            engine::Log::Info("[Analytics] " + std::string(name));
+            AnalyticsEventService::Instance()->CustomEvent(name);
     }
 };

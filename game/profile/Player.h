@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "game/profile/FruitsProgress.h"
+#include "game/profile/Heaven.h"
+#include "game/profile/Hell.h"
 #include "game/profile/Progress.h"
+#include "game/profile/Shop.h"
+#include "game/profile/TimerCounter.h"
 #include "game/profile/Wallet.h"
 #include "game/profile/records/Player.h"
 
@@ -22,12 +27,12 @@ public:
     long long CreatedDate = 0;
     Core::Profile::Progress Progress;
     Core::Profile::Wallet Wallet;
-    Dto::Profile::Hell Hell;
-    Dto::Profile::Heaven Heaven;
+    Core::Profile::Hell Hell;
+    Core::Profile::Heaven Heaven;
     Dto::Profile::Tutorial Tutorial;
-    Dto::Profile::FruitsProgress FruitProgress;
-    Dto::Profile::Shop Shop;
-    Dto::Profile::TimerCounter TimerCounter;
+    Core::Profile::FruitsProgress FruitProgress;
+    Core::Profile::Shop Shop;
+    Core::Profile::TimerCounter TimerCounter;
     Dto::Profile::RewardChest RewardChest;
     Dto::Profile::MiniGames MiniGames;
     Dto::Profile::NewYearEvent NewYearEvent;

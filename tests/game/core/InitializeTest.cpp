@@ -62,10 +62,13 @@ private:
 
 TEST_F(InitializeTest, CreatesTheManagersInTheirOrderAndCountsTheLaunch) {
     Start();
+    // The scene's own service objects keep themselves first; then the managers in their order
+    // and the ad and analytics services that Services makes.
     EXPECT_EQ(PersistentNames(), (std::vector<std::string>{
-                                     "GameMasterManager(Clone)", "DeveloperManager(Clone)", "AudioManager",
-                                     "SceneManager", "ProviderManager(Clone)", "LocalizationManager",
-                                     "AnalyticsAppManager"}));
+                                     "AdsManager", "AnalyticsServiceAdapterUnique", "GameMasterManager(Clone)",
+                                     "DeveloperManager(Clone)", "AudioManager", "SceneManager",
+                                     "ProviderManager(Clone)", "LocalizationManager", "AnalyticsAppManager",
+                                     "AdvManager", "AnalyticsEventService"}));
     EXPECT_EQ(PrefsHelper::Load<int>(PrefsType::SessionNumber), 0);
     EXPECT_EQ(Manager<GameMasterManager>::Instance()->Controllers(), nullptr);
 }

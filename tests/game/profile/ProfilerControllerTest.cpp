@@ -78,9 +78,11 @@ TEST_F(ProfilerControllerTest, MidGameProfileKeepsItsLayout) {
     second.Worms[1]->SetWanted("poster_1");
     second.SetRecordCount(StageRecordType::MiteHuntCrossbowCollect, 17);
     player.Hell.Level = 2;
-    player.Shop.Purchases.push_back({"pack_gold", 0.25f, true, 1, false, 0});
-    player.Shop.Purchases.push_back({"pack_gems", 0.0f, false, 0, true, 2});
-    player.Shop.Offers.push_back({std::nullopt, 3});
+    player.Shop.SetSale("pack_gold", 0.25f);
+    player.Shop.GetPurchase("pack_gold")->Buy();
+    player.Shop.SetAds("pack_gems", 2);
+    player.Shop.GetPurchase("pack_gems")->SetOfferShowed();
+    player.Shop.Offers[0]->SetCount(3);
     player.MiniGames.MiniGameSnake->Rating = 900;  // never written
     player.Drop();
 

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Writes the placeholder images: small flat-coloured shapes and faces as PNG, a few hundred bytes each.
+
+Run from the repository root: python3 tools/make_images.py  (rewrites assets/Sprites/*.png)
+Each shape a player must tell apart gets its own outline and colour.
+"""
+import math
+import struct
+import zlib
+from pathlib import Path
+
+OUT = Path(__file__).resolve().parent.parent / "assets" / "Sprites"
+SIZE = 64
+
+
+def png(pixels, size):
+    rows = b"".join(b"\0" + bytes(c for p in row for c in p) for row in pixels)
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+
+
+def inside_polygon(x, y, points):
+    hit = False
+    for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+        if (ay > y) != (by > y) and x < (bx - ax) * (y - ay) / (by - ay) + ax:
+            hit = not hit
+    return hit
+
+
+def regular(n, radius, turn=0.0):
+    return [(0.5 + radius * math.sin(turn + 2 * math.pi * i / n), 0.5 - radius * math.cos(turn + 2 * math.pi * i / n))
+            for i in range(n)]
+
+
+def star(points=5, outer=0.46, inner=0.2):
+    return [(0.5 + (outer if i % 2 == 0 else inner) * math.sin(math.pi * i / points),
+             0.5 - (outer if i % 2 == 0 else inner) * math.cos(math.pi * i / points)) for i in range(points * 2)]
+
+
+# Shapes as tests on normalised (x, y), y down, as images are written.
+SHAPES = {
+    "Square": lambda x, y: 0.06 < x < 0.94 and 0.06 < y < 0.94,
+    "Circle": lambda x, y: (x - 0.5) ** 2 + (y - 0.5) ** 2 < 0.46 ** 2,
+    "Triangle": lambda x, y: inside_polygon(x, y, regular(3, 0.5, 0)),
+    "Diamond": lambda x, y: abs(x - 0.5) + abs(y - 0.5) < 0.46,
+    "Star": lambda x, y: inside_polygon(x, y, star()),
+    "Hexagon": lambda x, y: inside_polygon(x, y, regular(6, 0.47, math.pi / 6)),
+    "Heart": lambda x, y: ((x - 0.5) * 2.4) ** 2 + ((0.45 - y) * 2.6 - math.sqrt(abs((x - 0.5) * 2.4))) ** 2 < 1.2,
+}
+
+COLOURS = {
+    "Square": (255, 255, 255), "Circle": (255, 255, 255), "Triangle": (255, 255, 255),
+    "Diamond": (80, 200, 255), "Star": (255, 215, 40), "Hexagon": (120, 220, 110), "Heart": (235, 60, 80),
+}
+
+
+def face(x, y, mood):
+    """A round face: yellow for happy, blue for sad, with eyes and a mouth."""
+    r = (x - 0.5) ** 2 + (y - 0.5) ** 2
+    if r > 0.46 ** 2:
+        return None
+    skin = (255, 210, 60) if mood == "Happy" else (110, 160, 240)
+    dark = (40, 30, 30)
+    if (x - 0.35) ** 2 + (y - 0.38) ** 2 < 0.06 ** 2 or (x - 0.65) ** 2 + (y - 0.38) ** 2 < 0.06 ** 2:
+        return dark
+    mouth_y = 0.62 + (0.0 if mood == "Happy" else 0.12)
+    bend = 1 if mood == "Happy" else -1
+    curve = mouth_y + bend * 1.2 * (0.04 - (x - 0.5) ** 2)
+    if 0.3 < x < 0.7 and abs(y - curve) < 0.035:
+        return dark
+    return skin
+
+
+def render(test, colour):
+    pixels = []
+    for j in range(SIZE):
+        row = []
+        for i in range(SIZE):
+            # 2x2 samples a pixel smooth the edges.
+            hits = sum(test((i + dx) / SIZE, (j + dy) / SIZE) for dx in (0.25, 0.75) for dy in (0.25, 0.75))
+            row.append((*colour, hits * 255 // 4))
+        pixels.append(row)
+    return pixels
+
+
+def render_face(mood):
+    pixels = []
+    for j in range(SIZE):
+        row = []
+        for i in range(SIZE):
+            c = face((i + 0.5) / SIZE, (j + 0.5) / SIZE, mood)
+            row.append((0, 0, 0, 0) if c is None else (*c, 255))
+        pixels.append(row)
+    return pixels
+
+
+def main():
+    OUT.mkdir(parents=True, exist_ok=True)
+    for name, test in SHAPES.items():
+        (OUT / f"{name}.png").write_bytes(png(render(test, COLOURS[name]), SIZE))
+    for mood in ("Happy", "Sad"):
+        (OUT / f"Face{mood}.png").write_bytes(png(render_face(mood), SIZE))
+    print("\n".join(sorted(p.name for p in OUT.glob("*.png"))))
+
+
+if __name__ == "__main__":
+    main()
