@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "game/core/windows/WindowManager.h"
 #include "game/profile/Level.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/Stage.h"
@@ -43,6 +44,9 @@ struct ServicesProfile {
         [](const Core::Profile::HellBuilding&) { return std::string(); };
     inline static std::function<int(const Core::Profile::HellBuilding&)> HellBuildingLevel =
         [](const Core::Profile::HellBuilding&) { return 0; };
-    /// The object name of the window manager's active window; empty when none is open.
-    inline static std::function<std::string()> ActiveWindowName = [] { return std::string(); };
+    /// The type name of the window manager's active window; empty when none is open.
+    inline static std::function<std::string()> ActiveWindowName = [] {
+        const WindowBase* window = Manager<WindowManager>::IsExist() ? Manager<WindowManager>::Instance()->GetActiveWindow() : nullptr;
+        return window ? window->TypeName() : std::string();
+    };
 };
