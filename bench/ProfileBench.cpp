@@ -33,10 +33,11 @@ public:
         player.Wallet.Add(WalletCurrencyType::Gold, 12345);
         for (int i = 0; i < 20; ++i) player.Progress.Stages[static_cast<size_t>(i)]->Complete(true);
         player.Progress.Stages[20]->AddWorm(WormColorType::Green, 4);
-        for (int i = 0; i < 12; ++i) player.Shop.Purchases.push_back({"pack_" + std::to_string(i), 0.2f, true, i, false, 1});
+        for (const auto& pack : Manager<ProviderManager>::Instance()->Data().ShopData().Packs()) player.Shop.Buy(pack);
         for (int i = 0; i < 30; ++i)
             player.MiniGames.MiniGameSnake.Players.push_back({"player_" + std::to_string(i), i % 7, 100 * i, 9.5f, true});
-        for (int i = 0; i < 8; ++i) player.Heaven.Butterfly.push_back({"butterfly_" + std::to_string(i), 2, 1, true, false});
+        for (const auto& butterfly : Manager<ProviderManager>::Instance()->Data().HeavenData().Butterfly())
+            player.Heaven.AddButterfly(butterfly, 3);
         Controller().DisableSave(false);
     }
     ~MidGame() {

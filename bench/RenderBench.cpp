@@ -9,13 +9,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
 using namespace engine;
 
-// A level-sized scene: 200 renderers (meshes, some blended, sprites and lines) and 40 flat
-// quads standing in for a UI of 40 elements, seen by two views.
+// A level-sized scene: 200 renderers (meshes, some blended, sprites and lines) seen by two
+// views, and a screen-space UI of 40 elements (30 images, some filled, and 10 texts).
 void BuildLevel() {
     auto solid = std::make_shared<Material>("Lit", Color::Red());
     auto glass = std::make_shared<Material>("Unlit", Color(1, 1, 1, 0.5f));
@@ -38,22 +42,30 @@ void BuildLevel() {
             line->Loop = true;
         }
     }
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
     for (int i = 0; i < 40; ++i) {
-        GameObject* element = GameObject::Create("ui");
-        element->SetLayer(5);
-        element->transform().SetPosition({(i % 8) * 0.6f - 2.4f, (i / 8) * 1.0f, 0});
-        auto* renderer = element->AddComponent<SpriteRenderer>();
-        renderer->SetSprite(sprite);
-        renderer->SetSortingOrder(100 + i);
+        GameObject* element = GameObject::Create("ui", &canvas->transform());
+        auto* rect = element->AddComponent<RectTransform>();
+        rect->SetSizeDelta({120, 60});
+        rect->SetAnchoredPosition({(i % 8) * 130.0f - 455, (i / 8) * 70.0f});
+        if (i % 4 == 3) {
+            auto* text = element->AddComponent<Text>();
+            text->SetText("Level " + std::to_string(i) + " <color=red>x3</color>");
+            text->SetFontSize(24);
+        } else {
+            auto* image = element->AddComponent<Image>();
+            if (i % 5 == 0) {
+                image->SetType(ImageType::Filled);
+                image->SetFillAmount(0.6f);
+            }
+        }
     }
     RenderSystem& render = World::Current().System<RenderSystem>();
     RenderView scene = RenderView::Orthographic({0, 0}, 5, 0.5625f);
-    scene.CullingMask = ~(1u << 5);
-    RenderView ui = RenderView::Orthographic({0, 0}, 5, 0.5625f);
-    ui.CullingMask = 1u << 5;
-    ui.Depth = 1;
-    ui.ClearColorBuffer = false;
-    render.FallbackViews() = {scene, ui};
+    RenderView effects = RenderView::Orthographic({0, 0}, 5, 0.5625f);
+    effects.Depth = 1;
+    effects.ClearColorBuffer = false;
+    render.FallbackViews() = {scene, effects};
 }
 
 // Target: building the draw lists of the level scene at most 1 ms, with no heap allocation.
@@ -61,6 +73,7 @@ void BM_BuildDrawListsForALevel(benchmark::State& state) {
     World world;
     BuildLevel();
     RenderSystem& render = world.System<RenderSystem>();
+    world.RunFrame(0.02f);  // lays the UI out and fills the glyph atlases
     render.BuildFrame();
     long long allocations = 0;
     for (auto _ : state) {

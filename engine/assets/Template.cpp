@@ -141,7 +141,7 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
     ctx.References = &references;
     for (auto& [component, json] : components) {
         auto fields = json->find("fields");
-        if (fields == json->end()) continue;
+        if (fields == json->end() || (fields->is_object() && fields->empty())) continue;
         const ComponentType* type = ComponentTypes::Find(std::type_index(typeid(*component)));
         if (!type || !type->Read) {
             ctx.Warning("component '" + std::string(component->TypeName()) + "' has no fields to read");

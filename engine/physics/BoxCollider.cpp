@@ -8,11 +8,6 @@ namespace {
 const bool registered = (ComponentTypes::Register<BoxCollider>("BoxCollider"), true);
 }
 
-void BoxCollider::SetCenter(const Vector3& center) {
-    _center = center;
-    ShapeChanged();
-}
-
 void BoxCollider::SetSize(const Vector3& size) {
     _size = size;
     ShapeChanged();

@@ -1,25 +1,21 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/CenteredCollider.h"
 
 namespace engine {
 
-class BoxCollider : public Collider {
+class BoxCollider : public CenteredCollider {
 public:
-    const Vector3& center() const { return _center; }
-    void SetCenter(const Vector3& center);
     const Vector3& size() const { return _size; }
     void SetSize(const Vector3& size);
 
     template <class V>
     void Fields(V& v) {
-        Collider::Fields(v);
-        v("center", _center);
+        CenteredCollider::Fields(v);
         v("size", _size);
     }
 
 private:
-    Vector3 _center;
     Vector3 _size = Vector3::One();
 };
 

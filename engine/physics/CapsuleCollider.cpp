@@ -8,11 +8,6 @@ namespace {
 const bool registered = (ComponentTypes::Register<CapsuleCollider>("CapsuleCollider"), true);
 }
 
-void CapsuleCollider::SetCenter(const Vector3& center) {
-    _center = center;
-    ShapeChanged();
-}
-
 void CapsuleCollider::SetRadius(float radius) {
     _radius = radius;
     ShapeChanged();

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/CenteredCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Simulation.h"
@@ -46,6 +47,11 @@ void Collider::OnDisable() {
 
 void Collider::ShapeChanged() {
     if (_state) PhysicsWorld::Current().MarkChanged(*this);
+}
+
+void CenteredCollider::SetCenter(const Vector3& center) {
+    _center = center;
+    ShapeChanged();
 }
 
 void Collider::SetIsTrigger(bool trigger) {

@@ -37,6 +37,9 @@ public:
     /// The point of the shape nearest to `position` (the position itself when inside).
     Vector3 ClosestPoint(const Vector3& position) const;
 
+    /// The shape's centre in its transform's local space.
+    virtual Vector3 ShapeCenter() const { return {}; }
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -101,8 +101,8 @@ void HingeJoint::SetMotor(const JointMotor& motor) {
     Changed();
 }
 void HingeJoint::SetUseSpring(bool use) { _useSpring = use; }
-float HingeJoint::angle() const { return State() ? State()->hingeAngle : 0; }
-float HingeJoint::velocity() const { return State() ? State()->hingeVelocity : 0; }
+float HingeJoint::angle() const { return State() ? physics_detail::HingeAngleDegrees(*State()) : 0; }
+float HingeJoint::velocity() const { return State() ? physics_detail::HingeSpeedDegrees(*State()) : 0; }
 
 CharacterJoint::CharacterJoint() = default;
 

@@ -116,6 +116,7 @@ void Rigidbody::SetSleepThreshold(float threshold) {
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    _pushed = true;
     switch (mode) {
         case ForceMode::Force: _force += force; break;
         case ForceMode::Acceleration: _velocityChange += force * Time::FixedDeltaTime(); break;
@@ -129,6 +130,7 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+    _pushed = true;
     switch (mode) {
         case ForceMode::Force: _torque += torque; break;
         case ForceMode::Acceleration: _angularVelocityChange += torque * Time::FixedDeltaTime(); break;
@@ -144,6 +146,7 @@ void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
     const Vector3 arm = position - worldCenterOfMass();
     // Acceleration and velocity change act as the force or impulse that gives this body that change.
+    _pushed = true;
     const bool perMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
     const Vector3 scaled = perMass ? force * _mass : force;
     if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {

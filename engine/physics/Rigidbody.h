@@ -140,6 +140,7 @@ private:
 
     // Gathered until the next step.
     Vector3 _force, _torque, _velocityChange, _angularImpulse, _angularVelocityChange;
+    bool _pushed = false;
     bool _hasMovePosition = false, _hasMoveRotation = false;
     Vector3 _movePosition;
     Quaternion _moveRotation;

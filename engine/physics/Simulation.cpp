@@ -32,17 +32,11 @@ bool SamePose(const Vector3& p, const Quaternion& q, const Vector3& lastP, const
 
 Vector3 AbsScale(const Vector3& s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
 
-Vector3 CenterOf(const Collider& collider) {
-    if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) return box->center();
-    if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) return sphere->center();
-    if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) return capsule->center();
-    return {};
-}
-
 /// The collider shape's world pose: its transform moved by the collider's centre.
 void ShapePose(const Collider& collider, Vector3& position, Quaternion& rotation) {
-    const Transform& t = collider.transform();
-    position = t.TransformPoint(CenterOf(collider));
+    const Transform& t = collider.gameObject().transform();
+    const Vector3 center = collider.ShapeCenter();
+    position = center == Vector3() ? t.Position() : t.TransformPoint(center);
     rotation = t.Rotation();
 }
 
@@ -65,6 +59,14 @@ std::unique_ptr<btConvexHullShape> HullOf(const CollisionMesh& mesh, const Vecto
 }
 
 }  // namespace
+
+Transform& BodyState::transform() const { return rigidbody->gameObject().transform(); }
+
+void Simulation::TakeOut(BodyState& state) {
+    if (state.inBroadphase) world->removeRigidBody(state.body.get());
+    state.inBroadphase = false;
+    state.inWorld = false;
+}
 
 btTransform BodyState::FrameFor(const Vector3& position, const Quaternion& rotation) const {
     return ToBt(position + rotation * comOffset, rotation);
@@ -91,12 +93,19 @@ Simulation::Simulation(const PhysicsSettings& settings) : settings(settings) {
     world->setForceUpdateAllAabbs(false);
     world->getSolverInfo().m_numIterations = settings.solverIterations;
     InstallMaterialCombiners();
+    // Room for a busy level's contacts, so steady steps do not grow them.
+    pending.reserve(1024);
+    pairs.reserve(512);
+    previous.reserve(512);
+    points.reserve(1024);
+    previousPoints.reserve(1024);
+    scratch.reserve(32);
+    collision.contacts.reserve(16);
 }
 
 Simulation::~Simulation() {
     for (auto& joint : joints) RemoveConstraint(*joint);
-    for (auto& body : bodies)
-        if (body->inWorld) world->removeRigidBody(body->body.get());
+    for (auto& body : bodies) TakeOut(*body);
     for (auto& collider : colliders)
         if (collider->inWorld) world->removeCollisionObject(collider->object.get());
 }
@@ -126,7 +135,7 @@ void Simulation::Remove(Rigidbody& rigidbody) {
             collider->tag.body = nullptr;
             collider->dirty = true;
         }
-    if (state->inWorld) world->removeRigidBody(state->body.get());
+    TakeOut(*state);
     std::erase_if(bodies, [state](auto& b) { return b.get() == state; });
     rigidbody._state = nullptr;
     assignmentDirty = depthDirty = structureDirty = true;
@@ -149,8 +158,7 @@ void Simulation::Remove(Collider& collider) {
     if (state->inWorld) world->removeCollisionObject(state->object.get());
     if (BodyState* body = state->body) {
         // The body's shape still points at this collider's shape: take it out until rebuilt.
-        if (body->inWorld) world->removeRigidBody(body->body.get());
-        body->inWorld = false;
+        TakeOut(*body);
         body->dirty = true;
     }
     // Pairs with it end silently; a collider enabled again starts afresh.
@@ -322,13 +330,19 @@ void Simulation::RebuildCollider(ColliderState& state) {
 void Simulation::RebuildBody(BodyState& state) {
     Rigidbody& rigidbody = *state.rigidbody;
     const Transform& transform = rigidbody.transform();
-    if (state.inWorld) world->removeRigidBody(state.body.get());
-    state.inWorld = false;
+    TakeOut(state);
 
     const Vector3 position = transform.Position();
     const Quaternion rotation = transform.Rotation();
     state.lastScale = transform.LossyScale();
-    state.comOffset = Vector3::Scale(state.lastScale, rigidbody._centerOfMass);
+    const Vector3 comOffset = Vector3::Scale(state.lastScale, rigidbody._centerOfMass);
+    if (!(comOffset == state.comOffset)) {
+        // Joint frames are relative to the centre of mass: rebuild them with it.
+        for (auto& joint : joints)
+            if (joint->a == &state || joint->b == &state) joint->dirty = true;
+        structureDirty = true;
+    }
+    state.comOffset = comOffset;
     const btTransform frame = state.FrameFor(position, rotation);
     const btTransform toLocal = frame.inverse();
 
@@ -385,7 +399,8 @@ void Simulation::RebuildBody(BodyState& state) {
     const float sleepSpeed = std::sqrt(2.0f * std::max(rigidbody._sleepThreshold, 0.0f));
     body.setSleepingThresholds(sleepSpeed, sleepSpeed);
     state.body->updateInertiaTensor();
-    world->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    state.inBroadphase = !(kinematic && state.children.empty());
+    if (state.inBroadphase) world->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     body.setGravity(rigidbody._useGravity && !kinematic ? ToBt(settings.gravity) : btVector3(0, 0, 0));
     ApplyConstraints(state);
     if (kinematic || rigidbody._sleepThreshold <= 0) body.forceActivationState(DISABLE_DEACTIVATION);
@@ -432,7 +447,7 @@ void Simulation::SetGravity() {
 void Simulation::SyncPoses() {
     Flush();
     for (auto& state : bodies) {
-        Transform& transform = state->rigidbody->transform();
+        Transform& transform = state->transform();
         if (!transform.HasChanged()) continue;
         const Vector3 scale = transform.LossyScale();
         if (!(scale == state->lastScale)) {
@@ -448,14 +463,14 @@ void Simulation::SyncPoses() {
         // A kinematic body sweeps from its last pose, so it pushes what lies in its way.
         if (!state->rigidbody->_isKinematic) body.setInterpolationWorldTransform(frame);
         body.activate();
-        world->updateSingleAabb(&body);
+        if (state->inBroadphase) world->updateSingleAabb(&body);
         state->lastPosition = position;
         state->lastRotation = rotation;
     }
     // Colliders on child objects may move within their body.
     for (auto& state : bodies) {
         if (state->children.empty()) continue;
-        const Transform& own = state->rigidbody->transform();
+        const Transform& own = state->transform();
         bool moved = false;
         for (ColliderState* child : state->children) {
             const Transform& t = child->collider->transform();
@@ -472,9 +487,10 @@ void Simulation::SyncPoses() {
         }
         if (moved) RebuildBody(*state);
     }
+    if (structureDirty) Flush();
     for (auto& state : colliders) {
         if (!state->inWorld) continue;
-        const Transform& transform = state->collider->transform();
+        const Transform& transform = state->collider->gameObject().transform();
         if (!state->body && !transform.HasChanged()) continue;
         const Vector3 scale = transform.LossyScale();
         if (!(scale == state->lastScale)) {
@@ -508,12 +524,10 @@ void Simulation::ApplyPendingForces(BodyState& state, float step) {
         body.setWorldTransform(frame);
         if (!rb._isKinematic) body.setInterpolationWorldTransform(frame);
         body.activate();
-        world->updateSingleAabb(&body);
+        if (state.inBroadphase) world->updateSingleAabb(&body);
     }
-    const bool pushed = !(rb._force == Vector3()) || !(rb._torque == Vector3()) ||
-                        !(rb._velocityChange == Vector3()) || !(rb._angularImpulse == Vector3()) ||
-                        !(rb._angularVelocityChange == Vector3());
-    if (pushed && !rb._isKinematic) {
+    if (!rb._pushed) return;
+    if (!rb._isKinematic) {
         const btVector3 dv = ToBt(rb._force) * (step * body.getInvMass()) + ToBt(rb._velocityChange);
         body.setLinearVelocity(body.getLinearVelocity() + dv * body.getLinearFactor());
         const btVector3 dw = body.getInvInertiaTensorWorld() * (ToBt(rb._torque) * step + ToBt(rb._angularImpulse)) +
@@ -522,6 +536,7 @@ void Simulation::ApplyPendingForces(BodyState& state, float step) {
         body.activate();
     }
     rb._force = rb._torque = rb._velocityChange = rb._angularImpulse = rb._angularVelocityChange = Vector3();
+    rb._pushed = false;
 }
 
 void Simulation::Step(float step) {
@@ -538,7 +553,7 @@ void Simulation::AfterStep(float step) {
     for (auto& state : bodies) {
         Rigidbody& rb = *state->rigidbody;
         btRigidBody& body = *state->body;
-        Transform& transform = rb.transform();
+        Transform& transform = state->transform();
         if (rb._isKinematic) {
             if (rb._hasMovePosition || rb._hasMoveRotation) {
                 state->PoseOf(body.getWorldTransform(), state->lastPosition, state->lastRotation);
@@ -599,16 +614,12 @@ ColliderState* Simulation::ColliderOf(const btCollisionObject& object, int child
 ColliderState* Simulation::ColliderOfRayHit(const btCollisionObject& object,
                                             const btCollisionWorld::LocalShapeInfo* info) const {
     auto* tag = static_cast<const ObjectTag*>(object.getUserPointer());
-    if (!tag) return nullptr;
-    if (tag->collider) return tag->collider;
-    const BodyState* body = tag->body;
-    if (body->children.empty()) return nullptr;
-    if (!body->compound) return body->children[0];
+    if (!tag || tag->collider || !tag->body->compound) return ColliderOf(object, -1);
     // Convex children report their child index; a triangle mesh child reports its triangle.
     if (info && info->m_shapePart == -1) return ColliderOf(object, info->m_triangleIndex);
-    for (ColliderState* child : body->children)
+    for (ColliderState* child : tag->body->children)
         if (child->isTriangleMesh) return child;
-    return body->children[0];
+    return ColliderOf(object, 0);
 }
 
 void Simulation::CollectPairs() {

@@ -18,6 +18,7 @@
 namespace engine {
 class Collider;
 class Component;
+class Transform;
 class Joint;
 class Rigidbody;
 struct CollisionMesh;
@@ -79,9 +80,14 @@ struct BodyState {
     Vector3 lastPosition;
     Quaternion lastRotation;
     Vector3 lastScale;
+    /// The body's transform (looked up through the object: an object's transform may be replaced).
+    Transform& transform() const;
     int depth = 0;
     bool dirty = true;
+    /// Built and live.
     bool inWorld = false;
+    /// In Bullet's world; a kinematic body with no solid collider stays out (nothing can touch it).
+    bool inBroadphase = false;
 
     /// The simulation frame (centre of mass) for a transform pose, and back.
     btTransform FrameFor(const Vector3& position, const Quaternion& rotation) const;
@@ -108,8 +114,11 @@ struct JointState {
     bool configured = false;
     btTransform frameB = btTransform::getIdentity();
     Vector3 lastForce, lastTorque;
-    float hingeAngle = 0, hingeVelocity = 0;
 };
+
+/// A hinge's angle since it was made, and how fast it turns, in degrees (0 for other joints).
+float HingeAngleDegrees(const JointState& state);
+float HingeSpeedDegrees(const JointState& state);
 
 /// One touching pair of colliders after a step; `a` has the lower instance id.
 struct ContactPair {
@@ -196,6 +205,7 @@ private:
     void RebuildCollider(ColliderState& state);
     void RebuildJoint(JointState& state);
     void RemoveConstraint(JointState& state);
+    void TakeOut(BodyState& state);
     void BuildShape(ColliderState& state, const Vector3& scale);
     void PlaceStandalone(ColliderState& state);
     void ApplyPendingForces(BodyState& state, float step);

@@ -85,11 +85,35 @@ void SetDrive(btGeneric6DofSpring2Constraint& c, int index, const JointDrive& dr
     }
 }
 
-btHingeConstraint* HingeOf(JointState& state) {
+btHingeConstraint* HingeOf(const JointState& state) {
     return state.kind == JointKind::Hinge ? static_cast<btHingeConstraint*>(state.constraint.get()) : nullptr;
 }
 
+btVector3 HingeAxis(btHingeConstraint& hinge) {
+    return hinge.getRigidBodyA().getWorldTransform().getBasis() * hinge.getAFrame().getBasis().getColumn(2);
+}
+
+/// +1 when turning B about the world axis raises the hinge angle, else -1.
+float HingeSign(btHingeConstraint& hinge) {
+    const btTransform ta = hinge.getRigidBodyA().getWorldTransform();
+    const btTransform tb = hinge.getRigidBodyB().getWorldTransform();
+    const btTransform turned(btQuaternion(HingeAxis(hinge), 0.01f) * tb.getRotation(), tb.getOrigin());
+    return hinge.getHingeAngle(ta, turned) >= hinge.getHingeAngle(ta, tb) ? 1.0f : -1.0f;
+}
+
 }  // namespace
+
+float HingeAngleDegrees(const JointState& state) {
+    btHingeConstraint* hinge = HingeOf(state);
+    return hinge ? hinge->getHingeAngle() * Mathf::Rad2Deg : 0;
+}
+
+float HingeSpeedDegrees(const JointState& state) {
+    btHingeConstraint* hinge = HingeOf(state);
+    if (!hinge) return 0;
+    const btVector3 relative = hinge->getRigidBodyB().getAngularVelocity() - hinge->getRigidBodyA().getAngularVelocity();
+    return HingeSign(*hinge) * relative.dot(HingeAxis(*hinge)) * Mathf::Rad2Deg;
+}
 
 JointState* Simulation::Add(Joint& joint) {
     auto state = std::make_unique<JointState>();
@@ -250,12 +274,9 @@ void Simulation::ApplyJointForces(JointState& state, float step) {
         if (joint.useMotor()) hinge->setMaxMotorImpulse(joint.motor().force * step);
         if (!joint.useSpring()) return;
         btRigidBody& b = hinge->getRigidBodyB();
-        const btTransform ta = a.getWorldTransform(), tb = b.getWorldTransform();
-        const btVector3 axis = ta.getBasis() * hinge->getAFrame().getBasis().getColumn(2);
-        // Which way turning B about the axis moves the angle.
-        const btTransform turned(btQuaternion(axis, 0.01f) * tb.getRotation(), tb.getOrigin());
-        const float sign = hinge->getHingeAngle(ta, turned) >= hinge->getHingeAngle(ta, tb) ? 1.0f : -1.0f;
-        const float angle = hinge->getHingeAngle(ta, tb);
+        const btVector3 axis = HingeAxis(*hinge);
+        const float sign = HingeSign(*hinge);
+        const float angle = hinge->getHingeAngle();
         const float speed = sign * (b.getAngularVelocity() - a.getAngularVelocity()).dot(axis);
         const JointSpring& spring = joint.spring();
         const float torque = spring.spring * (Radians(spring.targetPosition) - angle) - spring.damper * speed;
@@ -290,17 +311,11 @@ void Simulation::ApplyJointForces(JointState& state, float step) {
 }
 
 void Simulation::CheckBreaks() {
-    const float step = world->getSolverInfo().m_timeStep;
     for (auto& state : joints) {
         if (!state->a) continue;
         if (state->constraint) {
             state->lastForce = FromBt(state->feedback.m_appliedForceBodyA);
             state->lastTorque = FromBt(state->feedback.m_appliedTorqueBodyA);
-        }
-        if (btHingeConstraint* hinge = HingeOf(*state)) {
-            const float angle = hinge->getHingeAngle() * Mathf::Rad2Deg;
-            state->hingeVelocity = step > 0 ? Mathf::DeltaAngle(state->hingeAngle, angle) / step : 0;
-            state->hingeAngle = angle;
         }
         const Joint& joint = *state->joint;
         if (state->lastForce.Magnitude() <= joint.breakForce() && state->lastTorque.Magnitude() <= joint.breakTorque())

@@ -8,11 +8,6 @@ namespace {
 const bool registered = (ComponentTypes::Register<SphereCollider>("SphereCollider"), true);
 }
 
-void SphereCollider::SetCenter(const Vector3& center) {
-    _center = center;
-    ShapeChanged();
-}
-
 void SphereCollider::SetRadius(float radius) {
     _radius = radius;
     ShapeChanged();

@@ -1,25 +1,21 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/CenteredCollider.h"
 
 namespace engine {
 
-class SphereCollider : public Collider {
+class SphereCollider : public CenteredCollider {
 public:
-    const Vector3& center() const { return _center; }
-    void SetCenter(const Vector3& center);
     float radius() const { return _radius; }
     void SetRadius(float radius);
 
     template <class V>
     void Fields(V& v) {
-        Collider::Fields(v);
-        v("center", _center);
+        CenteredCollider::Fields(v);
         v("radius", _radius);
     }
 
 private:
-    Vector3 _center;
     float _radius = 0.5f;
 };
 

@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/platform/GameWindow.h"
@@ -84,14 +86,20 @@ int AppHost::Run(const AppOptions& options, const std::function<void(World&)>& o
     Log::Info(std::string("Pelgrin ") + PELGRIN_VERSION + (window ? " starts in a window" : " starts headless") +
               "; data in " + DataFolder::Path().string());
 
+    // Input exists from the first frame, so a script plays from frame 1.
+    InputSystem& input = world.System<InputSystem>();
+    if (!options.Input.empty()) {
+        if (auto script = InputScript::Load(options.Input))
+            input.Play(std::move(*script));
+        else
+            return 2;
+    }
     if (onStart) onStart(world);
     auto last = std::chrono::steady_clock::now();
     while (!quitRequested) {
         float delta = HeadlessFrame;
         if (window) {
-            window->Poll([](const WindowEvent& event) {
-                if (event.Type == WindowEvent::Kind::Quit) quitRequested = true;
-            });
+            if (!window->Poll([&input](const InputEvent& event) { input.Feed(event); })) quitRequested = true;
             auto& gl = static_cast<GlRenderBackend&>(world.System<RenderSystem>().Backend());
             gl.SetOutput(window->DrawableWidth(), window->DrawableHeight(), window->GameArea());
             const auto now = std::chrono::steady_clock::now();

@@ -99,7 +99,8 @@ const char* AppOptions::Usage() {
            "  --data-dir DIR     keep profile, preferences and logs in DIR\n"
            "  --debug            set the debug flag\n"
            "  --size WxH         the window's logical size (default 540x960)\n"
-           "  --screenshot FILE  save the last frame as a PNG image\n";
+           "  --screenshot FILE  save the last frame as a PNG image\n"
+           "  --input FILE       play scripted input (JSON lines)\n";
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -87,29 +88,71 @@ Vector2 GameWindow::ToLogical(int x, int y) const {
     return {(px - area.x) / area.width * _logicalWidth, (py - area.y) / area.height * _logicalHeight};
 }
 
-void GameWindow::Poll(const std::function<void(const WindowEvent&)>& handle) {
+namespace {
+
+std::optional<KeyCode> KeyOf(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    switch (key) {
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        default: return std::nullopt;
+    }
+}
+
+int ButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+bool GameWindow::Poll(const std::function<void(const InputEvent&)>& feed) {
+    bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: handle({WindowEvent::Kind::Quit, {}, {}}); break;
+            case SDL_QUIT: open = false; break;
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button != SDL_BUTTON_LEFT) break;
-                handle({event.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::PointerDown : WindowEvent::Kind::PointerUp,
-                        ToLogical(event.button.x, event.button.y), {}});
+            case SDL_MOUSEBUTTONUP: {
+                const int button = ButtonOf(event.button.button);
+                if (button < 0) break;
+                const Vector2 at = ToLogical(event.button.x, event.button.y);
+                feed(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown(at, button) : InputEvent::PointerUp(at, button));
                 break;
-            case SDL_MOUSEMOTION:
-                handle({WindowEvent::Kind::PointerMove, ToLogical(event.motion.x, event.motion.y), {}});
-                break;
+            }
+            case SDL_MOUSEMOTION: feed(InputEvent::PointerMove(ToLogical(event.motion.x, event.motion.y))); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (event.key.repeat) break;
-                handle({event.type == SDL_KEYDOWN ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp, {},
-                        SDL_GetKeyName(event.key.keysym.sym)});
+                if (const auto key = KeyOf(event.key.keysym.sym))
+                    feed(event.type == SDL_KEYDOWN ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key));
                 break;
+            case SDL_TEXTINPUT: feed(InputEvent::Typed(event.text.text)); break;
             default: break;
         }
     }
+    return open;
 }
 
 void GameWindow::Swap() { SDL_GL_SwapWindow(AsWindow(_window)); }

@@ -6,18 +6,9 @@
 
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
+#include "engine/input/InputEvent.h"
 
 namespace engine {
-
-/// What the window saw since the last poll, in the game's logical pixels (origin at the bottom
-/// left of the letterboxed area, y up).
-struct WindowEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit };
-    Kind Type;
-    Vector2 Position;
-    /// The key's name ("Escape", "Space", "A"), for key events.
-    std::string Key;
-};
 
 /// The game's portrait window with its GL context. The game keeps its logical size and is
 /// letterboxed into whatever the window becomes; high-DPI screens draw at full resolution.
@@ -27,8 +18,9 @@ public:
     static std::unique_ptr<GameWindow> Open(int logicalWidth, int logicalHeight, std::string& error);
     ~GameWindow();
 
-    /// Hands every pending event to `handle`.
-    void Poll(const std::function<void(const WindowEvent&)>& handle);
+    /// Hands every pending mouse, key and text event to `feed`, positions in the game's logical
+    /// pixels from the bottom left of its area; false once the window was asked to close.
+    bool Poll(const std::function<void(const InputEvent&)>& feed);
     void Swap();
 
     int DrawableWidth() const;

@@ -40,6 +40,12 @@ std::vector<Camera*> Camera::AllCameras() {
     return cameras;
 }
 
+void Camera::GetAllCameras(std::vector<Camera*>& out) {
+    Prune();
+    out.clear();
+    for (const Ref<Camera>& camera : EnabledCameras()) out.push_back(camera.Get());
+}
+
 void Camera::OnEnable() {
     Prune();
     EnabledCameras().emplace_back(this);

@@ -25,6 +25,9 @@ public:
     static Camera* Main();
     /// Every enabled camera, lowest depth first (ties in the order they were enabled).
     static std::vector<Camera*> AllCameras();
+    /// Every enabled camera into `out`, in the order they were enabled; no allocation once
+    /// `out` has room (the drawing layer asks each frame).
+    static void GetAllCameras(std::vector<Camera*>& out);
 
     bool orthographic() const { return _orthographic; }
     void SetOrthographic(bool orthographic) { _orthographic = orthographic; }

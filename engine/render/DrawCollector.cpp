@@ -8,11 +8,15 @@
 namespace engine {
 
 DrawItem& DrawCollector::Add(const Renderer& owner, const Material* material) {
+    return Add(owner, material, owner.SortingOrder());
+}
+
+DrawItem& DrawCollector::Add(const Component& owner, const Material* material, int sortingOrder) {
     DrawItem& item = _frame.Items.emplace_back();
     item.Owner = &owner;
     item.material = material;
     item.Layer = owner.gameObject().Layer();
-    item.SortingOrder = owner.SortingOrder();
+    item.SortingOrder = sortingOrder;
     item.Centre = owner.transform().Position();
     if (material) {
         item.Queue = material->RenderQueue;

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Component;
 class Renderer;
 class Material;
 
@@ -17,6 +18,8 @@ public:
     /// A draw for `owner` with `material` (null: plain white), its layer, sorting order, queue,
     /// colour and texture filled in; the caller sets the geometry.
     DrawItem& Add(const Renderer& owner, const Material* material);
+    /// The same for a drawn component that is no renderer (UI graphics).
+    DrawItem& Add(const Component& owner, const Material* material, int sortingOrder);
     /// `count` fresh dynamic vertices for `item` (triangles, three a face), valid until the next call.
     std::span<DynamicVertex> Vertices(DrawItem& item, std::uint32_t count);
     /// A flat strip through `points` facing the camera at negative z: `widths` and `colors` per point

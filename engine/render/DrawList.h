@@ -67,6 +67,11 @@ struct DrawItem {
     Vector3 Centre;
     bool Blended = false;
     bool WritesDepth = true;
+    /// Screen-space UI, drawn by the overlay view after every camera (and by no camera).
+    bool Overlay = false;
+    /// Drawn only inside `Clip`, in the view's normalised coordinates (UI masks).
+    bool Clipped = false;
+    Rect Clip{0, 0, 1, 1};
 };
 
 /// A view's draws, as indices into the frame's items: opaque first (queue, sorting order, then

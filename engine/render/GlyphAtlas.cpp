@@ -23,8 +23,9 @@ FT_Library Library() {
 }
 
 struct Atlases {
-    std::map<std::pair<std::string, int>, std::unique_ptr<GlyphAtlas>> ByFont;
-    std::map<std::string, bool> Unreadable;
+    // By font file, then pixel size; found without building a key, so a lookup allocates nothing.
+    std::map<std::string, std::map<int, std::unique_ptr<GlyphAtlas>>, std::less<>> ByFont;
+    std::map<std::string, bool, std::less<>> Unreadable;
 };
 
 Atlases& All() {
@@ -37,8 +38,8 @@ Atlases& All() {
 GlyphAtlas* GlyphAtlas::For(const std::string& fontFile, int pixelSize) {
     if (pixelSize < 1) pixelSize = 1;
     Atlases& atlases = All();
-    const auto key = std::make_pair(fontFile, pixelSize);
-    if (auto it = atlases.ByFont.find(key); it != atlases.ByFont.end()) return it->second.get();
+    if (auto font = atlases.ByFont.find(fontFile); font != atlases.ByFont.end())
+        if (auto it = font->second.find(pixelSize); it != font->second.end()) return it->second.get();
     if (atlases.Unreadable.contains(fontFile) || !Library()) return nullptr;
     FT_Face face = nullptr;
     if (FT_New_Face(Library(), fontFile.c_str(), 0, &face) != 0) {
@@ -48,7 +49,7 @@ GlyphAtlas* GlyphAtlas::For(const std::string& fontFile, int pixelSize) {
     }
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
     auto atlas = std::unique_ptr<GlyphAtlas>(new GlyphAtlas(face, pixelSize));
-    return atlases.ByFont.emplace(key, std::move(atlas)).first->second.get();
+    return atlases.ByFont[fontFile].emplace(pixelSize, std::move(atlas)).first->second.get();
 }
 
 GlyphAtlas::GlyphAtlas(void* face, int pixelSize)

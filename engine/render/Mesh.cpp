@@ -29,7 +29,7 @@ void Mesh::Clear() {
     _uv1.clear();
     _triangles.clear();
     _bounds = {};
-    ++_version;
+    _version = NextResourceVersion();
 }
 
 void Mesh::RecalculateBounds() {
@@ -53,7 +53,7 @@ void Mesh::RecalculateNormals() {
         for (int k = 0; k < 3; ++k) _normals[_triangles[i + k]] = _normals[_triangles[i + k]] + face;
     }
     for (Vector3& n : _normals) n = n.Normalized();
-    ++_version;
+    _version = NextResourceVersion();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/ResourceVersion.h"
 #include "engine/core/math/Bounds.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
@@ -61,7 +62,7 @@ private:
     template <class T>
     void Assign(std::vector<T>& target, const std::vector<T>& source) {
         target.assign(source.begin(), source.end());
-        ++_version;
+        _version = NextResourceVersion();
     }
 
     std::vector<Vector3> _vertices;
@@ -71,7 +72,7 @@ private:
     std::vector<Vector2> _uv1;
     std::vector<std::uint32_t> _triangles;
     Bounds _bounds;
-    std::uint32_t _version = 0;
+    std::uint32_t _version = NextResourceVersion();
 };
 
 /// A mesh field names a primitive ("Cube"); null is none.

@@ -1,8 +1,12 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/DeviceFacts.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/Renderer.h"
 
@@ -48,9 +52,28 @@ void RenderSystem::Draw() {
     _backend->Render(_frame);
 }
 
+RenderView RenderSystem::ViewOf(const Camera& camera) {
+    RenderView view;
+    view.View = camera.WorldToCameraMatrix();
+    view.Projection = camera.ProjectionMatrix();
+    view.Position = camera.transform().Position();
+    view.Depth = camera.depth();
+    view.CullingMask = static_cast<std::uint32_t>(camera.cullingMask());
+    const CameraClearFlags clear = camera.clearFlags();
+    view.ClearColorBuffer = clear == CameraClearFlags::SolidColor || clear == CameraClearFlags::Skybox;
+    view.ClearDepthBuffer = clear != CameraClearFlags::Nothing;
+    view.ClearColor = camera.backgroundColor();
+    view.Viewport = camera.rect();
+    view.Target = camera.targetTexture();
+    return view;
+}
+
 void RenderSystem::GatherViews() {
     _views.clear();
-    _views.insert(_views.end(), _fallbackViews.begin(), _fallbackViews.end());
+    Camera::GetAllCameras(_cameras);
+    for (const Camera* camera : _cameras)
+        if (camera->IsActiveAndEnabled()) _views.push_back(ViewOf(*camera));
+    if (_views.empty()) _views.insert(_views.end(), _fallbackViews.begin(), _fallbackViews.end());
     if (_views.empty()) {
         const float aspect = static_cast<float>(_backend->Width()) / static_cast<float>(std::max(_backend->Height(), 1));
         _views.push_back(RenderView::Orthographic({0, 0}, 5, aspect));
@@ -60,30 +83,49 @@ void RenderSystem::GatherViews() {
         for (size_t j = i; j > 0 && _views[j].Depth < _views[j - 1].Depth; --j) std::swap(_views[j], _views[j - 1]);
 }
 
+ViewDrawList& RenderSystem::NextList() {
+    if (_frame.Views.size() <= _frame.ViewCount) _frame.Views.resize(_frame.ViewCount + 1);
+    ViewDrawList& list = _frame.Views[_frame.ViewCount++];
+    list.Opaque.clear();
+    list.Transparent.clear();
+    return list;
+}
+
 void RenderSystem::BuildFrame() {
     ++_frame.FrameIndex;
     _frame.Items.clear();
     _frame.Vertices.clear();
+    _frame.ViewCount = 0;
     DrawCollector collector(_frame);
     for (Renderer* renderer : _renderers) renderer->Collect(collector);
+    const Vector2 screen(static_cast<float>(DeviceFacts::ScreenWidth()), static_cast<float>(DeviceFacts::ScreenHeight()));
+    _ui.Collect(collector, screen);
 
     GatherViews();
-    if (_frame.Views.size() < _views.size()) _frame.Views.resize(_views.size());
-    _frame.ViewCount = _views.size();
-    for (size_t v = 0; v < _views.size(); ++v) {
-        ViewDrawList& list = _frame.Views[v];
-        list.View = _views[v];
-        list.Opaque.clear();
-        list.Transparent.clear();
+    bool anyOverlay = false;
+    for (const RenderView& view : _views) {
+        ViewDrawList& list = NextList();
+        list.View = view;
         for (std::uint32_t i = 0; i < _frame.Items.size(); ++i) {
             const DrawItem& item = _frame.Items[i];
-            if (!(list.View.CullingMask & (1u << item.Layer))) continue;
+            anyOverlay |= item.Overlay;
+            if (item.Overlay || !(view.CullingMask & (1u << item.Layer))) continue;
             if (item.mesh == nullptr && item.VertexCount == 0) continue;
-            const float distance = list.View.View.MultiplyPoint3x4(item.Centre).z;
+            const float distance = view.View.MultiplyPoint3x4(item.Centre).z;
             (item.Blended ? list.Transparent : list.Opaque).push_back({i, distance});
         }
         SortView(list);
     }
+    if (!anyOverlay) return;
+    // Screen-space UI: screen pixels from the lower left, over every camera.
+    ViewDrawList& overlay = NextList();
+    overlay.View = RenderView();
+    overlay.View.Projection = Matrix4x4::Ortho(0, std::max(screen.x, 1.0f), 0, std::max(screen.y, 1.0f), -1000, 1000);
+    overlay.View.ClearColorBuffer = false;
+    overlay.View.Depth = std::numeric_limits<float>::max();
+    for (std::uint32_t i = 0; i < _frame.Items.size(); ++i)
+        if (_frame.Items[i].Overlay && _frame.Items[i].VertexCount > 0) overlay.Transparent.push_back({i, 0});
+    SortView(overlay);
 }
 
 void RenderSystem::SortView(ViewDrawList& list) {

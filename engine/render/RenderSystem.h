@@ -6,13 +6,16 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/UiDrawer.h"
 
 namespace engine {
 
+class Camera;
 class Renderer;
 
-/// Draws the frame: collects every enabled renderer's draws once, sorts them per view into
-/// draw lists, and hands the frame to the back end. The storage is kept from frame to frame,
+/// Draws the frame: collects every enabled renderer's and UI graphic's draws once, sorts them
+/// per view into draw lists (the cameras', then an overlay view for screen-space UI), and hands
+/// the frame to the back end. The storage is kept from frame to frame,
 /// so a steady scene builds its lists without touching the heap.
 class RenderSystem final : public FrameSystem {
 public:
@@ -26,10 +29,12 @@ public:
     void SetBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& Backend() { return *_backend; }
 
-    /// Views drawn when no camera is in the scene; when empty, an orthographic view 10 units
-    /// high at the origin stands in.
+    /// Views drawn when no camera is enabled; when empty, an orthographic view 10 units high at
+    /// the origin stands in.
     std::vector<RenderView>& FallbackViews() { return _fallbackViews; }
 
+    /// The view a camera gives.
+    static RenderView ViewOf(const Camera& camera);
     /// Builds the frame's draw lists without drawing (Draw does this first).
     void BuildFrame();
     const DrawFrame& Frame() const { return _frame; }
@@ -42,11 +47,14 @@ public:
 private:
     void GatherViews();
     void SortView(ViewDrawList& list);
+    ViewDrawList& NextList();
 
     std::unique_ptr<RenderBackend> _backend;
     std::vector<Renderer*> _renderers;
     std::vector<RenderView> _fallbackViews;
+    std::vector<Camera*> _cameras;
     std::vector<RenderView> _views;
+    UiDrawer _ui;
     DrawFrame _frame;
 };
 

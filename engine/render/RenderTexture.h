@@ -16,14 +16,14 @@ public:
     void SetSize(int width, int height) {
         _width = width < 1 ? 1 : width;
         _height = height < 1 ? 1 : height;
-        ++_version;
+        _version = NextResourceVersion();
     }
     std::uint32_t Version() const { return _version; }
 
 private:
     int _width;
     int _height;
-    std::uint32_t _version = 1;
+    std::uint32_t _version = NextResourceVersion();
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/ResourceVersion.h"
 #include "engine/core/math/Color.h"
 #include "engine/serial/Serial.h"
 
@@ -34,7 +35,7 @@ public:
     const std::vector<Color32>& Pixels() const { return _pixels; }
     void SetPixels(const std::vector<Color32>& pixels);
     /// Marks the pixels changed (SetPixel does not, so that many writes cost one upload).
-    void Apply() { ++_version; }
+    void Apply() { _version = NextResourceVersion(); }
     std::uint32_t Version() const { return _version; }
 
     /// The PNG asset at `path` ("Sprites/Star" is <assets>/Sprites/Star.png), decoded once and
@@ -52,7 +53,7 @@ private:
     int _width;
     int _height;
     std::vector<Color32> _pixels;
-    std::uint32_t _version = 1;
+    std::uint32_t _version = NextResourceVersion();
 };
 
 /// A texture field is its asset path; null or "" is none.

@@ -32,8 +32,7 @@ std::shared_ptr<RemoteConfigService> RemoteConfigService::Create() {
         else if (name == "never") service->_mode = Mode::Never;
         else Log::Warning("services.json: remoteConfig mode '" + DumpCompact(*mode) + "' is unknown; delivered is used");
     }
-    if (auto delay = settings.find("delay"); delay != settings.end() && delay->is_number())
-        service->_delay = std::max(delay->get<double>(), 0.0);
+    service->_delay = std::max(ServicesSettings::Number(settings, "delay", service->_delay), 0.0);
     if (auto values = settings.find("values"); values != settings.end() && values->is_object())
         for (auto it = values->begin(); it != values->end(); ++it)
             // Remote values are texts; numbers written bare are taken as their text.

@@ -40,4 +40,19 @@ const Json& ServicesSettings::Section(std::string_view service) {
 
 void ServicesSettings::Reload() { Cached().reset(); }
 
+double ServicesSettings::Number(const Json& section, std::string_view key, double fallback) {
+    const auto found = section.find(key);
+    return found != section.end() && found->is_number() ? found->get<double>() : fallback;
+}
+
+bool ServicesSettings::Flag(const Json& section, std::string_view key, bool fallback) {
+    const auto found = section.find(key);
+    return found != section.end() && found->is_boolean() ? found->get<bool>() : fallback;
+}
+
+std::string ServicesSettings::Text(const Json& section, std::string_view key, std::string fallback) {
+    const auto found = section.find(key);
+    return found != section.end() && found->is_string() ? found->get<std::string>() : std::move(fallback);
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/serial/Json.h"
@@ -17,6 +18,11 @@ public:
     static const Json& Section(std::string_view service);
     /// Reads the file again at the next use (tests, a new data folder).
     static void Reload();
+
+    /// A section's number, flag or text under `key`; `fallback` when missing or of another kind.
+    static double Number(const Json& section, std::string_view key, double fallback);
+    static bool Flag(const Json& section, std::string_view key, bool fallback);
+    static std::string Text(const Json& section, std::string_view key, std::string fallback);
 };
 
 }  // namespace engine

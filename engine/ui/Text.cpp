@@ -83,7 +83,8 @@ Font& Text::GetFont() const {
     return *_loadedFont;
 }
 
-Text::Measure Text::MeasureLines(float maxWidth) const {
+template <class OnLine>
+Text::Measure Text::WalkLines(float maxWidth, OnLine onLine) const {
     Font& font = GetFont();
     const std::vector<RichGlyph>& glyphs = Glyphs();
     Measure measure;
@@ -92,13 +93,18 @@ Text::Measure Text::MeasureLines(float maxWidth) const {
     float line = 0.0f;
     float sinceSpace = 0.0f;  // width of the word being laid, after the last space
     bool lineHasSpace = false;
+    int lineStart = 0;
+    int lastSpace = 0;
     char32_t previous = 0;
-    for (const RichGlyph& glyph : glyphs) {
+    for (int i = 0; i < static_cast<int>(glyphs.size()); ++i) {
+        const RichGlyph& glyph = glyphs[static_cast<size_t>(i)];
         if (glyph.Code == '\n') {
+            onLine(lineStart, i, line);
             measure.Width = Mathf::Max(measure.Width, line);
             ++measure.Lines;
             line = sinceSpace = 0.0f;
             lineHasSpace = false;
+            lineStart = i + 1;
             previous = 0;
             continue;
         }
@@ -109,21 +115,36 @@ Text::Measure Text::MeasureLines(float maxWidth) const {
             line += advance;
             sinceSpace = 0.0f;
             lineHasSpace = true;
+            lastSpace = i;
             continue;
         }
         if (maxWidth > 0.0f && line + advance > maxWidth && line > 0.0f) {
             // Break at the last space when the line has one, else before this character.
             const float carried = lineHasSpace ? sinceSpace : 0.0f;
+            const int end = lineHasSpace ? lastSpace + 1 : i;
+            onLine(lineStart, end, line - carried);
             measure.Width = Mathf::Max(measure.Width, line - carried);
             ++measure.Lines;
             line = sinceSpace = carried;
             lineHasSpace = false;
+            lineStart = end;
         }
         line += advance;
         sinceSpace += advance;
     }
+    onLine(lineStart, static_cast<int>(glyphs.size()), line);
     measure.Width = Mathf::Max(measure.Width, line);
     return measure;
+}
+
+Text::Measure Text::MeasureLines(float maxWidth) const {
+    return WalkLines(maxWidth, [](int, int, float) {});
+}
+
+void Text::BreakLines(std::vector<Line>& out) const {
+    out.clear();
+    WalkLines(_wordWrap ? Rect().Size().x : 0.0f,
+              [&out](int first, int end, float width) { out.push_back({first, end, width}); });
 }
 
 float Text::PreferredWidth() const { return MeasureLines(0.0f).Width; }

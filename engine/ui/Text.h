@@ -75,6 +75,18 @@ public:
     int LineCount() const;
     LayoutSizes GetLayoutSizes(int axis) const override;
 
+    /// One laid-out line: glyphs [First, End) of Glyphs(), and its width.
+    struct Line {
+        int First = 0;
+        int End = 0;
+        float Width = 0.0f;
+    };
+    /// The lines as drawn: wrapped to the rectangle's width when wrapping, by the same rules
+    /// that measure the text. `out` is replaced.
+    void BreakLines(std::vector<Line>& out) const;
+    /// The loaded font (the default one when the path is missing).
+    Font& GetFont() const;
+
     template <class V>
     void Fields(V& v) {
         Graphic::Fields(v);
@@ -98,7 +110,8 @@ private:
         int Lines = 0;
     };
     Measure MeasureLines(float maxWidth) const;
-    Font& GetFont() const;
+    template <class OnLine>
+    Measure WalkLines(float maxWidth, OnLine onLine) const;
     void Changed();
 
     std::string _text;

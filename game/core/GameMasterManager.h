@@ -34,6 +34,12 @@ public:
 
 protected:
     void OnAwaken() override { Initialize(); }
+    void OnApplicationPause(bool paused) override {
+        if (_services) _services->OnAppPause(paused);
+    }
+    void OnApplicationFocus(bool focused) override {
+        if (_services) _services->OnFocusChange(focused);
+    }
 
 private:
     std::unique_ptr<::Services> _services;

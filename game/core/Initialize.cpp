@@ -7,6 +7,8 @@
 #include "engine/platform/DeviceFacts.h"
 #include "game/core/GameMasterManager.h"
 #include "game/core/ProviderManager.h"
+#include "game/core/scenes/LevelHelper.h"
+#include "game/core/scenes/SceneManager.h"
 
 namespace {
 const bool registered = (engine::ComponentTypes::Register<Initialize>("Initialize"), true);
@@ -54,6 +56,12 @@ void Initialize::Continue() {
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("Error on get config ") + error.what());
     }
-    // The continuation to the player's level, road map, judgement or home scene joins here
-    // with the navigation helper; until then the start-up scene stays.
+    try {
+        LevelHelper::ContinueOrShowRoadMapOrJudgmentOrHome();
+    } catch (const std::exception& error) {
+        const bool showRoadMap = Manager<ProviderManager>::Instance()->Data().SettingsData().ShowRoadMap();
+        engine::Log::Error(std::string("Error on continue ") + (showRoadMap ? "True" : "False") + "___" + error.what());
+        // Staying in the start-up scene would leave the player nowhere.
+        Manager<SceneManager>::Instance()->LoadScene("Home");
+    }
 }

@@ -38,7 +38,8 @@ public:
 protected:
     /// The manager's own set-up; called once, when its instance is registered.
     virtual void OnAwaken() {}
-    /// The creation hook: a second instance destroys its own object at once.
+    /// The creation hook: a second instance destroys its own object at once (the engine lets
+    /// a component free its object inside Awake).
     virtual void OnCreated();
     /// Called when the application quits.
     virtual void OnAppQuit() {}
@@ -92,10 +93,7 @@ template <class T>
 void Manager<T>::OnCreated() {
     T* self = static_cast<T*>(this);
     if (T* live = _instance.Get(); live && live != self && !live->IsDestroying()) {
-        // Destroyed at the end of the frame but out of every lookup from now on: freeing it
-        // inside its own creation hook would pull it from under the code that is adding it.
-        engine::Destroy(&gameObject());
-        gameObject().SetActive(false);
+        engine::DestroyImmediate(&gameObject());
         return;
     }
     _instance = self;

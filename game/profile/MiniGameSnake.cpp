@@ -8,18 +8,14 @@
 #include "engine/core/Random.h"
 #include "game/core/ProviderManager.h"
 #include "game/core/time/TimeHelper.h"
-#include "game/core/time/TimeManager.h"
 #include "game/core/utils/Utils.h"
+#include "game/profile/ProfileClock.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/PurchaseReceiver.h"
 
 namespace Core::Profile {
 
 namespace {
-long long Now() {
-    TimeManager* clock = Manager<TimeManager>::Instance();
-    return clock ? clock->NowUnixSeconds() : 0;
-}
 const SnakeLeagueData* Table() { return &Manager<ProviderManager>::Instance()->Data().SnakeLeagueData(); }
 }  // namespace
 
@@ -39,13 +35,13 @@ MiniGameSnake::MiniGameSnake(const Dto::Profile::MiniGameSnake& data)
       _static(Table()) {}
 
 void MiniGameSnake::Default() {
-    LastTimeCalculate = Now();
+    LastTimeCalculate = NowUnixSeconds();
     Players.clear();
     AdsPlay = false;
     League = 0;
     LeaguePrev = 0;
     TryCount = MaxTryCount;
-    NextResetTryTime = Now() + TimeHelper::GetMidnightTimeLeft();
+    NextResetTryTime = NowUnixSeconds() + TimeHelper::GetMidnightTimeLeft();
 }
 
 void MiniGameSnake::Init() {
@@ -74,16 +70,16 @@ const SnakeLeagueData::SnakeLeague& MiniGameSnake::LeagueSettings() const {
     return _static->Leagues()[static_cast<size_t>(LeagueIndex())];
 }
 
-long long MiniGameSnake::TimeLeftForCalculate() const { return LastTimeCalculate + TimeToCalculate - Now(); }
-long long MiniGameSnake::TimeLeftForTry() const { return NextResetTryTime - Now(); }
+long long MiniGameSnake::TimeLeftForCalculate() const { return LastTimeCalculate + TimeToCalculate - NowUnixSeconds(); }
+long long MiniGameSnake::TimeLeftForTry() const { return NextResetTryTime - NowUnixSeconds(); }
 
 int MiniGameSnake::GetCount() {
-    if (NextResetTryTime < Now()) ReSetTry();
+    if (NextResetTryTime < NowUnixSeconds()) ReSetTry();
     return TryCount;
 }
 
 void MiniGameSnake::ReSetTry() {
-    NextResetTryTime = Now() + TimeHelper::GetMidnightTimeLeft();
+    NextResetTryTime = NowUnixSeconds() + TimeHelper::GetMidnightTimeLeft();
     TryCount = MaxTryCount;
 }
 
@@ -116,14 +112,14 @@ std::vector<MiniGameSnake::SnakePlayer> MiniGameSnake::CreateRating(const SnakeP
 }
 
 void MiniGameSnake::CalculateRating(bool force) {
-    if (LastTimeBotMakeMove + BotMoveWindow < Now() || force) {
+    if (LastTimeBotMakeMove + BotMoveWindow < NowUnixSeconds() || force) {
         BotMoveCount = 0;
         AdsPlay = false;
     }
     SortPlayers();
     if (TimeLeftForCalculate() > 0 && !force) return;
 
-    LastTimeCalculate = Now();
+    LastTimeCalculate = NowUnixSeconds();
     Reward = true;
     SnakePlayer* player = PlayerRowOf();
     if (!player) {
@@ -148,7 +144,7 @@ void MiniGameSnake::CalculateRating(bool force) {
 void MiniGameSnake::MoveBotsByRatings(float factor, bool force) {
     if (BotMoveCount >= 2 && !force) return;
     ++BotMoveCount;
-    LastTimeBotMakeMove = Now();
+    LastTimeBotMakeMove = NowUnixSeconds();
     const float coefficient = LeagueSettings().BotIncreaseCoefficientByPlayerWins;
     for (size_t i = 0; i < Players.size();) {
         SnakePlayer& row = Players[i];

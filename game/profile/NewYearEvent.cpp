@@ -2,21 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "game/core/ProviderManager.h"
-#include "game/core/time/TimeManager.h"
+#include "game/profile/ProfileClock.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/PurchaseReceiver.h"
 #include "game/profile/records/NewYearEvent.h"
 
 namespace Core::Profile {
 
-namespace {
-long long Now() {
-    TimeManager* clock = Manager<TimeManager>::Instance();
-    return clock ? clock->NowUnixSeconds() : 0;
-}
-}  // namespace
-
-NewYearEvent::NewYearEvent() : Timer(Now() + Duration), _data(&Manager<ProviderManager>::Instance()->Data().NewYearData()) {}
+NewYearEvent::NewYearEvent() : Timer(NowUnixSeconds() + Duration), _data(&Manager<ProviderManager>::Instance()->Data().NewYearData()) {}
 
 NewYearEvent::NewYearEvent(const Dto::Profile::NewYearEvent* data) : NewYearEvent() {
     if (!data) return;
@@ -60,7 +53,7 @@ void NewYearEvent::TakePrize(bool force, const std::function<void()>& after) {
     const auto& prize = prizes[static_cast<size_t>(PrizeGot + 1)];
     if (PrizeGot <= 2) {
         ShowedLastPrize = false;
-        TimerNextPrize = Now() + PrizeWait;
+        TimerNextPrize = NowUnixSeconds() + PrizeWait;
     }
     ++PrizeGot;
     PurchaseReceiver::ReceivePurchaseList(prize.Rewards);

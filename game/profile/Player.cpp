@@ -5,31 +5,24 @@
 
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
-#include "game/core/time/TimeManager.h"
+#include "game/profile/ProfileClock.h"
 #include "game/profile/ProfilerController.h"
 
 namespace Core::Profile {
 
-namespace {
-long long Now() {
-    TimeManager* clock = Manager<TimeManager>::Instance();
-    return clock ? clock->NowUnixSeconds() : 0;
-}
-}  // namespace
-
-Player::Player() : Id(engine::Guid::NewGuid()), CreatedDate(Now()) {}
+Player::Player() : Id(engine::Guid::NewGuid()), CreatedDate(NowUnixSeconds()) {}
 
 Player::Player(const Dto::Profile::Player& data)
     : Id(data.Id.empty() ? engine::Guid::NewGuid() : data.Id),
-      CreatedDate(Now()),
+      CreatedDate(NowUnixSeconds()),
       Progress(data.Progress ? &*data.Progress : nullptr),
       Wallet(data.Wallet ? &*data.Wallet : nullptr),
-      Hell(data.Hell.value_or(Dto::Profile::Hell{})),
-      Heaven(data.Heaven.value_or(Dto::Profile::Heaven{})),
+      Hell(data.Hell ? &*data.Hell : nullptr),
+      Heaven(data.Heaven ? &*data.Heaven : nullptr),
       Tutorial(data.Tutorial ? &*data.Tutorial : nullptr),
-      FruitProgress(data.FruitsProgress.value_or(Dto::Profile::FruitsProgress{})),
-      Shop(data.Shop.value_or(Dto::Profile::Shop{})),
-      TimerCounter(data.TimerCounter.value_or(Dto::Profile::TimerCounter{})),
+      FruitProgress(data.FruitsProgress ? &*data.FruitsProgress : nullptr),
+      Shop(data.Shop ? &*data.Shop : nullptr),
+      TimerCounter(data.TimerCounter ? &*data.TimerCounter : nullptr),
       RewardChest(data.RewardChest ? &*data.RewardChest : nullptr),
       MiniGames(data.MiniGames ? &*data.MiniGames : nullptr),
       NewYearEvent(data.NewYearEvent ? &*data.NewYearEvent : nullptr) {}
@@ -39,7 +32,11 @@ void Player::Init() {
     const std::pair<int, void (*)(Player&)> steps[] = {
         {1, [](Player& player) { player.Progress.Init(); }},
         {2, [](Player& player) { player.Wallet.Init(); }},
+        {3, [](Player& player) { player.Hell.Init(); }},
+        {4, [](Player& player) { player.Heaven.Init(); }},
         {5, [](Player& player) { player.Tutorial.Initialize(); }},
+        {6, [](Player& player) { player.Shop.Initialize(); }},
+        {7, [](Player& player) { player.TimerCounter.Initialize(); }},
         {8, [](Player& player) { player.MiniGames.MiniGameSnake.Init(); }},
     };
     for (const auto& [number, step] : steps) {

@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "game/profile/FruitsProgress.h"
+#include "game/profile/Heaven.h"
+#include "game/profile/Hell.h"
 #include "game/profile/MiniGameSnake.h"
 #include "game/profile/NewYearEvent.h"
 #include "game/profile/Progress.h"
 #include "game/profile/RewardChest.h"
+#include "game/profile/Shop.h"
+#include "game/profile/TimerCounter.h"
 #include "game/profile/Tutorial.h"
 #include "game/profile/Wallet.h"
 #include "game/profile/records/Player.h"
@@ -26,12 +31,12 @@ public:
     long long CreatedDate = 0;
     Core::Profile::Progress Progress;
     Core::Profile::Wallet Wallet;
-    Dto::Profile::Hell Hell;
-    Dto::Profile::Heaven Heaven;
+    Core::Profile::Hell Hell;
+    Core::Profile::Heaven Heaven;
     Core::Profile::Tutorial Tutorial;
-    Dto::Profile::FruitsProgress FruitProgress;
-    Dto::Profile::Shop Shop;
-    Dto::Profile::TimerCounter TimerCounter;
+    Core::Profile::FruitsProgress FruitProgress;
+    Core::Profile::Shop Shop;
+    Core::Profile::TimerCounter TimerCounter;
     Core::Profile::RewardChest RewardChest;
     Core::Profile::MiniGames MiniGames;
     Core::Profile::NewYearEvent NewYearEvent;

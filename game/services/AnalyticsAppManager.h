@@ -2,15 +2,19 @@
 
 #include <memory>
 
+#include "engine/services/AnalyticsService.h"
 #include "engine/services/RemoteConfigService.h"
 #include "game/core/Manager.h"
 
-/// Holds the remote configuration service's instance for the run (the analytics app joins it
-/// with the analytics stand-in).
+/// Holds the run's instances of the analytics service and the remote configuration service.
 class AnalyticsAppManager : public Manager<AnalyticsAppManager> {
 public:
+    std::shared_ptr<engine::AnalyticsService> App;
     std::shared_ptr<engine::RemoteConfigService> Config;
 
 protected:
-    void OnAwaken() override { Config = engine::RemoteConfigService::Create(); }
+    void OnAwaken() override {
+        App = engine::AnalyticsService::Create();
+        Config = engine::RemoteConfigService::Create();
+    }
 };

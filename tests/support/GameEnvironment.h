@@ -9,6 +9,7 @@
 #include "engine/platform/DeviceFacts.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/services/AttributionService.h"
 #include "engine/services/ServicesJournal.h"
 #include "engine/services/ServicesSettings.h"
 #include "game/core/GameMasterManager.h"
@@ -49,6 +50,7 @@ private:
         Scenes::ReloadList();
         MainThreadQueue::Clear();
         DeviceFacts::Reset();
+        AttributionService::Reset();
         GameMasterManager::IsDebug = false;
     }
 

@@ -5,6 +5,7 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -281,12 +282,21 @@ void GlRenderBackend::DrawView(const DrawFrame& frame, const ViewDrawList& list)
 
     const Matrix4x4 viewProjection = view.Projection * view.View;
     glDisable(GL_BLEND);
-    for (const auto& entry : list.Opaque) DrawItemNow(frame.Items[entry.Item], viewProjection);
+    for (const auto& entry : list.Opaque) DrawItemNow(frame.Items[entry.Item], viewProjection, area);
     glEnable(GL_BLEND);
-    for (const auto& entry : list.Transparent) DrawItemNow(frame.Items[entry.Item], viewProjection);
+    for (const auto& entry : list.Transparent) DrawItemNow(frame.Items[entry.Item], viewProjection, area);
 }
 
-void GlRenderBackend::DrawItemNow(const DrawItem& item, const Matrix4x4& viewProjection) {
+void GlRenderBackend::DrawItemNow(const DrawItem& item, const Matrix4x4& viewProjection, const Rect& area) {
+    if (item.Clipped) {
+        const float x0 = std::floor(area.x + item.Clip.x * area.width), y0 = std::floor(area.y + item.Clip.y * area.height);
+        const float x1 = std::ceil(area.x + item.Clip.xMax() * area.width), y1 = std::ceil(area.y + item.Clip.yMax() * area.height);
+        glScissor(static_cast<GLint>(x0), static_cast<GLint>(y0), static_cast<GLsizei>(std::max(x1 - x0, 0.0f)),
+                  static_cast<GLsizei>(std::max(y1 - y0, 0.0f)));
+    } else {
+        glScissor(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
+                  static_cast<GLsizei>(area.height));
+    }
     const Matrix4x4 mvp = viewProjection * item.Model;
     glUniformMatrix4fv(_mvp, 1, GL_FALSE, mvp.m);
     glUniformMatrix4fv(_model, 1, GL_FALSE, item.Model.m);

@@ -51,7 +51,7 @@ private:
     const GpuMesh& Upload(const Mesh& mesh);
     std::uint32_t Upload(const Texture2D* texture);
     void DrawView(const DrawFrame& frame, const ViewDrawList& list);
-    void DrawItemNow(const DrawItem& item, const Matrix4x4& viewProjection);
+    void DrawItemNow(const DrawItem& item, const Matrix4x4& viewProjection, const Rect& area);
 
     std::uint32_t _program = 0;
     int _mvp = -1, _model = -1, _tint = -1, _uvRect = -1, _lit = -1, _texture = -1;

@@ -2,7 +2,11 @@
 
 namespace Data {
 
-void Data::Init() { SettingsData().Init(); }
+void Data::Init() {
+    SettingsData().Init();
+    HellData().Init();
+    HeavenData().Init();
+}
 
 void Data::GetRemoveConfig() { StageData().GetRemoveConfig(SettingsData().RemoveSettings()); }
 

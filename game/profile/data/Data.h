@@ -4,7 +4,11 @@
 
 #include "game/profile/data/AudioData.h"
 #include "game/profile/data/CommonData.h"
+#include "game/profile/data/FruitData.h"
 #include "game/profile/data/GameSettingsData.h"
+#include "game/profile/data/HeavenData.h"
+#include "game/profile/data/HellData.h"
+#include "game/profile/data/ShopData.h"
 #include "game/profile/data/LocalizationData.h"
 #include "game/profile/data/NewYearEventData.h"
 #include "game/profile/data/RewardChestData.h"
@@ -16,13 +20,14 @@
 namespace Data {
 
 /// The root of the static game tables, held by the provider manager for the whole run.
-/// Each field names one table asset. The heaven, hell, shop, fruit, reward-chest, league,
+/// Each field names one table asset. The reward-chest, league,
 /// New Year and level-settings tables join here, in that order, with their own code.
 class Data : public DataAsset {
 public:
     using DataAsset::DataAsset;
 
-    /// Once, when the provider is created: the settings prepare themselves.
+    /// Once, when the provider is created: the settings prepare themselves, then the hell and
+    /// heaven tables choose their active variants.
     void Init();
     /// Once, after the remote settings are locked and before the profile is read: the stage
     /// tables choose their active variants.
@@ -36,6 +41,10 @@ public:
     ::AudioData& AudioData() const { return Table(_audioData); }
     ::WantedData& WantedData() const { return Table(_wantedData); }
     ::CommonData& CommonData() const { return Table(_commonData); }
+    ::HeavenData& HeavenData() const { return Table(_heavenData); }
+    ::HellData& HellData() const { return Table(_hellData); }
+    ::ShopData& ShopData() const { return Table(_shopData); }
+    ::FruitData& FruitData() const { return Table(_fruitData); }
     ::RewardChestData& RewardChest() const { return Table(_rewardChestData); }
     ::SnakeLeagueData& SnakeLeagueData() const { return Table(_snakeLeagueData); }
     ::NewYearEventData& NewYearData() const { return Table(_newYearData); }
@@ -43,6 +52,10 @@ public:
     /// Tests and tools assemble a root in code.
     void SetSettingsData(std::shared_ptr<::GameSettingsData> value) { _settingsData = std::move(value); }
     void SetStageData(std::shared_ptr<::StageData> value) { _stageData = std::move(value); }
+    void SetHeavenData(std::shared_ptr<::HeavenData> value) { _heavenData = std::move(value); }
+    void SetHellData(std::shared_ptr<::HellData> value) { _hellData = std::move(value); }
+    void SetShopData(std::shared_ptr<::ShopData> value) { _shopData = std::move(value); }
+    void SetFruitData(std::shared_ptr<::FruitData> value) { _fruitData = std::move(value); }
 
     template <class V>
     void Fields(V& v) {
@@ -53,6 +66,10 @@ public:
         v("_audioData", _audioData);
         v("_wantedData", _wantedData);
         v("_commonData", _commonData);
+        v("_heavenData", _heavenData);
+        v("_hellData", _hellData);
+        v("_shopData", _shopData);
+        v("_fruitData", _fruitData);
         v("_rewardChestData", _rewardChestData);
         v("_snakeLeagueData", _snakeLeagueData);
         v("_newYearData", _newYearData);
@@ -72,6 +89,10 @@ private:
     mutable std::shared_ptr<::AudioData> _audioData;
     mutable std::shared_ptr<::WantedData> _wantedData;
     mutable std::shared_ptr<::CommonData> _commonData;
+    mutable std::shared_ptr<::HeavenData> _heavenData;
+    mutable std::shared_ptr<::HellData> _hellData;
+    mutable std::shared_ptr<::ShopData> _shopData;
+    mutable std::shared_ptr<::FruitData> _fruitData;
     mutable std::shared_ptr<::RewardChestData> _rewardChestData;
     mutable std::shared_ptr<::SnakeLeagueData> _snakeLeagueData;
     mutable std::shared_ptr<::NewYearEventData> _newYearData;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/storage/PrefsHelper.h"
+#include "game/profile/data/VariantTables.h"
 
 StageData::StageData(Tables tables)
     : _stageUsualPresets(std::move(tables.UsualPresets)),
@@ -65,31 +66,12 @@ void StageData::ApplyDailyStagePreset(const std::shared_ptr<StagePreset>& preset
     engine::Log::Info("Stage daily preset assign " + preset->Name());
 }
 
-namespace {
-// The rule the price and mechanic tables share: an index out of range selects table 0
-// without saving; an index in range is saved under the key.
-template <class Table>
-void ApplyIndexed(const std::vector<std::shared_ptr<Table>>& tables, int index, PrefsType key,
-                  std::shared_ptr<Table>& active, std::string_view what) {
-    if (tables.empty()) {
-        engine::Log::Error("[Critical] No " + std::string(what) + " tables");
-        return;
-    }
-    if (index < 0 || index >= static_cast<int>(tables.size())) {
-        active = tables.front();
-        return;
-    }
-    PrefsHelper::Save(key, index);
-    active = tables[static_cast<size_t>(index)];
-}
-}  // namespace
-
 void StageData::ApplyStagePrices(int index) {
-    ApplyIndexed(_stagePrice, index, PrefsType::StagePrice, _activePrice, "stage price");
+    VariantTables::Apply(_stagePrice, index, PrefsType::StagePrice, _activePrice, "stage price");
 }
 
 void StageData::ApplyMechanic(int index) {
-    ApplyIndexed(_stageMechanics, index, PrefsType::StageMechanic, _activeMechanic, "road-map mechanic");
+    VariantTables::Apply(_stageMechanics, index, PrefsType::StageMechanic, _activeMechanic, "road-map mechanic");
 }
 
 void StageData::SetUsualStagePreset(int index) {

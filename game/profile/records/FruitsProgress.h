@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace Core::Profile {
+class FruitsProgress;
+}
+
 namespace Dto::Profile {
 
 struct Fruit {
@@ -22,6 +26,8 @@ struct Fruit {
 
 struct FruitsProgress {
     std::vector<Fruit> Fruits;
+
+    static FruitsProgress Convert(const Core::Profile::FruitsProgress& progress);
 
     template <class V>
     void Fields(V& v) {

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace Core::Profile {
+class Heaven;
+}
+
 namespace Dto::Profile {
 
 struct HeavenBuilding {
@@ -39,6 +43,8 @@ struct Heaven {
     int Circles = 0;
     std::vector<HeavenBuilding> Buildings;
     std::vector<Dto::Profile::Butterfly> Butterfly;
+
+    static Heaven Convert(const Core::Profile::Heaven& heaven);
 
     template <class V>
     void Fields(V& v) {

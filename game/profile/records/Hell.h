@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace Core::Profile {
+class Hell;
+}
+
 namespace Dto::Profile {
 
 struct HellBuilding {
@@ -30,6 +34,8 @@ struct Hell {
     int CurrentExp = 0;
     int Circles = 0;
     std::vector<HellBuilding> Buildings;
+
+    static Hell Convert(const Core::Profile::Hell& hell);
 
     template <class V>
     void Fields(V& v) {

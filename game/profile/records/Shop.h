@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace Core::Profile {
+class Shop;
+}
+
 namespace Dto::Profile {
 
 struct Purchase {
@@ -40,6 +44,8 @@ struct Offer {
 struct Shop {
     std::vector<Purchase> Purchases;
     std::vector<Offer> Offers;
+
+    static Shop Convert(const Core::Profile::Shop& shop);
 
     template <class V>
     void Fields(V& v) {

@@ -2,6 +2,10 @@
 
 #include <vector>
 
+namespace Core::Profile {
+class TimerCounter;
+}
+
 namespace Dto::Profile {
 
 struct Timer {
@@ -25,6 +29,8 @@ struct Timer {
 
 struct TimerCounter {
     std::vector<Timer> Timers;
+
+    static TimerCounter Convert(const Core::Profile::TimerCounter& counter);
 
     template <class V>
     void Fields(V& v) {

@@ -169,3 +169,38 @@ TEST_F(RigidbodyTest, DestroyingABodyInTheMiddleOfASceneIsSafe) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(RigidbodyTest, ACentreOfMassOffTheOriginMakesAPushAtTheOriginTurn) {
+    auto* body = FloatingBody(Box("box", {}, {2, 1, 1}));
+    body->SetCenterOfMass({0.5f, 0, 0});
+    EXPECT_EQ(body->worldCenterOfMass(), Vector3(0.5f, 0, 0));
+    body->AddForceAtPosition({0, 1, 0}, {0, 0, 0}, ForceMode::Impulse);
+    Step();
+    EXPECT_LT(body->angularVelocity().z, -0.1f);
+    EXPECT_NEAR(body->position().x, 0, 1e-3f);  // the body's origin stays the transform's
+}
+
+TEST_F(RigidbodyTest, BouncinessComesFromTheMaterials) {
+    auto bouncy = std::make_shared<PhysicMaterial>();
+    bouncy->bounciness = 1;
+    bouncy->bounceCombine = PhysicMaterialCombine::Maximum;
+    Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* ball = Ball("ball", {0, 2, 0});
+    ball->GetComponent<Collider>()->SetSharedMaterial(bouncy);
+    auto* body = ball->AddComponent<Rigidbody>();
+    float highestAfterBounce = 0;
+    bool bounced = false;
+    for (int i = 0; i < 150; ++i) {
+        Step();
+        if (body->velocity().y > 0.5f) bounced = true;
+        if (bounced) highestAfterBounce = std::max(highestAfterBounce, ball->transform().Position().y);
+    }
+    EXPECT_TRUE(bounced);
+    EXPECT_GT(highestAfterBounce, 1.5f);
+}
+
+}  // namespace
+}  // namespace engine::testing

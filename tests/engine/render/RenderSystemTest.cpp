@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -90,6 +91,35 @@ TEST_F(RenderSystemTest, ViewsDrawInDepthOrderAndCullByLayer) {
     EXPECT_EQ(frame.Views[0].View.Depth, 0);
     EXPECT_EQ(Names(frame.Views[0].Opaque), std::vector<std::string>{"Default"});
     EXPECT_EQ(Names(frame.Views[1].Opaque), std::vector<std::string>{"Ui"});
+}
+
+TEST_F(RenderSystemTest, CamerasGiveTheViewsInDepthOrderAndTheFallbackStandsDown) {
+    Box("Default", {0, 0, 1});
+    Box("Ui", {0, 1, 1})->gameObject().SetLayer(5);
+    render.FallbackViews() = {RenderView::Orthographic({0, 0}, 1, 1)};
+    auto* overlay = GameObject::Create("UiCamera")->AddComponent<Camera>();
+    overlay->SetDepth(3);
+    overlay->SetCullingMask(1 << 5);
+    overlay->SetClearFlags(CameraClearFlags::Depth);
+    auto* main = GameObject::Create("MainCamera")->AddComponent<Camera>();
+    main->transform().SetPosition({0, 0, -10});
+    main->SetCullingMask(~(1 << 5));
+    main->SetBackgroundColor(Color::Black());
+    const DrawFrame& frame = Frame();
+    ASSERT_EQ(frame.ViewCount, 2u);
+    const RenderView& first = frame.Views[0].View;
+    EXPECT_EQ(first.View, main->WorldToCameraMatrix());
+    EXPECT_EQ(first.Projection, main->ProjectionMatrix());
+    EXPECT_EQ(first.ClearColor, Color::Black());
+    EXPECT_TRUE(first.ClearColorBuffer);
+    EXPECT_NEAR(frame.Views[0].Opaque[0].Distance, 11, 1e-4f);  // the box at z 1, seen from z -10
+    EXPECT_EQ(Names(frame.Views[0].Opaque), std::vector<std::string>{"Default"});
+    EXPECT_FALSE(frame.Views[1].View.ClearColorBuffer);
+    EXPECT_TRUE(frame.Views[1].View.ClearDepthBuffer);
+    EXPECT_EQ(Names(frame.Views[1].Opaque), std::vector<std::string>{"Ui"});
+    main->SetEnabled(false);
+    overlay->SetEnabled(false);
+    EXPECT_EQ(Frame().ViewCount, 1u);  // the fallback again
 }
 
 TEST_F(RenderSystemTest, DisabledInactiveAndDestroyedRenderersAreNotDrawn) {

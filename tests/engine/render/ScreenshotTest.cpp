@@ -17,7 +17,7 @@ namespace {
 
 // Runs the game's Test scene with real GL through SDL's off-screen driver and reads its
 // screenshot back.
-TEST(ScreenshotTest, TheTestSceneDrawsItsMeshSpriteAndLineWhereTheyStand) {
+TEST(ScreenshotTest, TheTestSceneDrawsItsMeshSpriteLineAndTextWhereTheyStand) {
     ScopedEnvironment environment;
     environment.Set("SDL_VIDEODRIVER", "offscreen");
     environment.Set("SDL_AUDIODRIVER", "dummy");
@@ -54,6 +54,17 @@ TEST(ScreenshotTest, TheTestSceneDrawsItsMeshSpriteAndLineWhereTheyStand) {
         EXPECT_NEAR(got.g, probe.expected.g, 3);
         EXPECT_NEAR(got.b, probe.expected.b, 3);
     }
+    // The yellow label, 30 pixels below the middle: its glyphs cover a good part of its box,
+    // and nothing yellow shows outside it.
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x) {
+            const Color32 p = shot->GetPixel(x, y);
+            if (!(p.r > 200 && p.g > 200 && p.b < 80)) continue;
+            (x > 70 && x < 470 && y > 400 && y < 500 ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 1500);
+    EXPECT_EQ(outside, 0);
 }
 
 TEST(ScreenshotTest, AHeadlessRunSaysItHasNoPixels) {

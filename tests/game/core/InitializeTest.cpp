@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@
 #include "game/core/GameMasterManager.h"
 #include "game/core/ProviderManager.h"
 #include "game/core/storage/PrefsHelper.h"
+#include "game/core/windows/WindowLoading.h"
+#include "game/core/windows/WindowManager.h"
+#include "game/profile/Progress.h"
+#include "game/profile/ProfilerController.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace {
@@ -57,10 +62,13 @@ private:
 
 TEST_F(InitializeTest, CreatesTheManagersInTheirOrderAndCountsTheLaunch) {
     Start();
+    // The scene's own service objects keep themselves first; then the managers in their order
+    // and the ad and analytics services that Services makes.
     EXPECT_EQ(PersistentNames(), (std::vector<std::string>{
-                                     "GameMasterManager(Clone)", "DeveloperManager(Clone)", "AudioManager",
-                                     "SceneManager", "ProviderManager(Clone)", "LocalizationManager",
-                                     "AnalyticsAppManager"}));
+                                     "AdsManager", "AnalyticsServiceAdapterUnique", "GameMasterManager(Clone)",
+                                     "DeveloperManager(Clone)", "AudioManager", "SceneManager",
+                                     "ProviderManager(Clone)", "LocalizationManager", "AnalyticsAppManager",
+                                     "AdvManager", "AnalyticsEventService"}));
     EXPECT_EQ(PrefsHelper::Load<int>(PrefsType::SessionNumber), 0);
     EXPECT_EQ(Manager<GameMasterManager>::Instance()->Controllers(), nullptr);
 }
@@ -128,6 +136,40 @@ TEST_F(InitializeTest, TheHandOverRunsOnlyOnce) {
     master->OnGetRemoveConfig();
     master->OnGetRemoveConfig();
     EXPECT_EQ(lateInitAt.size(), 1u);
+}
+
+TEST_F(InitializeTest, ContinuesIntoTheFirstLevelBehindTheLoadingWindow) {
+    environment.WriteServices(R"({"remoteConfig": {"mode": "never"}})");
+    Start();
+    RunFor(4.1);
+    EXPECT_EQ(world.ActiveScene().Name, "Level_1_1");
+    WindowManager* windows = Manager<WindowManager>::Instance();
+    EXPECT_TRUE(windows->IsOpen<WindowLoading>());
+    EXPECT_TRUE(ProfilerController::Find()->IsSaveDisabled());
+    RunFor(2.1);
+    EXPECT_TRUE(windows->IsClosed<WindowLoading>());
+}
+
+/// Sends every level load into a failure.
+class FailingNavigator : public Core::Profile::IProgressNavigator {
+public:
+    void LoadGameScene(std::shared_ptr<Core::Profile::Stage>, std::shared_ptr<Core::Profile::Level>) override {
+        throw std::runtime_error("no way on");
+    }
+    void LoadScene(const std::string&) override {}
+    void ShowRoadMap(std::shared_ptr<Core::Profile::Stage>) override {}
+};
+
+TEST_F(InitializeTest, AFailedContinuationGoesHome) {
+    environment.WriteServices(R"({"remoteConfig": {"mode": "never"}})");
+    FailingNavigator failing;
+    Core::Profile::Progress::SetNavigator(&failing);
+    engine::LogCapture log;
+    Start();
+    RunFor(4.2);
+    Core::Profile::Progress::SetNavigator(nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Error on continue False___no way on"), 1);
+    EXPECT_EQ(world.ActiveScene().Name, "Home");
 }
 
 TEST(InitializeElsewhere, AGameStartedInAnotherSceneHandsOverAtOnce) {

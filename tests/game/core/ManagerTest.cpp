@@ -41,8 +41,9 @@ TEST(Manager, ASecondInstanceRemovesItsOwnObjectAndTheFirstStays) {
     engine::World world;
     Plain* first = Manager<Plain>::Instance();
     engine::GameObject* intruder = engine::GameObject::Create("intruder");
+    engine::Ref<engine::GameObject> intruderRef(intruder);
     intruder->AddComponent<Plain>();
-    EXPECT_FALSE(intruder->ActiveSelf());
+    EXPECT_FALSE(intruderRef);  // gone at once
     world.RunFrame(0.01f);
     EXPECT_EQ(Manager<Plain>::Instance(), first);
     EXPECT_EQ(engine::GameObject::Find("intruder"), nullptr);

@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "engine/core/Random.h"
-#include "tests/game/profile/ProfileClock.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 
 namespace {
@@ -15,6 +14,8 @@ class MiniGameSnakeTest : public ::testing::Test {
 protected:
     MiniGameSnakeTest() {
         engine::Random::Seed(5);
+        game.clock->SetUtcSeconds(1767225600 + 10 * 3600);  // 12:00 local, two hours east of UTC
+        game.clock->SetLocalOffsetSeconds(2 * 3600);
         game.Launch();
     }
     Core::Profile::MiniGameSnake& League() { return game.Player().MiniGames.MiniGameSnake; }
@@ -35,11 +36,13 @@ protected:
         for (size_t i = 0; i < rows.size(); ++i) rows[i].Rating = 1000 - static_cast<int>(i) * 10;
         player.Rating = 1000 - index * 10 + 5;
         rows.insert(rows.begin() + index, player);
-        League().LastTimeCalculate = clock.Now() - Core::Profile::MiniGameSnake::TimeToCalculate;
+        League().LastTimeCalculate = Now() - Core::Profile::MiniGameSnake::TimeToCalculate;
         League().CalculateRating(false);
     }
 
-    ProfileTest::Clock clock{1767225600 + 10 * 3600, 2 * 3600};  // 12:00 local
+    long long Now() const { return Manager<TimeManager>::Instance()->NowUnixSeconds(); }
+    void Advance(long long seconds) { game.SetNow(game.clock->UtcNowSeconds() + seconds); }
+
     ProfileTest::Launcher game;
 };
 
@@ -71,7 +74,7 @@ TEST_F(MiniGameSnakeTest, SeasonEndPromotesTheTopFifteenAndRelegatesFromPlaceThi
         EXPECT_EQ(League().League, c.after);
         EXPECT_EQ(League().LeaguePrev, c.after == c.league ? 0 : c.league);
         EXPECT_TRUE(League().Reward);
-        EXPECT_EQ(League().LastTimeCalculate, clock.Now());
+        EXPECT_EQ(League().LastTimeCalculate, Now());
         ASSERT_EQ(League().Players.size(), 50u);
         EXPECT_EQ(League().PlayerRowOf()->Rating, 0);
         EXPECT_EQ(League().PlayerRowOf()->PrevRating, 42);
@@ -95,10 +98,10 @@ TEST_F(MiniGameSnakeTest, BotsMoveAtMostTwiceADay) {
     EXPECT_EQ(League().Players.size(), order.size());
     EXPECT_EQ(League().Players.front().Id, order.front().Id);
 
-    clock.Advance(Core::Profile::MiniGameSnake::BotMoveWindow);
+    Advance(Core::Profile::MiniGameSnake::BotMoveWindow);
     League().CalculateRating(false);
     EXPECT_EQ(League().BotMoveCount, 2);  // the window ends strictly after a day
-    clock.Advance(1);
+    Advance(1);
     League().CalculateRating(false);
     EXPECT_EQ(League().BotMoveCount, 0);
     League().FinishGame(0, 9, 10);
@@ -115,17 +118,17 @@ TEST_F(MiniGameSnakeTest, EveryKnownBotGainsAtLeastOneAndUnknownBotsAreDropped) 
 
 TEST_F(MiniGameSnakeTest, TriesRefillToTwoAfterTheLocalMidnight) {
     // 12:00 local, two hours east of UTC: the reset is twelve hours away.
-    EXPECT_EQ(League().NextResetTryTime, clock.Now() + 12 * 3600);
+    EXPECT_EQ(League().NextResetTryTime, Now() + 12 * 3600);
     League().StartSnakeGame();
     League().StartSnakeGame();
     League().StartSnakeGame();
     EXPECT_EQ(League().TryCount, 0);
     League().TryCount = 1;
-    clock.Advance(League().NextResetTryTime - clock.Now());
+    Advance(League().NextResetTryTime - Now());
     EXPECT_EQ(League().GetCount(), 1);  // due, not yet past
-    clock.Advance(1);
+    Advance(1);
     EXPECT_EQ(League().GetCount(), 2);
-    EXPECT_EQ(League().NextResetTryTime, clock.Now() + 86400 - 1);
+    EXPECT_EQ(League().NextResetTryTime, Now() + 86400 - 1);
     EXPECT_TRUE(League().IsTryFull());
 }
 

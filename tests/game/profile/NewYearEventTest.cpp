@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "game/profile/records/NewYearEvent.h"
-#include "tests/game/profile/ProfileClock.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 
 namespace {
@@ -15,7 +14,9 @@ protected:
     NewYearEventTest() { game.Launch(); }
     Core::Profile::NewYearEvent& Event() { return game.Player().NewYearEvent; }
 
-    ProfileTest::Clock clock;
+    long long Now() const { return Manager<TimeManager>::Instance()->NowUnixSeconds(); }
+    void Advance(long long seconds) { game.SetNow(game.clock->UtcNowSeconds() + seconds); }
+
     ProfileTest::Launcher game;
 };
 
@@ -23,7 +24,7 @@ TEST_F(NewYearEventTest, ANewOrMissingRecordStartsBeforeTheFirstPrize) {
     EXPECT_EQ(Event().PrizeGot, -1);
     EXPECT_EQ(Event().LastStage, -1);
     EXPECT_EQ(Event().TimerNextPrize, 0);
-    EXPECT_EQ(Event().Timer, clock.Now() + 604800);
+    EXPECT_EQ(Event().Timer, Now() + 604800);
     EXPECT_TRUE(Event().IsEnded());
 
     Core::Profile::NewYearEvent missing(nullptr);
@@ -47,11 +48,11 @@ TEST_F(NewYearEventTest, EachCompletedStageReadiesTheNextPrizeWithATwelveHourWai
         EXPECT_TRUE(Event().PrizeReadyToTake);
         const long long gold = game.Player().Wallet.Get(WalletCurrencyType::Gold);
         const long long waitBefore = Event().TimerNextPrize;
-        clock.Advance(43200);
+        Advance(43200);
         Event().TakePrize(false, [&] { ++after; });
         EXPECT_EQ(Event().PrizeGot, prize);
         EXPECT_FALSE(Event().PrizeReadyToTake);
-        EXPECT_EQ(Event().TimerNextPrize, prize <= 3 ? clock.Now() + 43200 : waitBefore);
+        EXPECT_EQ(Event().TimerNextPrize, prize <= 3 ? Now() + 43200 : waitBefore);
         if (prize == 0) EXPECT_GE(game.Player().Wallet.Get(WalletCurrencyType::Gold), gold + 100);
     }
     EXPECT_EQ(Event().LastStage, 4);

@@ -8,10 +8,12 @@
 
 #include <optional>
 
+#include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "game/core/GameMasterManager.h"
 #include "game/core/ProviderManager.h"
 #include "game/core/events/EventManager.h"
+#include "game/core/time/TimeManager.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/data/Data.h"
 #include "tests/support/GameEnvironment.h"
@@ -57,7 +59,12 @@ inline std::shared_ptr<StageData> MakeStageData(int presets = 1, int stages = 2,
 /// folder and preferences belong to the test and outlive the launches.
 class Launcher {
 public:
-    ~Launcher() { world.reset(); }
+    /// Every launch runs on a manual wall clock, so stored times are the same in every run.
+    Launcher() { engine::Clock::Set(clock); }
+    ~Launcher() {
+        world.reset();
+        engine::Clock::Set(nullptr);
+    }
 
     void Launch(std::shared_ptr<StageData> stages = MakeStageData()) {
         world.reset();
@@ -73,6 +80,15 @@ public:
     Core::Profile::Player& Player() const { return *ProfilerController::Current(); }
     std::filesystem::path Document() const { return environment.Data() / "profile.wc"; }
 
+    /// Moves the wall clock and lets the game clock read it at once.
+    void SetNow(long long unixSeconds) {
+        clock->SetUtcSeconds(unixSeconds);
+        TimeManager* time = Manager<TimeManager>::Instance();
+        time->Step(1, 0);  // ends the current real second ...
+        time->Step(0, 0);  // ... so this step reads the clock
+    }
+
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     engine::GameEnvironment environment;
     std::optional<engine::World> world;
 };

@@ -1,4 +1,3 @@
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AtomicFile.h"
@@ -46,15 +45,10 @@ std::vector<std::string> KeptAside(const engine::TempFolder& folder) {
     return names;
 }
 
-// A fixed wall clock and random draws keep the timers and the league table of the golden
-// documents the same from run to run.
+// Fixed random draws keep the league table of the golden documents the same from run to run.
 class ProfilerControllerTest : public ::testing::Test {
 protected:
-    ProfilerControllerTest() {
-        engine::Clock::Set(std::make_shared<engine::ManualClock>());
-        engine::Random::Seed(17);
-    }
-    ~ProfilerControllerTest() override { engine::Clock::Set(nullptr); }
+    ProfilerControllerTest() { engine::Random::Seed(17); }
 
     Launcher game;
 };
@@ -88,9 +82,11 @@ TEST_F(ProfilerControllerTest, MidGameProfileKeepsItsLayout) {
     second.Worms[1]->SetWanted("poster_1");
     second.SetRecordCount(StageRecordType::MiteHuntCrossbowCollect, 17);
     player.Hell.Level = 2;
-    player.Shop.Purchases.push_back({"pack_gold", 0.25f, true, 1, false, 0});
-    player.Shop.Purchases.push_back({"pack_gems", 0.0f, false, 0, true, 2});
-    player.Shop.Offers.push_back({std::nullopt, 3});
+    player.Shop.SetSale("pack_gold", 0.25f);
+    player.Shop.GetPurchase("pack_gold")->Buy();
+    player.Shop.SetAds("pack_gems", 2);
+    player.Shop.GetPurchase("pack_gems")->SetOfferShowed();
+    player.Shop.Offers[0]->SetCount(3);
     player.Drop();
 
     ExpectGolden("mid-game.wc", WithoutId(Read(game.Document())));

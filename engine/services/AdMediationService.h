@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/CallbackList.h"
+
+namespace engine {
+
+enum class AdKind { Interstitial, Rewarded };
+enum class ConsentStatus { Undefined, Accepted, Denied };
+enum class BannerPosition { BottomCenter, TopCenter };
+
+/// The ad mediation service's local stand-in, configured by the "ads" section of the services
+/// settings: {"initDelay": 0.5, "consentRequired": false, "consent": "accepted",
+/// "interstitialReady": true, "rewardedReady": true, "rewardedOutcome": "completed" or "skipped",
+/// "placeholderSeconds": 2}. A full-screen ad covers the screen for `placeholderSeconds` of real
+/// time (0 in tests) and then ends with exactly one outcome. Main thread only.
+class AdMediationService : public std::enable_shared_from_this<AdMediationService> {
+public:
+    struct InitConfiguration {
+        bool ConsentRequired = false;
+        ConsentStatus Consent = ConsentStatus::Undefined;
+        /// Empty when the initialisation went well.
+        std::string Error;
+    };
+
+    /// Reads its settings now.
+    static std::shared_ptr<AdMediationService> Create();
+
+    /// Starts the initialisation; `done` runs on the main thread after the configured delay.
+    void Initialize(std::function<void(const InitConfiguration&)> done);
+    bool IsInitialized() const { return _initialized; }
+    /// False until initialised.
+    bool IsReady(AdKind kind) const;
+    /// A full-screen ad covers the screen now (the window draws its placeholder meanwhile).
+    bool IsShowing() const { return _showing; }
+
+    /// False (and recorded) when no interstitial is ready or another ad is on screen.
+    bool ShowInterstitial();
+    /// False (and recorded) when no rewarded video is ready or another ad is on screen.
+    bool ShowRewarded();
+
+    void ShowBanner(BannerPosition position);
+    void HideBanner();
+    bool IsBannerVisible() const { return _bannerVisible; }
+
+    /// Raised once per shown interstitial, when it closes.
+    CallbackList<> OnInterstitialClosed;
+    /// Raised once per rewarded video watched to its end.
+    CallbackList<> OnRewardedCompleted;
+    /// Raised once per rewarded video closed before its end.
+    CallbackList<> OnRewardedSkipped;
+
+private:
+    AdMediationService() = default;
+    bool Show(AdKind kind);
+    void Finish(AdKind kind);
+
+    double _initDelay = 0.5;
+    double _placeholderSeconds = 2.0;
+    InitConfiguration _configuration;
+    bool _interstitialReady = true;
+    bool _rewardedReady = true;
+    bool _rewardedCompletes = true;
+    bool _initialized = false;
+    bool _initializing = false;
+    bool _showing = false;
+    bool _bannerVisible = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "game/core/windows/WindowBase.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/serial/Fields.h"
+#include "game/core/events/EventManager.h"
+#include "game/core/events/WindowEvents.h"
+#include "game/core/windows/WindowManager.h"
+
+namespace {
+const bool registered = (engine::ComponentTypes::Register<WindowBase>("WindowBase"), true);
+
+template <class Event>
+void Announce(WindowBase* window) {
+    if (EventManager* events = Manager<EventManager>::Instance()) events->Publish(Event{window});
+}
+}  // namespace
+
+void WindowBase::Close() {
+    if (WindowManager* manager = Manager<WindowManager>::Instance()) manager->Close(this, false, true);
+}
+
+void WindowBase::OnShow(const WindowSettings& settings) {
+    Settings = settings;
+    RefreshCamera();
+    IsClosing = false;
+    Ready();
+    Announce<WindowOpenEvent>(this);
+}
+
+void WindowBase::OnBecameCurrent() { Announce<WindowBecomeCurrentEvent>(this); }
+
+void WindowBase::OnCreated() { Canvas = gameObject().GetComponent<engine::Canvas>(); }
+
+void WindowBase::Ready() {
+    IsReady = true;
+    OnReady();
+}
+
+bool WindowBase::IsCurrent() const {
+    WindowManager* manager = Manager<WindowManager>::Instance();
+    return manager && manager->IsCurrent(this);
+}
+
+void WindowBase::RefreshCamera() {
+    engine::Canvas* canvas = Canvas.Get();
+    if (!canvas || canvas->WorldCamera()) return;
+    engine::Camera* camera = nullptr;
+    if (engine::GameObject* ui = engine::GameObject::FindWithTag("UiCamera")) camera = ui->GetComponent<engine::Camera>();
+    if (!camera) camera = engine::Camera::Main();
+    if (camera) canvas->SetWorldCamera(camera);
+}
+
+void WindowBase::LateUpdate() {
+    if (engine::Canvas* canvas = Canvas.Get(); canvas && !canvas->WorldCamera()) RefreshCamera();
+}
+
+std::string WindowBase::TypeName() const {
+    const engine::ComponentType* type = engine::ComponentTypes::Find(typeid(*this));
+    return type ? type->Name : engine::ReadableTypeName(typeid(*this));
+}

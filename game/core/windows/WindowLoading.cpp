@@ -1,0 +1,14 @@
+#include "game/core/windows/WindowLoading.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Time.h"
+
+namespace {
+const bool registered = (engine::ComponentTypes::Register<WindowLoading>("WindowLoading"), true);
+}  // namespace
+
+void WindowLoading::Update() {
+    if (engine::Transform* spinner = _rotate.Get())
+        spinner->SetLocalRotation(spinner->LocalRotation() *
+                                  engine::Quaternion::Euler(0, 0, -_speed * engine::Time::UnscaledDeltaTime()));
+}

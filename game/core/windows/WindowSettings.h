@@ -1,0 +1,9 @@
+#pragma once
+
+/// The options of one show request.
+struct WindowSettings {
+    /// Game time stops while this window is the top window.
+    bool Pause = false;
+    /// Not read.
+    bool Sound = false;
+};

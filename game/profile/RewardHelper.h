@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/profile/PurchaseContainer.h"
+#include "game/profile/data/ButterflyType.h"
+
+namespace Core::Profile {
+class Player;
+}
+
+/// Grants reward entries to the current player. GetReward grants the entries' fixed counts
+/// and shows them in the reward window; Grant is the one grant per entry kind that the shop
+/// controller's reward lists use too.
+class RewardHelper {
+public:
+    /// Grants every entry's Count, then shows the reward window (even with nothing granted).
+    /// A random rarity is drawn anew each time; the caller's entries are never changed.
+    static void GetReward(const std::vector<PurchaseContainer>& rewards);
+
+    /// Grants `amount` of one kind and gives the entry that shows it; none for the kinds that
+    /// grant nothing here (no ads, fruit skins, chests) and for a butterfly that does not exist.
+    /// A butterfly kind grants one butterfly with `amount` experience points in all, so what the
+    /// entry shows is what was granted.
+    static std::optional<PurchaseContainer> Grant(Core::Profile::Player& player, PurchaseType type, int amount,
+                                                  const std::string& name = {});
+    /// The rarity of a butterfly-rarity kind.
+    static std::optional<ButterflyType> RarityOf(PurchaseType type);
+    static PurchaseType KindOf(ButterflyType rarity);
+};

@@ -1,0 +1,23 @@
+#include "game/services/ads/InternetChecker.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/services/InternetProbe.h"
+
+namespace {
+const bool registered = (engine::ComponentTypes::Register<InternetChecker>("InternetChecker"), true);
+}  // namespace
+
+void InternetChecker::FixedUpdate() {
+    counter += engine::Time::DeltaTime();
+    if (!isRequareInternetCheckRequest()) return;
+    _probing = true;
+    counter = 0;
+    engine::InternetProbe::Request([self = engine::Ref<InternetChecker>(this)](bool reachable) {
+        if (InternetChecker* checker = self.Get()) {
+            checker->IsInternetAvilable = reachable;
+            checker->_probing = false;
+        }
+    });
+}

@@ -1,0 +1,93 @@
+#include "game/services/ads/MediationAds.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/services/AttributionService.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/publisher/EventConstrains.h"
+
+namespace {
+const bool registered = (engine::ComponentTypes::Register<MediationAds>("MediationAds"), true);
+}  // namespace
+
+std::shared_ptr<engine::AdMediationService> MediationAds::Manager() {
+    MediationAds* wrapper = instance.Get();
+    return wrapper ? wrapper->_manager : nullptr;
+}
+
+void MediationAds::Awake() {
+    if (!instance.Get()) instance = this;
+    engine::DontDestroyOnLoad(&gameObject());
+}
+
+void MediationAds::Init() {
+    if (instance.Get() != this || _manager) return;
+    _manager = GetAdManager();
+    _manager->OnRewardedCompleted.AddListener([this] { OnRewardedCompleted(); });
+    _manager->OnInterstitialClosed.AddListener([this] { OnInterstitialClosed.Invoke(); });
+}
+
+std::shared_ptr<engine::AdMediationService> MediationAds::GetAdManager() {
+    auto manager = engine::AdMediationService::Create();
+    // The manager belongs to this component, so the answer cannot outlive it.
+    manager->Initialize([this](const engine::AdMediationService::InitConfiguration& configuration) {
+        OnInitComplete(configuration);
+    });
+    return manager;
+}
+
+void MediationAds::OnInitComplete(const engine::AdMediationService::InitConfiguration&) {
+    // The in-scene ads would take the consent flag here; they are not part of this build yet.
+    tryToShowSomeAd();
+}
+
+void MediationAds::tryToShowSomeAd() {
+    engine::AttributionService::Initialize(EventConstrains::AppToken);
+    if (AdsManager* facade = AdsManager::instance.Get()) {
+        facade->AdsInit = true;
+        facade->InitializeBannerAds();
+    }
+}
+
+void MediationAds::OnRewardedCompleted() {
+    // Detached before it runs: a second completion, or one raised from inside the action,
+    // never pays again.
+    auto action = std::move(_lastAction);
+    _lastAction = nullptr;
+    if (action) action();
+    OnRewardedVideoCompleted.Invoke();
+}
+
+void MediationAds::ShowBanner(engine::BannerPosition position) {
+    HideBanner();
+    MediationAds* wrapper = instance.Get();
+    if (!wrapper || !wrapper->_manager) return;
+    // The first banner view takes the position; later shows re-activate it where it is.
+    if (!wrapper->_hasBannerView) {
+        wrapper->_hasBannerView = true;
+        wrapper->_bannerPosition = position;
+    }
+    wrapper->_manager->ShowBanner(wrapper->_bannerPosition);
+}
+
+void MediationAds::HideBanner() {
+    MediationAds* wrapper = instance.Get();
+    if (wrapper && wrapper->_hasBannerView && wrapper->_manager) wrapper->_manager->HideBanner();
+}
+
+void MediationAds::ShowInterstitial() {
+    if (auto manager = Manager()) manager->ShowInterstitial();
+}
+
+void MediationAds::ShowRewarded(std::function<void()> action) {
+    MediationAds* wrapper = instance.Get();
+    if (!wrapper || !wrapper->_manager) return;
+    wrapper->_lastAction = std::move(action);
+    wrapper->_manager->ShowRewarded();
+}
+
+bool MediationAds::IsAdReady(engine::AdKind kind) {
+    auto manager = Manager();
+    return manager && manager->IsReady(kind);
+}

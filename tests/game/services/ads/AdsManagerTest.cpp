@@ -1,0 +1,88 @@
+#include "game/services/ads/AdsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+#include "engine/platform/PreferenceStore.h"
+#include "game/services/ads/BannerHider.h"
+#include "tests/game/services/ads/AdsFixture.h"
+
+namespace {
+
+using AdsManagerTest = AdsFixture;
+
+TEST_F(AdsManagerTest, TwoRewardedRequestsInARowPayOnlyTheSecondOnce) {
+    Build();
+    std::vector<std::tuple<AdSource, AdType, bool>> completed;
+    service->OnVideoCompleted().AddListener(
+        [&](AdSource source, AdType type, bool shown) { completed.emplace_back(source, type, shown); });
+    int first = 0, second = 0;
+    ads->ShowRewardVideo("000", [&] { ++first; });
+    ads->ShowRewardVideo("", [&] { ++second; });
+    for (int frame = 0; frame < 3; ++frame) world.RunFrame(0.01f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(Count("ads", "completed"), 1);
+    EXPECT_EQ(completed, (std::vector<std::tuple<AdSource, AdType, bool>>{{AdSource::None, AdType::Reward, true}}));
+
+    // A later video pays its own action only; the earlier one stays detached.
+    ads->ShowRewardVideo("", [&] { ++first; });
+    world.RunFrame(0.01f);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(completed.size(), 2u);
+}
+
+TEST_F(AdsManagerTest, ASkippedOrUnreadyVideoPaysNothing) {
+    Build(R"({"initDelay": 0, "placeholderSeconds": 0, "rewardedOutcome": "skipped"})");
+    int paid = 0;
+    ads->ShowRewardVideo("", [&] { ++paid; });
+    world.RunFrame(0.01f);
+    EXPECT_EQ(Count("ads", "skipped"), 1);
+    EXPECT_EQ(paid, 0);
+}
+
+TEST_F(AdsManagerTest, NothingIsReadyBeforeTheMediationServiceAnswers) {
+    Build(R"({"initDelay": 1, "placeholderSeconds": 0})");
+    int paid = 0;
+    ads->ShowRewardVideo("", [&] { ++paid; });
+    EXPECT_FALSE(ads->IsRewardReady());
+    EXPECT_FALSE(ads->AdsInit);
+    EXPECT_EQ(Count("ads", "show"), 0);
+    for (int frame = 0; frame < 110; ++frame) world.RunFrame(0.01f);
+    EXPECT_TRUE(ads->AdsInit);
+    EXPECT_TRUE(ads->IsRewardReady());
+    EXPECT_EQ(paid, 0);  // a request without a ready video is dropped, not queued
+    EXPECT_EQ(Count("attribution", "init"), 1);
+}
+
+TEST_F(AdsManagerTest, AdsRemovedIsARawIntegerCreatedAsZero) {
+    Build();
+    engine::PreferenceStore::DeleteKey(AdsManager::ADS_REMOVED);
+    EXPECT_FALSE(ads->ADSRemovedGet());
+    EXPECT_EQ(engine::PreferenceStore::GetString(AdsManager::ADS_REMOVED), "0");
+    int changes = 0;
+    ads->OnRemoveAdsStateChanged.AddListener([&] { ++changes; });
+    ads->SetIsAdsRemoved(true);
+    EXPECT_TRUE(ads->IsAdsRemoved());
+    EXPECT_EQ(changes, 1);
+    ads->ShowBaner("");
+    EXPECT_FALSE(ads->CanShowInter());
+}
+
+TEST_F(AdsManagerTest, ABannerHiderHidesAndShowsAtEachEnableAndDisable) {
+    Build();
+    engine::GameObject* window = engine::GameObject::Create("Window");
+    window->AddComponent<BannerHider>();
+    window->SetActive(false);
+    window->SetActive(true);
+    window->SetActive(false);
+    // The start-up banner, then a show at each of the two disables.
+    EXPECT_EQ(Count("ads", "bannerShown"), 3);
+    EXPECT_EQ(Count("ads", "bannerHidden"), 2 + 2);  // each show hides the view first
+    EXPECT_TRUE(ads->isBannerShowed);
+}
+
+}  // namespace
