@@ -11,7 +11,7 @@
 #include "game/core/utils/Utils.h"
 #include "game/profile/ProfileClock.h"
 #include "game/profile/ProfilerController.h"
-#include "game/profile/PurchaseReceiver.h"
+#include "game/profile/ShopController.h"
 
 namespace Core::Profile {
 
@@ -200,7 +200,9 @@ void MiniGameSnake::CreateBot(const SnakeLeagueData::SnakeLeagueBot& bot) {
 std::vector<PurchaseContainer> MiniGameSnake::GetReward() {
     Reward = false;
     try {
-        return PurchaseReceiver::ReceivePurchaseList(LeagueSettings().Rewards);
+        ShopController* shop = ShopController::Find();
+        if (!shop) throw std::logic_error("no shop controller to grant the league's reward");
+        return shop->ReceivePurchaseList(LeagueSettings().Rewards);
     } catch (const std::exception& error) {
         engine::Log::Error(error.what());
         return {};

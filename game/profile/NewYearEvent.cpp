@@ -3,8 +3,9 @@
 #include "engine/core/Log.h"
 #include "game/core/ProviderManager.h"
 #include "game/profile/ProfileClock.h"
+#include "game/profile/ProfileWindows.h"
 #include "game/profile/ProfilerController.h"
-#include "game/profile/PurchaseReceiver.h"
+#include "game/profile/ShopController.h"
 #include "game/profile/records/NewYearEvent.h"
 
 namespace Core::Profile {
@@ -56,8 +57,10 @@ void NewYearEvent::TakePrize(bool force, const std::function<void()>& after) {
         TimerNextPrize = NowUnixSeconds() + PrizeWait;
     }
     ++PrizeGot;
-    PurchaseReceiver::ReceivePurchaseList(prize.Rewards);
+    std::vector<PurchaseContainer> granted;
+    if (ShopController* shop = ShopController::Find()) granted = shop->ReceivePurchaseList(prize.Rewards);
     Save();
+    ProfileWindows::Show(ProfileWindow::Reward, granted);
     if (after) after();
 }
 

@@ -4,7 +4,7 @@
 
 #include "game/core/ProviderManager.h"
 #include "game/profile/ProfilerController.h"
-#include "game/profile/PurchaseReceiver.h"
+#include "game/profile/RewardHelper.h"
 #include "game/profile/records/RewardChest.h"
 
 namespace Core::Profile {
@@ -49,9 +49,9 @@ std::vector<PurchaseContainer> RewardChest::GetReward() {
     } else {
         CountRewardReceived = std::min(Length(), CountRewardReceived + 1);
     }
-    std::vector<PurchaseContainer> granted = PurchaseReceiver::ReceiveFixed(list);
+    RewardHelper::GetReward(list);
     Changed();
-    return granted;
+    return list;
 }
 
 void RewardChest::Changed() {

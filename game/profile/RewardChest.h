@@ -42,8 +42,8 @@ public:
     /// What the next claim grants: the chest list at the chest step, else that step's entry.
     std::vector<PurchaseContainer> GetRewardPurchase() const;
     /// Claims the next step and grants it at once, the chest included, so nothing is lost if
-    /// the game stops before a window shows it; returns what was granted. Whether a step may be
-    /// claimed is the caller's decision.
+    /// the game stops before a window shows it; returns the step's entries. Whether a step may
+    /// be claimed is the caller's decision.
     std::vector<PurchaseContainer> GetReward();
     void Save();
 

@@ -229,3 +229,9 @@ void ShopController::RaiseOnBuyNoAds() {
     }
     for (const auto& handler : snapshot) handler();
 }
+
+ShopController* ShopController::Find() {
+    if (!Manager<GameMasterManager>::IsExist()) return nullptr;
+    const Controllers* controllers = Manager<GameMasterManager>::Instance()->Controllers();
+    return controllers ? dynamic_cast<ShopController*>(controllers->ShopController()) : nullptr;
+}

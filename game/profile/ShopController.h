@@ -38,6 +38,10 @@ public:
 
     const std::shared_ptr<engine::StoreService>& Store() const { return _store; }
 
+    /// The live controller, through the game master and its controller holder; null when any
+    /// of them is missing.
+    static ShopController* Find();
+
 protected:
     void OnInitialize() override;
     void OnLateInitialize() override;

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "engine/assets/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -12,6 +11,7 @@
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/localization/LocalizationManager.h"
+#include "game/core/scenes/SceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
 
@@ -47,16 +47,17 @@ void AudioManager::OnAwaken() {
 
 void AudioManager::Start() {
     Manager<EventManager>::Instance()->Subscribe(EventHandler<SettingsAudioChangeEvent>::Bind<&AudioManager::OnChangeAudio>(this));
-    _sceneListener = engine::Scenes::ActiveSceneChanged().AddListener(
+    _sceneListener = Manager<SceneManager>::Instance()->OnLoadEvent.AddListener(
         [this](const std::string& previous, const std::string& scene) { OnSceneChange(previous, scene); });
-    OnSceneChange(engine::Scenes::ActiveScene().Name, "");
+    OnSceneChange(Manager<SceneManager>::Instance()->CurrentSceneName(), "");
 }
 
 void AudioManager::OnDestroy() {
     if (Manager<EventManager>::IsExist())
         Manager<EventManager>::Instance()->Unsubscribe(
             EventHandler<SettingsAudioChangeEvent>::Bind<&AudioManager::OnChangeAudio>(this));
-    if (_sceneListener) engine::Scenes::ActiveSceneChanged().RemoveListener(_sceneListener);
+    if (_sceneListener && Manager<SceneManager>::IsExist())
+        Manager<SceneManager>::Instance()->OnLoadEvent.RemoveListener(_sceneListener);
 }
 
 float AudioManager::MusicVolume() const {

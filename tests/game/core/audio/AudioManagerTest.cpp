@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/Scenes.h"
+#include "game/core/scenes/SceneManager.h"
+
 #include "engine/core/Log.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
@@ -100,7 +101,7 @@ TEST(AudioManager, ChoosesTheMusicByScene) {
         game.audio->PlayMusic("mainTrack3");
         game.Run(1.2f);
         ASSERT_EQ(game.MusicClip(), "mainTrack3");
-        engine::Scenes::ActiveSceneChanged().Invoke(c.previous, c.scene);
+        Manager<SceneManager>::Instance()->OnLoadEvent.Invoke(c.previous, c.scene, nullptr);
         game.Run(1.2f);
         const std::string music = c.music;
         if (music == "menu") EXPECT_TRUE(IsMenuTrack(game.MusicClip())) << game.MusicClip();
@@ -134,7 +135,7 @@ TEST(AudioManager, TracksAreListedUntilTheNextSceneAndMissingClipsAreRefused) {
     EXPECT_FALSE(loaded->IsPlaying());
     EXPECT_EQ(game.audio->Tracks().size(), 2u);
 
-    engine::Scenes::ActiveSceneChanged().Invoke("Home", "Level_1_1");
+    Manager<SceneManager>::Instance()->OnLoadEvent.Invoke("Home", "Level_1_1", nullptr);
     EXPECT_TRUE(game.audio->Tracks().empty());
     EXPECT_TRUE(looped->IsPlaying());  // its owner keeps it
 

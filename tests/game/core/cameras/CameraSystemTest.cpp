@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/Scenes.h"
+#include "game/core/scenes/SceneManager.h"
+
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/platform/DeviceFacts.h"
@@ -74,7 +75,7 @@ TEST_F(CameraSystemTest, ASceneLoadStartsAgainFromTheStartValues) {
     for (int i = 0; i < 70; ++i) Frame();  // one second of delay, then most of the move
     EXPECT_GT(level.transform().Position().z, -73.0f + 5);
 
-    engine::Scenes::ActiveSceneChanged().Invoke("Level_1_1", "Level_1_2");
+    Manager<SceneManager>::Instance()->OnLoadEvent.Invoke("Level_1_1", "Level_1_2", nullptr);
     EXPECT_NEAR(level.transform().Position().z, -73.03f, 0.01f);
     EXPECT_NEAR(keep.Camera()->orthographicSize(), size, 1e-4f);  // never compounded
     for (int i = 0; i < 50; ++i) Frame();
