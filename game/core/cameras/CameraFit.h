@@ -2,22 +2,35 @@
 
 #include <string>
 
-#include "engine/core/CallbackList.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 
-/// What the three camera components share: the reference aspect the scenes were laid out for,
-/// their camera (their own object's when none is set) and a re-fit after every scene load.
-class CameraFit {
+/// Base of the camera components that fit a scene camera to the device's screen, whose shape
+/// may differ from the reference aspect the scenes were laid out for. Each fits once before its
+/// first frame and again after every scene load, always from its start values.
+class CameraFit : public engine::Behaviour {
 public:
     static constexpr float _wideCoefficient = 1.78f;
 
-    /// The set camera, else the one on `owner`'s object; null when there is none.
-    static engine::Camera* Resolve(engine::Ref<engine::Camera>& camera, const engine::Component& owner);
-    /// Calls `onLoad(previous, scene)` after every scene load until Stop.
-    void Listen(std::function<void(const std::string&, const std::string&)> onLoad);
-    void Stop();
+    /// The set camera, else the one on this object; null when there is none.
+    engine::Camera* Camera();
+
+    /// Sets the camera up from the start values, then fits it.
+    virtual void Init() = 0;
+    virtual void UpdateResolution() = 0;
+    void OnSceneLoad(const std::string&, const std::string&) { Init(); }
+
+    void Awake() override;
+    void Start() override { Init(); }
+    void OnDestroy() override;
+
+    template <class V>
+    void Fields(V& v) {
+        v("_camera", _camera);
+    }
 
 private:
-    int _token = 0;
+    engine::Ref<engine::Camera> _camera;
+    int _sceneListener = 0;
 };

@@ -5,10 +5,6 @@
 
 static const bool registered = (engine::ComponentTypes::Register<CameraKeepSize>("CameraKeepSize"), true);
 
-void CameraKeepSize::Awake() {
-    _fit.Listen([this](const std::string& previous, const std::string& scene) { OnSceneLoad(previous, scene); });
-}
-
 void CameraKeepSize::Init() {
     engine::Camera* camera = Camera();
     if (!camera) return;
@@ -25,5 +21,5 @@ void CameraKeepSize::UpdateResolution() {
     const auto height = static_cast<float>(engine::DeviceFacts::ScreenHeight());
     const float a = landscapeLeft ? width : height;
     const float b = landscapeLeft ? height : width;
-    camera->SetOrthographicSize(a / b / CameraFit::_wideCoefficient * camera->orthographicSize());
+    camera->SetOrthographicSize(a / b / _wideCoefficient * camera->orthographicSize());
 }

@@ -12,10 +12,6 @@
 static const bool registered = (engine::ComponentTypes::Register<CameraSystem>("CameraSystem"),
                                 engine::ComponentTypes::Register<HomeCameraSystem>("HomeCameraSystem"), true);
 
-void CameraSystem::Awake() {
-    _fit.Listen([this](const std::string& previous, const std::string& scene) { OnSceneLoad(previous, scene); });
-}
-
 void CameraSystem::Init() {
     engine::Camera* camera = Camera();
     if (!camera) return;
@@ -30,7 +26,7 @@ void CameraSystem::Init() {
 void CameraSystem::UpdateResolution() {
     if (!Camera()) return;
     const float ratio = static_cast<float>(engine::DeviceFacts::ScreenHeight()) /
-                        static_cast<float>(engine::DeviceFacts::ScreenWidth()) / CameraFit::_wideCoefficient;
+                        static_cast<float>(engine::DeviceFacts::ScreenWidth()) / _wideCoefficient;
     const float z = std::min(startZPos2, startZPos2 * ratio);
     if (std::isnan(z)) return;
     transform().SetPosition({transform().Position().x, startYPos2, z});

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "game/core/cameras/CameraFit.h"
@@ -9,35 +8,29 @@
 /// Places a perspective camera for the device's screen: on screens taller than the reference it
 /// moves back so the scene keeps fitting in width, never closer. Puzzle levels use it with their
 /// win moves; the home scene uses it with its own start values.
-class CameraSystem : public engine::Behaviour {
+class CameraSystem : public CameraFit {
 public:
     static constexpr float FieldOfView = 30;
 
-    engine::Camera* Camera() { return CameraFit::Resolve(_camera, *this); }
     void SetStart(engine::Vector3 start) {
         startXPos = start.x;
         startYPos2 = start.y;
         startZPos2 = start.z;
     }
 
-    void Init();
-    void UpdateResolution();
+    void Init() override;
+    void UpdateResolution() override;
     /// Moves to `place` over `speed` seconds, one second from now; the animator is enabled as
     /// the move starts.
     void Move(engine::Vector3 place, float speed);
     /// Two chained moves with their eases; the animator is enabled at once.
     void Move(engine::Vector3 place, float speed, engine::Ease ease, engine::Vector3 place2, float speed2,
               engine::Ease ease2);
-    void OnSceneLoad(const std::string&, const std::string&) { Init(); }
-
-    void Awake() override;
-    void Start() override { Init(); }
-    void OnDestroy() override { _fit.Stop(); }
 
     template <class V>
     void Fields(V& v) {
         v("_animation", _animation);
-        v("_camera", _camera);
+        CameraFit::Fields(v);
         v("startZPos2", startZPos2);
         v("startYPos2", startYPos2);
         v("startXPos", startXPos);
@@ -54,8 +47,6 @@ private:
     void EnableAnimation();
 
     engine::Ref<engine::Animator> _animation;
-    engine::Ref<engine::Camera> _camera;
-    CameraFit _fit;
 };
 
 /// The home scene's camera: the same placement, further back by default, no animator.
