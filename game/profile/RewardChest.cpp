@@ -2,14 +2,33 @@
 
 #include <algorithm>
 
+#include "game/core/GameMasterManager.h"
 #include "game/core/ProviderManager.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/RewardHelper.h"
 #include "game/profile/records/RewardChest.h"
+#include "game/services/Services.h"
+#include "game/services/ads/IAdvertisementService.h"
 
 namespace Core::Profile {
 
-RewardChest::RewardChest() : _static(&Manager<ProviderManager>::Instance()->Data().RewardChest()) {}
+namespace {
+IAdvertisementService* AdService() {
+    return Manager<GameMasterManager>::IsExist() ? Manager<GameMasterManager>::Instance()->Services().AdvertisementService()
+                                                 : nullptr;
+}
+}  // namespace
+
+RewardChest::RewardChest() : _static(&Manager<ProviderManager>::Instance()->Data().RewardChest()) {
+    if (IAdvertisementService* ads = AdService())
+        _videoListener = ads->OnVideoCompleted().AddListener(
+            [this](AdSource source, AdType type, bool shown) { OnVideoShowed(source, type, shown); });
+}
+
+RewardChest::~RewardChest() {
+    if (!_videoListener) return;
+    if (IAdvertisementService* ads = AdService()) ads->OnVideoCompleted().RemoveListener(_videoListener);
+}
 
 RewardChest::RewardChest(const Dto::Profile::RewardChest* data) : RewardChest() {
     if (!data) return;

@@ -4,10 +4,10 @@
 
 #include "engine/core/CallbackList.h"
 #include "game/profile/PurchaseContainer.h"
+#include "game/services/ads/AdSource.h"
 #include "game/services/ads/AdType.h"
 
 class RewardChestData;
-enum class AdSource : int;
 
 namespace Dto::Profile {
 struct RewardChest;
@@ -19,9 +19,14 @@ namespace Core::Profile {
 /// can be claimed, and the last step is the chest, after which the ladder starts again.
 class RewardChest {
 public:
+    /// Counts the ad service's completed videos from now on.
     RewardChest();
     /// Saved counters are cut to the ladder's length; a missing record starts at the bottom.
     explicit RewardChest(const Dto::Profile::RewardChest* data);
+    /// Stops counting: a profile may go before the ad service does.
+    ~RewardChest();
+    RewardChest(const RewardChest&) = delete;
+    RewardChest& operator=(const RewardChest&) = delete;
 
     int CountAdsWatched = 0;
     /// Steps claimed so far: the index of the next step.
@@ -52,6 +57,7 @@ private:
     void Changed();
 
     const RewardChestData* _static = nullptr;
+    int _videoListener = 0;
 };
 
 }  // namespace Core::Profile

@@ -4,7 +4,8 @@
 
 #include "game/profile/data/RewardChestData.h"
 #include "game/profile/records/RewardChest.h"
-#include "game/services/ads/AdType.h"
+#include "game/services/Services.h"
+#include "game/services/ads/IAdvertisementService.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
     long long Gold() { return game.Player().Wallet.Get(WalletCurrencyType::Gold); }
     long long Gems() { return game.Player().Wallet.Get(WalletCurrencyType::Gem); }
     void Videos(int count, AdType type = AdType::Reward) {
-        for (int i = 0; i < count; ++i) Chest().OnVideoShowed(static_cast<AdSource>(9), type, true);
+        for (int i = 0; i < count; ++i) Chest().OnVideoShowed(AdSource::RewardChest, type, true);
     }
 
     ProfileTest::Launcher game;
@@ -64,6 +65,14 @@ TEST_F(RewardChestTest, SavedCountersAreCutToTheLadder) {
     EXPECT_EQ(chest.CountAdsWatched, 5);
     EXPECT_EQ(chest.CountRewardReceived, 3);
     EXPECT_EQ(Core::Profile::RewardChest(nullptr).CountAdsWatched, 0);
+}
+
+TEST_F(RewardChestTest, CountsTheAdServicesCompletedRewardedVideos) {
+    IAdvertisementService* ads = Manager<GameMasterManager>::Instance()->Services().AdvertisementService();
+    ASSERT_NE(ads, nullptr);
+    ads->OnVideoCompleted().Invoke(AdSource::None, AdType::Reward, true);
+    ads->OnVideoCompleted().Invoke(AdSource::None, AdType::Interstitial, true);
+    EXPECT_EQ(Chest().CountAdsWatched, 1);
 }
 
 TEST_F(RewardChestTest, ChangesAreAnnounced) {
