@@ -53,7 +53,9 @@ TEST_F(NewYearEventTest, EachCompletedStageReadiesTheNextPrizeWithATwelveHourWai
         EXPECT_EQ(Event().PrizeGot, prize);
         EXPECT_FALSE(Event().PrizeReadyToTake);
         EXPECT_EQ(Event().TimerNextPrize, prize <= 3 ? Now() + 43200 : waitBefore);
-        if (prize == 0) EXPECT_GE(game.Player().Wallet.Get(WalletCurrencyType::Gold), gold + 100);
+        if (prize == 0) {
+            EXPECT_GE(game.Player().Wallet.Get(WalletCurrencyType::Gold), gold + 100);
+        }
     }
     EXPECT_EQ(Event().LastStage, 4);
     EXPECT_TRUE(Event().AllPrizeReceived());
