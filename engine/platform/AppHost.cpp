@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -65,6 +66,15 @@ void SaveScreenshot(RenderBackend& backend, const std::string& file) {
         Log::Info("Screenshot " + std::to_string(width) + "x" + std::to_string(height) + " saved to " + file);
 }
 
+// Without vsync (or with a virtual display) a window would spin as fast as the machine allows:
+// sleep out the rest of the frame at the target rate (60 when none is set).
+void PaceFrame(std::chrono::steady_clock::time_point frameStart, int targetFrameRate) {
+    const double fps = targetFrameRate > 0 ? targetFrameRate : 60.0;
+    const auto frame = std::chrono::duration<double>(1.0 / fps);
+    const auto elapsed = std::chrono::steady_clock::now() - frameStart;
+    if (elapsed < frame) std::this_thread::sleep_for(frame - elapsed);
+}
+
 }  // namespace
 
 void AppHost::RequestQuit() { quitRequested = true; }
@@ -112,7 +122,10 @@ int AppHost::Run(const AppOptions& options, const std::function<void(World&)>& o
                               (options.Seconds && time.GameTime + 1e-6 >= *options.Seconds);
         // The frame is read back before the swap, while it is still the back buffer.
         if (finished && !options.Screenshot.empty()) SaveScreenshot(world.System<RenderSystem>().Backend(), options.Screenshot);
-        if (window) window->Swap();
+        if (window) {
+            window->Swap();
+            PaceFrame(last, time.TargetFrameRate);
+        }
         if (finished) break;
     }
     Log::Info("Pelgrin stops after " + std::to_string(world.Time().FrameCount) + " frames");
