@@ -20,14 +20,15 @@ IAdvertisementService* AdService() {
 }  // namespace
 
 RewardChest::RewardChest() : _static(&Manager<ProviderManager>::Instance()->Data().RewardChest()) {
-    if (IAdvertisementService* ads = AdService())
+    if (IAdvertisementService* ads = AdService()) {
+        _videoSource = ads;
         _videoListener = ads->OnVideoCompleted().AddListener(
             [this](AdSource source, AdType type, bool shown) { OnVideoShowed(source, type, shown); });
+    }
 }
 
 RewardChest::~RewardChest() {
-    if (!_videoListener) return;
-    if (IAdvertisementService* ads = AdService()) ads->OnVideoCompleted().RemoveListener(_videoListener);
+    if (IAdvertisementService* ads = _videoSource.Get()) ads->OnVideoCompleted().RemoveListener(_videoListener);
 }
 
 RewardChest::RewardChest(const Dto::Profile::RewardChest* data) : RewardChest() {

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "engine/core/CallbackList.h"
+#include "engine/core/Ref.h"
 #include "game/profile/PurchaseContainer.h"
 #include "game/services/ads/AdSource.h"
 #include "game/services/ads/AdType.h"
 
+class IAdvertisementService;
 class RewardChestData;
 
 namespace Dto::Profile {
@@ -57,6 +59,8 @@ private:
     void Changed();
 
     const RewardChestData* _static = nullptr;
+    // The service the listener was added to: it must be left even once the game master is gone.
+    engine::Ref<IAdvertisementService> _videoSource;
     int _videoListener = 0;
 };
 

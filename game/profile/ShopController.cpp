@@ -4,6 +4,7 @@
 #include "game/services/AnalyticsEventService.h"
 #include "game/services/ads/IAdvertisementService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -221,13 +222,19 @@ void ShopController::RemoveOnBuyNoAds(int token) {
 }
 
 void ShopController::RaiseOnBuyNoAds() {
-    std::vector<std::function<void()>> snapshot;
+    NoAdsHandlers& handlers = NoAds();
+    std::vector<std::pair<int, std::function<void()>>> snapshot;
     {
-        NoAdsHandlers& handlers = NoAds();
         std::lock_guard lock(handlers.Lock);
-        for (const auto& [token, handler] : handlers.List) snapshot.push_back(handler);
+        snapshot = handlers.List;
     }
-    for (const auto& handler : snapshot) handler();
+    // A handler may remove another one (its owner going away): that one is not called.
+    const auto isListed = [&handlers](int token) {
+        std::lock_guard lock(handlers.Lock);
+        return std::any_of(handlers.List.begin(), handlers.List.end(), [token](const auto& entry) { return entry.first == token; });
+    };
+    for (const auto& [token, handler] : snapshot)
+        if (isListed(token)) handler();
 }
 
 ShopController* ShopController::Find() {

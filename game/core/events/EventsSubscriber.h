@@ -116,7 +116,9 @@ private:
         Forwarder(EventsSubscriber* registry, const EventHandler<B>& source)
             : Entry(source, typeid(B)), Registry(registry) {}
         void Rise(const B& record) {
-            if (Registry->Check()) static_cast<const EventHandler<B>&>(this->Subscription.EventSource)(record);
+            // The handler's own target may be another object than the owner, gone before it.
+            if (Registry->Check() && this->Subscription.EventSource.IsAlive())
+                static_cast<const EventHandler<B>&>(this->Subscription.EventSource)(record);
         }
         EventsSubscriber* Registry;
     };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game/profile/data/RewardChestData.h"
 #include "game/profile/records/RewardChest.h"
 #include "game/services/Services.h"
@@ -81,6 +83,18 @@ TEST_F(RewardChestTest, ChangesAreAnnounced) {
     Videos(1);
     Chest().GetReward();
     EXPECT_EQ(updates, 2);
+}
+
+TEST_F(RewardChestTest, LeavesTheAdServiceEvenAfterTheGameMasterWent) {
+    const engine::Ref<IAdvertisementService> ads = Manager<GameMasterManager>::Instance()->Services().AdvertisementService();
+    ASSERT_TRUE(ads);
+    auto chest = std::make_unique<Core::Profile::RewardChest>();
+    engine::DestroyImmediate(&Manager<GameMasterManager>::Instance()->gameObject());
+    ASSERT_TRUE(ads);
+    const int listening = ads->OnVideoCompleted().ListenerCount();
+    chest.reset();
+    EXPECT_EQ(ads->OnVideoCompleted().ListenerCount(), listening - 1);
+    ads->OnVideoCompleted().Invoke(AdSource::None, AdType::Reward, true);  // reaches no freed chest
 }
 
 }  // namespace

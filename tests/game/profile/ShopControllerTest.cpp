@@ -67,6 +67,17 @@ TEST_F(ShopControllerTest, TheUnlockedSaleCutsTheInGamePrice) {
     EXPECT_EQ(log.Count("Not enough currency to buy shop pack [{\"Type\":1,\"Amount\":10}]"), 1);
 }
 
+TEST_F(ShopControllerTest, NoAdsHandlerRemovedByAnEarlierOneIsNotCalled) {
+    int later = 0;
+    int laterToken = 0;
+    const int first = ShopController::AddOnBuyNoAds([&] { ShopController::RemoveOnBuyNoAds(laterToken); });
+    laterToken = ShopController::AddOnBuyNoAds([&] { ++later; });
+    Shop().OnBuyShopPack(Pack("pack_no_ads"));
+    ShopController::RemoveOnBuyNoAds(first);
+    ShopController::RemoveOnBuyNoAds(laterToken);
+    EXPECT_EQ(later, 0);
+}
+
 TEST_F(ShopControllerTest, PacksAreGrantedByKindExtrasFirst) {
     int noAds = 0;
     const int token = ShopController::AddOnBuyNoAds([&] { ++noAds; });

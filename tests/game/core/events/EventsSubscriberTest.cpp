@@ -153,4 +153,14 @@ TEST_F(EventsSubscriberTest, WhileQuittingDestroyOnlyClearsItsOwnRecords) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(EventsSubscriberTest, AHandlerOfAnotherObjectStopsWhenThatObjectIsDestroyed) {
+    Owner& a = Make("A");
+    Owner& b = Make("B");
+    a.Events->Subscribe(b.Handler());
+    Publish(1);
+    engine::DestroyImmediate(&b.gameObject());
+    Publish(2);
+    EXPECT_EQ(calls, (Calls{"B1"}));
+}
+
 }  // namespace
