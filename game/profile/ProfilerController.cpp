@@ -28,10 +28,12 @@ void ProfilerController::Load() {
     try {
         const auto migrated = PrefsHelper::LoadDefault<std::optional<Dto::Profile::Player>>(PrefsType::ProfileData, std::nullopt);
         if (migrated) {
-            // The key goes only once a profile was built from it, so a failure retries next run.
-            _currentPlayer = std::make_unique<Player>(*migrated);
-            PrefsHelper::Remove(PrefsType::ProfileData);
-            return;
+            // The key goes only once a profile was built from it, so a failure retries next run;
+            // meanwhile the document is read as usual, never overwritten by a new profile.
+            if ((_currentPlayer = Build(*migrated, "the preference record"))) {
+                PrefsHelper::Remove(PrefsType::ProfileData);
+                return;
+            }
         }
         // An unreadable document is logged and kept aside by the store; one that reads but
         // cannot be built is kept aside here. Either way the last save's backup is tried next.

@@ -40,7 +40,9 @@ public:
 
 protected:
     void OnAwaken() override;
-    void OnInitialize() override { _currentPlayer->Init(); }
+    void OnInitialize() override {
+        if (_currentPlayer) _currentPlayer->Init();
+    }
 
 private:
     std::optional<std::filesystem::path> BackupPath() const;
