@@ -106,6 +106,11 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
             continue;
         }
         entry.Object->transform().SetParent(&parentObject->transform(), false);
+        if (entry.Object->transform().Parent() != &parentObject->transform()) {
+            ctx.Error("object '" + entry.Object->Name() + "' and its parent " + std::to_string(entry.ParentId) +
+                      " form a cycle");
+            entry.ParentId = 0;
+        }
     }
 
     // 3. The components, without their fields yet.

@@ -150,6 +150,8 @@ TEST_F(TemplateTest, BadFilesLoadWhatTheyCanWithOneClearError) {
          R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestLinker", "id": 2, "fields": {"_partner": {"$ref": 99}}}]}]})",
          "99", 1},
         {"missing parent", R"({"objects": [{"id": 1, "name": "A", "parent": 5}]})", "missing parent", 1},
+        {"parent cycle", R"({"objects": [{"id": 1, "name": "A", "parent": 2}, {"id": 2, "name": "B", "parent": 1}]})",
+         "cycle", 1},
     };
     for (const BadInput& bad : cases) {
         SCOPED_TRACE(bad.Name);
@@ -169,6 +171,7 @@ TEST_F(TemplateTest, BadFilesLoadWhatTheyCanWithOneClearError) {
             }
             DestroyImmediate(root);
         }
+        EXPECT_EQ(world.ObjectCount(), 0u);  // every object built hangs under a root
     }
 }
 
