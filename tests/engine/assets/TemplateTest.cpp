@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/core/Recorder.h"
 
 namespace engine {
@@ -173,6 +174,20 @@ TEST_F(TemplateTest, BadFilesLoadWhatTheyCanWithOneClearError) {
         }
         EXPECT_EQ(world.ObjectCount(), 0u);  // every object built hangs under a root
     }
+}
+
+TEST_F(TemplateTest, ATransformTypeListedAfterTheTransformTakesItsPlaceAndItsId) {
+    const Json document = Json::parse(R"({"objects": [{"id": 1, "name": "Panel", "components": [
+        {"type": "Transform", "id": 2},
+        {"type": "RectTransform", "id": 3, "fields": {"_sizeDelta": [40, 30]}},
+        {"type": "TestLinker", "id": 4}]}]})");
+    BuiltObjects built = BuildObjects(document, "Test/Panel");
+    ASSERT_EQ(built.Roots.size(), 1u);
+    auto* rect = dynamic_cast<RectTransform*>(&built.Roots[0]->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->SizeDelta(), Vector2(40, 30));
+    EXPECT_EQ(built.ById.at(2), rect);
+    EXPECT_EQ(built.ById.at(3), rect);
 }
 
 TEST_F(TemplateTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
