@@ -1,5 +1,6 @@
 #include "engine/assets/Template.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"
@@ -106,6 +107,11 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
             continue;
         }
         entry.Object->transform().SetParent(&parentObject->transform(), false);
+        if (entry.Object->transform().Parent() != &parentObject->transform()) {
+            ctx.Error("object '" + entry.Object->Name() + "' and its parent " + std::to_string(entry.ParentId) +
+                      " form a cycle");
+            entry.ParentId = 0;
+        }
     }
 
     // 3. The components, without their fields yet.
@@ -117,20 +123,31 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
             ctx.Error("object '" + entry.Object->Name() + "' expects 'components' to be a list");
             continue;
         }
+        // A transform type listed after "Transform" replaces it: its entry and id follow.
+        std::optional<size_t> plainTransformAt;
+        long long plainTransformId = 0;
         for (const Json& json : *list) {
             const std::string typeName = json.is_object() ? Member<std::string>(json, "type", "", ctx) : "";
             Component* component = nullptr;
+            const long long id = json.is_object() ? Member(json, "id", 0LL, ctx) : 0;
             if (typeName == "Transform") {
                 component = &entry.Object->transform();
+                plainTransformAt = components.size();
+                plainTransformId = id;
             } else if (const ComponentType* type = ComponentTypes::Find(typeName)) {
                 component = ComponentTypes::AddTo(*entry.Object, typeName);
-                if (type->IsTransform) ReadPose(*entry.Document, entry.Object->transform(), ctx);
+                if (type->IsTransform) {
+                    ReadPose(*entry.Document, entry.Object->transform(), ctx);
+                    if (plainTransformAt) {
+                        components[*plainTransformAt].first = component;
+                        if (plainTransformId != 0) references.ById[plainTransformId] = component;
+                    }
+                }
             } else {
                 ctx.Error("object '" + entry.Object->Name() + "' has an unknown component type '" + typeName + "'");
                 continue;
             }
             if (!component) continue;
-            const long long id = Member(json, "id", 0LL, ctx);
             if (id != 0) references.ById[id] = component;
             components.emplace_back(component, &json);
         }

@@ -278,23 +278,34 @@ void World::Activate(GameObject& object) {
         if (component.IsEnabledSelf() && !component._destroying) EnableComponent(component);
         if (!alive || !object._activeInHierarchy) return;
     }
-    for (size_t i = 0; i < object._transform->_children.size(); ++i) {
-        GameObject& child = object._transform->_children[i]->gameObject();
-        if (child._activeSelf && !child._activeInHierarchy) Activate(child);
+    for (const Ref<GameObject>& child : ChildrenOf(object)) {
+        if (child && child->_activeSelf && !child->_activeInHierarchy) Activate(*child);
+        if (!alive || !object._activeInHierarchy) return;
     }
 }
 
 void World::Deactivate(GameObject& object) {
+    Ref<GameObject> alive(&object);
     object._activeInHierarchy = false;
-    for (size_t i = 0; i < object._components.size(); ++i) {
-        Component& component = *object._components[i];
-        DisableComponent(component);
-        if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) _routines.StopOwnedBy(behaviour);
+    // A disable hook may destroy components, this object or its parents at once.
+    for (size_t i = 0; alive && i < object._components.size(); ++i) {
+        Ref<Component> component(object._components[i].get());
+        DisableComponent(*component);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.Get())) _routines.StopOwnedBy(behaviour);
     }
-    for (size_t i = 0; i < object._transform->_children.size(); ++i) {
-        GameObject& child = object._transform->_children[i]->gameObject();
-        if (child._activeInHierarchy) Deactivate(child);
+    if (!alive) return;
+    for (const Ref<GameObject>& child : ChildrenOf(object)) {
+        if (child && child->_activeInHierarchy) Deactivate(*child);
+        if (!alive || object._activeInHierarchy) return;
     }
+}
+
+std::vector<Ref<GameObject>> World::ChildrenOf(const GameObject& object) {
+    // Handles: a child's hook may destroy or move its siblings while they are walked.
+    std::vector<Ref<GameObject>> children;
+    children.reserve(object._transform->_children.size());
+    for (Transform* child : object._transform->_children) children.emplace_back(&child->gameObject());
+    return children;
 }
 
 void World::OnEnabledChanged(Component& component) {

@@ -105,6 +105,7 @@ private:
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    static std::vector<Ref<GameObject>> ChildrenOf(const GameObject& object);
     void CompactObjects();
     template <class F>
     void ForEachSystemInOrder(F f);

@@ -161,6 +161,8 @@ void PhysicsWorld::DispatchContacts() {
         if (send(phase, pair, true, points)) send(phase, pair, false, points);
     };
 
+    // Pairs of colliders taken out since the last walk end without an exit.
+    std::erase_if(sim.previous, [](const ContactPair& pair) { return !pair.a || !pair.b; });
     // Both lists are sorted by key: one walk finds enters, stays and exits.
     size_t i = 0, j = 0;
     while (i < sim.pairs.size() || j < sim.previous.size()) {

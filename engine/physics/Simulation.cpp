@@ -161,8 +161,12 @@ void Simulation::Remove(Collider& collider) {
         TakeOut(*body);
         body->dirty = true;
     }
-    // Pairs with it end silently; a collider enabled again starts afresh.
-    std::erase_if(previous, [&collider](const ContactPair& p) { return p.a == &collider || p.b == &collider; });
+    // Pairs with it end silently; a collider enabled again starts afresh. Contact handlers
+    // disable colliders while both lists are walked, so its pairs are only cleared here and
+    // dropped before the next walk.
+    for (std::vector<ContactPair>* list : {&pairs, &previous})
+        for (ContactPair& pair : *list)
+            if (pair.a == &collider || pair.b == &collider) pair.a = pair.b = nullptr;
     std::erase_if(colliders, [state](auto& c) { return c.get() == state; });
     collider._state = nullptr;
     assignmentDirty = structureDirty = true;

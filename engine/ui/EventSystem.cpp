@@ -79,41 +79,41 @@ void EventSystem::ProcessPointer(const PointerState& state) {
     data.Used = false;
     RaycastAll(state.Position, _hits);
     data.PointerCurrentRaycast = _hits.empty() ? RaycastResult{} : _hits.front();
-    GameObject* over = data.PointerCurrentRaycast.Object;
+    // Handlers may destroy what the pointer is over at once: every use re-reads the handle.
+    const Ref<GameObject> over(data.PointerCurrentRaycast.Object);
 
     if (state.Down) {
         data.Delta = Vector2::Zero();
-        ProcessPress(data);
+        ProcessPress(data, over);
     }
     if (state.Held || state.Up) ProcessDrag(data);
-    if (state.Up) ProcessRelease(data);
-    HandleEnterExit(data, over);
+    if (state.Up) ProcessRelease(data, over);
+    HandleEnterExit(data, over.Get());
 }
 
-void EventSystem::ProcessPress(PointerEventData& data) {
-    GameObject* over = data.PointerCurrentRaycast.Object;
+void EventSystem::ProcessPress(PointerEventData& data, const Ref<GameObject>& over) {
     data.Pressed = true;
     data.EligibleForClick = true;
     data.Dragging = false;
     data.PressPosition = data.Position;
     data.PointerPressRaycast = data.PointerCurrentRaycast;
-    HandleEnterExit(data, over);
+    HandleEnterExit(data, over.Get());
 
     // Pressing elsewhere deselects; a selectable takes the selection in its own down handler.
-    if (GetEventHandler<ISelectHandler>(over) != _selected.Get()) SetSelectedGameObject(nullptr);
+    if (GetEventHandler<ISelectHandler>(over.Get()) != _selected.Get()) SetSelectedGameObject(nullptr);
 
-    GameObject* pressed = GetEventHandler<IPointerDownHandler>(over);
-    Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-    if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(over);
+    Ref<GameObject> pressed(GetEventHandler<IPointerDownHandler>(over.Get()));
+    Execute<IPointerDownHandler>(pressed.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    if (!pressed) pressed.Reset(GetEventHandler<IPointerClickHandler>(over.Get()));
 
     const float now = World::Current().Time().UnscaledTime;
-    data.ClickCount = pressed && pressed == data.PointerPress.Get() && now - data.ClickTime < 0.3f
+    data.ClickCount = pressed && pressed == data.PointerPress && now - data.ClickTime < 0.3f
                           ? data.ClickCount + 1
                           : 1;
     data.ClickTime = now;
-    data.PointerPress.Reset(pressed);
-    data.RawPointerPress.Reset(over);
-    data.PointerDrag.Reset(GetEventHandler<IDragHandler>(over));
+    data.PointerPress = pressed;
+    data.RawPointerPress.Reset(over.Get());
+    data.PointerDrag.Reset(GetEventHandler<IDragHandler>(over.Get()));
 }
 
 void EventSystem::ProcessDrag(PointerEventData& data) {
@@ -136,11 +136,10 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
     Execute<IDragHandler>(data.PointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
-void EventSystem::ProcessRelease(PointerEventData& data) {
-    GameObject* over = data.PointerCurrentRaycast.Object;
-    GameObject* pressed = data.PointerPress.Get();
-    Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    if (pressed && data.EligibleForClick && GetEventHandler<IPointerClickHandler>(over) == data.PointerPress.Get())
+void EventSystem::ProcessRelease(PointerEventData& data, const Ref<GameObject>& over) {
+    Execute<IPointerUpHandler>(data.PointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (data.PointerPress && data.EligibleForClick &&
+        GetEventHandler<IPointerClickHandler>(over.Get()) == data.PointerPress.Get())
         Execute<IPointerClickHandler>(data.PointerPress.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (data.Dragging)
         Execute<IEndDragHandler>(GetEventHandler<IEndDragHandler>(data.PointerDrag.Get()),
@@ -178,7 +177,7 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* entered) {
 void EventSystem::LeaveAll(PointerEventData& data) {
     if (data.Pressed) {
         data.PointerCurrentRaycast = {};
-        ProcessRelease(data);
+        ProcessRelease(data, {});
     }
     HandleEnterExit(data, nullptr);
 }

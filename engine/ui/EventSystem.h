@@ -56,8 +56,8 @@ public:
 private:
     PointerEventData& DataFor(int pointerId);
     void ProcessPointer(const PointerState& state);
-    void ProcessPress(PointerEventData& data);
-    void ProcessRelease(PointerEventData& data);
+    void ProcessPress(PointerEventData& data, const Ref<GameObject>& over);
+    void ProcessRelease(PointerEventData& data, const Ref<GameObject>& over);
     void ProcessDrag(PointerEventData& data);
     void HandleEnterExit(PointerEventData& data, GameObject* entered);
     void CollectCanvases();

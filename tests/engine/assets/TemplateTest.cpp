@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/core/Recorder.h"
 
 namespace engine {
@@ -150,6 +151,8 @@ TEST_F(TemplateTest, BadFilesLoadWhatTheyCanWithOneClearError) {
          R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestLinker", "id": 2, "fields": {"_partner": {"$ref": 99}}}]}]})",
          "99", 1},
         {"missing parent", R"({"objects": [{"id": 1, "name": "A", "parent": 5}]})", "missing parent", 1},
+        {"parent cycle", R"({"objects": [{"id": 1, "name": "A", "parent": 2}, {"id": 2, "name": "B", "parent": 1}]})",
+         "cycle", 1},
     };
     for (const BadInput& bad : cases) {
         SCOPED_TRACE(bad.Name);
@@ -169,7 +172,22 @@ TEST_F(TemplateTest, BadFilesLoadWhatTheyCanWithOneClearError) {
             }
             DestroyImmediate(root);
         }
+        EXPECT_EQ(world.ObjectCount(), 0u);  // every object built hangs under a root
     }
+}
+
+TEST_F(TemplateTest, ATransformTypeListedAfterTheTransformTakesItsPlaceAndItsId) {
+    const Json document = Json::parse(R"({"objects": [{"id": 1, "name": "Panel", "components": [
+        {"type": "Transform", "id": 2},
+        {"type": "RectTransform", "id": 3, "fields": {"_sizeDelta": [40, 30]}},
+        {"type": "TestLinker", "id": 4}]}]})");
+    BuiltObjects built = BuildObjects(document, "Test/Panel");
+    ASSERT_EQ(built.Roots.size(), 1u);
+    auto* rect = dynamic_cast<RectTransform*>(&built.Roots[0]->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->SizeDelta(), Vector2(40, 30));
+    EXPECT_EQ(built.ById.at(2), rect);
+    EXPECT_EQ(built.ById.at(3), rect);
 }
 
 TEST_F(TemplateTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {

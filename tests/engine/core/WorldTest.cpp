@@ -146,6 +146,41 @@ TEST_F(WorldTest, RefReadsEmptyAfterDestroyAndSurvivesCopies) {
     EXPECT_TRUE(copy == nullptr);
 }
 
+TEST_F(WorldTest, AHookDestroyingObjectsAtOnceDuringActivationLeavesTheRestSound) {
+    // A child that goes away in its own Awake must not make its next sibling miss activation.
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* doomed = GameObject::Create("doomed", &parent->transform());
+    doomed->AddComponent<Recorder>()->OnAwakeDo = [](Recorder& self) { DestroyImmediate(&self.gameObject()); };
+    GameObject* sibling = GameObject::Create("sibling", &parent->transform());
+    sibling->AddComponent<Recorder>();
+    parent->SetActive(true);
+    EXPECT_TRUE(sibling->ActiveInHierarchy());
+    EXPECT_EQ(JournalOf("sibling."), (Strings{"sibling.Awake", "sibling.OnEnable"}));
+
+    // A child's enable or disable hook destroying the parent being switched.
+    for (bool activating : {true, false}) {
+        GameObject* root = GameObject::Create("root");
+        root->SetActive(!activating);
+        Ref<GameObject> rootRef(root);
+        auto* child = GameObject::Create("child", &root->transform())->AddComponent<Recorder>();
+        GameObject::Create("other", &root->transform())->AddComponent<Recorder>();
+        child->OnAwakeDo = [&](Recorder&) {
+            if (activating) DestroyImmediate(rootRef.Get());
+        };
+        if (!activating) {
+            struct Killer : Behaviour {
+                Ref<GameObject> Target;
+                void OnDisable() override { DestroyImmediate(Target.Get()); }
+            };
+            child->gameObject().AddComponent<Killer>()->Target = rootRef;
+        }
+        root->SetActive(activating);
+        EXPECT_FALSE(rootRef) << activating;
+        Frame();
+    }
+}
+
 TEST_F(WorldTest, DisabledBehaviourGetsNoUpdateAndStartWaitsForEnable) {
     GameObject* object = GameObject::Create("x");
     object->SetActive(false);

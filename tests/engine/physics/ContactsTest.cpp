@@ -150,6 +150,26 @@ TEST_F(ContactsTest, AHandlerDestroyingItsOwnObjectStopsFurtherCallbacksToIt) {
     EXPECT_EQ(b->Count("TriggerStay:fragile"), 0);
 }
 
+TEST_F(ContactsTest, AHandlerDisablingAColliderLeavesTheOtherPairsAsTheyWere) {
+    GameObject* hub = Sensor("hub", {});
+    auto* hubLog = hub->AddComponent<ContactLog>();
+    GameObject* a = Sensor("a", {0.5f, 0, 0});
+    Sensor("b", {-0.5f, 0, 0});
+    Sensor("c", {0, 0.5f, 0});
+    Step(2);
+    ASSERT_EQ(hubLog->Count("TriggerStay:b"), 1);
+    hubLog->onEvent = [a](const std::string& hook, Collider& other) {
+        if (hook == "TriggerStay" && &other.gameObject() == a) a->GetComponent<BoxCollider>()->SetEnabled(false);
+    };
+    Step(2);
+    for (const char* name : {"b", "c"}) {
+        EXPECT_EQ(hubLog->Count(std::string("TriggerEnter:") + name), 1) << name;
+        EXPECT_EQ(hubLog->Count(std::string("TriggerStay:") + name), 3) << name;
+    }
+    EXPECT_EQ(hubLog->Count("TriggerStay:a"), 2);
+    EXPECT_EQ(hubLog->Count("TriggerExit:a"), 0);
+}
+
 TEST_F(ContactsTest, CallbacksReachTheBodysObjectWhenTheColliderIsOnAChild) {
     GameObject* root = GameObject::Create("root");
     auto* rootLog = root->AddComponent<ContactLog>();

@@ -32,6 +32,8 @@ class Probe : public Behaviour,
               public IPointerClickHandler {
 public:
     Strings* Log = nullptr;
+    /// The event at which the probe destroys its object at once ("" for none).
+    std::string DestroyOn;
     void OnPointerEnter(PointerEventData&) override { Note("Enter"); }
     void OnPointerExit(PointerEventData&) override { Note("Exit"); }
     void OnPointerDown(PointerEventData&) override { Note("Down"); }
@@ -39,7 +41,10 @@ public:
     void OnPointerClick(PointerEventData&) override { Note("Click"); }
 
 private:
-    void Note(const char* event) { Log->push_back(gameObject().Name() + "." + event); }
+    void Note(const char* event) {
+        Log->push_back(gameObject().Name() + "." + event);
+        if (DestroyOn == event) DestroyImmediate(&gameObject());
+    }
 };
 
 class EventSystemTest : public testing::UiFixture {
@@ -189,6 +194,27 @@ TEST_F(EventSystemTest, HandlerMayDestroyItsObjectDuringTheClick) {
     pointer.MoveTo({500, 500});
     Frame();
     EXPECT_EQ(log, (Strings{"button.Enter", "button.Down", "button.Up", "button.Click"}));
+}
+
+TEST_F(EventSystemTest, HandlerMayDestroyItsObjectAtOnceDuringAnyEvent) {
+    const std::pair<const char*, Strings> cases[] = {
+        {"Enter", {"button.Enter"}},
+        {"Down", {"button.Enter", "button.Down"}},
+        {"Up", {"button.Enter", "button.Down", "button.Up"}},
+        {"Click", {"button.Enter", "button.Down", "button.Up", "button.Click"}},
+    };
+    for (const auto& [event, expected] : cases) {
+        log.clear();
+        Canvas& canvas = MakeCanvas("canvas");
+        Image& face = Box("button", canvas.Rect(), {0, 0}, {100, 100});
+        ProbeOn(face).DestroyOn = event;
+        Click({50, 50});
+        pointer.MoveTo({500, 500});
+        Frame();
+        EXPECT_EQ(log, expected) << event;
+        EXPECT_TRUE(TopNames({50, 50}).empty()) << event;
+        DestroyImmediate(&canvas.gameObject());
+    }
 }
 
 TEST_F(EventSystemTest, DraggingScrollsTheContentAndIsNoClick) {
