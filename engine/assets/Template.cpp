@@ -179,7 +179,13 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
         built.Roots.push_back(root);
     }
     built.ById = std::move(references.ById);
-    for (GameObject* root : built.Roots) world.OnActiveChanged(*root);
+    // A root's Awake may destroy another root, or itself: wake through handles, keep survivors.
+    std::vector<Ref<GameObject>> roots(built.Roots.begin(), built.Roots.end());
+    for (auto& root : roots)
+        if (GameObject* alive = root.Get()) world.OnActiveChanged(*alive);
+    built.Roots.clear();
+    for (auto& root : roots)
+        if (GameObject* alive = root.Get()) built.Roots.push_back(alive);
     return built;
 }
 
@@ -257,7 +263,11 @@ GameObject* FromTemplate(std::string_view path, const BuildOptions& options) {
     std::shared_ptr<const Json> document = Assets::LoadJson(path);
     if (!document) throw std::runtime_error("Template '" + std::string(path) + "' is missing or unreadable");
     BuiltObjects built = BuildObjects(*document, path, options);
-    if (built.Roots.empty()) throw std::runtime_error("Template '" + std::string(path) + "' holds no object");
+    if (built.Roots.empty()) {
+        // Built, then gone at once: a root that destroyed itself while waking (a duplicate).
+        if (document->contains("objects") && !(*document)["objects"].empty()) return nullptr;
+        throw std::runtime_error("Template '" + std::string(path) + "' holds no object");
+    }
     return built.Roots.front();
 }
 

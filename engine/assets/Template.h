@@ -43,7 +43,8 @@ BuiltObjects BuildObjects(const Json& document, std::string_view source, const B
 Json SaveObjects(const std::vector<const GameObject*>& roots, std::vector<Ref<Object>>* externals = nullptr);
 
 /// A copy of the template at `path` ("Worm/Prefabs/Windows/WindowShopPrefab").
-/// Throws std::runtime_error when the template does not exist or cannot be read.
+/// Throws std::runtime_error when the template does not exist or cannot be read; null when
+/// its root destroyed itself while waking.
 GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
 GameObject* Instantiate(std::string_view path, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);

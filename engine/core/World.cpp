@@ -177,15 +177,21 @@ void World::DestroyImmediate(Object* target) {
         DestroyComponentNow(*component);
 }
 
-void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bool skipDestroying) {
     out.push_back(&object);
-    for (Transform* child : object._transform->_children) CollectSubtree(child->gameObject(), out);
+    for (Transform* child : object._transform->_children)
+        if (!skipDestroying || !child->gameObject()._destroying) CollectSubtree(child->gameObject(), out, skipDestroying);
 }
 
 void World::DestroyObjectNow(GameObject& object) {
+    // Members already being destroyed belong to an outer destruction that a hook set off.
     std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* member : subtree) member->_destroying = true;
+    CollectSubtree(object, subtree, true);
+    for (GameObject* member : subtree) {
+        member->_destroying = true;
+        for (auto& component : member->_components) component->_destroying = true;
+    }
+    ++_destroyDepth;
     if (object._activeInHierarchy) Deactivate(object);
     // Children are told before their parents, as they go first.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
@@ -198,11 +204,21 @@ void World::DestroyObjectNow(GameObject& object) {
     }
     object._transform->DetachFromParent();
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        GameObject& member = **it;
-        for (auto& component : member._components) RemoveFromLists(*component);
-        member._transform->_children.clear();
-        const int index = member._worldIndex;
-        _objects[static_cast<size_t>(index)].reset();
+        for (auto& component : (*it)->_components) RemoveFromLists(*component);
+        _doomed.push_back(*it);
+    }
+    --_destroyDepth;
+    // Nothing is freed while any destroy hook still runs, so a hook may destroy whatever it
+    // likes, its own parent included.
+    if (_destroyDepth == 0) FreeDoomed();
+}
+
+void World::FreeDoomed() {
+    auto doomed = std::move(_doomed);
+    _doomed.clear();
+    for (GameObject* member : doomed) member->_transform->_children.clear();
+    for (GameObject* member : doomed) {
+        _objects[static_cast<size_t>(member->_worldIndex)].reset();
         --_liveObjects;
         _objectsDirty = true;
     }
@@ -223,7 +239,7 @@ void World::DestroyComponentNow(Component& component) {
 }
 
 void World::CompactObjects() {
-    if (!_objectsDirty || _iterating > 0) return;
+    if (!_objectsDirty || _iterating > 0 || _destroyDepth > 0) return;
     std::erase_if(_objects, [](auto& object) { return !object; });
     for (size_t i = 0; i < _objects.size(); ++i) _objects[i]->_worldIndex = static_cast<int>(i);
     _objectsDirty = false;
@@ -398,12 +414,7 @@ void World::Quit() {
     if (_quitting) return;
     _quitting = true;
     ++_iterating;
-    for (size_t i = 0; i < _objects.size(); ++i) {
-        GameObject* object = _objects[i].get();
-        if (!object || !object->_activeInHierarchy) continue;
-        for (size_t c = 0; c < object->_components.size(); ++c)
-            if (object->_components[c]->_enabledState) object->_components[c]->OnApplicationQuit();
-    }
+    for (size_t i = 0; i < _objects.size(); ++i) NotifyComponents(_objects[i].get(), [](Component& c) { c.OnApplicationQuit(); });
     --_iterating;
     std::vector<Ref<GameObject>> roots;
     for (auto& object : _objects)
@@ -418,17 +429,30 @@ void World::Quit() {
 }
 
 void World::Pause(bool paused) {
-    ForEachObject([paused](GameObject& object) {
-        for (auto& component : object.Components())
-            if (component->IsActiveAndEnabled()) component->OnApplicationPause(paused);
-    });
+    ++_iterating;
+    for (size_t i = 0; i < _objects.size(); ++i)
+        NotifyComponents(_objects[i].get(), [paused](Component& c) { c.OnApplicationPause(paused); });
+    --_iterating;
+    CompactObjects();
 }
 
 void World::Focus(bool focused) {
-    ForEachObject([focused](GameObject& object) {
-        for (auto& component : object.Components())
-            if (component->IsActiveAndEnabled()) component->OnApplicationFocus(focused);
-    });
+    ++_iterating;
+    for (size_t i = 0; i < _objects.size(); ++i)
+        NotifyComponents(_objects[i].get(), [focused](Component& c) { c.OnApplicationFocus(focused); });
+    --_iterating;
+    CompactObjects();
+}
+
+template <class Hook>
+void World::NotifyComponents(GameObject* object, Hook hook) {
+    // A hook may destroy its object or add components: indices and a handle, re-checked.
+    if (!object || object->_destroying || !object->_activeInHierarchy) return;
+    Ref<GameObject> alive(object);
+    for (size_t c = 0; alive && c < object->_components.size(); ++c) {
+        Component& component = *object->_components[c];
+        if (component._enabledState && !component._destroying) hook(component);
+    }
 }
 
 }  // namespace engine

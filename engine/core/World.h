@@ -104,7 +104,10 @@ private:
     void CompactLists();
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
-    void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    void CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bool skipDestroying = false);
+    void FreeDoomed();
+    template <class Hook>
+    void NotifyComponents(GameObject* object, Hook hook);
     static std::vector<Ref<GameObject>> ChildrenOf(const GameObject& object);
     void CompactObjects();
     template <class F>
@@ -127,6 +130,8 @@ private:
     int _nextSceneHandle = 1;
     std::vector<std::pair<std::type_index, std::unique_ptr<FrameSystem>>> _systems;
     bool _quitting = false;
+    int _destroyDepth = 0;
+    std::vector<GameObject*> _doomed;
 };
 
 inline void Destroy(Object* target, float delay = 0) { World::Current().Destroy(target, delay); }

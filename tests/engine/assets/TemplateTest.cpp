@@ -245,3 +245,28 @@ TEST_F(TemplateTest, SceneLoadWakesAllThenCompletesThenStartsNextFrame) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class SelfRemover : public Behaviour {
+public:
+    void Awake() override { DestroyImmediate(&gameObject()); }
+};
+
+const bool selfRemoverRegistered = (ComponentTypes::Register<SelfRemover>("TestSelfRemover"), true);
+
+TEST(TemplateWaking, ARootThatDestroysItselfWhileWakingGivesNoObject) {
+    World world;
+    Assets::Mount("Test/Gone", R"({"objects": [{"id": 1, "name": "Gone", "components": [{"type": "TestSelfRemover"}]},
+                                              {"id": 2, "name": "Stays"}]})");
+    Assets::Mount("Test/Duplicate", R"({"objects": [{"id": 1, "name": "Gone", "components": [{"type": "TestSelfRemover"}]}]})");
+    EXPECT_EQ(Instantiate("Test/Duplicate"), nullptr);
+    BuiltObjects built = BuildObjects(*Assets::LoadJson("Test/Gone"), "Test/Gone");
+    ASSERT_EQ(built.Roots.size(), 1u);
+    EXPECT_EQ(built.Roots[0]->Name(), "Stays");
+    Assets::ClearMounts();
+}
+
+}  // namespace
+}  // namespace engine

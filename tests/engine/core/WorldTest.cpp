@@ -272,3 +272,55 @@ TEST(WorldDestroyInAwake, AnObjectDestroyingItselfInAwakeIsSafe) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+/// Runs an action from one of its hooks, once.
+class Hooked : public Behaviour {
+public:
+    std::function<void(Hooked&)> OnDestroyDo, OnQuitDo;
+    int Destroyed = 0;
+    static inline int destroyedTotal = 0;
+    void OnDestroy() override {
+        ++destroyedTotal;
+        if (auto action = std::exchange(OnDestroyDo, nullptr)) action(*this);
+    }
+    void OnApplicationQuit() override {
+        if (auto action = std::exchange(OnQuitDo, nullptr)) action(*this);
+    }
+};
+
+TEST(WorldDestroyInHooks, HooksMayDestroyParentsSiblingsAndThemselvesAtOnce) {
+    World world;
+    Hooked::destroyedTotal = 0;
+    // A child whose destroy hook destroys its own parent.
+    GameObject* parent = GameObject::Create("parent");
+    parent->AddComponent<Hooked>();
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    child->AddComponent<Hooked>()->OnDestroyDo = [parent](Hooked&) { DestroyImmediate(parent); };
+    Ref<GameObject> parentRef(parent);
+    DestroyImmediate(child);
+    EXPECT_FALSE(parentRef);
+    EXPECT_EQ(Hooked::destroyedTotal, 2);
+
+    // A destroy hook destroying the next component of its own object.
+    Hooked::destroyedTotal = 0;
+    GameObject* trio = GameObject::Create("trio");
+    auto* first = trio->AddComponent<Hooked>();
+    auto* second = trio->AddComponent<Hooked>();
+    trio->AddComponent<Hooked>();
+    first->OnDestroyDo = [second](Hooked&) { DestroyImmediate(second); };
+    DestroyImmediate(trio);
+    EXPECT_EQ(Hooked::destroyedTotal, 3);
+
+    // A quit hook destroying its own object at once.
+    GameObject* quitter = GameObject::Create("quitter");
+    quitter->AddComponent<Hooked>()->OnQuitDo = [](Hooked& self) { DestroyImmediate(&self.gameObject()); };
+    GameObject::Create("after")->AddComponent<Hooked>();
+    world.Quit();
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

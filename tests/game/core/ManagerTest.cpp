@@ -70,19 +70,24 @@ TEST(Manager, ADestroyedManagerIsMadeAgain) {
 TEST(Manager, ReadsAsAbsentOnceQuittingBegan) {
     engine::World world;
     Manager<Plain>::Instance();
-    struct Probe : engine::Behaviour {
+    // The probe is freed by the quit, so it reports into locals of the test.
+    struct Seen {
         bool Present = true;
         int ObjectsBefore = 0, ObjectsAfter = 0;
+    };
+    static Seen seen;
+    seen = {};
+    struct Probe : engine::Behaviour {
         void OnApplicationQuit() override {
-            ObjectsBefore = Objects();
-            Present = Manager<Plain>::Instance() != nullptr || Manager<Plain>::IsExist();
-            ObjectsAfter = Objects();
+            seen.ObjectsBefore = Objects();
+            seen.Present = Manager<Plain>::Instance() != nullptr || Manager<Plain>::IsExist();
+            seen.ObjectsAfter = Objects();
         }
     };
-    auto* probe = engine::GameObject::Create("probe")->AddComponent<Probe>();
+    engine::GameObject::Create("probe")->AddComponent<Probe>();
     world.Quit();
-    EXPECT_FALSE(probe->Present);
-    EXPECT_EQ(probe->ObjectsAfter, probe->ObjectsBefore);
+    EXPECT_FALSE(seen.Present);
+    EXPECT_EQ(seen.ObjectsAfter, seen.ObjectsBefore);
 }
 
 TEST(Manager, TemplateManagersComeFromTheirSingletonTemplate) {
