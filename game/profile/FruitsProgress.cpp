@@ -22,7 +22,7 @@ void AnnounceSkinChange() {
 
 Fruit::Fruit(const Dto::Profile::Fruit& saved, std::shared_ptr<Data::Fruit> data) : Static(std::move(data)) {
     if (saved.Skin && Static->ListsSkin(*saved.Skin)) Skin = *saved.Skin;
-    for (const std::string& skin : saved.Skins)
+    for (const std::string& skin : Dto::Profile::EntriesOf(saved.Skins))
         if (Static->ListsSkin(skin)) Skins.push_back(skin);
 }
 
@@ -50,7 +50,7 @@ void Fruit::Save() { ProfilerController::SaveProfile(); }
 
 FruitsProgress::FruitsProgress(const Dto::Profile::FruitsProgress* saved) {
     if (!saved) return;
-    for (const Dto::Profile::Fruit& entry : saved->Fruits)
+    for (const Dto::Profile::Fruit& entry : Dto::Profile::EntriesOf(saved->Fruits))
         if (auto fruit = FruitTables().GetFruit(entry.Id)) Fruits.push_back(std::make_shared<Fruit>(entry, fruit));
 }
 

@@ -91,7 +91,7 @@ Heaven::Heaven(const Dto::Profile::Heaven* saved) {
     if (!saved) return;
     const HeavenData& data = HeavenTables();
     Restore(saved->Level, saved->CurrentExp, saved->Circles, data.MaxLevel());
-    for (const Dto::Profile::HeavenBuilding& entry : saved->Buildings) {
+    for (const Dto::Profile::HeavenBuilding& entry : Dto::Profile::EntriesOf(saved->Buildings)) {
         auto building = data.GetBuilding(&entry);
         if (!building) {
             engine::Log::Error("Builds not exist " + entry.Id);
@@ -107,7 +107,7 @@ Heaven::Heaven(const Dto::Profile::Heaven* saved) {
         }
         Buildings.push_back(std::move(record));
     }
-    for (const Dto::Profile::Butterfly& entry : saved->Butterfly)
+    for (const Dto::Profile::Butterfly& entry : Dto::Profile::EntriesOf(saved->Butterfly))
         if (auto butterfly = data.GetButterfly(entry.Id)) Butterfly.push_back(std::make_shared<Core::Profile::Butterfly>(entry, butterfly));
 }
 

@@ -99,7 +99,7 @@ Hell::Hell(const Dto::Profile::Hell* saved) {
     if (!saved) return;
     const HellData& data = HellTables();
     Restore(saved->Level, saved->CurrentExp, saved->Circles, data.MaxLevel());
-    for (const Dto::Profile::HellBuilding& entry : saved->Buildings) {
+    for (const Dto::Profile::HellBuilding& entry : Dto::Profile::EntriesOf(saved->Buildings)) {
         auto building = data.GetBuilding(&entry);
         if (!building) {
             engine::Log::Error("Builds not exist " + entry.Id + ":");

@@ -29,7 +29,7 @@ MiniGameSnake::MiniGameSnake(const Dto::Profile::MiniGameSnake& data)
       BotMoveCount(data.BotMoveCount),
       League(data.League),
       LeaguePrev(data.LeaguePrev),
-      Players(data.Players),
+      Players(Dto::Profile::EntriesOf(data.Players)),
       Reward(data.Reward),
       AdsPlay(data.AdsPlay),
       _static(Table()) {}

@@ -51,9 +51,9 @@ void Offer::Save() { ProfilerController::SaveProfile(); }
 Shop::Shop(const Dto::Profile::Shop* saved) {
     if (!saved) return;
     const ShopData& data = ShopTables();
-    for (const Dto::Profile::Purchase& entry : saved->Purchases)
+    for (const Dto::Profile::Purchase& entry : Dto::Profile::EntriesOf(saved->Purchases))
         if (auto pack = data.GetPack(entry.Id)) Purchases.push_back(std::make_shared<Purchase>(entry, pack));
-    for (const Dto::Profile::Offer& entry : saved->Offers) {
+    for (const Dto::Profile::Offer& entry : Dto::Profile::EntriesOf(saved->Offers)) {
         if (!entry.Id) continue;
         auto offer = data.GetOfferByPack(*entry.Id);
         if (!offer) continue;

@@ -48,12 +48,9 @@ Stage::Stage(const Dto::Profile::Stage& record, std::shared_ptr<Data::Stage> dat
         if (i < record.Levels->size()) Levels.push_back(std::make_shared<Level>((*record.Levels)[i], statics[i]));
         else Levels.push_back(std::make_shared<Level>(statics[i]));
     }
-    if (record.Worms)
-        for (const auto& worm : *record.Worms) Worms.push_back(std::make_shared<Worm>(worm));
-    if (record.RecordsCount)
-        for (const auto& saved : *record.RecordsCount) StageRecordCount.push_back(std::make_shared<StageRecord>(saved));
-    if (record.RecordsTime)
-        for (const auto& saved : *record.RecordsTime) StageRecordTime.push_back(std::make_shared<StageRecord>(saved));
+    for (const auto& worm : Dto::Profile::EntriesOf(record.Worms)) Worms.push_back(std::make_shared<Worm>(worm));
+    for (const auto& saved : Dto::Profile::EntriesOf(record.RecordsCount)) StageRecordCount.push_back(std::make_shared<StageRecord>(saved));
+    for (const auto& saved : Dto::Profile::EntriesOf(record.RecordsTime)) StageRecordTime.push_back(std::make_shared<StageRecord>(saved));
     IsOpen = record.IsOpen;
     IsCompleted = record.IsCompleted;
     IsFake = record.IsFake;

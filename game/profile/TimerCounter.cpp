@@ -52,7 +52,7 @@ void Timer::Save() { ProfilerController::SaveProfile(); }
 
 TimerCounter::TimerCounter(const Dto::Profile::TimerCounter* saved) {
     if (!saved) return;
-    for (const Dto::Profile::Timer& timer : saved->Timers) Timers.push_back(std::make_shared<Timer>(timer));
+    for (const Dto::Profile::Timer& timer : Dto::Profile::EntriesOf(saved->Timers)) Timers.push_back(std::make_shared<Timer>(timer));
 }
 
 void TimerCounter::Initialize() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/profile/records/SavedList.h"
+
 namespace Core::Profile {
 class FruitsProgress;
 }
@@ -12,7 +14,7 @@ namespace Dto::Profile {
 
 struct Fruit {
     std::string Id;
-    std::vector<std::string> Skins;
+    SavedList<std::string> Skins;
     /// The skin in use; null for none.
     std::optional<std::string> Skin;
 
@@ -25,7 +27,7 @@ struct Fruit {
 };
 
 struct FruitsProgress {
-    std::vector<Fruit> Fruits;
+    SavedList<Fruit> Fruits;
 
     static FruitsProgress Convert(const Core::Profile::FruitsProgress& progress);
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/profile/records/SavedList.h"
+
 namespace Core::Profile {
 class Heaven;
 }
@@ -41,8 +43,8 @@ struct Heaven {
     int Level = 0;
     int CurrentExp = 0;
     int Circles = 0;
-    std::vector<HeavenBuilding> Buildings;
-    std::vector<Dto::Profile::Butterfly> Butterfly;
+    SavedList<HeavenBuilding> Buildings;
+    SavedList<Dto::Profile::Butterfly> Butterfly;
 
     static Heaven Convert(const Core::Profile::Heaven& heaven);
 

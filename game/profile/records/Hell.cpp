@@ -9,9 +9,10 @@ Hell Hell::Convert(const Core::Profile::Hell& hell) {
     saved.Level = hell.Level;
     saved.CurrentExp = hell.CurrentExp;
     saved.Circles = hell.Circles;
+    saved.Buildings.emplace();
     for (const auto& building : hell.Buildings) {
         const Data::HellBuilding& data = *building->Static;
-        saved.Buildings.push_back(
+        saved.Buildings->push_back(
             {data.BuildingType(), building->IsBuild, building->BuildEndTime, building->LastCheckTime, data.Level(), data.Id()});
     }
     return saved;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/profile/records/SavedList.h"
+
 namespace Core::Profile {
 class Hell;
 }
@@ -33,7 +35,7 @@ struct Hell {
     int Level = 0;
     int CurrentExp = 0;
     int Circles = 0;
-    std::vector<HellBuilding> Buildings;
+    SavedList<HellBuilding> Buildings;
 
     static Hell Convert(const Core::Profile::Hell& hell);
 

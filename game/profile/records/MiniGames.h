@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/profile/records/SavedList.h"
+
 namespace Core::Profile {
 class MiniGameSnake;
 class MiniGames;
@@ -35,7 +37,7 @@ struct MiniGameSnake {
     /// Always written as 0 and never read.
     int Rating = 0;
     bool AdsPlay = false;
-    std::vector<SnakePlayer> Players;
+    SavedList<SnakePlayer> Players;
     bool Reward = false;
     long long LastTimeBotMakeMove = 0;
     int BotMoveCount = 0;

@@ -12,9 +12,9 @@ class Progress;
 namespace Dto::Profile {
 
 struct Progress {
-    std::optional<std::vector<Stage>> Stages;
-    std::optional<std::vector<Stage>> Daily;
-    std::optional<std::vector<Stage>> NewYear;
+    SavedList<Stage> Stages;
+    SavedList<Stage> Daily;
+    SavedList<Stage> NewYear;
 
     static Progress Convert(const Core::Profile::Progress& progress);
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/profile/records/SavedList.h"
+
 namespace Core::Profile {
 class Shop;
 }
@@ -42,8 +44,8 @@ struct Offer {
 };
 
 struct Shop {
-    std::vector<Purchase> Purchases;
-    std::vector<Offer> Offers;
+    SavedList<Purchase> Purchases;
+    SavedList<Offer> Offers;
 
     static Shop Convert(const Core::Profile::Shop& shop);
 

@@ -8,6 +8,7 @@
 
 #include "game/profile/StageRecordType.h"
 #include "game/profile/WormColorType.h"
+#include "game/profile/records/SavedList.h"
 
 namespace Core::Profile {
 class Stage;
@@ -65,10 +66,10 @@ struct StageRecord {
 struct Stage {
     int Number = 0;
     /// Absent (null) in a damaged document: rebuilding such a stage fails.
-    std::optional<std::vector<Level>> Levels;
-    std::optional<std::vector<Worm>> Worms;
-    std::optional<std::vector<StageRecord>> RecordsTime;
-    std::optional<std::vector<StageRecord>> RecordsCount;
+    SavedList<Level> Levels;
+    SavedList<Worm> Worms;
+    SavedList<StageRecord> RecordsTime;
+    SavedList<StageRecord> RecordsCount;
     std::string Name;
     bool IsOpen = false;
     bool IsBrought = false;

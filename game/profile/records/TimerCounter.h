@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/profile/records/SavedList.h"
+
 namespace Core::Profile {
 class TimerCounter;
 }
@@ -28,7 +30,7 @@ struct Timer {
 };
 
 struct TimerCounter {
-    std::vector<Timer> Timers;
+    SavedList<Timer> Timers;
 
     static TimerCounter Convert(const Core::Profile::TimerCounter& counter);
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/profile/records/SavedList.h"
+
 namespace Core::Profile {
 class Tutorial;
 }
@@ -10,7 +12,7 @@ namespace Dto::Profile {
 
 struct Tutorial {
     /// The completed tutorial steps, each once, in the order first completed.
-    std::vector<int> Types;
+    SavedList<int> Types;
 
     static Tutorial Convert(const Core::Profile::Tutorial& tutorial);
 

@@ -22,8 +22,9 @@ namespace engine {
 
 bool FieldCodec<std::map<WalletCurrencyType, long long>>::Read(const Json& in, std::map<WalletCurrencyType, long long>& value,
                                                                ReadContext& ctx) {
-    if (!in.is_object()) return false;
-    value.clear();
+    if (!in.is_object() && !in.is_null()) return false;
+    value.clear();  // null: no balances, so every currency at 0
+    if (in.is_null()) return true;
     for (WalletCurrencyType type : Currencies) {
         const auto member = in.find(ToString(type));
         if (member == in.end()) continue;

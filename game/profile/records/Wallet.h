@@ -31,7 +31,8 @@ struct Wallet {
 
 namespace engine {
 
-/// The wallet's balances as an object keyed by currency name; names of no currency are skipped.
+/// The wallet's balances as an object keyed by currency name; names of no currency are skipped and
+/// null holds no balances.
 template <>
 struct FieldCodec<std::map<WalletCurrencyType, long long>> {
     static constexpr std::string_view Expected = "an object";

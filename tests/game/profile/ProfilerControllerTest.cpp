@@ -144,6 +144,142 @@ TEST_F(ProfilerControllerTest, FailedWriteIsLoggedAndKeepsThePlayer) {
     EXPECT_EQ(game.Player().Wallet.Get(WalletCurrencyType::Gold), 5);
 }
 
+/// A profile with something in every list a document can hold null for.
+void PlayAWhile(Core::Profile::Player& player) {
+    player.Wallet.Add(WalletCurrencyType::Gold, 1234);
+    player.Progress.Stages[0]->Complete();
+    Core::Profile::Stage& second = *player.Progress.Stages[1];
+    second.Levels[0]->Complete();
+    second.AddWorm(WormColorType::Orange, 2);
+    second.Worms[1]->SetWanted("poster_1");
+    second.SetRecordCount(StageRecordType::MiteHuntCrossbowCollect, 17);
+    const Data::Data& data = Manager<ProviderManager>::Instance()->Data();
+    player.Hell.BuyBuilding(data.HellData().GetBuilding("hell_building_1"));
+    player.Heaven.BuyBuilding(data.HeavenData().GetBuilding("heaven_building_1"), false);
+    player.Heaven.AddButterfly(data.HeavenData().GetButterfly("butterfly_1"), 1);
+    player.FruitProgress.AddSkins({"apple_skin_1"});
+    player.Shop.Buy(data.ShopData().GetPack("pack_gold"));
+    player.Tutorial.CompleteStep(TutorialStepsType::Hell);
+    player.Drop();
+}
+
+enum class Source { Document, Preference };
+
+/// A member set to null, and the value the reader makes of it where that shows in the
+/// compared parts (id, wallet, progress).
+struct NullMember {
+    std::string Name;
+    std::string Pointer;
+    engine::Json Reads;
+};
+
+class ProfilerControllerNullTest : public ::testing::TestWithParam<std::tuple<NullMember, Source>> {
+protected:
+    Launcher game;
+};
+
+TEST_P(ProfilerControllerNullTest, ADocumentWithANullTheProfileAcceptsLoadsWithItsPlayer) {
+    const auto& [member, source] = GetParam();
+    engine::Random::Seed(5);
+    game.Launch();
+    PlayAWhile(game.Player());
+    const engine::Json saved = engine::Json::parse(Read(game.Document()));
+    ASSERT_TRUE(saved.contains(engine::Json::json_pointer(member.Pointer))) << member.Pointer;
+    engine::Json damaged = saved;
+    damaged[engine::Json::json_pointer(member.Pointer)] = nullptr;
+    engine::Json expected = saved;
+    expected[engine::Json::json_pointer(member.Pointer)] = member.Reads;
+
+    game.world.reset();
+    std::filesystem::remove(game.Document());
+    std::filesystem::remove(game.environment.Data() / "profile.wc.bak");
+    if (source == Source::Document) {
+        Write(game.Document(), engine::DumpCompact(damaged));
+    } else {
+        engine::PreferenceStore::SetString(ToString(PrefsType::ProfileData), engine::DumpCompact(damaged));
+        engine::PreferenceStore::Save();
+    }
+    game.Launch();
+
+    const engine::Json loaded = engine::Json::parse(Read(game.Document()));
+    EXPECT_EQ(loaded["Id"], saved["Id"]);
+    EXPECT_EQ(loaded["Wallet"], expected["Wallet"]);
+    EXPECT_EQ(loaded["Progress"], expected["Progress"]);
+    EXPECT_TRUE(KeptAside(game.environment.Data()).empty());
+    EXPECT_FALSE(PrefsHelper::IsExist(PrefsType::ProfileData));
+    EXPECT_EQ(game.Player().MiniGames.MiniGameSnake.Players.size(), 50u);  // the league's table is there
+}
+
+const engine::Json NoList = engine::Json::array();
+
+const NullMember NullMembers[] = {
+    {"Fruits", "/FruitsProgress/Fruits", nullptr},
+    {"FruitEntry", "/FruitsProgress/Fruits/0", nullptr},
+    {"FruitSkins", "/FruitsProgress/Fruits/0/Skins", nullptr},
+    {"WornSkin", "/FruitsProgress/Fruits/0/Skin", nullptr},
+    {"SnakePlayers", "/MiniGames/MiniGameSnake/Players", nullptr},
+    {"SnakeLeague", "/MiniGames/MiniGameSnake", nullptr},
+    {"HellBuildings", "/Hell/Buildings", nullptr},
+    {"HeavenBuildings", "/Heaven/Buildings", nullptr},
+    {"Butterflies", "/Heaven/Butterfly", nullptr},
+    {"TutorialSteps", "/Tutorial/Types", nullptr},
+    {"Purchases", "/Shop/Purchases", nullptr},
+    {"PurchaseEntry", "/Shop/Purchases/0", nullptr},
+    {"Offers", "/Shop/Offers", nullptr},
+    {"OfferPack", "/Shop/Offers/0/Id", nullptr},
+    {"Timers", "/TimerCounter/Timers", nullptr},
+    {"StageWorms", "/Progress/Stages/1/Worms", NoList},
+    {"StageTimeRecords", "/Progress/Stages/1/RecordsTime", NoList},
+    {"StageCountRecords", "/Progress/Stages/1/RecordsCount", NoList},
+    {"WormPoster", "/Progress/Stages/1/Worms/1/WantedId", nullptr},
+    {"Currencies", "/Wallet/Currency", {{"Gold", 0}, {"Gem", 0}}},
+    {"Wallet", "/Wallet", {{"Currency", {{"Gold", 0}, {"Gem", 0}}}}},
+    {"FruitsRecord", "/FruitsProgress", nullptr},
+    {"HellRecord", "/Hell", nullptr},
+    {"HeavenRecord", "/Heaven", nullptr},
+    {"TutorialRecord", "/Tutorial", nullptr},
+    {"ShopRecord", "/Shop", nullptr},
+    {"TimersRecord", "/TimerCounter", nullptr},
+    {"ChestRecord", "/RewardChest", nullptr},
+    {"MiniGamesRecord", "/MiniGames", nullptr},
+    {"NewYearRecord", "/NewYearEvent", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Documents, ProfilerControllerNullTest,
+                         ::testing::Combine(::testing::ValuesIn(NullMembers), ::testing::Values(Source::Document, Source::Preference)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).Name +
+                                    (std::get<1>(info.param) == Source::Document ? "InTheDocument" : "InThePreference");
+                         });
+
+TEST_F(ProfilerControllerTest, ATextWhereANumberStandsLeavesEitherSourceUnread) {
+    game.Launch();
+    game.Player().Wallet.Add(WalletCurrencyType::Gold, 7);
+    const std::string id = game.Player().Id;
+    engine::Json damaged = engine::Json::parse(Read(game.Document()));
+    damaged["Hell"]["Level"] = "3";
+    const std::string text = engine::DumpCompact(damaged);
+    game.world.reset();
+    std::filesystem::remove(game.environment.Data() / "profile.wc.bak");
+
+    Write(game.Document(), text);
+    game.Launch();
+    EXPECT_NE(game.Player().Id, id);
+    const auto aside = KeptAside(game.environment.Data());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Read(game.environment.Data() / aside[0]), text);
+
+    game.world.reset();
+    std::filesystem::remove(game.Document());
+    std::filesystem::remove(game.environment.Data() / "profile.wc.bak");
+    engine::PreferenceStore::SetString(ToString(PrefsType::ProfileData), text);
+    engine::PreferenceStore::Save();
+    game.Launch();
+    EXPECT_NE(game.Player().Id, id);
+    EXPECT_EQ(game.Player().Wallet.Get(WalletCurrencyType::Gold), 0);
+    EXPECT_TRUE(PrefsHelper::IsExist(PrefsType::ProfileData));  // kept for the next start
+}
+
 struct BadDocument {
     std::string Name;
     std::string (*Damage)(std::string);
