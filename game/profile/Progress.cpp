@@ -106,13 +106,14 @@ void Progress::Rebind(const Dto::Profile::Progress& record) {
         }
         Stages.push_back(std::make_shared<Stage>(saved, std::make_shared<Data::Stage>(saved.Name, std::move(levels))));
     }
+    // Numbering goes through SetNumber, so stage 0 is open, bought and seen open whatever was saved.
     for (size_t i = 0; i < Stages.size(); ++i) {
         Stage& stage = *Stages[i];
         if (stage.IsFake) {
             stage.SetNumber(static_cast<int>(i));
             stage.Static->Rename("Stage" + std::to_string(i + 1));
         } else {
-            stage.Number = data.StageUsualPreset()->GetStageNumber(stage.Static.get());
+            stage.SetNumber(data.StageUsualPreset()->GetStageNumber(stage.Static.get()));
         }
     }
 }

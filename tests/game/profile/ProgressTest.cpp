@@ -253,6 +253,37 @@ TEST_F(ProgressTest, AMissingOrDamagedRecordGivesAFreshProgress) {
     EXPECT_FALSE(fresh.Stages[3]->IsCompleted);
 }
 
+TEST_F(ProgressTest, TheUsualStageNumberedZeroIsOpenBoughtAndSeenAfterARebinding) {
+    Dto::Profile::Progress record = Dto::Profile::Progress::Convert(Current());
+    for (auto* list : {&*record.Stages, &*record.Daily, &*record.NewYear})
+        for (Dto::Profile::Stage& stage : *list) stage.IsOpen = stage.IsBrought = stage.IsSeenOpen = false;
+    const auto original = Tables().StageUsualPreset()->Stages();
+    const struct {
+        const char* Case;
+        std::vector<std::shared_ptr<Data::Stage>> Preset;
+        const char* First;
+    } cases[] = {
+        {"saved closed", original, "A0"},
+        {"another saved stage moved first", {original[3], original[0]}, "A3"},
+        {"a new stage first", {ProfileTest::MakeStage("X1"), original[0]}, "X1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Tables().ApplyUsualStagePreset(ProfileTest::MakePreset("Changed", c.Preset));
+        const long long gold = launcher.Player().Wallet.Get(WalletCurrencyType::Gold);
+        const Progress rebound(&record);
+        const Stage& first = *rebound.Stages[0];
+        EXPECT_EQ(first.Static->Name(), c.First);
+        EXPECT_EQ(first.Number, 0);
+        EXPECT_TRUE(first.IsOpen && first.IsBrought && first.IsSeenOpen);
+        EXPECT_FALSE(rebound.Stages[1]->IsOpen || rebound.Stages[1]->IsBrought || rebound.Stages[1]->IsSeenOpen);
+        EXPECT_EQ(launcher.Player().Wallet.Get(WalletCurrencyType::Gold), gold);  // given, not sold
+        // Daily and New Year stages also read number 0, but are not numbered: they stay closed.
+        for (const auto* list : {&rebound.Daily, &rebound.NewYear})
+            for (const auto& stage : *list) EXPECT_FALSE(stage->IsOpen || stage->IsBrought || stage->IsSeenOpen);
+    }
+}
+
 TEST_F(ProgressTest, AnAuthoredStageNamedLikeAGeneratedRecordStartsAfresh) {
     Dto::Profile::Progress record = SavedWithTwoGenerated(Current());
     (*record.Stages)[10].IsCompleted = true;  // the generated "Stage11"
