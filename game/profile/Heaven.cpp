@@ -172,18 +172,21 @@ Heaven::WormReward Heaven::AddWorm() {
 void Heaven::AddButterfly(const std::shared_ptr<HeavenButterfly>& butterfly, int count) {
     if (!butterfly) return;
     if (const auto owned = GetButterfly(butterfly->Id()); owned && owned->Static == butterfly) {
-        owned->AddExp(count);
+        owned->AddExp(1);
         return;
     }
     if (butterfly->Category() == ButterflyCategory::Funny && !PrefsHelper::IsExist(PrefsType::ButterflyFunnyFirstShowed))
         PrefsHelper::Save(PrefsType::ButterflyFunnyFirstShowed, false);
-    Butterfly.push_back(std::make_shared<Core::Profile::Butterfly>(butterfly));
+    std::shared_ptr<Core::Profile::Butterfly> record;
+    for (int i = 0; i < count; ++i) {
+        if (record) record->AddExp(1);
+        else Butterfly.push_back(record = std::make_shared<Core::Profile::Butterfly>(butterfly));
+    }
     // The new record is written with its grant, not left for an unrelated later save.
-    if (count > 1) Butterfly.back()->AddExp(count - 1);
-    else Save();
+    if (record) Save();
 }
 
-std::shared_ptr<HeavenButterfly> Heaven::Grant(std::vector<std::shared_ptr<HeavenButterfly>> candidates, int count) {
+std::shared_ptr<HeavenButterfly> Heaven::Grant(std::vector<std::shared_ptr<HeavenButterfly>> candidates) {
     std::shared_ptr<HeavenButterfly> chosen;
     if (!candidates.empty()) {
         chosen = Utils::RandomElement(candidates);
@@ -195,23 +198,23 @@ std::shared_ptr<HeavenButterfly> Heaven::Grant(std::vector<std::shared_ptr<Heave
             if (!HeavenTables().Butterfly().empty()) chosen = HeavenTables().Butterfly().front();
         }
     }
-    AddButterfly(chosen, count);
+    AddButterfly(chosen, 1);
     return chosen;
 }
 
-std::shared_ptr<HeavenButterfly> Heaven::AddButterflyRandom(int count) {
+std::shared_ptr<HeavenButterfly> Heaven::AddButterflyRandom() {
     std::vector<std::shared_ptr<HeavenButterfly>> candidates;
     for (const auto& butterfly : HeavenTables().Butterfly())
         if (butterfly && butterfly->Circle() <= Circles && butterfly->Category() != ButterflyCategory::Event)
             candidates.push_back(butterfly);
-    return Grant(std::move(candidates), count);
+    return Grant(std::move(candidates));
 }
 
-std::shared_ptr<HeavenButterfly> Heaven::AddButterflyByType(ButterflyType type, int count) {
+std::shared_ptr<HeavenButterfly> Heaven::AddButterflyByType(ButterflyType type) {
     std::vector<std::shared_ptr<HeavenButterfly>> candidates;
     for (const auto& butterfly : HeavenTables().Butterfly())
         if (butterfly && butterfly->Type() == type && butterfly->Circle() <= Circles) candidates.push_back(butterfly);
-    return Grant(std::move(candidates), count);
+    return Grant(std::move(candidates));
 }
 
 std::shared_ptr<HeavenButterfly> Heaven::GetRandomButterflyNoMaxLvlWithNull() const {

@@ -85,13 +85,13 @@ public:
     std::optional<HeavenData::ButterflyDropContainer> GetDrop() const;
     /// One butterfly of the drawn rarity and one heaven experience point.
     WormReward AddWorm();
-    /// A new butterfly joins with `count` - 1 experience points; an owned one gains `count`.
-    /// Saves.
+    /// An owned butterfly gains one experience point, whatever `count` is; a new one joins
+    /// with `count` - 1 points (none for a count below 1). A new record is saved with it.
     void AddButterfly(const std::shared_ptr<HeavenButterfly>& butterfly, int count);
-    /// A butterfly of the open circles (not Event), granted with `count`; always grants one.
-    std::shared_ptr<HeavenButterfly> AddButterflyRandom(int count = 1);
+    /// One butterfly of the open circles (not Event); always grants one.
+    std::shared_ptr<HeavenButterfly> AddButterflyRandom();
     /// As AddButterflyRandom, of that rarity; Event butterflies included.
-    std::shared_ptr<HeavenButterfly> AddButterflyByType(ButterflyType type, int count = 1);
+    std::shared_ptr<HeavenButterfly> AddButterflyByType(ButterflyType type);
     std::shared_ptr<HeavenButterfly> GetRandomButterflyNoMaxLvlWithNull() const;
     std::vector<std::shared_ptr<HeavenButterfly>> GetNotHaveButterfly(ButterflyType type) const;
     bool HasButterfly(const HeavenButterfly* butterfly) const;
@@ -121,7 +121,7 @@ protected:
     void OnCircleOpened() override;
 
 private:
-    std::shared_ptr<HeavenButterfly> Grant(std::vector<std::shared_ptr<HeavenButterfly>> candidates, int count);
+    std::shared_ptr<HeavenButterfly> Grant(std::vector<std::shared_ptr<HeavenButterfly>> candidates);
 };
 
 }  // namespace Core::Profile

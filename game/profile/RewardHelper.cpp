@@ -43,13 +43,13 @@ std::optional<PurchaseContainer> RewardHelper::Grant(Core::Profile::Player& play
         case PurchaseType::ExpHell:
             player.Hell.AddExp(amount);
             return PurchaseContainer{"", amount, 0, type};
-        case PurchaseType::ButterflyRandom: butterfly = player.Heaven.AddButterflyRandom(amount); break;
+        case PurchaseType::ButterflyRandom: butterfly = player.Heaven.AddButterflyRandom(); break;
         case PurchaseType::ButterFly:
             butterfly = Manager<ProviderManager>::Instance()->Data().HeavenData().GetButterfly(name);
             player.Heaven.AddButterfly(butterfly, amount);
             break;
         default:
-            if (const auto rarity = RarityOf(type)) butterfly = player.Heaven.AddButterflyByType(*rarity, amount);
+            if (const auto rarity = RarityOf(type)) butterfly = player.Heaven.AddButterflyByType(*rarity);
             break;
     }
     if (!butterfly) return std::nullopt;

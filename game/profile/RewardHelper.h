@@ -22,8 +22,8 @@ public:
 
     /// Grants `amount` of one kind and gives the entry that shows it; none for the kinds that
     /// grant nothing here (no ads, fruit skins, chests) and for a butterfly that does not exist.
-    /// A butterfly kind grants one butterfly with `amount` experience points in all, so what the
-    /// entry shows is what was granted.
+    /// A rarity or random butterfly kind grants one butterfly, a named one is added with
+    /// `amount` (Heaven::AddButterfly); the entry shows `amount` either way.
     static std::optional<PurchaseContainer> Grant(Core::Profile::Player& player, PurchaseType type, int amount,
                                                   const std::string& name = {});
     /// The rarity of a butterfly-rarity kind.

@@ -112,23 +112,48 @@ TEST_F(HeavenTest, ACircleOpenedOutsideTheHeavenSceneWaitsInThePreferences) {
     EXPECT_EQ(std::count(windows.begin(), windows.end(), ProfileWindow::HeavenCircleLevelUp), 0);
 }
 
-TEST_F(HeavenTest, ButterfliesGainWhatTheyAreGrantedAndAreSavedWithTheGrant) {
+TEST_F(HeavenTest, AnOwnedButterflyGainsOnePointAndANewOneItsCountLessOne) {
     const auto butterfly = Tables().GetButterfly("BUTTERFLY_1");  // ids ignore case
     ASSERT_NE(butterfly, nullptr);
-    engine::LogCapture log;
-    Heaven().AddButterfly(butterfly, 2);
-    ASSERT_EQ(Heaven().Butterfly.size(), 1u);
-    EXPECT_EQ(Heaven().Butterfly[0]->Count, 1);
-    EXPECT_GE(log.Count("Save profile"), 1);
-    Heaven().AddButterfly(butterfly, 4);  // 5 in all: one level (3), 2 toward the next
-    EXPECT_EQ(Heaven().Butterfly.size(), 1u);
-    EXPECT_EQ(Heaven().Butterfly[0]->Level, 1);
-    EXPECT_EQ(Heaven().Butterfly[0]->Count, 2);
-    EXPECT_TRUE(Heaven().Butterfly[0]->LevelUpNotSeen);
+    struct Case {
+        const char* name;
+        bool owned;
+        int count, level;  // before
+        int grant;
+        bool recorded;
+        int becomeLevel, becomeCount;
+    } cases[] = {
+        {"owned, whatever the count", true, 0, 0, 5, true, 0, 1},
+        {"owned, the point raises a level", true, 2, 0, 1, true, 1, 0},
+        {"new with 3: two points", false, 0, 0, 3, true, 0, 2},
+        {"new with 5: four points, one level", false, 0, 0, 5, true, 1, 1},
+        {"new with 1: no point", false, 0, 0, 1, true, 0, 0},
+        {"new with 0: nothing", false, 0, 0, 0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Heaven().Butterfly.clear();
+        if (c.owned) {
+            Heaven().Butterfly.push_back(std::make_shared<Core::Profile::Butterfly>(butterfly));
+            Heaven().Butterfly[0]->Count = c.count;
+            Heaven().Butterfly[0]->Level = c.level;
+        }
+        Heaven().AddButterfly(butterfly, c.grant);
+        ASSERT_EQ(Heaven().Butterfly.size(), c.recorded ? 1u : 0u);
+        if (!c.recorded) continue;
+        EXPECT_EQ(Heaven().Butterfly[0]->Level, c.becomeLevel);
+        EXPECT_EQ(Heaven().Butterfly[0]->Count, c.becomeCount);
+        EXPECT_EQ(Heaven().Butterfly[0]->LevelUpNotSeen, c.becomeLevel > c.level);
+    }
+}
 
-    game.Launch();  // the grant is in the document
+TEST_F(HeavenTest, ANewButterflyIsSavedWithItsGrant) {
+    engine::LogCapture log;
+    Heaven().AddButterfly(Tables().GetButterfly("butterfly_2"), 1);
+    EXPECT_EQ(log.Count("Save profile"), 1);
+    game.Launch();
     ASSERT_EQ(Heaven().Butterfly.size(), 1u);
-    EXPECT_EQ(Heaven().Butterfly[0]->Level, 1);
+    EXPECT_EQ(Heaven().Butterfly[0]->Static->Id(), "butterfly_2");
 }
 
 TEST_F(HeavenTest, BuyingOnATakenPlaceReplacesTheEquippedBuilding) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 struct PackRecorder {
@@ -120,6 +122,14 @@ TEST_F(ShopControllerTest, AChestDrawsButterfliesOfItsGroups) {
     }
 }
 
+/// Every experience point a butterfly has gathered, levels included.
+int PointsOf(const Core::Profile::Butterfly& butterfly) {
+    const HeavenData& tables = Manager<ProviderManager>::Instance()->Data().HeavenData();
+    int points = butterfly.Count;
+    for (int level = 1; level <= butterfly.Level; ++level) points += tables.GetButterflyExpLevel(level);
+    return points;
+}
+
 TEST_F(ShopControllerTest, RewardListsGrantWhatTheyShow) {
     engine::Random::Seed(11);
     const std::vector<PurchaseContainer> entries = {
@@ -130,7 +140,9 @@ TEST_F(ShopControllerTest, RewardListsGrantWhatTheyShow) {
         {"no_such_butterfly", 1, 0, PurchaseType::ButterFly},
         {"", 1, 0, PurchaseType::Chest},
     };
-    for (int run = 0; run < 20; ++run) {
+    auto& heaven = Player().Heaven;
+    for (int run = 1; run <= 15; ++run) {
+        SCOPED_TRACE(run);
         const long long gold = Player().Wallet.Get(WalletCurrencyType::Gold);
         const auto granted = Shop().ReceivePurchaseList(entries);
         ASSERT_EQ(granted.size(), 4u);
@@ -141,22 +153,38 @@ TEST_F(ShopControllerTest, RewardListsGrantWhatTheyShow) {
         EXPECT_EQ(granted[2].Name, "butterfly_3");
         EXPECT_EQ(granted[2].Count, 3);
         EXPECT_EQ(granted[3].Name, "butterfly_2");
+        EXPECT_EQ(granted[3].Count, 2);
+        // The rarity entry grants one butterfly, new at first and then a point; the named one
+        // joins with its count less one and gains a point after that.
+        ASSERT_NE(heaven.GetButterfly("butterfly_3"), nullptr);
+        ASSERT_NE(heaven.GetButterfly("butterfly_2"), nullptr);
+        EXPECT_EQ(PointsOf(*heaven.GetButterfly("butterfly_3")), run - 1);
+        EXPECT_EQ(PointsOf(*heaven.GetButterfly("butterfly_2")), run);
     }
 
-    // The fixed-count grant: a rarity's count is what the butterfly gains, shown as granted.
-    Core::Profile::Player fresh;
-    Player().Heaven = fresh.Heaven;
+    // The fixed-count grant: a random rarity is drawn for each grant, one butterfly is given
+    // and the window shows the entry's count.
+    heaven.Butterfly.clear();
+    const long long gems = Player().Wallet.Get(WalletCurrencyType::Gem);
     const std::vector<PurchaseContainer> reward = {{"", 3, 9, PurchaseType::ButterflyRandom}, {"", 10, 50, PurchaseType::Gem}};
-    const auto before = reward;
-    RewardHelper::GetReward(reward);
-    RewardHelper::GetReward(reward);
-    EXPECT_EQ(reward[0].Type, before[0].Type);  // the caller's entry keeps its random kind
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0][0].Count, 3);
-    EXPECT_EQ(shown[0][1].Count, 10);
+    constexpr int grants = 12;
+    for (int i = 0; i < grants; ++i) RewardHelper::GetReward(reward);
+    ASSERT_EQ(shown.size(), static_cast<size_t>(grants));
+    std::set<std::string> drawn;
+    for (const auto& rewards : shown) {
+        ASSERT_EQ(rewards.size(), 2u);
+        EXPECT_EQ(rewards[0].Type, PurchaseType::ButterFly);
+        EXPECT_EQ(rewards[0].Count, 3);
+        EXPECT_EQ(rewards[1].Type, PurchaseType::Gem);
+        EXPECT_EQ(rewards[1].Count, 10);
+        drawn.insert(rewards[0].Name);
+    }
+    EXPECT_GT(drawn.size(), 1u);
+    EXPECT_EQ(heaven.Butterfly.size(), drawn.size());
     int points = 0;
-    for (const auto& owned : Player().Heaven.Butterfly) points += owned->Count + 3 * owned->Level + 1;
-    EXPECT_GE(points, 6);  // two grants of 3 points (a level costs 3)
+    for (const auto& owned : heaven.Butterfly) points += PointsOf(*owned);
+    EXPECT_EQ(points, grants - static_cast<int>(heaven.Butterfly.size()));  // a point for each grant of an owned one
+    EXPECT_EQ(Player().Wallet.Get(WalletCurrencyType::Gem), gems + 10 * grants);
 }
 
 TEST_F(ShopControllerTest, OffersFollowTheirStageSteps) {
