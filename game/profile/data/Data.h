@@ -5,6 +5,7 @@
 #include "game/profile/data/AudioData.h"
 #include "game/profile/data/CommonData.h"
 #include "game/profile/data/FruitData.h"
+#include "game/profile/data/GameLevelMasterSettings.h"
 #include "game/profile/data/GameSettingsData.h"
 #include "game/profile/data/HeavenData.h"
 #include "game/profile/data/HellData.h"
@@ -20,8 +21,7 @@
 namespace Data {
 
 /// The root of the static game tables, held by the provider manager for the whole run.
-/// Each field names one table asset. The reward-chest, league,
-/// New Year and level-settings tables join here, in that order, with their own code.
+/// Each field names one table asset.
 class Data : public DataAsset {
 public:
     using DataAsset::DataAsset;
@@ -38,16 +38,18 @@ public:
     ::StageData& StageData() const { return Table(_stageData); }
     ::LocalizationData& LocalizationData() const { return Table(_localizationData); }
     ::WormData& WormData() const { return Table(_wormData); }
-    ::AudioData& AudioData() const { return Table(_audioData); }
-    ::WantedData& WantedData() const { return Table(_wantedData); }
-    ::CommonData& CommonData() const { return Table(_commonData); }
-    ::HeavenData& HeavenData() const { return Table(_heavenData); }
     ::HellData& HellData() const { return Table(_hellData); }
+    ::HeavenData& HeavenData() const { return Table(_heavenData); }
     ::ShopData& ShopData() const { return Table(_shopData); }
+    ::AudioData& AudioData() const { return Table(_audioData); }
     ::FruitData& FruitData() const { return Table(_fruitData); }
+    ::WantedData& WantedData() const { return Table(_wantedData); }
     ::RewardChestData& RewardChest() const { return Table(_rewardChestData); }
     ::SnakeLeagueData& SnakeLeagueData() const { return Table(_snakeLeagueData); }
-    ::NewYearEventData& NewYearData() const { return Table(_newYearData); }
+    ::NewYearEventData& NewYearData() const { return Table(_newYearEventData); }
+    ::CommonData& CommonData() const { return Table(_commonData); }
+    /// The level settings of a level scene that has none of its own.
+    ::GameLevelMasterSettings& DefaultSettings() const { return Table(_defaultSettings); }
 
     /// Tests and tools assemble a root in code.
     void SetSettingsData(std::shared_ptr<::GameSettingsData> value) { _settingsData = std::move(value); }
@@ -63,16 +65,17 @@ public:
         v("_stageData", _stageData);
         v("_localizationData", _localizationData);
         v("_wormData", _wormData);
-        v("_audioData", _audioData);
-        v("_wantedData", _wantedData);
-        v("_commonData", _commonData);
-        v("_heavenData", _heavenData);
         v("_hellData", _hellData);
+        v("_heavenData", _heavenData);
         v("_shopData", _shopData);
+        v("_audioData", _audioData);
         v("_fruitData", _fruitData);
+        v("_wantedData", _wantedData);
         v("_rewardChestData", _rewardChestData);
         v("_snakeLeagueData", _snakeLeagueData);
-        v("_newYearData", _newYearData);
+        v("_newYearEventData", _newYearEventData);
+        v("_commonData", _commonData);
+        v("_defaultSettings", _defaultSettings);
     }
 
 private:
@@ -86,16 +89,17 @@ private:
     mutable std::shared_ptr<::StageData> _stageData;
     mutable std::shared_ptr<::LocalizationData> _localizationData;
     mutable std::shared_ptr<::WormData> _wormData;
-    mutable std::shared_ptr<::AudioData> _audioData;
-    mutable std::shared_ptr<::WantedData> _wantedData;
-    mutable std::shared_ptr<::CommonData> _commonData;
-    mutable std::shared_ptr<::HeavenData> _heavenData;
     mutable std::shared_ptr<::HellData> _hellData;
+    mutable std::shared_ptr<::HeavenData> _heavenData;
     mutable std::shared_ptr<::ShopData> _shopData;
+    mutable std::shared_ptr<::AudioData> _audioData;
     mutable std::shared_ptr<::FruitData> _fruitData;
+    mutable std::shared_ptr<::WantedData> _wantedData;
     mutable std::shared_ptr<::RewardChestData> _rewardChestData;
     mutable std::shared_ptr<::SnakeLeagueData> _snakeLeagueData;
-    mutable std::shared_ptr<::NewYearEventData> _newYearData;
+    mutable std::shared_ptr<::NewYearEventData> _newYearEventData;
+    mutable std::shared_ptr<::CommonData> _commonData;
+    mutable std::shared_ptr<::GameLevelMasterSettings> _defaultSettings;
 };
 
 }  // namespace Data

@@ -47,6 +47,17 @@ TEST(DataPackTest, ShippedTablesLoadCompleteAndConsistent) {
     EXPECT_NE(data->CommonData().GetCurrencyIcon(WalletCurrencyType::Gem), nullptr);
     EXPECT_NE(data->CommonData().GetPurchasePreview(PurchaseType::Gold), nullptr);
     EXPECT_EQ(data->CommonData().GetPurchasePreview(PurchaseType::Chest), nullptr);
+    EXPECT_FALSE(data->DefaultSettings().AssetPath().empty());
+    EXPECT_FLOAT_EQ(data->DefaultSettings().fixedDeltaTime, 0.01f);
+}
+
+TEST(DataPackTest, TheRootNamesItsTablesInTheirOrder) {
+    engine::FieldNames names;
+    Data::Data().Fields(names);
+    EXPECT_EQ(names.Names, (std::vector<std::string_view>{"_settingsData", "_stageData", "_localizationData", "_wormData",
+                                                          "_hellData", "_heavenData", "_shopData", "_audioData", "_fruitData",
+                                                          "_wantedData", "_rewardChestData", "_snakeLeagueData",
+                                                          "_newYearEventData", "_commonData", "_defaultSettings"}));
 }
 
 }  // namespace
