@@ -32,7 +32,8 @@ HeavenData::HeavenData(Tables tables)
       _butterflyDropPercent(std::move(tables.Drops)),
       _circles(tables.Circles),
       _openCirclesLevel(std::move(tables.OpenCirclesLevel)),
-      _butterflyLevels(std::move(tables.ButterflyLevels)) {}
+      _butterflyLevels(std::move(tables.ButterflyLevels)),
+      _butterflySourceSprites(std::move(tables.SourceSprites)) {}
 
 void HeavenData::Init() {
     VariantTables::Choose(_prices, PrefsType::HeavenPrices, _activePrices, "heaven price");

@@ -43,6 +43,7 @@ public:
         int Circles = 1;
         std::vector<int> OpenCirclesLevel;
         std::vector<int> ButterflyLevels;
+        std::vector<std::string> SourceSprites;
     };
 
     using DataAsset::DataAsset;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "game/core/windows/WindowManager.h"
 #include "game/profile/Progress.h"
 #include "game/profile/ProfilerController.h"
+#include "game/profile/ShopController.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace {
@@ -149,6 +151,77 @@ TEST_F(InitializeTest, ContinuesIntoTheFirstLevelBehindTheLoadingWindow) {
     RunFor(2.1);
     EXPECT_TRUE(windows->IsClosed<WindowLoading>());
 }
+
+/// The first log line equal to `line` throws, standing for a failure at the point that logs it.
+class FailAt {
+public:
+    explicit FailAt(std::string line)
+        : _token(engine::Log::AddListener([this, line = std::move(line)](engine::LogLevel, std::string_view text) {
+              if (_armed && text == line) {
+                  _armed = false;
+                  throw std::runtime_error("disk gone");
+              }
+          })) {}
+    ~FailAt() { engine::Log::RemoveListener(_token); }
+    FailAt(const FailAt&) = delete;
+    FailAt& operator=(const FailAt&) = delete;
+
+private:
+    bool _armed = true;
+    int _token;
+};
+
+struct HandOverFailure {
+    const char* Case;
+    /// The log line of the step that fails.
+    const char* Line;
+    /// What the failure itself logs.
+    const char* Logged;
+    bool ControllersInitialized;
+};
+
+class InitializeHandOverFailureTest : public InitializeTest, public ::testing::WithParamInterface<HandOverFailure> {};
+
+TEST_P(InitializeHandOverFailureTest, StopsTheRestOnceAndForAllWhileTheGameGoesOn) {
+    environment.WriteServices(R"({"remoteConfig": {"mode": "never"}})");
+    std::ofstream(environment.Data() / "profile.wc") << R"({"Id":"saved-player"})";  // loading saves nothing
+    engine::LogCapture log;
+    {
+        FailAt failure(GetParam().Line);
+        Start();
+        RunFor(4.2);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, GetParam().Logged), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Error on get config "), 1);
+    GameMasterManager* master = Manager<GameMasterManager>::Instance();
+    ASSERT_NE(master->Controllers(), nullptr);
+    EXPECT_EQ(master->CurrentPlayer().Id, "saved-player");
+    const auto* shop = dynamic_cast<const ShopController*>(master->Controllers()->ShopController());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->Store() != nullptr, GetParam().ControllersInitialized);
+    const auto storeReady = [] {
+        for (const auto& entry : engine::ServicesJournal::Entries())
+            if (entry["service"] == "store" && entry["event"] == "initialize") return true;
+        return false;
+    };
+    EXPECT_FALSE(storeReady());  // no late initialisation
+    EXPECT_EQ(world.ActiveScene().Name, "Level_1_1");  // the continuation still ran
+
+    // A second hand-over does nothing, although the first one stopped part-way.
+    const Controllers* controllers = master->Controllers();
+    const size_t lines = log.Lines().size();
+    master->OnGetRemoveConfig();
+    EXPECT_EQ(master->Controllers(), controllers);
+    EXPECT_EQ(shop->Store() != nullptr, GetParam().ControllersInitialized);
+    EXPECT_FALSE(storeReady());
+    EXPECT_EQ(log.Lines().size(), lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, InitializeHandOverFailureTest,
+    ::testing::Values(HandOverFailure{"TheProfileControllersInitialisation", "Save profile", "disk gone:profile:1", false},
+                      HandOverFailure{"TheServicesSetUp", "Late Init", "Error on get config disk gone", true}),
+    [](const auto& info) { return std::string(info.param.Case); });
 
 /// Sends every level load into a failure.
 class FailingNavigator : public Core::Profile::IProgressNavigator {
