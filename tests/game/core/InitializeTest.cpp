@@ -180,6 +180,8 @@ struct HandOverFailure {
     bool ControllersInitialized;
 };
 
+void PrintTo(const HandOverFailure& failure, std::ostream* out) { *out << failure.Case; }
+
 class InitializeHandOverFailureTest : public InitializeTest, public ::testing::WithParamInterface<HandOverFailure> {};
 
 TEST_P(InitializeHandOverFailureTest, StopsTheRestOnceAndForAllWhileTheGameGoesOn) {

@@ -173,6 +173,9 @@ struct NullMember {
     engine::Json Reads;
 };
 
+void PrintTo(const NullMember& member, std::ostream* out) { *out << member.Name; }
+void PrintTo(Source source, std::ostream* out) { *out << (source == Source::Document ? "document" : "preference"); }
+
 class ProfilerControllerNullTest : public ::testing::TestWithParam<std::tuple<NullMember, Source>> {
 protected:
     Launcher game;
