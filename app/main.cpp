@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameSystems.h"
 #include "engine/platform/AppOptions.h"
 #include "game/core/GameApp.h"
 
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
         std::cerr << "pelgrin: " << error << "\n";
         return 2;
     }
+    engine::RegisterFrameSystems();
     return RunGame(*options);
 }
