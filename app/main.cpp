@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
         std::cout << "pelgrin " << PELGRIN_VERSION << "\n";
         return 0;
     }
+    if (!options->Check(error)) {
+        std::cerr << "pelgrin: " << error << "\n";
+        return 2;
+    }
     engine::RegisterFrameSystems();
     return RunGame(*options);
 }

@@ -71,8 +71,10 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, std::u
     raw->_hooks = hooks;
     if (typeName && *typeName) raw->_typeName = typeName;
     _components.push_back(std::move(component));
+    Ref<Component> alive(raw);
     World::Current().OnComponentAdded(*raw);
-    return raw;
+    // Its Awake may have destroyed it (or its object) at once.
+    return alive && !raw->IsDestroying() ? raw : nullptr;
 }
 
 void GameObject::InstallTransform(std::unique_ptr<Transform> transform) {

@@ -45,11 +45,12 @@ public:
     int SceneHandle() const { return _scene; }
 
     /// Adds a component; if the object is active, its Awake and OnEnable run before this returns.
+    /// Null when that Awake destroyed the component or its object at once.
     /// Adding a Transform subtype replaces the object's transform, keeping pose and hierarchy.
     template <class T>
     T* AddComponent();
     /// Adds an already made component (the type registry's path); a Transform subtype replaces
-    /// the object's transform.
+    /// the object's transform. Null, as above, when its Awake destroyed it.
     Component* AddComponent(std::unique_ptr<Component> component, std::uint8_t hooks, const char* typeName);
 
     template <class T>

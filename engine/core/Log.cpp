@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/FileRotation.h"
+
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -13,6 +15,8 @@ struct LogState {
     LogLevel Minimum = LogLevel::Info;
     bool Console = true;
     std::ofstream File;
+    std::filesystem::path FilePath;
+    std::uintmax_t FileBytes = 0;  // what the file held when opened plus what was written since
     int NextToken = 1;
     std::vector<std::pair<int, Log::Listener>> Listeners;
 };
@@ -32,6 +36,28 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
+void OpenLogFile(LogState& state) {
+    state.File.open(state.FilePath, std::ios::app);
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(state.FilePath, missing);
+    state.FileBytes = missing ? 0 : size;
+}
+
+// The file has only been appended to, so the count of bytes written tells when it is full
+// without asking the file system on every line.
+void RotateLogWhenFull(LogState& state) {
+    if (state.FileBytes < RotationLimit) return;
+    state.File.close();
+    std::error_code error;
+    const bool rotated = RotateWhenFull(state.FilePath, error);
+    OpenLogFile(state);
+    if (!rotated) {
+        state.File << LevelName(LogLevel::Warning) << ": cannot rotate " << state.FilePath.string() << ": "
+                   << error.message() << '\n';
+        state.FileBytes = 0;  // try again once as much more was written
+    }
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
@@ -44,6 +70,8 @@ void Log::Write(LogLevel level, std::string_view text) {
         if (state.File.is_open()) {
             state.File << LevelName(level) << ": " << text << '\n';
             state.File.flush();
+            state.FileBytes += std::char_traits<char>::length(LevelName(level)) + 2 + text.size() + 1;
+            RotateLogWhenFull(state);
         }
         for (auto& [token, listener] : state.Listeners) listeners.push_back(listener);
     }
@@ -57,9 +85,13 @@ void Log::SetMinimumLevel(LogLevel level) {
 }
 
 void Log::OpenFile(const std::filesystem::path& path) {
-    std::lock_guard lock(State().Mutex);
-    State().File.close();
-    if (!path.empty()) State().File.open(path, std::ios::app);
+    LogState& state = State();
+    std::lock_guard lock(state.Mutex);
+    state.File.close();
+    state.FilePath = path;
+    if (path.empty()) return;
+    OpenLogFile(state);
+    RotateLogWhenFull(state);
 }
 
 void Log::SetConsole(bool enabled) {

@@ -21,7 +21,8 @@ public:
 
     /// Lines below this level are dropped everywhere (default Info).
     static void SetMinimumLevel(LogLevel level);
-    /// Appends every line to this file from now on; an empty path closes it.
+    /// Appends every line to this file from now on; an empty path closes it. Once the file
+    /// reaches RotationLimit it is rotated: the previous one is kept as "<file>.1".
     static void OpenFile(const std::filesystem::path& path);
     /// Silences standard error (headless tests keep their output readable).
     static void SetConsole(bool enabled);

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/platform/GameWindow.h"
@@ -85,6 +86,8 @@ int AppHost::Run(const AppOptions& options, const std::function<void(World&)>& o
     std::signal(SIGTERM, OnSignal);
     if (!options.DataDir.empty()) DataFolder::Set(options.DataDir);
     Log::OpenFile(DataFolder::Path() / "pelgrin.log");
+    // A run killed in the middle of a save leaves its temporaries behind.
+    RemoveInterruptedWrites(DataFolder::Path());
 
     // The window outlives the world, whose render system holds GL objects of its context.
     std::unique_ptr<GameWindow> window;

@@ -1,6 +1,13 @@
 #include "engine/platform/AppOptions.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+#include "engine/assets/Scenes.h"
 
 namespace engine {
 namespace {
@@ -21,7 +28,62 @@ bool ParseNumber(const std::string& text, T& out) {
     }
 }
 
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+// Empty when the folder can be written in, else why not.
+std::string WhyNotWritable(const std::filesystem::path& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0 ? std::string() : std::strerror(errno);
+}
+
+std::string CheckDataDir(const std::string& dir) {
+    std::error_code error;
+    const auto status = std::filesystem::status(dir, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+        return "--data-dir " + Quoted(dir) + " is not a folder";
+    if (!std::filesystem::exists(status) && !std::filesystem::create_directories(dir, error) && error)
+        return "--data-dir " + Quoted(dir) + " cannot be made: " + error.message();
+    if (const std::string why = WhyNotWritable(dir); !why.empty())
+        return "--data-dir " + Quoted(dir) + " cannot be written: " + why;
+    return {};
+}
+
+std::string CheckScene(const std::string& scene) {
+    if (Scenes::IndexOf(scene) >= 0) return {};
+    std::string names;
+    for (const Scenes::Entry& entry : Scenes::List()) names += (names.empty() ? "" : ", ") + entry.Name;
+    return "--scene " + Quoted(scene) + " is not in the scene list (" + names + ")";
+}
+
+std::string CheckInput(const std::string& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) return "--input " + Quoted(file) + " does not exist";
+    if (std::filesystem::is_directory(status)) return "--input " + Quoted(file) + " is a folder, not a script";
+    if (::access(file.c_str(), R_OK) != 0) return "--input " + Quoted(file) + " cannot be read: " + std::strerror(errno);
+    return {};
+}
+
+std::string CheckScreenshot(const std::string& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return "--screenshot " + Quoted(file) + " is a folder";
+    std::filesystem::path folder = std::filesystem::absolute(file, error).parent_path();
+    if (!std::filesystem::is_directory(folder, error))
+        return "--screenshot " + Quoted(file) + ": the folder " + Quoted(folder.string()) + " does not exist";
+    if (const std::string why = WhyNotWritable(folder); !why.empty())
+        return "--screenshot " + Quoted(file) + ": the folder " + Quoted(folder.string()) + " cannot be written: " + why;
+    return {};
+}
+
 }  // namespace
+
+bool AppOptions::Check(std::string& error) const {
+    error.clear();
+    if (!DataDir.empty()) error = CheckDataDir(DataDir);
+    if (error.empty() && !Scene.empty()) error = CheckScene(Scene);
+    if (error.empty() && !Input.empty()) error = CheckInput(Input);
+    if (error.empty() && !Screenshot.empty()) error = CheckScreenshot(Screenshot);
+    return error.empty();
+}
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     AppOptions options;
@@ -100,7 +162,8 @@ const char* AppOptions::Usage() {
            "  --debug            set the debug flag\n"
            "  --size WxH         the window's logical size (default 540x960)\n"
            "  --screenshot FILE  save the last frame as a PNG image\n"
-           "  --input FILE       play scripted input (JSON lines)\n";
+           "  --input FILE       play scripted input (JSON lines)\n"
+           "Exits with 2 when the command line cannot be used.\n";
 }
 
 }  // namespace engine

@@ -24,6 +24,11 @@ struct AppOptions {
 
     /// Parses `args` (without the program name); on a bad argument returns nullopt and sets `error`.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    /// Whether what the options name can be used, before anything starts: the data folder is a
+    /// folder (made when missing) that can be written, the scene is in the scene list, the
+    /// input script is a readable file, the screenshot's folder exists and can be written.
+    /// False with `error` saying what is wrong otherwise.
+    bool Check(std::string& error) const;
     static const char* Usage();
 };
 

@@ -3,17 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/serial/Json.h"
 
 #include <charconv>
-#include <chrono>
-#include <nlohmann/json.hpp>
 #include <system_error>
 
 namespace engine {
 namespace {
 
 struct PreferenceState {
-    nlohmann::ordered_json Values = nlohmann::ordered_json::object();
+    Json Values = Json::object();
     bool Loaded = false;
     bool Changed = false;
 };
@@ -29,7 +28,7 @@ PreferenceState& LoadedState() {
 }
 
 const std::string* Find(std::string_view key) {
-    const nlohmann::ordered_json& values = LoadedState().Values;
+    const Json& values = LoadedState().Values;
     auto found = values.find(key);
     return found == values.end() ? nullptr : found->get_ptr<const std::string*>();
 }
@@ -86,7 +85,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 void PreferenceStore::DeleteAll() {
     PreferenceState& state = LoadedState();
     if (state.Values.empty()) return;
-    state.Values = nlohmann::ordered_json::object();
+    state.Values = Json::object();
     state.Changed = true;
 }
 
@@ -95,7 +94,7 @@ bool PreferenceStore::Save() {
     if (!state.Changed) return true;
     auto file = DataFolder::FileFor(FileName);
     const std::string text =
-        state.Values.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        state.Values.dump(2, ' ', false, Json::error_handler_t::replace);
     if (!file || !WriteFileAtomically(*file, text + '\n')) return false;
     state.Changed = false;
     return true;
@@ -109,17 +108,19 @@ void PreferenceStore::Load() {
     if (!file) return;
     std::optional<std::string> text = ReadFile(*file);
     if (!text) return;
-    auto document = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    Json document;
+    std::string error;
+    if (!ParseJson(*text, FileName, document, error) || !document.is_object()) {
+        if (error.empty()) error = "not a JSON object";
         // Moved aside so that the next save does not bury what might still be recovered by hand.
         if (auto aside = KeepFileAside(*file))
             Log::Error("PreferenceStore: " + file->string() + " is corrupt; kept as " + aside->string() +
-                       " and starting empty");
+                       " and starting empty (" + error + ")");
         return;
     }
     // Every value is text; anything else written by hand is kept as its JSON text.
     for (auto& [key, value] : document.items())
-        state.Values[key] = value.is_string() ? value : nlohmann::ordered_json(value.dump());
+        state.Values[key] = value.is_string() ? value : Json(value.dump());
 }
 
 void PreferenceStore::Reset() { State() = PreferenceState(); }

@@ -29,8 +29,9 @@ public:
     /// Writes the store atomically when it changed since the last Load or Save.
     /// False (and logged) when the write failed; the changes stay pending.
     static bool Save();
-    /// Reads the file, dropping unsaved changes. A missing file gives an empty store; a corrupt
-    /// one is logged, kept aside as "prefs.json.bad-<unix seconds>", and the store starts empty.
+    /// Reads the file, dropping unsaved changes. A missing file gives an empty store; one that
+    /// is corrupt or that the guarded JSON reader refuses (nested too deep) is logged, kept
+    /// aside as "prefs.json.bad-<unix seconds>", and the store starts empty.
     static void Load();
     /// Forgets everything in memory without touching the file; the next use reads it again.
     static void Reset();

@@ -2,16 +2,20 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
-#include <map>
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-constexpr int AtlasSize = 512;
+// Room for a few hundred glyphs at the usual sizes and a few dozen at the largest.
+int AtlasSideFor(int pixelSize) { return pixelSize <= 64 ? 512 : 1024; }
 
 FT_Library Library() {
     static FT_Library library = [] {
@@ -37,6 +41,13 @@ Atlases& All() {
 
 GlyphAtlas* GlyphAtlas::For(const std::string& fontFile, int pixelSize) {
     if (pixelSize < 1) pixelSize = 1;
+    if (pixelSize > MaxPixelSize) {
+        static bool told = false;
+        if (!std::exchange(told, true))
+            Log::Warning("Text of " + std::to_string(pixelSize) + " px is drawn from glyphs of " +
+                         std::to_string(MaxPixelSize) + " px, as is all text larger than that");
+        pixelSize = MaxPixelSize;
+    }
     Atlases& atlases = All();
     if (auto font = atlases.ByFont.find(fontFile); font != atlases.ByFont.end())
         if (auto it = font->second.find(pixelSize); it != font->second.end()) return it->second.get();
@@ -53,7 +64,10 @@ GlyphAtlas* GlyphAtlas::For(const std::string& fontFile, int pixelSize) {
 }
 
 GlyphAtlas::GlyphAtlas(void* face, int pixelSize)
-    : _face(face), _pixelSize(pixelSize), _texture(std::make_shared<Texture2D>(AtlasSize, AtlasSize, Color32(255, 255, 255, 0))) {
+    : _face(face),
+      _pixelSize(pixelSize),
+      _side(AtlasSideFor(pixelSize)),
+      _texture(std::make_shared<Texture2D>(_side, _side, Color32(255, 255, 255, 0))) {
     _texture->Name = "Glyphs";
     _glyphs.reserve(128);
 }
@@ -62,34 +76,68 @@ GlyphAtlas::~GlyphAtlas() { FT_Done_Face(static_cast<FT_Face>(_face)); }
 
 const Glyph* GlyphAtlas::Get(char32_t character) {
     if (auto it = _glyphs.find(character); it != _glyphs.end()) return &it->second;
-    FT_Face face = static_cast<FT_Face>(_face);
-    if (FT_Load_Char(face, character, FT_LOAD_RENDER) != 0) return nullptr;
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
-    const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
-    if (_penX + width + 1 > AtlasSize) {
-        _penX = 1;
-        _penY += _rowHeight + 1;
-        _rowHeight = 0;
+    if (_missing.contains(character)) return nullptr;
+    const Glyph* glyph = Rasterise(character);
+    if (!glyph) _missing.insert(character);
+    return glyph;
+}
+
+bool GlyphAtlas::FindRoom(int width, int height, int& x, int& y) const {
+    x = _penX;
+    y = _penY;
+    if (x + width + 1 > _side) {
+        x = 1;
+        y += _rowHeight + 1;
     }
-    if (_penY + height + 1 > AtlasSize) {
-        if (!_full) Log::Warning("The glyph atlas at " + std::to_string(_pixelSize) + " px is full");
-        _full = true;
+    return x + width + 1 <= _side && y + height + 1 <= _side;
+}
+
+const Glyph* GlyphAtlas::Rasterise(char32_t character) {
+    FT_Face face = static_cast<FT_Face>(_face);
+    if (FT_Load_Char(face, character, FT_LOAD_DEFAULT) != 0) return nullptr;
+    FT_GlyphSlot slot = face->glyph;
+    const auto noRoom = [&] {
+        if (std::exchange(_toldNoRoom, true)) return;
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
+        Log::Warning("The glyph atlas at " + std::to_string(_pixelSize) + " px has no room for " + code +
+                     "; glyphs that do not fit are left out");
+    };
+    // Measured before it is rasterised, so a glyph that cannot fit costs no bitmap.
+    int x = 0, y = 0;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_BBox box;
+        FT_Outline_Get_CBox(&slot->outline, &box);
+        const int width = static_cast<int>(((box.xMax + 63) >> 6) - (box.xMin >> 6));
+        const int height = static_cast<int>(((box.yMax + 63) >> 6) - (box.yMin >> 6));
+        if (!FindRoom(width, height, x, y)) {
+            noRoom();
+            return nullptr;
+        }
+    }
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return nullptr;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
+    if (!FindRoom(width, height, x, y)) {
+        noRoom();
         return nullptr;
     }
     // FreeType's rows run top down; the texture's bottom up.
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const unsigned char coverage = bitmap.buffer[y * bitmap.pitch + x];
-            _texture->SetPixel(_penX + x, _penY + (height - 1 - y), {255, 255, 255, coverage});
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            const unsigned char coverage = bitmap.buffer[row * bitmap.pitch + column];
+            _texture->SetPixel(x + column, y + (height - 1 - row), {255, 255, 255, coverage});
         }
     _texture->Apply();
     Glyph glyph;
-    const float size = static_cast<float>(AtlasSize);
-    glyph.Uv = {_penX / size, _penY / size, width / size, height / size};
+    const float side = static_cast<float>(_side);
+    glyph.Uv = {x / side, y / side, width / side, height / side};
     glyph.Size = {static_cast<float>(width), static_cast<float>(height)};
-    glyph.Offset = {static_cast<float>(face->glyph->bitmap_left), static_cast<float>(face->glyph->bitmap_top - height)};
-    glyph.Advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
-    _penX += width + 1;
+    glyph.Offset = {static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top - height)};
+    glyph.Advance = static_cast<float>(slot->advance.x) / 64.0f;
+    if (y != _penY) _rowHeight = 0;
+    _penX = x + width + 1;
+    _penY = y;
     _rowHeight = std::max(_rowHeight, height);
     return &_glyphs.emplace(character, glyph).first->second;
 }

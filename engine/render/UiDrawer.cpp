@@ -237,7 +237,8 @@ void UiDrawer::DrawText(DrawCollector& collector, const Text& text, const Graphi
     const int pixels = std::max(1, static_cast<int>(std::lround(size * scale)));
     GlyphAtlas* atlas = GlyphAtlas::For(font.File(), pixels);
     if (!atlas) return;
-    const float toLocal = static_cast<float>(size) / static_cast<float>(pixels);
+    // The atlas may hold smaller glyphs than asked for (huge text); they are scaled up to size.
+    const float toLocal = static_cast<float>(size) / static_cast<float>(atlas->PixelSize());
 
     text.BreakLines(_lines);
     const Rect rect = text.Rect().GetRect();

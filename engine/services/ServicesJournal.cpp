@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <mutex>
+#include <utility>
 
+#include "engine/core/FileRotation.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
@@ -13,6 +15,7 @@ namespace {
 struct JournalState {
     std::mutex Lock;
     bool Memory = false;
+    bool RotationFailed = false;  // reported once
     std::vector<Json> Entries;
 };
 
@@ -38,6 +41,9 @@ void ServicesJournal::Record(std::string_view service, std::string_view event, c
     }
     const auto file = DataFolder::FileFor(FileName);
     if (!file) return;
+    std::error_code error;
+    if (!RotateWhenFull(*file, error) && error && !std::exchange(state.RotationFailed, true))
+        Log::Warning("ServicesJournal: cannot rotate " + file->string() + ": " + error.message());
     std::ofstream out(*file, std::ios::app);
     out << DumpCompact(entry) << '\n';
     if (!out) Log::Error("ServicesJournal: cannot append to " + file->string());

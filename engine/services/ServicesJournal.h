@@ -8,7 +8,9 @@
 namespace engine {
 
 /// What the outside-service stand-ins were asked and did, one JSON object per line in the data
-/// folder's "services-journal.jsonl", or in memory for tests. Safe to call from any thread.
+/// folder's "services-journal.jsonl", or in memory for tests. The file is rotated at
+/// RotationLimit, the previous one kept as "services-journal.jsonl.1". Safe to call from any
+/// thread.
 class ServicesJournal {
 public:
     static constexpr std::string_view FileName = "services-journal.jsonl";

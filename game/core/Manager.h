@@ -22,8 +22,9 @@
 template <class T>
 class Manager : public engine::Behaviour {
 public:
-    /// The instance, found or created; null once the application is quitting. Throws when a
-    /// template-made manager's template is missing.
+    /// The instance, found or created; null once the application is quitting (or when a new
+    /// instance's Awake destroyed it and no other is live). Throws when a template-made
+    /// manager's template is missing.
     static T* Instance();
     /// A live instance is registered; never creates one.
     static bool IsExist() { return !IsApplicationQuitting() && _instance.Get() != nullptr; }
@@ -51,6 +52,11 @@ private:
     // The world sets its quitting flag before any quit hook runs, so it serves every T at once
     // and does not outlive the world (a flag of our own would leak into the next one).
     static bool IsApplicationQuitting() { return !engine::World::Exists() || engine::World::Current().IsQuitting(); }
+    /// The registered instance unless it is being destroyed.
+    static T* Live() {
+        T* live = _instance.Get();
+        return live && !live->IsDestroying() ? live : nullptr;
+    }
     static bool IsMadeFromTemplate() {
         const std::string name = TypeName();
         return std::find(_resourceInstance.begin(), _resourceInstance.end(), name) != _resourceInstance.end();
@@ -71,7 +77,7 @@ std::string Manager<T>::TypeName() {
 template <class T>
 T* Manager<T>::Instance() {
     if (IsApplicationQuitting()) return nullptr;
-    if (T* live = _instance.Get(); live && !live->IsDestroying()) return live;
+    if (T* live = Live()) return live;
     if (T* found = engine::FindObjectOfType<T>()) {
         _instance = found;
         return found;
@@ -80,19 +86,23 @@ T* Manager<T>::Instance() {
     if (IsMadeFromTemplate()) {
         engine::GameObject* copy = engine::Instantiate(TemplatePath());
         created = copy ? copy->GetComponentInChildren<T>(true) : nullptr;
-        if (!created) throw std::runtime_error("template '" + TemplatePath() + "' holds no " + TypeName());
     } else {
-        engine::GameObject* object = engine::GameObject::Create(TypeName());
-        created = object->AddComponent<T>();
+        created = engine::GameObject::Create(TypeName())->AddComponent<T>();
     }
-    _instance = created;
-    return created;
+    if (created) {
+        _instance = created;
+        return created;
+    }
+    // The new instance's Awake gave way to one made meanwhile and destroyed itself.
+    if (T* live = Live()) return live;
+    if (IsMadeFromTemplate()) throw std::runtime_error("template '" + TemplatePath() + "' holds no " + TypeName());
+    return nullptr;
 }
 
 template <class T>
 void Manager<T>::OnCreated() {
     T* self = static_cast<T*>(this);
-    if (T* live = _instance.Get(); live && live != self && !live->IsDestroying()) {
+    if (T* live = Live(); live && live != self) {
         engine::DestroyImmediate(&gameObject());
         return;
     }

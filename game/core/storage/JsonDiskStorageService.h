@@ -17,6 +17,9 @@ public:
         : _subFolder(std::move(subFolder)), _formatting(formatting), _useEncode(useEncode) {}
 
     void SetSubFolder(std::string subFolder) { _subFolder = std::move(subFolder); }
+    /// With `keep`, each save makes the document's previous content "<file>.bak" on the way, as
+    /// a hard link of it, never a copy, so the backup is always a whole earlier document.
+    void SetKeepBackup(bool keep) { _keepBackup = keep; }
 
     void Remove(const std::string& key) override;
     /// Does nothing.
@@ -35,4 +38,5 @@ private:
     std::string _subFolder;
     Utils::Formatting _formatting;
     bool _useEncode;
+    bool _keepBackup = false;
 };

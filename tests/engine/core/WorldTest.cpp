@@ -270,6 +270,47 @@ TEST(WorldDestroyInAwake, AnObjectDestroyingItselfInAwakeIsSafe) {
     world.RunFrame(0.01f);
 }
 
+class RemovesItself : public Behaviour {
+public:
+    void Awake() override { DestroyImmediate(this); }
+};
+
+class RemovesItselfLater : public Behaviour {
+public:
+    void Awake() override { Destroy(this); }
+};
+
+class AddsOnDestroy : public Behaviour {
+public:
+    GameObject* Target = nullptr;
+    Component** Added = nullptr;
+    void OnDestroy() override { *Added = Target->AddComponent<SelfDestroyer>(); }
+};
+
+TEST(WorldDestroyInAwake, AddComponentGivesNullWhenAwakeDestroyedTheComponentOrItsObject) {
+    World world;
+    GameObject* object = GameObject::Create("kept");
+    EXPECT_EQ(object->AddComponent<RemovesItself>(), nullptr);
+    EXPECT_EQ(object->GetComponent<RemovesItself>(), nullptr);
+    EXPECT_EQ(GameObject::Create("gone")->AddComponent<SelfDestroyer>(), nullptr);
+
+    // Inside a destroy hook nothing is freed yet, but what Awake destroyed is gone all the same.
+    auto* hook = GameObject::Create("hook")->AddComponent<AddsOnDestroy>();
+    Component* added = hook;
+    hook->Target = GameObject::Create("target");
+    hook->Added = &added;
+    DestroyImmediate(&hook->gameObject());
+    EXPECT_EQ(added, nullptr);
+    EXPECT_EQ(GameObject::Find("target"), nullptr);
+
+    // A destruction at the end of the frame leaves the component there until then.
+    auto* later = object->AddComponent<RemovesItselfLater>();
+    EXPECT_NE(later, nullptr);
+    EXPECT_EQ(object->GetComponent<RemovesItselfLater>(), later);
+    world.RunFrame(0.01f);
+    EXPECT_EQ(object->GetComponent<RemovesItselfLater>(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
 

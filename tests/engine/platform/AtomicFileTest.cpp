@@ -1,9 +1,12 @@
 #include "engine/platform/AtomicFile.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/KilledMidWrite.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -12,7 +15,10 @@ using Names = std::vector<std::string>;
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    void TearDown() override { FailAtomicWritesAt(AtomicWriteStep::None); }
+    void TearDown() override {
+        FailAtomicWritesAt(AtomicWriteStep::None);
+        ProbeAtomicWrites(nullptr);
+    }
 
     TempFolder folder;
     std::filesystem::path target = folder / "profile.wc";
@@ -48,6 +54,8 @@ struct FailureCase {
     const char* Backup;  // what .bak holds afterwards
 };
 
+void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.Name; }
+
 class AtomicFileFailureTest : public AtomicFileTest,
                               public ::testing::WithParamInterface<FailureCase> {};
 
@@ -75,6 +83,90 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, AtomicFileFailureTest,
                                            FailureCase{"Backup", AtomicWriteStep::Backup, "first"},
                                            FailureCase{"Replace", AtomicWriteStep::Replace, "second"}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+ino_t InodeOf(const std::filesystem::path& file) {
+    struct stat facts {};
+    return ::stat(file.c_str(), &facts) == 0 ? facts.st_ino : 0;
+}
+
+TEST_F(AtomicFileTest, TheBackupIsThePreviousVersionItselfNeverACopy) {
+    ASSERT_TRUE(WriteFileAtomically(target, "one"));
+    const ino_t one = InodeOf(target);
+    ASSERT_TRUE(WriteFileAtomically(target, "two"));
+    EXPECT_EQ(InodeOf(folder / "profile.wc.bak"), one);
+    EXPECT_NE(InodeOf(target), one);
+}
+
+TEST_F(AtomicFileTest, WithoutHardLinksTheWriteGoesOnAndTheBackupStaysWhole) {
+    ASSERT_TRUE(WriteFileAtomically(target, "first"));
+    ASSERT_TRUE(WriteFileAtomically(target, "second"));
+    LogCapture capture;
+    FailAtomicWritesAt(AtomicWriteStep::Link);
+    EXPECT_TRUE(WriteFileAtomically(target, "third"));
+    EXPECT_TRUE(WriteFileAtomically(target, "fourth"));
+    EXPECT_EQ(ReadFile(target), "fourth");
+    EXPECT_EQ(ReadFile(folder / "profile.wc.bak"), "first");
+    EXPECT_EQ(folder.Names(), (Names{"profile.wc", "profile.wc.bak"}));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+}
+
+struct KillCase {
+    const char* Name;
+    AtomicWriteStep After;
+    const char* Target;  // what the target holds after the kill
+    const char* Backup;  // and its .bak
+    int Strays;          // files the kill left behind
+};
+
+void PrintTo(const KillCase& kill, std::ostream* out) { *out << kill.Name; }
+
+class AtomicFileKillTest : public AtomicFileTest, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(AtomicFileKillTest, LeavesWholeDocumentsAndStraysTheNextStartRemoves) {
+    ASSERT_TRUE(WriteFileAtomically(target, "first"));
+    ASSERT_TRUE(WriteFileAtomically(target, "second"));
+    ASSERT_TRUE(KilledMidWrite(GetParam().After, [&] { WriteFileAtomically(target, "third"); }));
+
+    EXPECT_EQ(ReadFile(target), GetParam().Target);
+    EXPECT_EQ(ReadFile(folder / "profile.wc.bak"), GetParam().Backup);
+    EXPECT_EQ(folder.Names().size(), 2u + GetParam().Strays);
+    LogCapture capture;
+    EXPECT_EQ(RemoveInterruptedWrites(folder.Path()), GetParam().Strays);
+    EXPECT_EQ(folder.Names(), (Names{"profile.wc", "profile.wc.bak"}));
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "interrupted writes"), GetParam().Strays > 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterEveryStep, AtomicFileKillTest,
+                         ::testing::Values(KillCase{"Write", AtomicWriteStep::Write, "second", "first", 1},
+                                           KillCase{"Sync", AtomicWriteStep::Sync, "second", "first", 1},
+                                           KillCase{"Link", AtomicWriteStep::Link, "second", "first", 2},
+                                           KillCase{"Backup", AtomicWriteStep::Backup, "second", "second", 1},
+                                           KillCase{"Replace", AtomicWriteStep::Replace, "third", "second", 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(AtomicFileTest, OnlyStraysOfWritersNoLongerRunningAreRemoved) {
+    const pid_t gone = EndedProcess();
+    ASSERT_GT(gone, 0);
+    const std::string dead = std::to_string(gone), own = std::to_string(::getpid());
+    const Names strays{"prefs.json.bak-" + dead + "-4", "prefs.json.tmp-" + dead + "-3",
+                       "profile.wc.tmp-" + dead + "-0"};
+    const Names kept{"notes.tmp-x-1",          "prefs.json",   "profile.wc.bad-1700000000",
+                     "profile.wc.tmp-" + own + "-9", "short.tmp-12", "tmp-" + dead + "-1"};
+    for (const auto& name : strays) ASSERT_TRUE(WriteFileAtomically(folder / name, "x", false));
+    for (const auto& name : kept) ASSERT_TRUE(WriteFileAtomically(folder / name, "x", false));
+    std::filesystem::create_directory(folder / ("saves.tmp-" + dead + "-2"));
+
+    LogCapture capture;
+    EXPECT_EQ(RemoveInterruptedWrites(folder.Path()), 3);
+    Names left = kept;
+    left.push_back("saves.tmp-" + dead + "-2");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(folder.Names(), left);
+    ASSERT_EQ(capture.Count(LogLevel::Warning), 1);
+    for (const auto& name : strays) EXPECT_TRUE(capture.Contains(name)) << name;
+    EXPECT_EQ(RemoveInterruptedWrites(folder.Path()), 0);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+}
 
 TEST_F(AtomicFileTest, FailsCleanlyWhenTheFolderIsMissing) {
     LogCapture capture;

@@ -126,11 +126,20 @@ TEST_F(PreferenceStoreTest, AFailedSaveKeepsTheChangesPending) {
     EXPECT_EQ(PreferenceStore::GetString("Vibration"), "false");
 }
 
+struct CorruptShape {
+    const char* Name;
+    std::string Text;
+};
+
+// The name alone, so a listing of the tests does not print a whole file.
+void PrintTo(const CorruptShape& shape, std::ostream* out) { *out << shape.Name; }
+
 class CorruptPreferencesTest : public PreferenceStoreTest,
-                               public ::testing::WithParamInterface<std::string> {};
+                               public ::testing::WithParamInterface<CorruptShape> {};
 
 TEST_P(CorruptPreferencesTest, AreKeptAsideAndTheStoreStartsEmpty) {
-    ASSERT_TRUE(WriteFileAtomically(file, GetParam(), false));
+    const std::string& text = GetParam().Text;
+    ASSERT_TRUE(WriteFileAtomically(file, text, false));
     LogCapture capture;
 
     EXPECT_FALSE(PreferenceStore::HasKey("SoundOn"));
@@ -138,22 +147,23 @@ TEST_P(CorruptPreferencesTest, AreKeptAsideAndTheStoreStartsEmpty) {
     const std::vector<std::string> names = folder.Names();
     ASSERT_EQ(names.size(), 1u);
     EXPECT_TRUE(names[0].starts_with("prefs.json.bad-")) << names[0];
-    EXPECT_EQ(ReadFile(folder / names[0]), GetParam());
+    EXPECT_EQ(ReadFile(folder / names[0]), text);
 
     // The next save starts a fresh file and leaves the kept copy alone.
     PreferenceStore::SetString("SoundOn", "true");
     ASSERT_TRUE(PreferenceStore::Save());
-    EXPECT_EQ(ReadFile(folder / names[0]), GetParam());
+    EXPECT_EQ(ReadFile(folder / names[0]), text);
 }
 
-std::string ShapeName(const ::testing::TestParamInfo<std::string>& info) {
-    const char* names[] = {"Torn", "NotAnObject", "Empty"};
-    return names[info.index];
-}
+// 100 KB nested 50,000 deep: refused by the depth guard before it reaches the parser.
+const std::string NestedTooDeep = "{\"SoundOn\": " + std::string(50000, '[') + std::string(50000, ']') + "}";
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CorruptPreferencesTest,
-                         ::testing::Values("{\"SoundOn\": \"tr", "[\"not\", \"an object\"]", ""),
-                         ShapeName);
+                         ::testing::Values(CorruptShape{"Torn", "{\"SoundOn\": \"tr"},
+                                           CorruptShape{"NotAnObject", "[\"not\", \"an object\"]"},
+                                           CorruptShape{"Empty", ""},
+                                           CorruptShape{"NestedTooDeep", NestedTooDeep}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PreferenceStoreTest, HandWrittenNonTextValuesReadAsTheirJson) {
     ASSERT_TRUE(WriteFileAtomically(file, R"({"SessionNumber": 5, "Agreement": true})"));

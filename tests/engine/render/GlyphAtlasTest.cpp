@@ -42,5 +42,32 @@ TEST(GlyphAtlasTest, AnUnreadableFontIsLoggedOnce) {
     EXPECT_EQ(log.Count("font.ttf"), 1);
 }
 
+TEST(GlyphAtlasTest, HugeTextIsRasterisedAtTheCapAndToldOnce) {
+    LogCapture log;
+    GlyphAtlas* atlas = GlyphAtlas::For(Font, 48 * 450);  // 48 px on a canvas scaled 450 times
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->PixelSize(), GlyphAtlas::MaxPixelSize);
+    EXPECT_EQ(GlyphAtlas::For(Font, 100000), atlas);
+    const Glyph* w = atlas->Get(U'W');
+    ASSERT_TRUE(w);
+    EXPECT_LE(w->Size.y, GlyphAtlas::MaxPixelSize * 1.5f);
+    EXPECT_LE(log.Count(LogLevel::Warning, "drawn from glyphs of"), 1);  // once for the whole run
+}
+
+TEST(GlyphAtlasTest, AGlyphThatDoesNotFitIsRememberedAndToldOnce) {
+    GlyphAtlas* atlas = GlyphAtlas::For(Font, GlyphAtlas::MaxPixelSize);
+    ASSERT_TRUE(atlas);
+    LogCapture log;
+    // Every code point gets a glyph (the font's box for what it lacks), until the atlas is full.
+    char32_t refused = 0;
+    for (char32_t c = U'A'; c < U'A' + 2000 && !refused; ++c)
+        if (!atlas->Get(c)) refused = c;
+    ASSERT_NE(refused, 0u) << "the atlas never filled";
+    for (char32_t c = refused; c < refused + 200; ++c) atlas->Get(c);
+    EXPECT_EQ(atlas->Get(refused), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "has no room"), 1);
+    EXPECT_TRUE(atlas->Get(U'A'));  // what fitted stays
+}
+
 }  // namespace
 }  // namespace engine

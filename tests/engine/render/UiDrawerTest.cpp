@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
@@ -122,6 +123,29 @@ TEST_F(UiDrawerTest, TextDrawsAQuadPerVisibleGlyph) {
     text->SetLook(TextLook::Outline);
     item = &ItemOf(Overlay(), "Label");
     EXPECT_EQ(item->VertexCount, 3u * 6 * 9);
+}
+
+TEST_F(UiDrawerTest, HugeTextIsDrawnAtItsSizeFromCappedGlyphs) {
+    // A reference width of 1.2 scales the canvas 900 times: 40 units of text are 36,000 pixels.
+    Canvas& canvas = MakeCanvas("Canvas");
+    canvas.SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+    canvas.SetReferenceResolution({1.2f, 960});
+    canvas.SetMatchWidthOrHeight(0);
+    RectTransform& rect = MakeRect("Label", &canvas.transform(), {100, 100});
+    auto* text = rect.gameObject().AddComponent<Text>();
+    text->SetText("H");
+    text->SetFontSize(40);
+    const DrawItem& item = ItemOf(Overlay(), "Label");
+    ASSERT_EQ(item.VertexCount, 6u);
+    ASSERT_NEAR(canvas.ScaleFactor(), 900, 1);
+    float low = 1e30f, high = -1e30f;
+    for (std::uint32_t i = 0; i < item.VertexCount; ++i) {
+        const float y = render.Frame().Vertices[item.FirstVertex + i].Position.y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    // The capital stands about three quarters of the font size tall, in canvas units.
+    EXPECT_NEAR((high - low) / canvas.ScaleFactor(), 0.73f * 40, 2);
 }
 
 }  // namespace

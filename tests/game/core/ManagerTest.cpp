@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
@@ -48,6 +49,30 @@ TEST(Manager, ASecondInstanceRemovesItsOwnObjectAndTheFirstStays) {
     EXPECT_EQ(Manager<Plain>::Instance(), first);
     EXPECT_EQ(engine::GameObject::Find("intruder"), nullptr);
     EXPECT_EQ(first->Awakened, 1);
+}
+
+// Its Awake places another instance first, so the one being made gives way and destroys itself.
+class Yielding : public Manager<Yielding> {
+public:
+    static inline bool placeFirst = false;
+
+protected:
+    void Awake() override {
+        if (std::exchange(placeFirst, false)) engine::GameObject::Create("placed")->AddComponent<Yielding>();
+        Manager::Awake();
+    }
+};
+
+const bool yieldingRegistered = (engine::ComponentTypes::Register<Yielding>("Yielding"), true);
+
+TEST(Manager, AnInstanceGivingWayInItsAwakeLeavesTheOtherRegistered) {
+    engine::World world;
+    Yielding::placeFirst = true;
+    Yielding* instance = Manager<Yielding>::Instance();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->gameObject().Name(), "placed");
+    EXPECT_EQ(Manager<Yielding>::Instance(), instance);
+    EXPECT_EQ(engine::GameObject::Find("Yielding"), nullptr);
 }
 
 TEST(Manager, APlacedInstanceIsFoundAndKeepsWorkingAfterItsHook) {

@@ -4,11 +4,13 @@
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
 #include "tests/game/profile/ProfileTestSupport.h"
+#include "tests/support/KilledMidWrite.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -281,6 +283,39 @@ TEST_F(ProfilerControllerTest, ATextWhereANumberStandsLeavesEitherSourceUnread) 
     EXPECT_NE(game.Player().Id, id);
     EXPECT_EQ(game.Player().Wallet.Get(WalletCurrencyType::Gold), 0);
     EXPECT_TRUE(PrefsHelper::IsExist(PrefsType::ProfileData));  // kept for the next start
+ino_t InodeOf(const std::filesystem::path& file) {
+    struct stat facts {};
+    return ::stat(file.c_str(), &facts) == 0 ? facts.st_ino : 0;
+}
+
+TEST_F(ProfilerControllerTest, EachSaveKeepsThePreviousDocumentItselfAsTheBackup) {
+    game.Launch();
+    game.Player().Wallet.Add(WalletCurrencyType::Gold, 1);
+    const std::string previous = Read(game.Document());
+    const ino_t previousFile = InodeOf(game.Document());
+    game.Player().Wallet.Add(WalletCurrencyType::Gold, 1);
+    const std::filesystem::path backup = game.environment.Data() / "profile.wc.bak";
+    EXPECT_EQ(Read(backup), previous);
+    EXPECT_EQ(InodeOf(backup), previousFile);  // the same file, not a copy that a kill could tear
+}
+
+TEST_F(ProfilerControllerTest, AKillAtAnyPointOfASaveLeavesWholeDocumentsThatLoad) {
+    game.Launch();
+    game.Player().Wallet.Add(WalletCurrencyType::Gold, 40);
+    const std::filesystem::path backup = game.environment.Data() / "profile.wc.bak";
+    using Step = engine::AtomicWriteStep;
+    for (Step step : {Step::Write, Step::Sync, Step::Link, Step::Backup, Step::Replace}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        const int gold = game.Player().Wallet.Get(WalletCurrencyType::Gold);
+        ASSERT_TRUE(engine::KilledMidWrite(step, [&] { game.Player().Wallet.Add(WalletCurrencyType::Gold, 1); }));
+        for (const auto& file : {game.Document(), backup})
+            EXPECT_NO_THROW(Utils::FromJson<Dto::Profile::Player>(Read(file))) << file;
+        engine::LogCapture log;
+        game.Launch();
+        EXPECT_FALSE(log.Contains("Cant read file"));
+        const int loaded = game.Player().Wallet.Get(WalletCurrencyType::Gold);
+        EXPECT_TRUE(loaded == gold || loaded == gold + 1) << loaded;
+    }
 }
 
 struct BadDocument {
