@@ -15,6 +15,8 @@ using Core::Profile::Player;
 
 void ProfilerController::OnAwaken() {
     _jsonService = std::make_unique<JsonDiskStorageService>(std::string(), Utils::Formatting::None, false);
+    // Each save keeps the document it replaces as the backup, without copying it.
+    _jsonService->SetKeepBackup(true);
     Load();
     if (_currentPlayer) return;
     try {
@@ -91,12 +93,7 @@ void ProfilerController::Save() {
     if (_preventSave || !_currentPlayer || !_jsonService) return;
     engine::Log::Info("Save profile");
     try {
-        const Dto::Profile::Player record = Dto::Profile::Player::Convert(*_currentPlayer);
-        const auto document = _jsonService->PathFor(std::string(FileName));
-        std::error_code error;
-        if (document && std::filesystem::exists(*document, error))
-            std::filesystem::copy_file(*document, *BackupPath(), std::filesystem::copy_options::overwrite_existing, error);
-        _jsonService->Save(std::string(FileName), record);
+        _jsonService->Save(std::string(FileName), Dto::Profile::Player::Convert(*_currentPlayer));
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("[NONE_FATAL][SAVE_PROFILE]") + error.what());
     }

@@ -39,7 +39,7 @@ void JsonDiskStorageService::SaveJson(const std::string& key, const engine::Json
                                  : engine::DumpCompact(data);
     std::error_code error;
     std::filesystem::create_directories(path->parent_path(), error);
-    if (!engine::WriteFileAtomically(*path, _useEncode ? Utils::Base64Encode(text) : text, false))
+    if (!engine::WriteFileAtomically(*path, _useEncode ? Utils::Base64Encode(text) : text, _keepBackup))
         throw std::runtime_error("Cannot save document " + path->string());
 }
 

@@ -17,6 +17,8 @@ public:
         : _subFolder(std::move(subFolder)), _formatting(formatting), _useEncode(useEncode) {}
 
     void SetSubFolder(std::string subFolder) { _subFolder = std::move(subFolder); }
+    /// From now on each save keeps the document it replaces as "<file>.bak".
+    void SetKeepBackup(bool keep) { _keepBackup = keep; }
 
     void Remove(const std::string& key) override;
     /// Does nothing.
@@ -35,4 +37,5 @@ private:
     std::string _subFolder;
     Utils::Formatting _formatting;
     bool _useEncode;
+    bool _keepBackup = false;
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -142,6 +144,25 @@ TEST_F(ProfilerControllerTest, FailedWriteIsLoggedAndKeepsThePlayer) {
     engine::FailAtomicWritesAt(engine::AtomicWriteStep::None);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "[NONE_FATAL][SAVE_PROFILE]"), 1);
     EXPECT_EQ(game.Player().Wallet.Get(WalletCurrencyType::Gold), 5);
+}
+
+ino_t Inode(const std::filesystem::path& file) {
+    struct stat facts {};
+    return ::stat(file.c_str(), &facts) == 0 ? facts.st_ino : 0;
+}
+
+TEST_F(ProfilerControllerTest, EachSaveKeepsThePreviousDocumentItselfAsTheBackup) {
+    game.Launch();
+    const std::filesystem::path backup = game.Document().string() + ".bak";
+    for (int save = 1; save <= 3; ++save) {
+        const std::string previous = Read(game.Document());
+        const ino_t previousFile = Inode(game.Document());
+        game.Player().Wallet.Add(WalletCurrencyType::Gold, save);
+        EXPECT_EQ(Read(backup), previous) << save;
+        // The same file, not a copy of it.
+        EXPECT_EQ(Inode(backup), previousFile) << save;
+        EXPECT_NE(Inode(game.Document()), previousFile) << save;
+    }
 }
 
 struct BadDocument {
