@@ -1,12 +1,13 @@
 // Saving the profile: every change of the profile writes the whole document.
-// Target: converting and writing a mid-game profile takes at most 1 ms without the fsync
-// (BM_ProfileSaveNoSync); BM_ProfileSave is the real save, fsync included, for comparison.
+// Target: a mid-game save (converting, writing the temporary, keeping the backup, replacing the
+// document) takes at most 0.5 ms of CPU plus its fsyncs. BM_ProfileSave is the real save in the
+// temporary folder; BM_ProfileSaveNoSync the same save in a folder in memory (/dev/shm where
+// there is one), whose fsyncs cost nothing.
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/serial/Serial.h"
 #include "game/core/GameMasterManager.h"
 #include "game/core/ProviderManager.h"
 #include "game/profile/ProfilerController.h"
@@ -15,14 +16,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
+#include <filesystem>
 
 namespace {
 
 /// A player twenty stages in: stages done, worms waiting, purchases, a league of 30 rows.
 class MidGame {
 public:
-    MidGame() {
+    explicit MidGame(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) : _folder(parent) {
+        engine::Log::SetConsole(false);
         engine::DataFolder::Set(_folder.Path());
         engine::PreferenceStore::Reset();
         world.Time().FixedDeltaTime = 0.01f;
@@ -43,10 +45,11 @@ public:
     ~MidGame() {
         engine::PreferenceStore::Reset();
         engine::DataFolder::Set({});
+        engine::Log::SetConsole(true);
     }
 
     ProfilerController& Controller() { return *ProfilerController::Find(); }
-    const std::filesystem::path& Folder() const { return _folder.Path(); }
+    std::uintmax_t Bytes() const { return std::filesystem::file_size(_folder / "profile.wc"); }
 
 private:
     engine::TempFolder _folder;
@@ -58,19 +61,20 @@ public:
 void BM_ProfileSave(benchmark::State& state) {
     MidGame game;
     for (auto _ : state) game.Controller().Save();
+    state.counters["bytes"] = static_cast<double>(game.Bytes());
 }
 BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMicrosecond);
 
+std::filesystem::path MemoryFolder() {
+    std::error_code error;
+    return std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
+                                                            : std::filesystem::temp_directory_path();
+}
+
 void BM_ProfileSaveNoSync(benchmark::State& state) {
-    MidGame game;
-    const std::filesystem::path file = game.Folder() / "profile-nosync.wc";
-    size_t bytes = 0;
-    for (auto _ : state) {
-        const std::string text = engine::ToJsonText(Dto::Profile::Player::Convert(*ProfilerController::Current()));
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-        bytes = text.size();
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
+    MidGame game(MemoryFolder());
+    for (auto _ : state) game.Controller().Save();
+    state.counters["bytes"] = static_cast<double>(game.Bytes());
 }
 BENCHMARK(BM_ProfileSaveNoSync)->Unit(benchmark::kMicrosecond);
 

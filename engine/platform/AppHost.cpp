@@ -80,7 +80,8 @@ void PaceFrame(std::chrono::steady_clock::time_point frameStart, int targetFrame
 
 void AppHost::RequestQuit() { quitRequested = true; }
 
-int AppHost::Run(const AppOptions& options, const std::function<void(World&)>& onStart) {
+int AppHost::Run(const AppOptions& options, const std::function<void(World&)>& onStart,
+                 const std::function<void(World&)>& afterFrame) {
     quitRequested = false;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -120,6 +121,7 @@ int AppHost::Run(const AppOptions& options, const std::function<void(World&)>& o
             last = now;
         }
         world.RunFrame(delta);
+        if (afterFrame) afterFrame(world);
         const TimeState& time = world.Time();
         const bool finished = quitRequested || (options.Frames && time.FrameCount >= *options.Frames) ||
                               (options.Seconds && time.GameTime + 1e-6 >= *options.Seconds);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -14,6 +15,7 @@ struct DataFolderState {
     std::mutex Mutex;
     std::filesystem::path Chosen;
     std::filesystem::path Created;  // the folder last made sure of, so each is created once
+    std::atomic<unsigned> Generation{0};
 };
 
 DataFolderState& State() {
@@ -53,7 +55,10 @@ void DataFolder::Set(std::filesystem::path folder) {
     if (!folder.empty()) folder = std::filesystem::absolute(folder);
     std::lock_guard lock(State().Mutex);
     State().Chosen = std::move(folder);
+    ++State().Generation;
 }
+
+unsigned DataFolder::Generation() { return State().Generation.load(); }
 
 std::filesystem::path DataFolder::Path() {
     DataFolderState& state = State();

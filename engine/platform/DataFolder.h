@@ -19,6 +19,8 @@ public:
     /// else (empty, ".", containing '/', '\\', "..", or NUL) is refused: an error is logged and
     /// the result is empty, so outside input never escapes the folder.
     static std::optional<std::filesystem::path> FileFor(std::string_view name);
+    /// Grows with every Set, so whoever keeps a file of the folder open knows to reopen it.
+    static unsigned Generation();
 };
 
 }  // namespace engine

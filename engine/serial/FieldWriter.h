@@ -22,12 +22,26 @@ private:
     WriteContext& _ctx;
 };
 
+/// Counts a record's fields.
+struct FieldCounter {
+    std::size_t Count = 0;
+    template <class T>
+    void operator()(std::string_view, const T&) { ++Count; }
+};
+
 template <SerialRecord T>
 void WriteFieldsInto(const T& record, Json& out, WriteContext& ctx) {
     if (!out.is_object()) out = Json::object();
-    FieldWriter writer(out, ctx);
     // Fields is one list for reading and writing, so it is not const; writing only reads it.
-    const_cast<T&>(record).Fields(writer);
+    T& fields = const_cast<T&>(record);
+    // Room for every member up front: a growing object copies its members, subtrees and all,
+    // because their keys are const and cannot be moved.
+    FieldCounter counter;
+    fields.Fields(counter);
+    auto& members = out.get_ref<Json::object_t&>();
+    members.reserve(members.size() + counter.Count);
+    FieldWriter writer(out, ctx);
+    fields.Fields(writer);
 }
 
 template <SerialRecord T>

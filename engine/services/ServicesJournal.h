@@ -16,7 +16,9 @@ public:
     static constexpr std::string_view FileName = "services-journal.jsonl";
 
     /// Appends {"time", "service", "event", ...details}; time is the run's real seconds.
-    static void Record(std::string_view service, std::string_view event, const Json& details = Json::object());
+    /// Once warm, a record allocates nothing beyond what its caller built.
+    static void Record(std::string_view service, std::string_view event);
+    static void Record(std::string_view service, std::string_view event, const Json& details);
 
     /// Keeps entries in memory instead of the file (tests), until switched back.
     static void UseMemory(bool memory);

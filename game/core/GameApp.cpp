@@ -6,12 +6,12 @@
 #include "engine/platform/DeviceFacts.h"
 #include "engine/services/ServiceScheduler.h"
 
-int RunGame(const engine::AppOptions& options) {
+int RunGame(const engine::AppOptions& options, const std::function<void(engine::World&)>& afterFrame) {
     // A --debug run takes the editor's branches (the debug flag, the short start-up wait).
     engine::DeviceFacts::SetIsEditor(options.Debug);
     return engine::AppHost::Run(options, [&](engine::World& world) {
         world.Time().FixedDeltaTime = 0.01f;
         world.System<engine::ServiceScheduler>();
         engine::Scenes::LoadScene(options.Scene.empty() ? std::string("Initialize") : options.Scene);
-    });
+    }, afterFrame);
 }

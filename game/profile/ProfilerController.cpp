@@ -15,6 +15,7 @@ using Core::Profile::Player;
 
 void ProfilerController::OnAwaken() {
     _jsonService = std::make_unique<JsonDiskStorageService>(std::string(), Utils::Formatting::None, false);
+    // Each save keeps the document it replaces as the backup, without copying it.
     _jsonService->SetKeepBackup(true);
     Load();
     if (_currentPlayer) return;
@@ -92,8 +93,7 @@ void ProfilerController::Save() {
     if (_preventSave || !_currentPlayer || !_jsonService) return;
     engine::Log::Info("Save profile");
     try {
-        const Dto::Profile::Player record = Dto::Profile::Player::Convert(*_currentPlayer);
-        _jsonService->Save(std::string(FileName), record);
+        _jsonService->Save(std::string(FileName), Dto::Profile::Player::Convert(*_currentPlayer));
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("[NONE_FATAL][SAVE_PROFILE]") + error.what());
     }

@@ -9,11 +9,11 @@
 
 namespace engine {
 
-/// A fresh, empty folder under the system's temporary folder, removed with everything in it.
+/// A fresh, empty folder under `parent` (the system's temporary folder), removed with everything in it.
 class TempFolder {
 public:
-    TempFolder()
-        : _path(std::filesystem::temp_directory_path() / ("pelgrin-test-" + Guid::NewGuid())) {
+    explicit TempFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+        : _path(parent / ("pelgrin-test-" + Guid::NewGuid())) {
         std::filesystem::create_directories(_path);
     }
     ~TempFolder() {

@@ -1,10 +1,12 @@
 #include "game/core/audio/AudioManager.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/tween/TweenValues.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Paths.h"
 #include "game/core/ProviderManager.h"
@@ -24,6 +26,15 @@ namespace {
 const GameSettingsData* Settings() {
     return Manager<ProviderManager>::IsExist() ? &Manager<ProviderManager>::Instance()->Data().SettingsData() : nullptr;
 }
+
+// The music channel's volume, for its fades.
+constexpr engine::TweenAccessor VolumeAccess{
+    [](engine::Object& source) {
+        return engine::TweenValues::Scalar(static_cast<engine::AudioSource&>(source).Volume());
+    },
+    [](engine::Object& source, const engine::Vector4& volume) {
+        static_cast<engine::AudioSource&>(source).SetVolume(volume.x);
+    }};
 
 bool IsMenuMusicScene(const std::string& previous) {
     return previous.empty() || previous == "Hell" || previous == "Snake" || previous == "Heaven" ||
@@ -174,17 +185,16 @@ void AudioManager::PlayMusic(std::string_view id, bool fromSequence) {
 
     // A new request drops the switch still pending from the last one.
     _musicFade.Kill();
+    _nextMusic.reset();
     const float fadeOut = music.Volume() * 0.5f;
     if (fadeOut <= 0) {
         SwitchMusic(std::move(clip));
         return;
     }
-    engine::Ref<engine::AudioSource> target(&music);
-    _musicFade = engine::Tweens::To([target] { return target->Volume(); }, [target](float v) { target->SetVolume(v); },
-                                    0.0f, fadeOut)
-                     .SetTarget(&music)
+    _nextMusic = std::move(clip);
+    _musicFade = engine::Tweens::Make(music, VolumeAccess, engine::TweenValues::Scalar(0.0f), fadeOut)
                      .SetUpdate(engine::UpdateType::RealTime)
-                     .OnComplete([this, clip] { SwitchMusic(clip); });
+                     .OnComplete([this] { SwitchMusic(std::move(_nextMusic)); });
 }
 
 void AudioManager::SwitchMusic(std::shared_ptr<engine::AudioClip> clip) {
@@ -193,10 +203,7 @@ void AudioManager::SwitchMusic(std::shared_ptr<engine::AudioClip> clip) {
     music.SetClip(clip);
     if (!clip) return;  // the music falls silent
     music.Play();
-    engine::Ref<engine::AudioSource> target(&music);
-    _musicFade = engine::Tweens::To([target] { return target->Volume(); }, [target](float v) { target->SetVolume(v); },
-                                    MusicVolume(), MusicFadeIn)
-                     .SetTarget(&music)
+    _musicFade = engine::Tweens::Make(music, VolumeAccess, engine::TweenValues::Scalar(MusicVolume()), MusicFadeIn)
                      .SetUpdate(engine::UpdateType::RealTime);
 }
 
@@ -207,15 +214,18 @@ void AudioManager::PlayMusicSequence(std::vector<std::string> random, std::strin
 
 engine::Routine AudioManager::PlayMusicSequenceCor(std::vector<std::string> random, std::string last) {
     co_await engine::NextFrame();
+    // One list for every round: the shuffled ids, then `last`.
+    std::vector<std::string> playList = random;
+    playList.push_back(std::move(last));
+    const size_t shuffled = random.size();
     while (true) {
-        std::vector<std::string> pool = random;
-        std::vector<std::string> playList;
-        while (!pool.empty()) {
-            const int index = engine::Random::Range(0, static_cast<int>(pool.size()));
-            playList.push_back(std::move(pool[static_cast<size_t>(index)]));
-            pool.erase(pool.begin() + index);
+        // Drawn one by one from what is left of `random`, the rest keeping their order.
+        std::copy(random.begin(), random.end(), playList.begin());
+        for (size_t i = 0; i < shuffled; ++i) {
+            const auto rest = playList.begin() + static_cast<std::ptrdiff_t>(i);
+            const int pick = engine::Random::Range(0, static_cast<int>(shuffled - i));
+            std::rotate(rest, rest + pick, rest + pick + 1);
         }
-        playList.push_back(last);
         for (const std::string& id : playList) {
             if (auto clip = GetClip(id)) {
                 PlayMusic(id, true);

@@ -103,6 +103,8 @@ private:
     engine::Ref<engine::AudioSource> _voiceSource;
     std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> _catch;
     engine::TweenHandle _musicFade;
+    // The clip the running fade-out switches to.
+    std::shared_ptr<engine::AudioClip> _nextMusic;
     float _musicVolume = 1;
     float _soundVolume = 1;
     float _musicMultiplierVolume = 1;

@@ -1,7 +1,6 @@
 #include "game/services/ads/InternetChecker.h"
 
 #include "engine/core/ComponentTypes.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/services/InternetProbe.h"
 
@@ -14,10 +13,10 @@ void InternetChecker::FixedUpdate() {
     if (!isRequareInternetCheckRequest()) return;
     _probing = true;
     counter = 0;
-    engine::InternetProbe::Request([self = engine::Ref<InternetChecker>(this)](bool reachable) {
-        if (InternetChecker* checker = self.Get()) {
-            checker->IsInternetAvilable = reachable;
-            checker->_probing = false;
-        }
-    });
+    engine::InternetProbe::Request<&InternetChecker::OnProbed>(*this);
+}
+
+void InternetChecker::OnProbed(bool reachable) {
+    IsInternetAvilable = reachable;
+    _probing = false;
 }

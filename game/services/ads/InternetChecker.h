@@ -20,5 +20,7 @@ public:
     void FixedUpdate() override;
 
 private:
+    void OnProbed(bool reachable);
+
     bool _probing = false;
 };

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "game/core/scenes/SceneManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "tests/game/core/audio/AudioTestSupport.h"
@@ -107,6 +112,27 @@ TEST(AudioManager, ChoosesTheMusicByScene) {
         if (music == "menu") EXPECT_TRUE(IsMenuTrack(game.MusicClip())) << game.MusicClip();
         else EXPECT_EQ(game.MusicClip(), music.empty() ? "mainTrack3" : music);
     }
+}
+
+TEST(AudioManager, EveryRoundOfTheMenuSequencePlaysEachShuffledTrackOnceThenTheLast) {
+    engine::Random::Seed(7);
+    AudioTest::Game game;
+    std::vector<std::string> played;
+    for (int frame = 0; frame < 3000; ++frame) {
+        game.Run(0.02f);
+        const std::string clip = game.MusicClip();
+        if (!clip.empty() && (played.empty() || played.back() != clip)) played.push_back(clip);
+    }
+    ASSERT_GE(played.size(), 30u);
+    std::set<std::vector<std::string>> orders;
+    for (size_t round = 0; round + 3 <= played.size(); round += 3) {
+        const std::vector<std::string> order(played.begin() + static_cast<std::ptrdiff_t>(round),
+                                             played.begin() + static_cast<std::ptrdiff_t>(round + 3));
+        EXPECT_TRUE(IsMenuTrack(order[0]) && IsMenuTrack(order[1]) && order[0] != order[1]) << round;
+        EXPECT_EQ(order[2], "mainTrack3") << round;
+        orders.insert(order);
+    }
+    EXPECT_EQ(orders.size(), 2u);  // both orders come up
 }
 
 TEST(AudioManager, AMenuSequenceOfMissingClipsWaitsTenSecondsEachWithoutErrors) {
