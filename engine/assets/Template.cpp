@@ -173,9 +173,14 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
         if (entry.ParentId != 0) continue;
         GameObject* root = entry.Object;
         root->SetName(root->Name() + options.RootSuffix);
+        // Asleep while placed: an active parent would wake it here, before its pose is set,
+        // and it might destroy itself under this loop.
+        const bool active = root->_activeSelf;
+        root->_activeSelf = false;
         if (options.Parent) root->transform().SetParent(options.Parent, false);
         if (options.Position) root->transform().SetPosition(*options.Position);
         if (options.Rotation) root->transform().SetRotation(*options.Rotation);
+        root->_activeSelf = active;
         built.Roots.push_back(root);
     }
     built.ById = std::move(references.ById);
@@ -185,7 +190,7 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
         if (GameObject* alive = root.Get()) world.OnActiveChanged(*alive);
     built.Roots.clear();
     for (auto& root : roots)
-        if (GameObject* alive = root.Get()) built.Roots.push_back(alive);
+        if (GameObject* alive = root.Get(); alive && !alive->IsDestroying()) built.Roots.push_back(alive);
     return built;
 }
 
