@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameSystems.h"
 #include "engine/platform/AppOptions.h"
 #include "game/core/GameApp.h"
 
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
         std::cout << "pelgrin " << PELGRIN_VERSION << "\n";
         return 0;
     }
+    engine::RegisterFrameSystems();
     return RunGame(*options);
 }

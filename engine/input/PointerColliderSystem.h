@@ -17,8 +17,8 @@ public:
     /// Layer 2 is never hit by the pointer.
     static constexpr int IgnoreRaycastLayer = 2;
 
-    int Order() const override { return -999; }
-    void ReadInput() override;
+    void Run(FramePhase, float) override { ReadInput(); }
+    void ReadInput();
 
 private:
     /// The collider under the pointer seen through the main camera, or null.

@@ -8,9 +8,8 @@ namespace engine {
 /// asked for during the frame.
 class CanvasUpdateSystem : public FrameSystem {
 public:
-    /// Ahead of the drawing systems.
-    int Order() const override { return -50; }
-    void Draw() override;
+    void Run(FramePhase, float) override { RebuildLayouts(); }
+    void RebuildLayouts();
 };
 
 }  // namespace engine
