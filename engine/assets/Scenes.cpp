@@ -55,6 +55,8 @@ CallbackList<const std::string&, const std::string&>& Scenes::ActiveSceneChanged
 }
 
 void Scenes::LoadNow(int buildIndex) {
+    static int loads = 0;
+    const int load = ++loads;
     World& world = World::Current();
     const Entry entry = List()[static_cast<size_t>(buildIndex)];
     const std::string previous = world.ActiveScene().Name;
@@ -64,7 +66,9 @@ void Scenes::LoadNow(int buildIndex) {
         BuildObjects(*document, entry.Path);
     else
         Log::Error("Scene '" + entry.Name + "' has no readable file '" + entry.Path + "'; it is loaded empty");
-    ActiveSceneChanged().Invoke(previous, entry.Name);
+    // A component of the new scene may have loaded another one while it woke: that one stays
+    // and has announced itself.
+    if (load == loads) ActiveSceneChanged().Invoke(previous, entry.Name);
 }
 
 bool Scenes::LoadScene(std::string_view name) {

@@ -206,9 +206,14 @@ BuiltObjects TemplateBuilder::PlaceAndWakeRoots(BuildState& build, const BuildOp
         if (entry.ParentId != 0) continue;
         GameObject* root = entry.Object;
         root->SetName(root->Name() + options.RootSuffix);
+        // Asleep while placed: an active parent would wake it here, before its pose is set,
+        // and it might destroy itself under this loop.
+        const bool active = root->_activeSelf;
+        root->_activeSelf = false;
         if (options.Parent) root->transform().SetParent(options.Parent, false);
         if (options.Position) root->transform().SetPosition(*options.Position);
         if (options.Rotation) root->transform().SetRotation(*options.Rotation);
+        root->_activeSelf = active;
         built.Roots.push_back(root);
     }
     built.ById = std::move(build.References.ById);
@@ -219,7 +224,7 @@ BuiltObjects TemplateBuilder::PlaceAndWakeRoots(BuildState& build, const BuildOp
         if (GameObject* alive = root.Get()) world.OnActiveChanged(*alive);
     built.Roots.clear();
     for (auto& root : roots)
-        if (GameObject* alive = root.Get()) built.Roots.push_back(alive);
+        if (GameObject* alive = root.Get(); alive && !alive->IsDestroying()) built.Roots.push_back(alive);
     return built;
 }
 

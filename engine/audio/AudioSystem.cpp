@@ -14,6 +14,15 @@ void AudioSystem::Mix() { _backend->Update(_mixer, World::Current().Time().Unsca
 
 void AudioSystem::OnWorldClearing() { _mixer.StopAll(); }
 
+bool AudioSystem::ResetOutput() {
+    _mixer.StopAll();
+    if (!_hasDevice) return true;
+    // The device thread reads the mixer, so the old device closes before the new one opens.
+    _backend = std::make_unique<NullAudioBackend>();
+    _hasDevice = false;
+    return OpenDevice();
+}
+
 bool AudioSystem::OpenDevice() {
     if (_hasDevice) return true;
     auto device = SdlAudioBackend::Open(_mixer);

@@ -23,6 +23,9 @@ public:
     /// Plays through the sound device from now on; false (logged) and silent when there is none.
     bool OpenDevice();
     bool HasDevice() const { return _hasDevice; }
+    /// Starts the sound output again as it was configured: every voice stops, and an open
+    /// device is closed and opened anew (false, logged and silent, when it cannot be).
+    bool ResetOutput();
 
 private:
     AudioMixer _mixer;

@@ -40,6 +40,7 @@ bool World::Exists() { return current != nullptr; }
 // The frame
 
 void World::RunFrame(float realDelta) {
+    const HookScope frame(*this);
     BeginFrameTime(realDelta);
     RunPhase(FramePhase::Input);
     RunPhase(FramePhase::ServiceAnswers);
@@ -236,7 +237,22 @@ void World::DestroyObjectNow(GameObject& object) {
     --_destroyDepth;
     // Nothing is freed while any destroy hook still runs, so a hook may destroy whatever it
     // likes, its own parent included.
-    if (_destroyDepth == 0) FreeDoomed();
+    if (_destroyDepth == 0) {
+        FreeDoomed();
+        FreeUnloaded();
+    }
+}
+
+World::HookScope::~HookScope() {
+    if (--_world._hookDepth == 0) _world.FreeUnloaded();
+}
+
+void World::FreeUnloaded() {
+    if (_unloaded.empty() || _hookDepth > 0 || _destroyDepth > 0) return;
+    _doomed.insert(_doomed.end(), _unloaded.begin(), _unloaded.end());
+    _unloaded.clear();
+    FreeDoomed();
+    CompactObjects();
 }
 
 void World::FreeDoomed() {
@@ -286,6 +302,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
 
 void World::OnComponentAdded(Component& component) {
     if (!component._gameObject->_activeInHierarchy) return;
+    const HookScope hook(*this);
     Ref<Component> alive(&component);
     component._awoken = true;
     component.Awake();
@@ -295,6 +312,9 @@ void World::OnComponentAdded(Component& component) {
 }
 
 void World::OnActiveChanged(GameObject& object) {
+    // An object destroyed meanwhile (a scene unloaded while its neighbours woke) stays asleep.
+    if (object._destroying) return;
+    const HookScope hook(*this);
     Transform* parent = object._transform->Parent();
     const bool parentActive = !parent || parent->gameObject()._activeInHierarchy;
     const bool nowActive = parentActive && object._activeSelf;
@@ -352,6 +372,7 @@ std::vector<Ref<GameObject>> World::ChildrenOf(const GameObject& object) {
 
 void World::OnEnabledChanged(Component& component) {
     if (!component._gameObject->_activeInHierarchy || component._destroying) return;
+    const HookScope hook(*this);
     if (component.IsEnabledSelf())
         EnableComponent(component);
     else
@@ -426,8 +447,18 @@ void World::UnloadAllScenes() {
     std::vector<Ref<GameObject>> roots;
     for (auto& object : _objects)
         if (object && object->_scene != 0 && !object->_transform->Parent()) roots.emplace_back(object.get());
+    // Held as one destruction: nothing is freed while its hooks run, nor while the hook that
+    // asked for the unload (if any) still runs.
+    ++_destroyDepth;
     for (auto& root : roots)
         if (GameObject* object = root.Get()) DestroyImmediate(object);
+    --_destroyDepth;
+    if (_hookDepth > 0 || _destroyDepth > 0) {
+        _unloaded.insert(_unloaded.end(), _doomed.begin(), _doomed.end());
+        _doomed.clear();
+    } else {
+        FreeDoomed();
+    }
     std::erase_if(_scenes, [](const SceneInfo& scene) { return scene.Handle != 0; });
     _activeScene = 0;
     CompactObjects();
@@ -438,6 +469,7 @@ void World::UnloadAllScenes() {
 
 void World::Quit() {
     if (_quitting) return;
+    const HookScope hook(*this);
     _quitting = true;
     ++_iterating;
     for (size_t i = 0; i < _objects.size(); ++i) NotifyComponents(_objects[i].get(), [](Component& c) { c.OnApplicationQuit(); });
@@ -455,6 +487,7 @@ void World::Quit() {
 }
 
 void World::Pause(bool paused) {
+    const HookScope hook(*this);
     ++_iterating;
     for (size_t i = 0; i < _objects.size(); ++i)
         NotifyComponents(_objects[i].get(), [paused](Component& c) { c.OnApplicationPause(paused); });
@@ -463,6 +496,7 @@ void World::Pause(bool paused) {
 }
 
 void World::Focus(bool focused) {
+    const HookScope hook(*this);
     ++_iterating;
     for (size_t i = 0; i < _objects.size(); ++i)
         NotifyComponents(_objects[i].get(), [focused](Component& c) { c.OnApplicationFocus(focused); });

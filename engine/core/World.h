@@ -78,7 +78,9 @@ public:
     const SceneInfo* FindScene(int handle) const;
     const SceneInfo& ActiveScene() const;
     void SetActiveScene(int handle);
-    /// Destroys every object outside the persistent set and forgets those scenes.
+    /// Destroys every object outside the persistent set and forgets those scenes. Called from
+    /// a component's hook (an immediate scene load), the objects are freed only once that hook
+    /// has returned.
     void UnloadAllScenes();
     /// Runs after drawing, before deferred destruction (scene loads complete here).
     void RunAtEndOfFrame(std::function<void()> job);
@@ -96,6 +98,18 @@ public:
     void OnEnabledChanged(Component& component);
 
 private:
+    /// Marks a component's hook, or the whole frame, as running.
+    class HookScope {
+    public:
+        explicit HookScope(World& world) : _world(world) { ++_world._hookDepth; }
+        ~HookScope();
+        HookScope(const HookScope&) = delete;
+        HookScope& operator=(const HookScope&) = delete;
+
+    private:
+        World& _world;
+    };
+
     void BeginFrameTime(float realDelta);
     int FixedStepsThisFrame();
     void RunFixedStep();
@@ -118,6 +132,7 @@ private:
     void DestroyComponentNow(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bool skipDestroying = false);
     void FreeDoomed();
+    void FreeUnloaded();
     template <class Hook>
     void NotifyComponents(GameObject* object, Hook hook);
     static std::vector<Ref<GameObject>> ChildrenOf(const GameObject& object);
@@ -147,6 +162,9 @@ private:
     bool _quitting = false;
     int _destroyDepth = 0;
     std::vector<GameObject*> _doomed;
+    int _hookDepth = 0;
+    // Unloaded while a hook ran: destroyed, freed once no hook runs any more.
+    std::vector<GameObject*> _unloaded;
 };
 
 inline void Destroy(Object* target, float delay = 0) { World::Current().Destroy(target, delay); }

@@ -69,6 +69,15 @@ std::optional<InputScript::Entry> ParseLine(const Json& line, std::string& probl
     } else if (kind == "key_down" || kind == "key_up") {
         event.type = kind == "key_down" ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
         if (!key(event.key)) return std::nullopt;
+    } else if (kind == "pause" || kind == "focus") {
+        const char* flag = kind == "pause" ? "paused" : "focused";
+        auto value = line.find(flag);
+        if (value == line.end() || !value->is_boolean()) {
+            problem = std::string("expects \"") + flag + "\" to be true or false";
+            return std::nullopt;
+        }
+        event.type = kind == "pause" ? InputEvent::Type::Pause : InputEvent::Type::Focus;
+        event.on = value->get<bool>();
     } else if (kind == "text") {
         auto text = line.find("text");
         if (text == line.end() || !text->is_string()) {

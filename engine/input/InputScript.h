@@ -12,7 +12,9 @@ namespace engine {
 /// Input recorded as JSON lines ("--input FILE"), one event a line, fed at its frame:
 ///     {"frame": 12, "type": "down", "x": 270, "y": 480}
 ///     {"frame": 20, "type": "key_down", "key": "Space"}
-/// Types: down, up, move (x, y, optional "button"), key_down, key_up (key), text ("text").
+///     {"frame": 30, "type": "pause", "paused": true}
+/// Types: down, up, move (x, y, optional "button"), key_down, key_up (key), text ("text"), and
+/// the application's pause ("paused") and focus ("focused"), as a phone's app switch sends them.
 /// Frames count from 1, the first frame of the run. Malformed lines are reported with their
 /// line number and skipped.
 class InputScript {

@@ -32,6 +32,10 @@ void InputSystem::ReadInput() {
     // Events held back last frame come first, in their order.
     _waiting.insert(_waiting.end(), _queue.begin(), _queue.end());
     _queue.clear();
+    if (_suspended > 0) {
+        Swallow();
+        return;
+    }
     size_t applied = 0;
     while (applied < _waiting.size() && Apply(_waiting[applied])) ++applied;
     _waiting.erase(_waiting.begin(), _waiting.begin() + static_cast<std::ptrdiff_t>(applied));
@@ -40,6 +44,8 @@ void InputSystem::ReadInput() {
 
 bool InputSystem::Apply(const InputEvent& event) {
     switch (event.type) {
+        case InputEvent::Type::Pause: World::Current().Pause(event.on); return true;
+        case InputEvent::Type::Focus: World::Current().Focus(event.on); return true;
         case InputEvent::Type::PointerMove: _mousePosition = event.position; return true;
         case InputEvent::Type::Text: _text += event.text; return true;
         case InputEvent::Type::PointerDown:
@@ -67,6 +73,21 @@ bool InputSystem::Apply(const InputEvent& event) {
         }
     }
     return true;
+}
+
+void InputSystem::Swallow() {
+    for (const InputEvent& event : _waiting)
+        if (event.type == InputEvent::Type::Pause || event.type == InputEvent::Type::Focus) Apply(event);
+    _waiting.clear();
+    const bool wasTouching = _held[Index(KeyCode::Mouse0)];
+    _up = _held;
+    _held.reset();
+    if (wasTouching && _touch) {
+        _touch->phase = TouchPhase::Canceled;
+        _touch->deltaPosition = Vector2();
+    } else {
+        _touch.reset();
+    }
 }
 
 void InputSystem::UpdateTouch(Vector2 previousPosition) {

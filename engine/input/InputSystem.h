@@ -35,6 +35,15 @@ public:
     void Play(InputScript script);
     bool IsPlayingScript() const { return _scriptAt < _script.Entries().size(); }
 
+    /// While suspended (a full-screen ad covers the game) the game sees every held key and
+    /// button released, the touch cancelled, and nothing more until the last Resume; the
+    /// application's pause and focus still come through. Each Suspend takes one Resume.
+    void Suspend() { ++_suspended; }
+    void Resume() {
+        if (_suspended > 0) --_suspended;
+    }
+    bool IsSuspended() const { return _suspended > 0; }
+
     Vector2 MousePosition() const { return _mousePosition; }
     bool Key(KeyCode key) const { return Index(key) < KeyCount && _held[Index(key)]; }
     bool KeyDown(KeyCode key) const { return Index(key) < KeyCount && _down[Index(key)]; }
@@ -53,6 +62,8 @@ private:
     /// False when the event must wait for the next frame.
     bool Apply(const InputEvent& event);
     void UpdateTouch(Vector2 previousPosition);
+    /// Lets only the application's events through and releases whatever is held.
+    void Swallow();
 
     static constexpr size_t KeyCount = static_cast<size_t>(KeyCode::Count);
     std::bitset<KeyCount> _held, _down, _up;
@@ -63,6 +74,7 @@ private:
     InputScript _script;
     size_t _scriptAt = 0;
     long long _scriptStartFrame = 0;
+    int _suspended = 0;
 };
 
 }  // namespace engine

@@ -124,7 +124,7 @@ int AppHost::Run(const AppOptions& options, const std::function<void(World&)>& o
         if (afterFrame) afterFrame(world);
         const TimeState& time = world.Time();
         const bool finished = quitRequested || (options.Frames && time.FrameCount >= *options.Frames) ||
-                              (options.Seconds && time.GameTime + 1e-6 >= *options.Seconds);
+                              (options.Seconds && time.UnscaledTime + 1e-6 >= *options.Seconds);
         // The frame is read back before the swap, while it is still the back buffer.
         if (finished && !options.Screenshot.empty()) SaveScreenshot(world.System<RenderSystem>().Backend(), options.Screenshot);
         if (window) {

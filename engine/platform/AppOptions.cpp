@@ -156,7 +156,7 @@ const char* AppOptions::Usage() {
            "  --version          print the version\n"
            "  --headless         run without a window or sound\n"
            "  --frames N         end the run after N frames\n"
-           "  --seconds S        end the run after S seconds of game time\n"
+           "  --seconds S        end the run after S seconds of running time (paused or not)\n"
            "  --scene NAME       start from the scene NAME\n"
            "  --data-dir DIR     keep profile, preferences and logs in DIR\n"
            "  --debug            set the debug flag\n"

@@ -149,10 +149,30 @@ bool GameWindow::Poll(const std::function<void(const InputEvent&)>& feed) {
                     feed(event.type == SDL_KEYDOWN ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key));
                 break;
             case SDL_TEXTINPUT: feed(InputEvent::Typed(event.text.text)); break;
+            // Focus and minimising stand for a phone's app switch: the game loses the focus, then
+            // goes to the background; it comes back, then takes the focus again.
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST: feed(InputEvent::Focused(false)); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: feed(InputEvent::Focused(true)); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: SetBackground(true, feed); break;
+                    case SDL_WINDOWEVENT_RESTORED: SetBackground(false, feed); break;
+                    default: break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: SetBackground(true, feed); break;
+            case SDL_APP_DIDENTERFOREGROUND: SetBackground(false, feed); break;
             default: break;
         }
     }
     return open;
+}
+
+void GameWindow::SetBackground(bool background, const std::function<void(const InputEvent&)>& feed) {
+    // A window restored from being maximised was never away.
+    if (background == _inBackground) return;
+    _inBackground = background;
+    feed(InputEvent::Paused(background));
 }
 
 void GameWindow::Swap() { SDL_GL_SwapWindow(AsWindow(_window)); }

@@ -19,7 +19,8 @@ public:
     ~GameWindow();
 
     /// Hands every pending mouse, key and text event to `feed`, positions in the game's logical
-    /// pixels from the bottom left of its area; false once the window was asked to close.
+    /// pixels from the bottom left of its area, and the window's focus changes and minimising as
+    /// the application's focus and pause; false once the window was asked to close.
     bool Poll(const std::function<void(const InputEvent&)>& feed);
     void Swap();
 
@@ -32,11 +33,13 @@ private:
     GameWindow(void* window, void* context, int logicalWidth, int logicalHeight)
         : _window(window), _context(context), _logicalWidth(logicalWidth), _logicalHeight(logicalHeight) {}
     Vector2 ToLogical(int x, int y) const;
+    void SetBackground(bool background, const std::function<void(const InputEvent&)>& feed);
 
     void* _window;
     void* _context;
     int _logicalWidth;
     int _logicalHeight;
+    bool _inBackground = false;
 };
 
 }  // namespace engine

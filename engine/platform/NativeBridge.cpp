@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void NativeBridge::Vibrate(long milliseconds) {
+void NativeBridge::Vibrate(std::int64_t milliseconds) {
     Log::Debug("NativeBridge: vibrate " + std::to_string(milliseconds) + " ms");
 }
 

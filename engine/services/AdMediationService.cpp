@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/services/ServiceScheduler.h"
 #include "engine/services/ServicesJournal.h"
 #include "engine/services/ServicesSettings.h"
@@ -41,6 +42,22 @@ std::shared_ptr<AdMediationService> AdMediationService::Create() {
     return service;
 }
 
+AdMediationService::~AdMediationService() { CoverInput(false); }
+
+void AdMediationService::CoverInput(bool covered) {
+    if (covered) {
+        InputSystem* input = World::Exists() ? World::Current().FindSystem<InputSystem>() : nullptr;
+        if (!input || _coveredWorld) return;
+        input->Suspend();
+        _coveredWorld = &World::Current();
+        return;
+    }
+    // The world that showed the ad may be gone (its input with it).
+    if (_coveredWorld && World::Exists() && &World::Current() == _coveredWorld)
+        if (InputSystem* input = _coveredWorld->FindSystem<InputSystem>()) input->Resume();
+    _coveredWorld = nullptr;
+}
+
 void AdMediationService::Initialize(std::function<void(const InitConfiguration&)> done) {
     if (_initialized || _initializing) return;
     _initializing = true;
@@ -76,6 +93,7 @@ bool AdMediationService::Show(AdKind kind) {
         return false;
     }
     _showing = true;
+    CoverInput(true);
     ServicesJournal::Record(Service, "show", {{"kind", KindName(kind)}, {"seconds", _placeholderSeconds}});
     std::weak_ptr<AdMediationService> self = weak_from_this();
     World::Current().System<ServiceScheduler>().After(_placeholderSeconds, [self, kind] {
@@ -86,6 +104,7 @@ bool AdMediationService::Show(AdKind kind) {
 
 void AdMediationService::Finish(AdKind kind) {
     _showing = false;
+    CoverInput(false);
     if (kind == AdKind::Interstitial) {
         ServicesJournal::Record(Service, "closed", {{"kind", KindName(kind)}});
         OnInterstitialClosed.Invoke();

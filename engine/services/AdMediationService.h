@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class World;
+
 enum class AdKind { Interstitial, Rewarded };
 enum class ConsentStatus { Undefined, Accepted, Denied };
 enum class BannerPosition { BottomCenter, TopCenter };
@@ -16,7 +18,8 @@ enum class BannerPosition { BottomCenter, TopCenter };
 /// settings: {"initDelay": 0.5, "consentRequired": false, "consent": "accepted",
 /// "interstitialReady": true, "rewardedReady": true, "rewardedOutcome": "completed" or "skipped",
 /// "placeholderSeconds": 2}. A full-screen ad covers the screen for `placeholderSeconds` of real
-/// time (0 in tests) and then ends with exactly one outcome. Main thread only.
+/// time (0 in tests) and then ends with exactly one outcome; meanwhile the game takes no input,
+/// as under a real full-screen ad. Main thread only.
 class AdMediationService : public std::enable_shared_from_this<AdMediationService> {
 public:
     struct InitConfiguration {
@@ -28,6 +31,10 @@ public:
 
     /// Reads its settings now.
     static std::shared_ptr<AdMediationService> Create();
+    /// Gives the game its input back when it goes while an ad is on screen.
+    ~AdMediationService();
+    AdMediationService(const AdMediationService&) = delete;
+    AdMediationService& operator=(const AdMediationService&) = delete;
 
     /// Starts the initialisation; `done` runs on the main thread after the configured delay.
     void Initialize(std::function<void(const InitConfiguration&)> done);
@@ -57,6 +64,8 @@ private:
     AdMediationService() = default;
     bool Show(AdKind kind);
     void Finish(AdKind kind);
+    /// Takes the game's input away (true) or gives it back, in the world that showed the ad.
+    void CoverInput(bool covered);
 
     double _initDelay = 0.5;
     double _placeholderSeconds = 2.0;
@@ -68,6 +77,7 @@ private:
     bool _initializing = false;
     bool _showing = false;
     bool _bannerVisible = false;
+    World* _coveredWorld = nullptr;
 };
 
 }  // namespace engine

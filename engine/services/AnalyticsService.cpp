@@ -1,8 +1,8 @@
 #include "engine/services/AnalyticsService.h"
 
-
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/services/ServiceScheduler.h"
 #include "engine/services/ServicesJournal.h"
 #include "engine/services/ServicesSettings.h"
@@ -36,10 +36,13 @@ void AnalyticsService::CheckAndFixDependencies(std::function<void(DependencyStat
         if (!service) return;
         service->WaitForCheck();
         std::lock_guard lock(service->_lock);
-        // The worker takes copies: it must not reach into the service, which may be gone first.
+        // The worker takes copies: it must not reach into the service, which may be gone first,
+        // nor the world's clock or the journal, which the main thread writes for it.
         service->_check = std::thread([status = service->_status, done = std::move(done)] {
-            ServicesJournal::Record(Service, "dependencies",
-                                    {{"status", status == DependencyStatus::Available ? "available" : "unavailable"}});
+            MainThreadQueue::Post([status] {
+                ServicesJournal::Record(Service, "dependencies",
+                                        {{"status", status == DependencyStatus::Available ? "available" : "unavailable"}});
+            });
             if (done) done(status);
         });
     });

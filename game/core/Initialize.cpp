@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DeviceFacts.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/GameMasterManager.h"
 #include "game/core/ProviderManager.h"
 #include "game/core/scenes/LevelHelper.h"
@@ -23,6 +24,7 @@ GameSettingsData::GameRemoteSettings& RemoteSettings() {
 }  // namespace
 
 void Initialize::Awake() {
+    engine::Tweens::LocalMoveY(transform(), 0, 0.1f);
     GameMasterManager::IsDebug = false;
     GameMasterManager* master = Manager<GameMasterManager>::Instance();
     master->Touch();

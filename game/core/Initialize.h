@@ -7,8 +7,6 @@
 /// remote settings, locks them and hands over once.
 class Initialize : public engine::Behaviour {
 public:
-    /// Scenes name this component; reading the flag keeps its registration linked in.
-
     /// The remote configuration adapter's update handler.
     void OnUpdateConfig();
     /// The end of the start-up wait.

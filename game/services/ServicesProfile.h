@@ -1,52 +1,32 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "game/core/windows/WindowManager.h"
-#include "game/profile/Level.h"
-#include "game/profile/ProfilerController.h"
-#include "game/profile/Stage.h"
-
 namespace Core::Profile {
+class Stage;
+class Level;
 class HeavenBuilding;
 class HellBuilding;
 }  // namespace Core::Profile
 class TutorialStep;
 
-/// What the services read of the profile and the windows. The profile's answers are wired; the
-/// parts that do not exist yet answer as a fresh player with nothing open would, until set.
+/// What the services read of the profile, the tutorial and the windows.
 struct ServicesProfile {
     /// The number of the last completed stage; -1 while none is completed (or no profile).
-    inline static std::function<int()> LastCompletedStageNumber = [] {
-        const Core::Profile::Player* player = ProfilerController::Current();
-        return player ? player->Progress.LastCompletedStageNumber() : -1;
-    };
+    static int LastCompletedStageNumber();
     /// The static level type of a level: 0 usual, 1 bonus, 2 daily, 3 and on event levels.
-    inline static std::function<int(const Core::Profile::Level&)> LevelType = [](const Core::Profile::Level& level) {
-        return level.Static ? static_cast<int>(level.Static->LevelType()) : 0;
-    };
+    static int LevelType(const Core::Profile::Level& level);
     /// The stage's number on the road map.
-    inline static std::function<int(const Core::Profile::Stage&)> StageNumber = [](const Core::Profile::Stage& stage) {
-        return stage.Number;
-    };
+    static int StageNumber(const Core::Profile::Stage& stage);
     /// The level's index in its stage (0 for the first); -1 when the stage does not hold it.
-    inline static std::function<int(const Core::Profile::Stage&, const Core::Profile::Level&)> LevelNumber =
-        [](const Core::Profile::Stage& stage, const Core::Profile::Level& level) { return stage.GetLevelNumber(&level); };
+    static int LevelNumber(const Core::Profile::Stage& stage, const Core::Profile::Level& level);
     /// The member name of the step's tutorial type, or its number as text without one.
-    inline static std::function<std::string(const TutorialStep&)> TutorialStepName = [](const TutorialStep&) {
-        return std::string();
-    };
-    /// The building's static id (and, for hell, its static level).
-    inline static std::function<std::string(const Core::Profile::HeavenBuilding&)> HeavenBuildingId =
-        [](const Core::Profile::HeavenBuilding&) { return std::string(); };
-    inline static std::function<std::string(const Core::Profile::HellBuilding&)> HellBuildingId =
-        [](const Core::Profile::HellBuilding&) { return std::string(); };
-    inline static std::function<int(const Core::Profile::HellBuilding&)> HellBuildingLevel =
-        [](const Core::Profile::HellBuilding&) { return 0; };
-    /// The type name of the window manager's active window; empty when none is open.
-    inline static std::function<std::string()> ActiveWindowName = [] {
-        const WindowBase* window = Manager<WindowManager>::IsExist() ? Manager<WindowManager>::Instance()->GetActiveWindow() : nullptr;
-        return window ? window->TypeName() : std::string();
-    };
+    static std::string TutorialStepName(const TutorialStep& step);
+    /// The building's static id; empty without static data.
+    static std::string HeavenBuildingId(const Core::Profile::HeavenBuilding& building);
+    static std::string HellBuildingId(const Core::Profile::HellBuilding& building);
+    /// The hell building's static level; 0 without static data.
+    static int HellBuildingLevel(const Core::Profile::HellBuilding& building);
+    /// The object name of the window manager's active window; empty when none is open.
+    static std::string ActiveWindowName();
 };

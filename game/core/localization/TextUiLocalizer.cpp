@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
-#include "game/core/events/EventManager.h"
+#include "engine/core/World.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/TextCase.h"
 
@@ -14,8 +14,7 @@ void TextUiLocalizer::Awake() {
 }
 
 void TextUiLocalizer::Refresh() {
-    // No bus means the application is quitting.
-    if (!Manager<EventManager>::IsExist()) return;
+    if (engine::World::Current().IsQuitting()) return;
     engine::Text* text = _text.Get();
     LocalizationManager* localization = Manager<LocalizationManager>::Instance();
     if (!text || !localization) return;

@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
-#include "game/core/events/EventManager.h"
+#include "engine/core/World.h"
 #include "game/core/localization/LocalizationManager.h"
 
 static const bool registered = (engine::ComponentTypes::Register<TextUiLocalizerRow>("TextUiLocalizerRow"), true);
@@ -12,7 +12,7 @@ void TextUiLocalizerRow::Awake() {
 }
 
 void TextUiLocalizerRow::Refresh() {
-    if (!Manager<EventManager>::IsExist() || _keys.empty()) return;
+    if (engine::World::Current().IsQuitting() || _keys.empty()) return;
     engine::Text* text = _text.Get();
     LocalizationManager* localization = Manager<LocalizationManager>::Instance();
     if (!text || !localization) return;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/serial/Serial.h"
 #include "game/core/utils/Utils.h"
@@ -28,6 +29,13 @@ public:
         RequireLoadDefault();
         return IsDataExists(key) ? Load<T>(key).value_or(T{}) : T{};
     }
+    /// The same with the key in its object form: an enumeration by its member's name, a number
+    /// by its digits.
+    template <class T, class TB>
+        requires(!std::is_convertible_v<const TB&, std::string>)
+    T LoadDefault(const TB& key) {
+        return LoadDefault<T>(KeyText(key));
+    }
     virtual void Remove(const std::string& key) = 0;
     virtual void Clear() = 0;
     virtual bool IsDataExists(const std::string& key) const = 0;
@@ -38,4 +46,11 @@ protected:
     /// Hands the stored text to `read`, which throws when it cannot read it.
     virtual void LoadText(const std::string& key, const std::function<void(std::string_view)>& read) = 0;
     virtual void RequireLoadDefault() const {}
+
+private:
+    template <class TB>
+    static std::string KeyText(const TB& key) {
+        if constexpr (std::is_enum_v<TB>) return std::string(ToString(key));
+        else return std::to_string(key);
+    }
 };

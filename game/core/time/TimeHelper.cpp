@@ -38,6 +38,31 @@ std::string Pair(long long first, const std::string& firstWord, long long second
     return std::to_string(first) + firstWord + " " + std::to_string(second) + secondWord;
 }
 
+// The calendar fields of a date-time.
+struct Fields {
+    long long Month, Day, Hour, Minute, Second;
+};
+
+Fields FieldsOf(TimeHelper::DateTime dateTime) {
+    using namespace std::chrono;
+    const sys_days day = floor<days>(dateTime);
+    const year_month_day date{day};
+    const hh_mm_ss<seconds> clock{dateTime - day};
+    return {static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), clock.hours().count(),
+            clock.minutes().count(), clock.seconds().count()};
+}
+
+// A month or day count: "{n}{word} " annotated, else "{n}:"; nothing for none.
+std::string DatePart(long long count, const char* key, bool annotated) {
+    if (count <= 0) return {};
+    return std::to_string(count) + (annotated ? Word(key) + " " : std::string(":"));
+}
+
+std::string HourPart(long long hour, bool annotated) {
+    if (hour <= 0) return {};
+    return Two(hour) + (annotated ? Word("hours") + " " : std::string(":"));
+}
+
 long long NowUnixSeconds() {
     if (TimeManager* clock = Manager<TimeManager>::Instance()) return clock->NowUnixSeconds();
     return engine::Clock::Current().UtcNowSeconds();
@@ -102,16 +127,56 @@ std::string TimeHelper::GetChestTypeData(long long timeLeft) {
     return Pair(t.Hours, Word("hour_short"), t.Minutes, Word("minute_short"));
 }
 
-std::string TimeHelper::FormatWithText(int totalSeconds, bool detailed) {
-    const Parts t = Split(totalSeconds < 0 ? 0 : totalSeconds);
+std::string TimeHelper::Format(std::chrono::seconds duration, bool detailed) {
+    const long long total = duration.count() < 0 ? 0 : duration.count();
+    const Parts t = Split(total);
     // Without `detailed` the numbers stand alone, run together as in the simple forms.
     auto unit = [&](long long first, const char* firstKey, long long second, const char* secondKey) {
         return std::to_string(first) + Word(firstKey, detailed) + std::to_string(second) + Word(secondKey, detailed);
     };
-    if (totalSeconds < 60) return std::to_string(totalSeconds < 0 ? 0 : totalSeconds) + Word("seconds", detailed);
-    if (totalSeconds < 3600) return unit(t.Minutes, "minutes", t.Seconds, "seconds");
-    if (totalSeconds < Day) return unit(t.Hours, "hours", t.Minutes, "minutes");
+    if (total < 60) return std::to_string(total) + Word("seconds", detailed);
+    if (total < 3600) return unit(t.Minutes, "minutes", t.Seconds, "seconds");
+    if (total < Day) return unit(t.Hours, "hours", t.Minutes, "minutes");
     return unit(t.Days, "days", t.Hours, "hours");
+}
+
+std::string TimeHelper::FormatWithText(int totalSeconds, bool detailed) {
+    return Format(std::chrono::seconds(totalSeconds), detailed);
+}
+
+std::string TimeHelper::Format(DateTime dateTime, bool dayAnnotation, bool hourAnnotation) {
+    const Fields f = FieldsOf(dateTime);
+    return DatePart(f.Month - 1, "month", dayAnnotation) + DatePart(f.Day - 1, "days", dayAnnotation) +
+           HourPart(f.Hour, hourAnnotation) + Two(f.Minute) + ":" + Two(f.Second);
+}
+
+std::string TimeHelper::FormatNumbers(long long totalSeconds, bool) {
+    return Format(DateTime(std::chrono::seconds(totalSeconds)), false, false);
+}
+
+std::string TimeHelper::MillisecondsToDate(long long totalMilliseconds, bool withMonth, bool withDays, bool withHour) {
+    using namespace std::chrono;
+    const DateTime start = sys_days{year{1} / January / 1};
+    const Fields f = FieldsOf(start + floor<seconds>(milliseconds(totalMilliseconds)));
+    return DatePart(f.Month - 1, "month", withMonth) + DatePart(f.Day - 1, "days", withDays) + HourPart(f.Hour, withHour);
+}
+
+int TimeHelper::GetDaysBetweenDates(DateTime date) {
+    using namespace std::chrono;
+    const engine::Clock& clock = engine::Clock::Current();
+    const DateTime localNow{seconds(clock.UtcNowSeconds() + clock.LocalOffsetSeconds())};
+    const DateTime today = floor<days>(localNow);
+    return static_cast<int>(duration_cast<days>(date - today).count());
+}
+
+std::string TimeHelper::FormatSimple(long long totalSeconds) {
+    const Parts t = Split(totalSeconds < 0 ? 0 : totalSeconds);
+    return std::to_string(t.Days) + std::to_string(t.Hours) + std::to_string(t.Minutes) + std::to_string(t.Seconds);
+}
+
+std::string TimeHelper::FormatSimple(DateTime dateTime) {
+    const Fields f = FieldsOf(dateTime);
+    return std::to_string(f.Day) + std::to_string(f.Hour) + std::to_string(f.Minute) + std::to_string(f.Second);
 }
 
 long long TimeHelper::GetMidnightTimeLeft() {

@@ -1,8 +1,14 @@
 #include "game/core/time/TimeManager.h"
 
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/services/TimeHost.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 
@@ -17,7 +23,7 @@ void Publish(const auto& record) {
 }  // namespace
 
 void TimeManager::OnAwaken() {
-    Step(0, 0);
+    Step(engine::Time::UnscaledDeltaTime(), engine::Time::DeltaTime());
     _startTimeScale = engine::Time::TimeScale();
     _physicDelta = engine::Time::FixedDeltaTime();
 }
@@ -77,6 +83,7 @@ void TimeManager::SetPause(bool pause) {
 
 void TimeManager::SlowMo(float time, float timeScale) {
     if (engine::Time::TimeScale() <= 0) return;
+    if (AudioManager* audio = Manager<AudioManager>::Instance()) audio->PlayOneShot("slow_mo");
     if (timeScale <= 0) return;
     _slowMoTimer = time;
     engine::Time::SetTimeScale(timeScale);
@@ -88,6 +95,13 @@ void TimeManager::UnscaledTweenDelay(float time, std::function<void()> action) {
         co_await engine::WaitForSecondsRealtime(seconds);
         if (callback) callback();
     }(time, std::move(action)));
+}
+
+std::chrono::system_clock::time_point TimeManager::GetNetTime() {
+    const std::string header = engine::TimeHost::RequestDateHeader();
+    const std::optional<long long> seconds = engine::TimeHost::ParseDate(header);
+    if (!seconds) throw std::runtime_error("The date header '" + header + "' is not a valid date");
+    return std::chrono::system_clock::time_point(std::chrono::seconds(*seconds));
 }
 
 void TimeManager::OnApplicationPause(bool paused) {

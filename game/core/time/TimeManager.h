@@ -24,12 +24,16 @@ public:
     /// Time scale 0, or back to the one seen at creation; cancels slow motion. The physics step
     /// goes back to the one in force when the pause began.
     void SetPause(bool pause);
-    /// Slows the game for `time` real seconds; nothing while paused.
+    /// Plays "slow_mo" and slows the game for `time` real seconds; nothing at all while paused.
     void SlowMo(float time, float timeScale);
     /// Runs `action` once after `time` real seconds, whatever the time scale or pauses.
     void UnscaledTweenDelay(float time, std::function<void()> action);
+    /// The UTC time a public web host reports in its "date" header (a blocking request).
+    /// Throws std::runtime_error when the host cannot be reached or the header cannot be read.
+    static std::chrono::system_clock::time_point GetNetTime();
 
-    /// The frame step; also run once at creation.
+    /// The frame step; also run once at creation, with the durations of the frame in which the
+    /// clock is made.
     void Step(float realDelta, float scaledDelta);
 
     void Update() override;

@@ -11,7 +11,9 @@ void IFSM::ChangeState(const std::string& stateID) {
 
 void IFSM::Run() {
     if (_currentState.empty()) return;
-    // By index: an action may add actions to the running state.
+    // The actions there are now; one may add actions to this state (they run from the next
+    // Run), and the deque keeps the running one in place meanwhile.
     const auto& actions = _states[_currentState];
-    for (size_t i = 0; i < actions.size(); ++i) actions[i]();
+    const size_t count = actions.size();
+    for (size_t i = 0; i < count; ++i) actions[i]();
 }

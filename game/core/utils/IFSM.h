@@ -1,12 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
-#include <vector>
-
 
 /// An enumeration whose members have names: `ToString(value)` is found beside it.
 template <class E>
@@ -23,7 +22,8 @@ public:
     void AddState(const std::string& stateID, StateAction action = {});
     /// Switches only to an existing state other than the current one; no action runs.
     void ChangeState(const std::string& stateID);
-    /// An action's failure reaches the caller; the state's later actions do not run then.
+    /// Runs the actions the state holds when called; an action's failure reaches the caller and
+    /// the state's later actions do not run then.
     void Run();
     const std::string& CurrentState() const { return _currentState; }
 
@@ -33,6 +33,7 @@ public:
     void ChangeState(E stateID) { ChangeState(std::string(ToString(stateID))); }
 
 private:
-    std::unordered_map<std::string, std::vector<StateAction>> _states;
+    // A deque keeps every action in place while an action appends to its own state.
+    std::unordered_map<std::string, std::deque<StateAction>> _states;
     std::string _currentState;
 };

@@ -13,7 +13,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/serial/Serial.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+}  // namespace engine
 
 /// Shared helpers of every subsystem. Holds no state.
 class Utils {
@@ -107,6 +113,32 @@ public:
     static engine::GameObject* SpawnPrefabOfInstance(const engine::GameObject& ob);
     /// The names (without folder and extension) of every file below `path`; empty when missing.
     static std::vector<std::string> GetAllFilesInInnerDictionary(const std::filesystem::path& path);
+
+    // Ray casts; a layer is a bit mask of physics layers. A missing camera is a miss.
+
+    /// The object of every collider on the segment from `place` to `pos`, nearest first.
+    static std::vector<engine::GameObject*> RayCastAllFrom(const engine::Vector3& place, const engine::Vector3& pos,
+                                                           int layer);
+    /// Along the camera's ray through the screen point, over 1000 units.
+    static std::vector<engine::GameObject*> RayCastAllFromCamera(const engine::Camera* camera, const engine::Vector3& pos,
+                                                                 int layer);
+    /// The nearest hit of the camera's ray through the screen point, over 1000 units; null on a miss.
+    static engine::GameObject* RayCastFromCamera(const engine::Camera* camera, const engine::Vector3& pos, int layer);
+    static engine::GameObject* RayCastFromCamera(const engine::Camera* camera, const engine::Vector3& pos);
+    /// On a miss `hitPoint` is an empty record.
+    static engine::GameObject* RayCastFromCamera(const engine::Camera* camera, const engine::Vector3& pos,
+                                                 engine::RaycastHit& hitPoint);
+    /// On a miss `returnPos` is the zero vector.
+    static bool RayCastFromCamera(const engine::Camera* camera, const engine::Vector3& pos, engine::Vector3& returnPos,
+                                  int layer);
+
+    // Canvas conversions.
+
+    /// The world position, on the canvas's own plane, of the screen point as the canvas sees it.
+    static engine::Vector3 ScreenToUISpace(const engine::Canvas& parentCanvas, const engine::Vector3& screenPos);
+    /// The world point as the scene's main camera shows it, placed on the canvas; without a
+    /// main camera, the canvas's own origin.
+    static engine::Vector3 WorldToUISpace(const engine::Canvas& parentCanvas, const engine::Vector3& worldPos);
 
     // Rotations toward a point in the x/y plane: the up axis turns toward it.
 

@@ -11,7 +11,7 @@ static const bool registered = (engine::ComponentTypes::Register<Vibration>("Vib
 
 void Vibration::Vibrate(long long milliseconds) {
     try {
-        engine::NativeBridge::Vibrate(static_cast<long>(milliseconds));
+        engine::NativeBridge::Vibrate(static_cast<std::int64_t>(milliseconds));
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("Error on vibration ") + error.what());
     }

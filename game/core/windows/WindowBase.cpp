@@ -6,6 +6,7 @@
 #include "engine/serial/Fields.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/WindowEvents.h"
+#include "game/core/utils/Utils.h"
 #include "game/core/windows/WindowManager.h"
 
 namespace {
@@ -54,6 +55,11 @@ void WindowBase::RefreshCamera() {
 
 void WindowBase::LateUpdate() {
     if (engine::Canvas* canvas = Canvas.Get(); canvas && !canvas->WorldCamera()) RefreshCamera();
+}
+
+engine::Vector3 WindowBase::GetWorldToUi(const engine::Vector3& pos) const {
+    const engine::Canvas* canvas = Canvas.Get();
+    return canvas ? Utils::WorldToUISpace(*canvas, pos) : engine::Vector3::Zero();
 }
 
 std::string WindowBase::TypeName() const {

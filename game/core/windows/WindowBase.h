@@ -39,6 +39,9 @@ public:
     /// Gives the canvas the UI camera (the object tagged "UiCamera"), else the main camera.
     void RefreshCamera();
 
+    /// Where the world point shows on this window's canvas (the origin without a canvas).
+    engine::Vector3 GetWorldToUi(const engine::Vector3& pos) const;
+
     /// The window type's registered name ("WindowLoading"): its template and analytics name.
     std::string TypeName() const;
 

@@ -6,6 +6,7 @@
 #include "engine/assets/Template.h"
 #include "engine/platform/DeviceFacts.h"
 #include "game/core/GameAnalytics.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/Paths.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
@@ -60,6 +61,8 @@ WindowBase* WindowManager::ShowWindow(const WindowKind& kind, WindowBase* given,
 
 WindowBase* WindowManager::Make(const WindowKind& kind, const std::string& path) {
     engine::GameObject* object = engine::Instantiate(path, &transform());
+    // A root that destroyed itself while waking leaves nothing to show.
+    if (!object) throw std::runtime_error("window template '" + path + "' destroyed itself while waking");
     WindowBase* window = object->GetComponent<WindowBase>();
     if (!window || !kind.IsInstance(window)) {
         engine::DestroyImmediate(object);
@@ -86,8 +89,8 @@ void WindowManager::CloseWindow(WindowBase* window, bool withDestroy, bool withS
     if (!window || window->IsClosing) return;
     GameAnalytics::CustomEvent("CloseWindow_" + window->TypeName());
     if (window->Settings.Pause) Pause(false);
-    // The "close" one-shot joins with the audio manager's sounds.
-    (void)withSound;
+    if (withSound)
+        if (AudioManager* audio = Manager<AudioManager>::Instance()) audio->PlayOneShot("close");
     window->OnClose();
     const engine::Ref<WindowBase> closed(window);
     if (withDestroy) {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/ProviderManager.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/services/AnalyticsEventService.h"
 #include "game/services/ServicesProfile.h"
 #include "game/services/ads/AdsManager.h"
@@ -111,18 +114,18 @@ bool AdvertismentServiceAdapter::ShowInterstitialVideo(AdSource source, OnEnd on
 bool AdvertismentServiceAdapter::ShowInterstitial(AdSource source, std::string_view from, OnEnd onEnd) {
     if (IsCanShowInterstitial()) {
         engine::Log::Info("ho");
-        AdsManager* ads = AdsManager::instance.Get();
-        // The facade's own refusal (no ads bought, nothing ready) is checked first, so a
-        // refused request neither reports an attempt nor moves the cool-down.
-        if (IsInterReady() && ads && ads->CanShowInter()) {
+        if (IsInterReady()) {
             AnalyticsEventService::Instance()->CustomEvent("TryShowInter", {{"from", std::string(from)}});
             _fromInter = from;
             _onInterEnd = std::move(onEnd);
-            _shownInterSource = source;
-            ads->ShowInter("");
+            // The facade may still refuse (ads removed or off): the attempt is reported and the
+            // cool-down moves all the same; only the answer tells.
+            AdsManager* ads = AdsManager::instance.Get();
+            const bool shown = ads && ads->ShowInter("");
+            if (shown) _shownInterSource = source;
             _lastTimeShowedInter = WholeGameSeconds() + GetInterCoolDown();
             AddInterCoolDown();
-            return true;
+            return shown;
         }
     }
     if (onEnd) onEnd(false);
@@ -180,6 +183,11 @@ void AdvertismentServiceAdapter::SetRemoveSettings() {
         system->Enable = _isAdsEnable;
     }
     _isConfigReceived = true;
+}
+
+void AdvertismentServiceAdapter::OnAppPause(bool) {
+    engine::World::Current().System<engine::AudioSystem>().ResetOutput();
+    if (AudioManager* audio = Manager<AudioManager>::Instance()) audio->RestartMusic();
 }
 
 int AdvertismentServiceAdapter::GetInterCoolDown() const {

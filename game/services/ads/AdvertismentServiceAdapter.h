@@ -56,6 +56,10 @@ public:
     std::int64_t LastTimeShowedInter() const { return _lastTimeShowedInter; }
 
     void Update() override { ConnectMediation(); }
+    /// On every pause and every resume alike: the sound output starts again and the music
+    /// restarts, as an app switch may have left the output stale.
+    void OnAppPause(bool paused);
+    void OnApplicationPause(bool paused) override { OnAppPause(paused); }
 
 protected:
     void Awake() override;

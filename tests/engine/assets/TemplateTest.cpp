@@ -254,7 +254,15 @@ public:
     void Awake() override { DestroyImmediate(&gameObject()); }
 };
 
-const bool selfRemoverRegistered = (ComponentTypes::Register<SelfRemover>("TestSelfRemover"), true);
+/// Notes where its object stands when it wakes.
+class PoseWitness : public Behaviour {
+public:
+    inline static Vector3 SeenInAwake;
+    void Awake() override { SeenInAwake = transform().Position(); }
+};
+
+const bool selfRemoverRegistered = (ComponentTypes::Register<SelfRemover>("TestSelfRemover"),
+                                    ComponentTypes::Register<PoseWitness>("TestPoseWitness"), true);
 
 TEST(TemplateWaking, ARootThatDestroysItselfWhileWakingGivesNoObject) {
     World world;
@@ -265,6 +273,21 @@ TEST(TemplateWaking, ARootThatDestroysItselfWhileWakingGivesNoObject) {
     BuiltObjects built = BuildObjects(*Assets::LoadJson("Test/Gone"), "Test/Gone");
     ASSERT_EQ(built.Roots.size(), 1u);
     EXPECT_EQ(built.Roots[0]->Name(), "Stays");
+    Assets::ClearMounts();
+}
+
+TEST(TemplateWaking, ARootPlacedUnderAnActiveParentWakesOnlyOncePlaced) {
+    World world;
+    Assets::Mount("Test/Duplicate", R"({"objects": [{"id": 1, "name": "Gone", "components": [{"type": "TestSelfRemover"}]}]})");
+    Assets::Mount("Test/Witness", R"({"objects": [{"id": 1, "name": "Witness", "components": [{"type": "TestPoseWitness"}]}]})");
+    GameObject* holder = GameObject::Create("holder");
+    holder->transform().SetPosition({10, 0, 0});
+    EXPECT_EQ(Instantiate("Test/Duplicate", &holder->transform()), nullptr);
+    EXPECT_EQ(holder->transform().ChildCount(), 0);
+    GameObject* witness = Instantiate("Test/Witness", Vector3{1, 2, 3}, Quaternion::Identity(), &holder->transform());
+    ASSERT_NE(witness, nullptr);
+    EXPECT_EQ(PoseWitness::SeenInAwake, (Vector3{1, 2, 3}));
+    EXPECT_TRUE(witness->ActiveInHierarchy());
     Assets::ClearMounts();
 }
 

@@ -34,6 +34,23 @@ TEST(InputScriptTest, ReadsEventsAndReportsMalformedLinesByNumber) {
     EXPECT_EQ(log.Count(LogLevel::Error), 5);
 }
 
+TEST(InputScriptTest, AppSwitchLinesCarryTheirFlag) {
+    LogCapture log;
+    const InputScript script = InputScript::Parse(
+        "{\"frame\": 1, \"type\": \"pause\", \"paused\": true}\n"
+        "{\"frame\": 1, \"type\": \"focus\", \"focused\": false}\n"
+        "{\"frame\": 2, \"type\": \"pause\"}\n"
+        "{\"frame\": 2, \"type\": \"focus\", \"focused\": 1}\n",
+        "switch.jsonl");
+    ASSERT_EQ(script.Entries().size(), 2u);
+    EXPECT_EQ(script.Entries()[0].event.type, InputEvent::Type::Pause);
+    EXPECT_TRUE(script.Entries()[0].event.on);
+    EXPECT_EQ(script.Entries()[1].event.type, InputEvent::Type::Focus);
+    EXPECT_FALSE(script.Entries()[1].event.on);
+    EXPECT_TRUE(log.Contains("switch.jsonl line 3 expects \"paused\" to be true or false"));
+    EXPECT_TRUE(log.Contains("switch.jsonl line 4 expects \"focused\" to be true or false"));
+}
+
 TEST(InputScriptTest, APlayedScriptDrivesInputAtItsFrames) {
     TempFolder folder;
     const auto file = folder.Path() / "taps.jsonl";

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -94,6 +98,45 @@ TEST_F(InputTest, KeysAreDownHeldAndUp) {
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
     EXPECT_FALSE(Input::AnyKey());
     EXPECT_FALSE(Input::GetKey(KeyCode::Count));
+}
+
+TEST_F(InputTest, WhileSuspendedTheGameSeesEverythingReleasedAndThenNothingButItsAppSwitches) {
+    struct Switches : Behaviour {
+        std::vector<bool> Paused;
+        void OnApplicationPause(bool paused) override { Paused.push_back(paused); }
+    };
+    auto* switches = GameObject::Create("switches")->AddComponent<Switches>();
+    input().Feed(InputEvent::PointerDown({100, 200}));
+    input().Feed(InputEvent::KeyDown(KeyCode::Space));
+    Frame();
+    input().Suspend();
+    input().Suspend();  // counted
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
+    EXPECT_FALSE(Input::AnyKey());
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+
+    input().Feed(InputEvent::PointerDown({300, 400}));
+    input().Feed(InputEvent::Paused(true));
+    input().Feed(InputEvent::KeyDown(KeyCode::A));
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::AnyKey());
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_EQ(switches->Paused, std::vector<bool>{true});
+
+    input().Resume();
+    Frame();
+    EXPECT_TRUE(input().IsSuspended());
+    EXPECT_FALSE(Input::AnyKeyDown());  // what was swallowed stays swallowed
+    input().Resume();
+    input().Feed(InputEvent::PointerDown({300, 400}));
+    Frame();
+    EXPECT_FALSE(input().IsSuspended());
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::MousePosition(), Vector3(300, 400, 0));
 }
 
 TEST_F(InputTest, KeyNamesRoundTrip) {

@@ -80,13 +80,35 @@ TEST_F(PointerColliderSystemTest, TheNearestColliderTakesThePressAndIgnoreRaycas
     EXPECT_EQ(far->calls, std::vector<std::string>{"Down"});
 }
 
+/// Destroys its own object when pressed, noting the call elsewhere.
+struct SelfDestroyer : Behaviour, IPointerColliderHandler {
+    std::vector<std::string>* calls = nullptr;
+    void OnMouseDown() override {
+        calls->push_back("Down");
+        DestroyImmediate(&gameObject());
+    }
+    void OnMouseDrag() override { calls->push_back("Drag"); }
+    void OnMouseUp() override { calls->push_back("Up"); }
+};
+
 TEST_F(PointerColliderSystemTest, AHandlerDestroyingItsObjectEndsThePress) {
-    PointerLog* log = Target("target", {0, 0, 0});
+    std::vector<std::string> doomedCalls;
+    GameObject* doomed = GameObject::Create("doomed");
+    doomed->AddComponent<BoxCollider>();
+    doomed->AddComponent<SelfDestroyer>()->calls = &doomedCalls;
     Frame({InputEvent::PointerDown(center)});
-    DestroyImmediate(&log->gameObject());
+    EXPECT_EQ(doomedCalls, std::vector<std::string>{"Down"});
+
+    // Whatever stands there now did not take part in that press.
+    PointerLog* successor = Target("successor", {0, 0, 0});
     Frame();
     Frame({InputEvent::PointerUp(center)});
-    SUCCEED();
+    EXPECT_TRUE(successor->calls.empty());
+    EXPECT_EQ(doomedCalls, std::vector<std::string>{"Down"});
+
+    Frame({InputEvent::PointerDown(center)});
+    Frame({InputEvent::PointerUp(center)});
+    EXPECT_EQ(successor->calls, (std::vector<std::string>{"Down", "Up", "UpAsButton"}));
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 
 #include "engine/assets/Scenes.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/core/AgreementSceneInitialize.h"
+#include "game/core/Controller.h"
+#include "game/core/Controllers.h"
 #include "game/core/GameMasterManager.h"
 #include "game/core/ProviderManager.h"
 #include "game/core/storage/PrefsHelper.h"
@@ -138,6 +141,57 @@ TEST_F(InitializeTest, TheHandOverRunsOnlyOnce) {
     master->OnGetRemoveConfig();
     master->OnGetRemoveConfig();
     EXPECT_EQ(lateInitAt.size(), 1u);
+}
+
+TEST_F(InitializeTest, TheStartUpObjectMovesToHeightZeroInATenthOfASecond) {
+    Start();
+    engine::Transform& object = engine::FindObjectOfType<Initialize>()->transform();
+    object.SetLocalPosition({1, 3, 2});  // the move reads where it starts at its first step
+    RunFor(0.05);
+    EXPECT_GT(object.LocalPosition().y, 0.0f);
+    EXPECT_LT(object.LocalPosition().y, 3.0f);
+    RunFor(0.06);
+    EXPECT_EQ(object.LocalPosition(), (engine::Vector3{1, 0, 2}));
+}
+
+/// Fails its initialisation while armed. It takes a controller slot whose type this build does
+/// not have, so elsewhere it is an inert controller on the slot's object.
+class FailingController : public Controller {
+public:
+    inline static bool Armed = false;
+
+protected:
+    void OnInitialize() override {
+        if (Armed) throw std::runtime_error("controller broke");
+    }
+};
+
+TEST_F(InitializeTest, AFailedHandOverIsNotRepeatedAndTheContinuationStillRuns) {
+    // The slot after the profile and shop controllers, so that their initialisation runs first.
+    const auto free = std::find_if(Controllers::Slots.begin() + 2, Controllers::Slots.end(), [](const auto& slot) {
+        const engine::ComponentType* type = engine::ComponentTypes::Find(slot.TypeName);
+        return !type || type->Type == typeid(FailingController);
+    });
+    ASSERT_NE(free, Controllers::Slots.end()) << "every controller slot has its own type: fail another one";
+    engine::ComponentTypes::Register<FailingController>(std::string(free->TypeName));
+    FailingController::Armed = true;
+    environment.WriteServices(R"({"remoteConfig": {"mode": "never"}})");
+    engine::LogCapture log;
+    Start();
+    RunFor(4.1);
+    FailingController::Armed = false;
+
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Error on get config controller broke"), 1);
+    EXPECT_TRUE(lateInitAt.empty());  // nothing after the failing controller: no services, no late round
+    EXPECT_EQ(log.Count("IS_Initialize"), 0);
+    GameMasterManager* master = Manager<GameMasterManager>::Instance();
+    ASSERT_NE(master->Controllers(), nullptr);
+    EXPECT_NE(master->Controllers()->ProfilerController(), nullptr);
+    EXPECT_EQ(world.ActiveScene().Name, "Level_1_1");  // the continuation decided all the same
+
+    master->OnGetRemoveConfig();  // a second call does nothing, the first having failed part-way
+    EXPECT_TRUE(lateInitAt.empty());
+    EXPECT_EQ(log.Count("IS_Initialize"), 0);
 }
 
 TEST_F(InitializeTest, ContinuesIntoTheFirstLevelBehindTheLoadingWindow) {

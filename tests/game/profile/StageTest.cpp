@@ -1,9 +1,12 @@
 #include "engine/core/Log.h"
 #include "game/core/events/ProfileEvents.h"
+#include "game/profile/StageRecordType.h"
 #include "game/profile/records/Stage.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -144,6 +147,19 @@ TEST_F(StageTest, LevelLookups) {
     EXPECT_FALSE(stage.HasLevelByIndex(42));
     EXPECT_EQ(stage.GetLevel(5), nullptr);
     EXPECT_FALSE(stage.HasLevel(StageAt(0).Levels[0].get()));
+}
+
+TEST(StageRecordType, EachToolKeepsItsBestTimeUnderItsOwnKeyAndTheRestUnderTheHands) {
+    const std::pair<StageRecordType, PrefsType> cases[] = {
+        {StageRecordType::None, PrefsType::RecordHand},
+        {StageRecordType::MiteHuntHandCollect, PrefsType::RecordHand},
+        {StageRecordType::MiteHuntCrossbowCollect, PrefsType::RecordCrossbow},
+        {StageRecordType::MiteHuntGofraCollect, PrefsType::RecordGofr},
+        {StageRecordType::MiteHuntFlameThrowerCollect, PrefsType::RecordFlameThrower},
+        {StageRecordType::MiteHuntFrostThrowerCollect, PrefsType::RecordFrostThrower},
+        {static_cast<StageRecordType>(9), PrefsType::RecordHand},
+    };
+    for (const auto& [type, key] : cases) EXPECT_EQ(RecordKeyOf(type), key) << static_cast<int>(type);
 }
 
 }  // namespace

@@ -5,9 +5,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "game/core/events/ProfileEvents.h"
+#include "game/core/events/WindowEvents.h"
+#include "game/core/windows/WindowManager.h"
+#include "game/profile/Heaven.h"
+#include "game/profile/Hell.h"
+#include "game/profile/Stage.h"
 #include "game/services/AnalyticsServiceAdapterUnique.h"
-#include "game/services/ServicesProfile.h"
+#include "game/ui/tutorial/TutorialStep.h"
 #include "tests/game/services/ads/AdsFixture.h"
 
 namespace {
@@ -29,9 +36,12 @@ TEST_F(AnalyticsTest, EventsCarrySceneAndWindowFirstAndBlanksBecomeUnderscores) 
     AnalyticsEventService* analytics = Start("{}");
     engine::LogCapture log;
     analytics->CustomEvent("Show Window Shop", {{"from", "LevelStart"}, {"count", 3}});
-    ServicesProfile::ActiveWindowName = [] { return std::string("WindowShop"); };
+    engine::Assets::Mount("Worm/Prefabs/Windows/WindowBasePrefab", R"({"objects": [{"id": 1, "name": "ShopPanel",
+        "components": [{"type": "RectTransform", "id": 2, "fields": {}}, {"type": "Canvas", "id": 3, "fields": {}},
+                       {"type": "WindowBase", "id": 4, "fields": {}}]}]})");
+    const WindowBase* window = Manager<WindowManager>::Instance()->Show<WindowBase>();
     analytics->CustomEvent("TryStartLevel");
-    ServicesProfile::ActiveWindowName = [] { return std::string(); };
+    engine::Assets::ClearMounts();
 
     const auto first = Sent("Show_Window_Shop");
     ASSERT_EQ(first.size(), 1u);
@@ -41,7 +51,8 @@ TEST_F(AnalyticsTest, EventsCarrySceneAndWindowFirstAndBlanksBecomeUnderscores) 
     EXPECT_TRUE(log.Contains("<color=green>SEND ANALYTIC EVENT: </color>Show Window Shop"));
     const auto second = Sent("TryStartLevel");
     ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(second[0]["parameters"][1], Json::array({"Window", "WindowShop"}));
+    EXPECT_EQ(second[0]["parameters"][1], Json::array({"Window", window->gameObject().Name()}));  // the object's name
+    EXPECT_NE(window->gameObject().Name(), window->TypeName());
 }
 
 TEST_F(AnalyticsTest, NothingIsSentBeforeTheCheckSucceeds) {
@@ -56,6 +67,15 @@ TEST_F(AnalyticsTest, NothingIsSentBeforeTheCheckSucceeds) {
     EXPECT_EQ(Sent("Late").size(), 1u);
 }
 
+TEST_F(AnalyticsTest, TheCheckEndsOnAWorkerAndIsJournalledOnTheMainThread) {
+    Start("{}");  // the worker has ended
+    EXPECT_EQ(Count("analytics", "dependencies"), 0);
+    world.RunFrame(0.01f);
+    const auto entries = Entries("analytics", "dependencies");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["status"], "available");
+}
+
 TEST_F(AnalyticsTest, AFailedCheckKeepsEventsOffForTheRun) {
     engine::LogCapture log;
     AnalyticsEventService* analytics = Start(R"({"analytics": {"dependencies": "unavailable"}})");
@@ -65,15 +85,12 @@ TEST_F(AnalyticsTest, AFailedCheckKeepsEventsOffForTheRun) {
     EXPECT_TRUE(log.Contains("analytics dependencies"));
 }
 
+/// A stage numbered 3 holding a usual and a daily level, for the level milestones.
 class ProgressionTest : public AdsFixture {
 protected:
     ProgressionTest() {
-        ServicesProfile::StageNumber = [](const Core::Profile::Stage&) { return 3; };
-        ServicesProfile::LevelNumber = [](const Core::Profile::Stage&, const Core::Profile::Level&) { return 0; };
-    }
-    ~ProgressionTest() override {
-        ServicesProfile::StageNumber = [](const Core::Profile::Stage&) { return 0; };
-        ServicesProfile::LevelNumber = [](const Core::Profile::Stage&, const Core::Profile::Level&) { return -1; };
+        stage->Number = 3;
+        stage->Levels = {usual, daily};
     }
     AnalyticsServiceAdapterUnique* Make() {
         auto* unique = engine::GameObject::Create("Unique")->AddComponent<AnalyticsServiceAdapterUnique>();
@@ -81,14 +98,15 @@ protected:
         return unique;
     }
     template <class E>
-    void Publish(int levelType) {
-        auto holder = std::make_shared<int>(levelType);
-        std::shared_ptr<Core::Profile::Level> level(holder, reinterpret_cast<Core::Profile::Level*>(holder.get()));
-        std::shared_ptr<Core::Profile::Stage> stage(holder, reinterpret_cast<Core::Profile::Stage*>(holder.get()));
+    void Publish(const std::shared_ptr<Core::Profile::Level>& level) {
         if constexpr (std::is_same_v<E, LevelStartEvent>)
             Manager<EventManager>::Instance()->Publish(LevelStartEvent({}, {}, stage, level));
         else
             Manager<EventManager>::Instance()->Publish(LevelEndEvent{stage, level, true});
+    }
+    template <class E>
+    static void Announce(const E& record) {
+        Manager<EventManager>::Instance()->Publish(record);
     }
     std::string Document() {
         std::ifstream file(environment.Data() / "analyticsUniqueProgression.wc");
@@ -96,15 +114,20 @@ protected:
         text << file.rdbuf();
         return text.str();
     }
+
+    std::shared_ptr<Core::Profile::Stage> stage = std::make_shared<Core::Profile::Stage>();
+    std::shared_ptr<Core::Profile::Level> usual = MakeLevel(LevelType::Usual, "Level_3_1");
+    std::shared_ptr<Core::Profile::Level> daily = MakeLevel(LevelType::Daily, "Level_3_2");
 };
 
 TEST_F(ProgressionTest, RecordsEachMilestoneOnceInItsDocument) {
     engine::LogCapture log;
     AnalyticsServiceAdapterUnique* unique = Make();
-    Publish<LevelStartEvent>(0);
-    Publish<LevelStartEvent>(0);
-    Publish<LevelEndEvent>(0);
-    Publish<LevelStartEvent>(2);
+    Publish<LevelStartEvent>(usual);
+    Publish<LevelStartEvent>(usual);
+    Publish<LevelEndEvent>(usual);
+    Publish<LevelStartEvent>(daily);
+    Publish<LevelStartEvent>(MakeLevel(LevelType::Usual));  // not a level of the stage
     EXPECT_EQ(unique->Data, (std::vector<std::string>{"First Login", "level_start_3_0", "level_complete_3_0",
                                                        "level_daily_start"}));
     EXPECT_EQ(Document(), R"(["First Login","level_start_3_0","level_complete_3_0","level_daily_start"])");
@@ -114,8 +137,30 @@ TEST_F(ProgressionTest, RecordsEachMilestoneOnceInItsDocument) {
     engine::Destroy(&unique->gameObject());
     world.RunFrame(0.01f);
     AnalyticsServiceAdapterUnique* next = Make();
-    Publish<LevelStartEvent>(0);
+    Publish<LevelStartEvent>(usual);
     EXPECT_EQ(next->Data.size(), 4u);
+}
+
+/// A tutorial step of a type the game does not name.
+class UnnamedStep : public TutorialStep {
+public:
+    UnnamedStep() : TutorialStep(static_cast<TutorialStepsType>(7), false) {}
+    std::string Name() const override { return "UnnamedStep"; }
+};
+
+TEST_F(ProgressionTest, TutorialAndBuildingMilestonesNameTheirStaticRecords) {
+    AnalyticsServiceAdapterUnique* unique = Make();
+    const auto hell = TutorialStep::Create<TutorialStepHell>(true);
+    Announce(TutorialStepOnReadyEvent{hell});
+    Announce(TutorialStepCompleteEvent{hell});
+    Announce(TutorialStepOnReadyEvent{std::make_shared<UnnamedStep>()});
+    auto pit = std::make_shared<Core::Profile::HellBuilding>(std::make_shared<Data::HellBuilding>("pit", 1, 2, 10, 60));
+    Announce(HellBuildCompleteEvent{pit});
+    auto garden = std::make_shared<Core::Profile::HeavenBuilding>(std::make_shared<Data::HeavenBuilding>("garden", 0, 1));
+    Announce(HeavenCreateBuildEvent{garden});
+    Announce(HeavenCreateBuildEvent{garden});
+    EXPECT_EQ(unique->Data, (std::vector<std::string>{"First Login", "Tutor_start_Hell", "Tutor_complete_Hell",
+                                                       "Tutor_start_7", "hell_build_pit_2", "heaven_build_garden"}));
 }
 
 TEST_F(ProgressionTest, AnUnreadableDocumentStartsAnEmptyList) {

@@ -138,10 +138,13 @@ TEST(AudioManager, EveryRoundOfTheMenuSequencePlaysEachShuffledTrackOnceThenTheL
 TEST(AudioManager, AMenuSequenceOfMissingClipsWaitsTenSecondsEachWithoutErrors) {
     AudioTest::Game game;
     game.Run(0.1f);
-    game.audio->PlayMusicSequence({"missing1"}, "missing2");
+    // Two missing clips in the shuffled part, then a real one: it comes after two waits.
+    game.audio->PlayMusicSequence({"missing1", "missing2"}, "mainTrack4Hell");
     engine::LogCapture log;
-    game.Run(25.0f, 0.1f);
+    game.Run(19.8f, 0.1f);
     EXPECT_EQ(game.MusicClip(), "");
+    game.Run(0.5f, 0.1f);
+    EXPECT_EQ(game.MusicClip(), "mainTrack4Hell");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
@@ -153,6 +156,7 @@ TEST(AudioManager, TracksAreListedUntilTheNextSceneAndMissingClipsAreRefused) {
     EXPECT_EQ(game.audio->LoadTrack("nothing"), nullptr);
     EXPECT_EQ(log.Count("Not exist clip nothing"), 1);
     EXPECT_EQ(log.Count("Not exist clipnothing"), 1);
+    EXPECT_TRUE(game.audio->Tracks().empty());
 
     AudioManager::Track looped = game.audio->PlayTrack("hit1", true);
     AudioManager::Track loaded = game.audio->LoadTrack("hit2");
@@ -164,15 +168,19 @@ TEST(AudioManager, TracksAreListedUntilTheNextSceneAndMissingClipsAreRefused) {
     Manager<SceneManager>::Instance()->OnLoadEvent.Invoke("Home", "Level_1_1", nullptr);
     EXPECT_TRUE(game.audio->Tracks().empty());
     EXPECT_TRUE(looped->IsPlaying());  // its owner keeps it
+    AudioManager::Track listed = game.audio->PlayTrack("hit2", false);
 
-    // Switching the sound off no longer reaches tracks made before the scene change.
+    // Switching the sound off reaches the listed track, no longer those made before the scene change.
     PrefsHelper::Save(PrefsType::SoundOn, false);
     Manager<EventManager>::Instance()->Publish(SettingsAudioChangeEvent{});
+    EXPECT_EQ(listed->Source->Volume(), 0.0f);
     EXPECT_EQ(looped->Source->Volume(), 1.0f);
 
     looped->DestroyTrack();
     EXPECT_TRUE(looped->IsDestroyed());
-    game.audio->PlayTrack(looped, true, true);  // ignored
+    game.audio->PlayTrack(looped, true, true);  // a destroyed track is not played again
+    EXPECT_FALSE(looped->IsPlaying());
+    EXPECT_EQ(game.audio->Tracks().size(), 1u);
 }
 
 TEST(AudioManager, VoiceLinesFallBackToEnglishAndAnInterruptedLineNeverCompletes) {

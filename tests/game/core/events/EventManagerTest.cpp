@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/LevelEvents.h"
 #include "game/core/events/ProfileEvents.h"
+#include "game/profile/Level.h"
+#include "game/profile/Stage.h"
 
 namespace {
 
@@ -165,14 +168,22 @@ TEST(EventRecords, ConstructorsFillTheFieldsOfTheSameName) {
     engine::World world;
     auto* master = engine::GameObject::Create("master")->AddComponent<LevelMaster>();
     auto* ui = engine::GameObject::Create("ui")->AddComponent<GameSceneUi>();
-    const LevelStartEvent start(master, ui, nullptr, nullptr);
+    auto stage = std::make_shared<Core::Profile::Stage>();
+    auto level = std::make_shared<Core::Profile::Level>(std::make_shared<Data::Level>("Level_1_1", LevelType::Usual));
+    stage->Levels.push_back(level);
+    const LevelStartEvent start(master, ui, stage, level);
     EXPECT_EQ(start.Master.Get(), master);
     EXPECT_EQ(start.Ui.Get(), ui);
-    const LevelPrepareEvent prepare(master, ui, nullptr, nullptr);
+    EXPECT_EQ(start.Stage, stage);
+    EXPECT_EQ(start.Level, level);
+    const LevelPrepareEvent prepare(master, ui, stage, level);
     EXPECT_EQ(prepare.Master.Get(), master);
     EXPECT_EQ(prepare.Ui.Get(), ui);
+    EXPECT_EQ(prepare.Stage, stage);
+    EXPECT_EQ(prepare.Level, level);
 
     const CurrencyChangeEvent change(WalletCurrencyType::Gem, 10, 25, 0);
+    EXPECT_EQ(change.Type, WalletCurrencyType::Gem);
     EXPECT_EQ(change.CurrencyWas, 10);
     EXPECT_EQ(change.CurrencyChange, 25);
     EXPECT_EQ(change.CurrencyBecome, 0);

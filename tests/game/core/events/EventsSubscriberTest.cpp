@@ -134,22 +134,42 @@ TEST_F(EventsSubscriberTest, APlainOwnerNeverRetiresByItself) {
 
 TEST_F(EventsSubscriberTest, WhileQuittingDestroyOnlyClearsItsOwnRecords) {
     Owner& a = Make("A");
+    Owner& b = Make("B");
     a.Events->Subscribe(a.Handler());
+    b.Events->Subscribe(b.Handler());
+    // A plain handler on the bus itself shows whether the bus still holds its lists.
+    struct Direct {
+        Calls* Log;
+        void OnPing(const Ping& ping) { Log->push_back("direct" + std::to_string(ping.Value)); }
+    };
+    auto direct = std::make_shared<Direct>(Direct{&calls});
+    EventManager* bus = Manager<EventManager>::Instance();
+    bus->Subscribe(EventHandler<Ping>::Bind<&Direct::OnPing>(direct));
+    int countAfter = -1, otherCountAfter = -1;
     struct Quitter : engine::Behaviour {
         Owner* Target = nullptr;
+        Owner* Other = nullptr;
+        EventManager* Bus = nullptr;
         int* CountAfter = nullptr;
+        int* OtherCountAfter = nullptr;
         void OnApplicationQuit() override {
             Target->Events->Destroy();
             *CountAfter = Target->Events->Count();
+            *OtherCountAfter = Other->Events->Count();
+            Bus->Publish(Ping{1});  // the bus reads as gone, but its lists are as they were
         }
     };
-    int countAfter = -1;
     auto* quitter = engine::GameObject::Create("quitter")->AddComponent<Quitter>();
     quitter->Target = &a;
+    quitter->Other = &b;
+    quitter->Bus = bus;
     quitter->CountAfter = &countAfter;
+    quitter->OtherCountAfter = &otherCountAfter;
     engine::LogCapture log;
     world.Quit();
     EXPECT_EQ(countAfter, 0);
+    EXPECT_EQ(otherCountAfter, 1);  // another registry keeps its records
+    EXPECT_EQ(calls, (Calls{"direct1"}));  // registries call nothing while quitting
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "game/core/events/EventManager.h"
@@ -20,10 +23,10 @@ const bool registered = (engine::ComponentTypes::Register<FailingLocalizer>("Fai
 
 class TextUiLocalizerTest : public ::testing::Test {
 protected:
+    // The bus is left to whatever first needs it: texts that wake before it exists must show.
     TextUiLocalizerTest() {
         engine::DeviceFacts::SetLanguage("English");
         table.Start();
-        Manager<EventManager>::Instance();
     }
     engine::Text& NewText(const char* name) {
         return *engine::GameObject::Create(name)->AddComponent<engine::Text>();
@@ -45,6 +48,45 @@ TEST_F(TextUiLocalizerTest, FollowsTheLanguageWithItsFixedTextsAndUpperCase) {
     text.gameObject().SetActive(false);  // inactive localisers follow too
     Manager<LocalizationManager>::Instance()->ChangeLanguage(SystemLanguage::Russian, false);
     EXPECT_EQ(text.GetText(), "A ПРИВЕТ B");
+}
+
+TEST_F(TextUiLocalizerTest, TextsWakingBeforeTheBusExistsAreFilled) {
+    ASSERT_FALSE(Manager<EventManager>::IsExist());
+    engine::Assets::Mount("Test/Loc/Labels", R"({"objects": [
+        {"id": 1, "name": "Title", "components": [{"type": "Text", "id": 2, "fields": {}},
+            {"type": "TextUiLocalizer", "id": 3, "fields": {"_key": "greeting", "_afterText": "!"}}]},
+        {"id": 4, "name": "Row", "components": [{"type": "Text", "id": 5, "fields": {}},
+            {"type": "TextUiLocalizerRow", "id": 6, "fields": {"_keys": [{"Key": "greeting"}]}}]}]})");
+    const engine::BuiltObjects built =
+        engine::BuildObjects(*engine::Assets::LoadJson("Test/Loc/Labels"), "Test/Loc/Labels");
+    ASSERT_EQ(built.Roots.size(), 2u);
+    EXPECT_EQ(built.Roots[0]->GetComponent<engine::Text>()->GetText(), "Hello!");
+    EXPECT_EQ(built.Roots[1]->GetComponent<engine::Text>()->GetText(), " Hello");
+}
+
+TEST_F(TextUiLocalizerTest, WhileTheGameQuitsTextsKeepWhatTheyShow) {
+    engine::Text& text = NewText("Title");
+    auto* localizer = text.gameObject().AddComponent<TextUiLocalizer>();
+    localizer->SetText("greeting", "", "");
+    auto* row = text.gameObject().AddComponent<TextUiLocalizerRow>();
+    struct Quitter : engine::Behaviour {
+        TextUiLocalizer* Localizer = nullptr;
+        TextUiLocalizerRow* Row = nullptr;
+        std::string* Seen = nullptr;
+        void OnApplicationQuit() override {
+            Localizer->SetText("Title", "<", ">");
+            Row->SetKeys({{"a", "", "", true}});
+            Row->Refresh();
+            *Seen = Localizer->gameObject().GetComponent<engine::Text>()->GetText();
+        }
+    };
+    std::string seen;
+    auto* quitter = engine::GameObject::Create("Quitter")->AddComponent<Quitter>();
+    quitter->Localizer = localizer;
+    quitter->Row = row;
+    quitter->Seen = &seen;
+    table.world->Quit();
+    EXPECT_EQ(seen, "Hello");
 }
 
 TEST_F(TextUiLocalizerTest, RowJoinsItsPiecesEachAfterASpace) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/core/storage/PrefsType.h"
 #include "game/core/storage/RuntimeStorageService.h"
 #include "tests/support/GameEnvironment.h"
 
@@ -123,6 +125,39 @@ TEST_F(JsonDiskStorageServiceTest, LoadDefaultIsOnlyForTheInMemoryStore) {
     EXPECT_EQ(memory.Load<std::string>("count"), std::nullopt);  // another type reads as nothing
     memory.Clear();
     EXPECT_FALSE(memory.IsDataExists("count"));
+
+    // Keys in their object form: an enumeration by its member's name, a number by its digits.
+    memory.Save("NoAds", 3);
+    memory.Save("42", 5);
+    EXPECT_EQ((memory.LoadDefault<int, PrefsType>(PrefsType::NoAds)), 3);
+    EXPECT_EQ((memory.LoadDefault<int, int>(42)), 5);
+    EXPECT_EQ((memory.LoadDefault<int, PrefsType>(PrefsType::Vibration)), 0);
+    EXPECT_THROW((disk.LoadDefault<int, PrefsType>(PrefsType::NoAds)), std::logic_error);
+}
+
+std::string Text(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST_F(JsonDiskStorageServiceTest, ABackgroundSaveWritesTheValueAsItWasWhenAsked) {
+    Badges changing = badges;
+    {
+        JsonDiskStorageService store;
+        store.SaveAsync("notifications", changing);
+        changing.Counts.push_back(4);  // the save has its own copy
+    }  // the store waits for its pending save
+    EXPECT_EQ(Text(environment.Data() / "notifications.wc"), R"({"Name":"notifications","Counts":[1,2,3]})");
+}
+
+TEST_F(JsonDiskStorageServiceTest, ALaterBackgroundSaveReplacesAnEarlierOne) {
+    {
+        JsonDiskStorageService store("saves");
+        for (int count = 1; count <= 3; ++count) store.SaveAsync("profile", Badges{"profile", {count}});
+    }
+    EXPECT_EQ(Text(environment.Data() / "saves" / "profile.wc"), R"({"Name":"profile","Counts":[3]})");
+    JsonDiskStorageService store;
+    EXPECT_THROW(store.SaveAsync("../escape", badges), std::runtime_error);
 }
 
 }  // namespace

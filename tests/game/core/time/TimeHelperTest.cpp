@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+
 #include "engine/core/Clock.h"
 #include "game/core/time/TimeManager.h"
 #include "tests/game/core/localization/LocalizationTestSupport.h"
@@ -94,6 +97,39 @@ TEST_F(TimeHelperTest, MidnightIsTheDevicesLocalMidnight) {
         engine::Clock::Set(std::make_shared<engine::ManualClock>(c.utc, c.offset));
         Launch();  // the game clock reads the wall clock when it is made
         EXPECT_EQ(TimeHelper::GetMidnightTimeLeft(), c.left);
+    }
+}
+
+// "month" " mon", "days" " days", "hours" " h".
+TEST_F(TimeHelperTest, DateTimeForms) {
+    using std::chrono::seconds;
+    using DateTime = TimeHelper::DateTime;
+    const DateTime march5{seconds((31 + 28 + 4) * 86400LL + 7 * 3600 + 8 * 60 + 9)};  // 1970-03-05 07:08:09
+    EXPECT_EQ(TimeHelper::Format(march5, true, true), "2 mon 4 days 07 h 08:09");
+    EXPECT_EQ(TimeHelper::Format(march5, false, true), "2:4:07 h 08:09");
+    EXPECT_EQ(TimeHelper::Format(march5, false, false), "2:4:07:08:09");
+    EXPECT_EQ(TimeHelper::Format(DateTime{seconds(5 * 60 + 3)}, true, true), "05:03");  // nothing before the minutes
+    EXPECT_EQ(TimeHelper::FormatNumbers(90061, true), "1:01:01:01");
+
+    const long long feb3 = (33 * 86400LL + 5 * 3600 + 59) * 1000;  // 0001-02-03 05:00:59
+    EXPECT_EQ(TimeHelper::MillisecondsToDate(feb3, true, true, true), "1 mon 2 days 05 h ");
+    EXPECT_EQ(TimeHelper::MillisecondsToDate(feb3, false, true, false), "1:2 days 05:");
+    EXPECT_EQ(TimeHelper::MillisecondsToDate(59 * 1000, true, true, true), "");
+
+    EXPECT_EQ(TimeHelper::FormatSimple(90061), "1111");
+    EXPECT_EQ(TimeHelper::FormatSimple(DateTime{seconds(86400 + 3 * 3600 + 4 * 60 + 5)}), "2345");
+    EXPECT_EQ(TimeHelper::Format(seconds(3700), false), "11");
+}
+
+TEST_F(TimeHelperTest, DaysBetweenDatesCountWholeDaysFromTheLocalDate) {
+    using std::chrono::seconds;
+    const auto at = [](long long unixSeconds) { return TimeHelper::DateTime{seconds(unixSeconds)}; };
+    for (int offset : {0, 3 * 3600}) {
+        SCOPED_TRACE(offset);
+        engine::Clock::Set(std::make_shared<engine::ManualClock>(1767225600, offset));  // 2026-01-01, 00:00 or 03:00
+        EXPECT_EQ(TimeHelper::GetDaysBetweenDates(at(1767225600 + 2 * 86400 + 12 * 3600)), 2);
+        EXPECT_EQ(TimeHelper::GetDaysBetweenDates(at(1767225600 + 23 * 3600)), 0);
+        EXPECT_EQ(TimeHelper::GetDaysBetweenDates(at(1767225600 - 36 * 3600)), -1);
     }
 }
 

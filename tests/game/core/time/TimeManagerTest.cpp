@@ -3,12 +3,18 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/services/TimeHost.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
+#include "tests/support/GameEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -43,6 +49,7 @@ protected:
     void Run(double seconds) { RunFrames(static_cast<int>(seconds * 16 + 0.5)); }
 
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(1767225600);
+    engine::GameEnvironment environment;
     engine::World world;
     TickRecorder ticks;
     TimeManager* time = nullptr;
@@ -77,14 +84,18 @@ TEST_F(TimeManagerTest, DoubleTimeScaleTicksTwiceAsOftenInGameTime) {
 }
 
 TEST_F(TimeManagerTest, AverageFpsAfterABlockOf31Frames) {
-    for (int frame = 0; frame < 29; ++frame) world.RunFrame(0.05f);  // 20 frames per second
-    EXPECT_EQ(time->AverageFps(), 0);  // creation counted one frame
-    world.RunFrame(0.05f);
+    // A clock made during a frame counts that frame, at that frame's rate, in its first block.
+    engine::DestroyImmediate(&time->gameObject());
+    world.RunFrame(0.05f);  // 20 frames per second
+    time = Manager<TimeManager>::Instance();
     EXPECT_EQ(time->CurrentFps(), 20);
-    EXPECT_EQ(time->AverageFps(), 19);  // the creation frame counts as 0 fps
-    for (int frame = 0; frame < 31; ++frame) world.RunFrame(0.05f);
+    for (int frame = 0; frame < 29; ++frame) world.RunFrame(0.05f);
+    EXPECT_EQ(time->AverageFps(), 0);
+    world.RunFrame(0.05f);
     EXPECT_EQ(time->AverageFps(), 20);
-    EXPECT_FALSE(time->IsFpsCritical());
+    for (int frame = 0; frame < 31; ++frame) world.RunFrame(0.1f);
+    EXPECT_EQ(time->AverageFps(), 10);
+    EXPECT_TRUE(time->IsFpsCritical());
 }
 
 TEST_F(TimeManagerTest, ResumeRestoresTheStepInForceWhenThePauseBegan) {
@@ -97,7 +108,15 @@ TEST_F(TimeManagerTest, ResumeRestoresTheStepInForceWhenThePauseBegan) {
 }
 
 TEST_F(TimeManagerTest, SlowMotionEndsAfterRealSecondsOrOnResume) {
+    const engine::AudioSource& sounds = Manager<AudioManager>::Instance()->SoundSource();
+    time->SetPause(true);
+    time->SlowMo(2, 0.5f);  // paused: nothing, not even the sound
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    EXPECT_FALSE(sounds.IsPlaying());
+    time->SetPause(false);
+
     time->SlowMo(2, 0.5f);
+    EXPECT_TRUE(sounds.IsPlaying());  // "slow_mo"
     EXPECT_EQ(engine::Time::TimeScale(), 0.5f);
     EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.005f);
     Run(2.1);
@@ -110,10 +129,6 @@ TEST_F(TimeManagerTest, SlowMotionEndsAfterRealSecondsOrOnResume) {
     EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.01f);
     Run(3.0);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
-
-    time->SetPause(true);
-    time->SlowMo(2, 0.5f);  // paused: nothing
-    EXPECT_EQ(engine::Time::TimeScale(), 0);
 }
 
 TEST_F(TimeManagerTest, UnscaledDelayIgnoresPause) {
@@ -126,6 +141,27 @@ TEST_F(TimeManagerTest, UnscaledDelayIgnoresPause) {
     EXPECT_EQ(calls, 1);
     Run(2.0);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TimeManagerTest, NetTimeIsTheDateTheWebHostReports) {
+    using std::chrono::seconds;
+    const auto since = [](std::chrono::system_clock::time_point at) {
+        return std::chrono::duration_cast<seconds>(at.time_since_epoch()).count();
+    };
+    EXPECT_EQ(since(TimeManager::GetNetTime()), 1767225600);  // the run's clock: 2026-01-01 00:00:00
+    environment.WriteServices(R"({"timeHost": {"date": "Tue, 01 Jul 2025 13:45:07 GMT"}})");
+    EXPECT_EQ(since(TimeManager::GetNetTime()), 1751377507);
+    EXPECT_EQ(engine::TimeHost::FormatDate(1751377507), "Tue, 01 Jul 2025 13:45:07 GMT");
+}
+
+TEST_F(TimeManagerTest, NetTimeFailuresReachTheCaller) {
+    for (const char* date : {"Wed, 01 Jul 2025 13:45:07 GMT", "Tue, 31 Jun 2025 13:45:07 GMT",
+                             "Tue, 01 Jul 2025 13:45:07 UTC", "Tue, 1 Jul 2025 13:45:07 GMT", "2025-07-01"}) {
+        environment.WriteServices(std::string(R"({"timeHost": {"date": ")") + date + R"("}})");
+        EXPECT_THROW(TimeManager::GetNetTime(), std::runtime_error) << date;
+    }
+    environment.WriteServices(R"({"timeHost": {"reachable": false}})");
+    EXPECT_THROW(TimeManager::GetNetTime(), std::runtime_error);
 }
 
 }  // namespace

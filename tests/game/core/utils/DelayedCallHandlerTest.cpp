@@ -42,15 +42,29 @@ TEST_F(DelayedCallHandlerTest, WaitsGameTimeAndStandsStillWhilePaused) {
 }
 
 TEST_F(DelayedCallHandlerTest, DiesWithItsRunnerAndWarnsWithoutOne) {
-    DelayedCallHandler::Call(runner, 0.1f, [this] { ++calls; });
+    auto* destroyed = engine::GameObject::Create("destroyed")->AddComponent<Runner>();
+    auto* witness = engine::GameObject::Create("witness")->AddComponent<Runner>();
+    DelayedCallHandler::Call(runner, 0.1f, [this] { calls += 1; });
+    DelayedCallHandler::Call(destroyed, 0.1f, [this] { calls += 10; });
+    DelayedCallHandler::Call(witness, 0.1f, [this] { calls += 100; });
     runner->gameObject().SetActive(false);
+    engine::DestroyImmediate(&destroyed->gameObject());
     Frames(3);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls, 100);  // only the witness's call came
+    runner->gameObject().SetActive(true);  // waking again does not bring a stopped call back
+    Frames(3);
+    EXPECT_EQ(calls, 100);
 
     engine::LogCapture log;
-    DelayedCallHandler::Call(nullptr, 0.1f, [this] { ++calls; });
+    DelayedCallHandler::Call(nullptr, 0, [this] { ++calls; });
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "DelayedCallHandler: "), 1);
-    DelayedCallHandler::Call(runner, 0, nullptr);  // no callback: nothing to run
+    Frames(2);
+    EXPECT_EQ(calls, 100);  // nothing was scheduled
+
+    DelayedCallHandler::Call(runner, 0, nullptr);  // no callback: the call ends quietly
+    Frames(2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
 }
 
 }  // namespace

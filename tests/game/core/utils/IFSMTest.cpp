@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,6 +49,26 @@ TEST(IFSM, AFailingActionStopsTheRestOfThatRun) {
     machine.ChangeState("Fire");
     EXPECT_THROW(machine.Run(), std::runtime_error);
     EXPECT_EQ(later, 0);
+}
+
+TEST(IFSM, AnActionAddingActionsToItsOwnStateRunsOnSafely) {
+    IFSM machine;
+    std::vector<int> calls;
+    // Large enough a capture to live on the heap, read after the state has grown.
+    const std::array<int, 16> tag{7};
+    machine.AddState("Aim", [&machine, &calls, tag] {
+        for (int i = 0; i < 100; ++i) machine.AddState("Aim", [&calls, i] { calls.push_back(i); });
+        calls.push_back(tag[0]);
+    });
+    machine.ChangeState("Aim");
+    machine.Run();
+    EXPECT_EQ(calls, std::vector<int>{7});  // the actions added run from the next run on
+    calls.clear();
+    machine.Run();
+    ASSERT_EQ(calls.size(), 101u);  // the first action (adding 100 more) and the 100 from before
+    EXPECT_EQ(calls[0], 7);
+    EXPECT_EQ(calls[1], 0);
+    EXPECT_EQ(calls[100], 99);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/WindowEvents.h"
 #include "tests/support/GameEnvironment.h"
@@ -33,11 +34,20 @@ class WindowTestA : public CountingWindow {};
 class WindowTestB : public CountingWindow {};
 class WindowTestSystem : public CountingWindow {};
 class WindowTestMissing : public CountingWindow {};
+/// A duplicate that removes itself as soon as it wakes.
+class WindowTestVanishing : public CountingWindow {
+public:
+    void Awake() override {
+        CountingWindow::Awake();
+        engine::DestroyImmediate(&gameObject());
+    }
+};
 
 const bool registered = (engine::ComponentTypes::Register<WindowTestA>("WindowTestA"),
                          engine::ComponentTypes::Register<WindowTestB>("WindowTestB"),
                          engine::ComponentTypes::Register<WindowTestSystem>("WindowTestSystem"),
-                         engine::ComponentTypes::Register<WindowTestMissing>("WindowTestMissing"), true);
+                         engine::ComponentTypes::Register<WindowTestMissing>("WindowTestMissing"),
+                         engine::ComponentTypes::Register<WindowTestVanishing>("WindowTestVanishing"), true);
 
 std::string WindowTemplate(const std::string& type, const std::string& tag = "Untagged") {
     return R"({"objects": [{"id": 1, "name": ")" + type + R"(", "tag": ")" + tag + R"(", "components": [
@@ -53,6 +63,7 @@ protected:
         engine::Assets::Mount("Worm/Prefabs/Windows/WindowTestBPrefab", WindowTemplate("WindowTestB"));
         engine::Assets::Mount("Worm/Prefabs/Windows/WindowTestSystemPrefab",
                               WindowTemplate("WindowTestSystem", "UiWindowSystem"));
+        engine::Assets::Mount("Worm/Prefabs/Windows/WindowTestVanishingPrefab", WindowTemplate("WindowTestVanishing"));
         WindowManager::SortingOrder = 0;
         events = Manager<EventManager>::Instance();
         events->Subscribe(EventHandler<WindowOpenEvent>::Bind<&WindowManagerTest::Opened>(this));
@@ -175,6 +186,22 @@ TEST_F(WindowManagerTest, AMissingTemplateFailsTheShowAfterTheCounterRose) {
     EXPECT_THROW(windows.Show<WindowTestMissing>(), std::runtime_error);
     EXPECT_EQ(WindowManager::SortingOrder, 1);
     EXPECT_TRUE(windows.Windows().empty());
+}
+
+TEST_F(WindowManagerTest, ATemplateWhoseWindowRemovesItselfFailsTheShow) {
+    EXPECT_THROW(windows.Show<WindowTestVanishing>(), std::runtime_error);
+    EXPECT_TRUE(windows.Windows().empty());
+    EXPECT_EQ(windows.transform().ChildCount(), 0);
+}
+
+TEST_F(WindowManagerTest, AClosePlaysTheCloseSoundOnlyWhenAskedTo) {
+    const engine::AudioSource& sounds = Manager<AudioManager>::Instance()->SoundSource();
+    WindowTestA* a = windows.Show<WindowTestA>();
+    windows.Close(a, false, false);
+    EXPECT_FALSE(sounds.IsPlaying());
+    windows.Show<WindowTestA>();
+    a->Close();
+    EXPECT_TRUE(sounds.IsPlaying());
 }
 
 }  // namespace

@@ -14,25 +14,20 @@
 #include "game/core/events/LevelEvents.h"
 #include "game/services/AnalyticsAppManager.h"
 #include "game/services/AnalyticsEventService.h"
-#include "game/services/ServicesProfile.h"
+#include "game/profile/Level.h"
+#include "game/profile/data/Level.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/AdvertismentServiceAdapter.h"
 #include "game/services/ads/MediationAds.h"
 #include "tests/support/GameEnvironment.h"
 
 /// A world with the ad facade, the mediation wrapper, the ad service and analytics, with ads
-/// that answer at the next frame. Levels are stand-ins whose address holds their level type.
+/// that answer at the next frame.
 class AdsFixture : public ::testing::Test {
 protected:
     using ValuesTypes = GameSettingsData::GameRemoteSettings::ValuesTypes;
 
-    AdsFixture() {
-        world.Time().FixedDeltaTime = 0.01f;
-        ServicesProfile::LevelType = [](const Core::Profile::Level& level) {
-            return *reinterpret_cast<const int*>(&level);
-        };
-    }
-    ~AdsFixture() override { ServicesProfile::LevelType = [](const Core::Profile::Level&) { return 0; }; }
+    AdsFixture() { world.Time().FixedDeltaTime = 0.01f; }
 
     /// Builds everything; `settings` is the "ads" section of the services settings.
     void Build(const std::string& settings = R"({"initDelay": 0, "placeholderSeconds": 0})") {
@@ -60,10 +55,12 @@ protected:
         SetRemote(ValuesTypes::InterTime, time);
         service->SetRemoveSettings();
     }
-    void StartLevel(int levelType = 0) {
-        auto holder = std::make_shared<int>(levelType);
-        std::shared_ptr<Core::Profile::Level> level(holder, reinterpret_cast<Core::Profile::Level*>(holder.get()));
-        Manager<EventManager>::Instance()->Publish(LevelStartEvent({}, {}, nullptr, level));
+    /// A level of its own static data, of the given type.
+    static std::shared_ptr<Core::Profile::Level> MakeLevel(LevelType type, const std::string& scene = "Level_1_1") {
+        return std::make_shared<Core::Profile::Level>(std::make_shared<Data::Level>(scene, type));
+    }
+    void StartLevel(LevelType type = LevelType::Usual) {
+        Manager<EventManager>::Instance()->Publish(LevelStartEvent({}, {}, nullptr, MakeLevel(type)));
     }
     void RunGameSeconds(double seconds) {
         const double end = world.Time().GameTime + seconds;

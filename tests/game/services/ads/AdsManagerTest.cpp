@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/services/ads/BannerHider.h"
 #include "tests/game/services/ads/AdsFixture.h"
@@ -35,6 +37,24 @@ TEST_F(AdsManagerTest, TwoRewardedRequestsInARowPayOnlyTheSecondOnce) {
     EXPECT_EQ(completed.size(), 2u);
 }
 
+TEST_F(AdsManagerTest, WhileAnAdCoversTheScreenTheGameTakesNoInput) {
+    Build(R"({"initDelay": 0, "placeholderSeconds": 0.05})");
+    engine::InputSystem& input = engine::InputSystem::Current();
+    int paid = 0;
+    ads->ShowRewardVideo("", [&] { ++paid; });
+    ads->ShowRewardVideo("", [&] { paid += 10; });  // the first one is still on screen
+    EXPECT_TRUE(input.IsSuspended());
+    input.Feed(engine::InputEvent::PointerDown({10, 10}));
+    world.RunFrame(0.01f);
+    EXPECT_FALSE(engine::Input::GetMouseButtonDown(0));
+    for (int frame = 0; frame < 10; ++frame) world.RunFrame(0.01f);
+    EXPECT_EQ(paid, 10);  // only the second action, once
+    EXPECT_FALSE(input.IsSuspended());
+    input.Feed(engine::InputEvent::PointerDown({10, 10}));
+    world.RunFrame(0.01f);
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+}
+
 TEST_F(AdsManagerTest, ASkippedOrUnreadyVideoPaysNothing) {
     Build(R"({"initDelay": 0, "placeholderSeconds": 0, "rewardedOutcome": "skipped"})");
     int paid = 0;
@@ -62,14 +82,29 @@ TEST_F(AdsManagerTest, AdsRemovedIsARawIntegerCreatedAsZero) {
     Build();
     engine::PreferenceStore::DeleteKey(AdsManager::ADS_REMOVED);
     EXPECT_FALSE(ads->ADSRemovedGet());
-    EXPECT_EQ(engine::PreferenceStore::GetString(AdsManager::ADS_REMOVED), "0");
+    ASSERT_TRUE(engine::PreferenceStore::HasKey(AdsManager::ADS_REMOVED));
+    EXPECT_EQ(engine::PreferenceStore::GetInt(AdsManager::ADS_REMOVED, -1), 0);
+    EXPECT_TRUE(ads->CanShowInter());
+    const int bannersBefore = Count("ads", "bannerShown");
+    ads->ShowBaner("");
+    EXPECT_EQ(Count("ads", "bannerShown"), bannersBefore + 1);
+
     int changes = 0;
     ads->OnRemoveAdsStateChanged.AddListener([&] { ++changes; });
     ads->SetIsAdsRemoved(true);
+    EXPECT_EQ(engine::PreferenceStore::GetInt(AdsManager::ADS_REMOVED, -1), 1);
     EXPECT_TRUE(ads->IsAdsRemoved());
     EXPECT_EQ(changes, 1);
     ads->ShowBaner("");
+    EXPECT_EQ(Count("ads", "bannerShown"), bannersBefore + 1);  // removed: no banner
     EXPECT_FALSE(ads->CanShowInter());
+
+    // Only 1 counts as removed.
+    engine::PreferenceStore::SetInt(AdsManager::ADS_REMOVED, 2);
+    EXPECT_FALSE(ads->IsAdsRemoved());
+    ads->SetIsAdsRemoved(false);
+    EXPECT_EQ(engine::PreferenceStore::GetInt(AdsManager::ADS_REMOVED, -1), 0);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(AdsManagerTest, ABannerHiderHidesAndShowsAtEachEnableAndDisable) {

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/services/ads/ExtendedInterstitialSystem.h"
 #include "game/services/ads/InterstitialSystemCounter.h"
@@ -62,8 +64,8 @@ TEST_F(AdvertismentServiceAdapterTest, CounterLetsTwoStartsPassThenCountsThreeAn
         EXPECT_EQ(counter->PeriodCounter, period);
         EXPECT_EQ(counter->IsCanShow(), canShow);
     }
-    StartLevel(2);  // daily and event levels change no counter
-    StartLevel(3);
+    StartLevel(LevelType::Daily);  // daily and event levels change no counter
+    StartLevel(LevelType::Event);
     EXPECT_EQ(counter->PeriodCounter, 3);
 }
 
@@ -71,8 +73,8 @@ TEST_F(AdvertismentServiceAdapterTest, DailyAndEventLevelsAndAStoppedSystemCount
     Build();
     Pacing(0, 2, 3);
     auto counter = service->InterstitialSystem();
-    StartLevel(2);
-    StartLevel(3);
+    StartLevel(LevelType::Daily);
+    StartLevel(LevelType::Event);
     EXPECT_EQ(counter->StartDelayCounter, 0);
     service->EnableAds(false);
     StartLevel();
@@ -164,13 +166,15 @@ TEST_F(AdvertismentServiceAdapterTest, NoAdsStopsBannersAndInterstitialsButNotRe
     EXPECT_EQ(Count("ads", "bannerShown"), 0);
 
     RunGameSeconds(90);
-    bool ended = true;
-    // A refusal by the facade neither reports an attempt nor moves the cool-down.
-    EXPECT_FALSE(service->ShowInterstitialVideo(AdSource::LevelStart, [&](bool shown) { ended = shown; }));
-    EXPECT_FALSE(ended);
-    EXPECT_TRUE(Sent("TryShowInter").empty());
+    int ends = 0;
+    // The facade refuses after the service's checks passed: the attempt is reported and the
+    // cool-down moves all the same; only the answer says no, and the callback waits.
+    EXPECT_FALSE(service->ShowInterstitialVideo(AdSource::LevelStart, [&](bool) { ++ends; }));
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(Sent("TryShowInter").size(), 1u);
     EXPECT_EQ(Count("ads", "show"), 0);
-    EXPECT_LE(service->LastTimeShowedInter(), 90);
+    EXPECT_EQ(service->LastTimeShowedInter(), 90 + 90);
+    EXPECT_FALSE(service->IsCanShowInterstitial());
 
     int paid = 0;
     ads->ShowRewardVideo("000", [&] { ++paid; });
@@ -187,6 +191,25 @@ TEST_F(AdvertismentServiceAdapterTest, EnablingAdsOffHidesTheBannerAndStopsThePa
     EXPECT_FALSE(ads->isBannerShowed);
     EXPECT_EQ(Count("ads", "bannerHidden"), 1);
     EXPECT_FALSE(service->InterstitialSystem()->Enable);
+}
+
+TEST_F(AdvertismentServiceAdapterTest, EveryPauseAndResumeRestartsTheSoundAndTheMusic) {
+    Build();
+    AudioManager* audio = Manager<AudioManager>::Instance();
+    engine::AudioSource& music = audio->MusicSource();
+    auto* other = engine::GameObject::Create("Other")->AddComponent<engine::AudioSource>();
+    for (bool paused : {true, false}) {
+        SCOPED_TRACE(paused);
+        music.SetClip(audio->GetClip("mainTrack1"));
+        music.Play();
+        music.SetTime(0.5f);
+        other->SetClip(audio->GetClip("mainTrack2"));
+        other->Play();
+        world.Pause(paused);
+        EXPECT_FALSE(other->IsPlaying());  // the output started again: every voice stopped
+        EXPECT_TRUE(music.IsPlaying());
+        EXPECT_EQ(music.Time(), 0.0f);
+    }
 }
 
 }  // namespace
