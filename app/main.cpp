@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/AppOptions.h"
-#include "game/core/GameApp.h"
+#include "engine/app/AppOptions.h"
+#include "game/app/GameApp.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 

@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
-#include "engine/core/ReferenceCodecs.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/serial/ComponentTypes.h"
+#include "engine/serial/ReferenceCodecs.h"
 
 namespace engine {
 

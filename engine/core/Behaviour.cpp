@@ -1,8 +1,8 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 

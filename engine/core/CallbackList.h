@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/MainThreadQueue.h"
 
 namespace engine {
 namespace {

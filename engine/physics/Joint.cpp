@@ -1,6 +1,5 @@
 #include "engine/physics/Joint.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterJoint.h"
@@ -10,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Simulation.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 

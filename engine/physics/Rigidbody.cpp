@@ -1,11 +1,11 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Simulation.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/render/LineRenderer.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawCollector.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 namespace {

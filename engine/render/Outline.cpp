@@ -1,10 +1,10 @@
 #include "engine/render/Outline.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/render/DrawCollector.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 namespace {

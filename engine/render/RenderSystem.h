@@ -6,7 +6,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/UiDrawer.h"
+#include "engine/ui/UiDrawer.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Transform.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 namespace {

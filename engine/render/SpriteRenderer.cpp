@@ -1,9 +1,9 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/Mesh.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 namespace {

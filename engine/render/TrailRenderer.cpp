@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawCollector.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"

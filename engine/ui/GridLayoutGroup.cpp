@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentTypes.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

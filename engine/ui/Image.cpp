@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/core/ComponentTypes.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

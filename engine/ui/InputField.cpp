@@ -1,7 +1,7 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RichText.h"

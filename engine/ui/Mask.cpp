@@ -1,7 +1,7 @@
 #include "engine/ui/Mask.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/ui/RawImage.h"
 
-#include "engine/core/ComponentTypes.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/serial/ComponentTypes.h"
 #include "game/core/Paths.h"
 
 /// Base of the long-lived singleton managers: at most one live instance per T, found in the

@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
-#include "game/core/GameMasterManager.h"
+#include "game/app/GameMasterManager.h"
 
 static const bool registered = (engine::ComponentTypes::Register<DeveloperManager>("DeveloperManager"), true);
 

@@ -1,6 +1,6 @@
 #include "game/level/LevelMaster.h"
 
-#include "engine/core/ComponentTypes.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace {
 const bool registered = (engine::ComponentTypes::Register<LevelMaster>("LevelMaster"), true);

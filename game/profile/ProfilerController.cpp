@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
-#include "game/core/GameMasterManager.h"
+#include "game/app/GameMasterManager.h"
 #include "game/core/storage/PrefsHelper.h"
 
 namespace {

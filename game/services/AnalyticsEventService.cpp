@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/assets/Scenes.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/World.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/serial/ComponentTypes.h"
 #include "game/services/AnalyticsAppManager.h"
 #include "game/services/ServicesProfile.h"
 

@@ -6,14 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
+#include "game/app/scenes/SceneManager.h"
 #include "game/core/Paths.h"
-#include "game/core/ProviderManager.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/localization/LocalizationManager.h"
-#include "game/core/scenes/SceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
+#include "game/profile/data/ProviderManager.h"
 
 static const bool registered = (engine::ComponentTypes::Register<AudioManager>("AudioManager"), true);
 

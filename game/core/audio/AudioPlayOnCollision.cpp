@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collision.h"
-#include "game/core/scenes/SceneManager.h"
+#include "engine/serial/ComponentTypes.h"
+#include "game/app/scenes/SceneManager.h"
 #include "game/core/utils/Utils.h"
 
 static const bool registered = (engine::ComponentTypes::Register<AudioPlayOnCollision>("AudioPlayOnCollision"), true);

@@ -1,6 +1,6 @@
 #include "game/core/audio/WeightAudio.h"
 
-#include "engine/core/ComponentTypes.h"
+#include "engine/serial/ComponentTypes.h"
 
 static const bool registered = (engine::ComponentTypes::Register<WeightAudio>("WeightAudio"), true);
 

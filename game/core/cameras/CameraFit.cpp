@@ -1,7 +1,7 @@
 #include "game/core/cameras/CameraFit.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/scenes/SceneManager.h"
+#include "game/app/scenes/SceneManager.h"
 
 engine::Camera* CameraFit::Camera() {
     if (!_camera.Get()) _camera = gameObject().GetComponent<engine::Camera>();

@@ -1,7 +1,7 @@
 #include "game/core/cameras/CameraKeepSize.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/platform/DeviceFacts.h"
+#include "engine/serial/ComponentTypes.h"
 
 static const bool registered = (engine::ComponentTypes::Register<CameraKeepSize>("CameraKeepSize"), true);
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/DeviceFacts.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/tween/Tweens.h"
 
 static const bool registered = (engine::ComponentTypes::Register<CameraSystem>("CameraSystem"),

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serial/Fields.h"
-#include "game/core/scenes/SceneManager.h"
+#include "game/app/scenes/SceneManager.h"
 
 static const bool registered = (engine::ComponentTypes::Register<EventManager>("EventManager"), true);
 

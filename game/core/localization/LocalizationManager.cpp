@@ -5,13 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/ui/Text.h"
-#include "game/core/ProviderManager.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/localization/ITextLocalizer.h"
 #include "game/core/localization/TextCase.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/profile/data/LocalizationData.h"
+#include "game/profile/data/ProviderManager.h"
 
 static const bool registered = (engine::ComponentTypes::Register<LocalizationManager>("LocalizationManager"), true);
 

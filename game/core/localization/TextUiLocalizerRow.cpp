@@ -1,7 +1,7 @@
 #include "game/core/localization/TextUiLocalizerRow.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/serial/ComponentTypes.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/localization/LocalizationManager.h"
 

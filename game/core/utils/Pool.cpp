@@ -1,6 +1,6 @@
 #include "game/core/utils/Pool.h"
 
-#include "engine/core/ComponentTypes.h"
+#include "engine/serial/ComponentTypes.h"
 
 static const bool registered = (engine::ComponentTypes::Register<Pool>("Pool"), true);
 

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/platform/NativeBridge.h"
+#include "engine/serial/ComponentTypes.h"
 
 static const bool registered = (engine::ComponentTypes::Register<Vibration>("Vibration"),
                                 engine::ComponentTypes::Register<ButterflyVibration>("ButterflyVibration"), true);

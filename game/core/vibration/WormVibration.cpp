@@ -1,7 +1,7 @@
 #include "game/core/vibration/WormVibration.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Time.h"
+#include "engine/serial/ComponentTypes.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/storage/PrefsHelper.h"

@@ -1,8 +1,8 @@
 #include "game/core/windows/WindowBase.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/serial/Fields.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/WindowEvents.h"

@@ -1,6 +1,6 @@
 #include "game/core/windows/WindowCheckConnection.h"
 
-#include "engine/core/ComponentTypes.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace {
 const bool registered = (engine::ComponentTypes::Register<WindowCheckConnection>("WindowCheckConnection"), true);

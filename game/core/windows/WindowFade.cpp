@@ -1,6 +1,6 @@
 #include "game/core/windows/WindowFade.h"
 
-#include "engine/core/ComponentTypes.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/tween/Tweens.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/core/windows/WindowLoading.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Time.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace {
 const bool registered = (engine::ComponentTypes::Register<WindowLoading>("WindowLoading"), true);

@@ -1,6 +1,6 @@
 #include "game/core/windows/WindowPreloader.h"
 
-#include "engine/core/ComponentTypes.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace {
 const bool registered =

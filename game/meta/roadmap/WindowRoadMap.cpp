@@ -1,6 +1,6 @@
 #include "game/meta/roadmap/WindowRoadMap.h"
 
-#include "engine/core/ComponentTypes.h"
+#include "engine/serial/ComponentTypes.h"
 #include "game/core/storage/PrefsHelper.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "game/services/ads/AdsManager.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/serial/ComponentTypes.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/services/ads/InternetChecker.h"
 #include "game/services/ads/MediationAds.h"

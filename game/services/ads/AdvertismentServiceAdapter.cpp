@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/serial/ComponentTypes.h"
 #include "game/core/storage/PrefsHelper.h"
-#include "game/core/ProviderManager.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsEventService.h"
 #include "game/services/ServicesProfile.h"
 #include "game/services/ads/AdsManager.h"

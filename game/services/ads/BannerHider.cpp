@@ -1,6 +1,6 @@
 #include "game/services/ads/BannerHider.h"
 
-#include "engine/core/ComponentTypes.h"
+#include "engine/serial/ComponentTypes.h"
 #include "game/services/ads/AdsManager.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/services/ads/DisconnectionAdRequester.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/serial/ComponentTypes.h"
 #include "game/services/ads/IMediationAdManager.h"
 #include "game/services/ads/InternetChecker.h"
 

@@ -1,8 +1,8 @@
 #include "game/services/ads/InternetChecker.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/services/InternetProbe.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/services/ads/MediationAds.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/services/AttributionService.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/publisher/EventConstrains.h"

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "engine/core/Clock.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace {
 const bool registered = (engine::ComponentTypes::Register<OpenEventScript>("OpenEventScript"), true);

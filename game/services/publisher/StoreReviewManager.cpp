@@ -1,7 +1,7 @@
 #include "game/services/publisher/StoreReviewManager.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/services/StoreReviewService.h"
 
 namespace {

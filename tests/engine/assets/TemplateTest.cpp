@@ -5,10 +5,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/CallbackList.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/core/Recorder.h"
 

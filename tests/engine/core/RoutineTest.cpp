@@ -4,8 +4,8 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/World.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 namespace {

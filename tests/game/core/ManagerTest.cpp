@@ -6,7 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
-#include "game/core/ProviderManager.h"
+#include "game/profile/data/ProviderManager.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/core/ProviderManager.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsAppManager.h"
 #include "game/services/ads/AdvertismentServiceAdapter.h"
 #include "game/services/publisher/StoreReviewManager.h"

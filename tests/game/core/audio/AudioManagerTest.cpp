@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/scenes/SceneManager.h"
+#include "game/app/scenes/SceneManager.h"
 
 #include "engine/core/Log.h"
 #include "game/core/events/ClockEvents.h"

@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/events/ClockEvents.h"
-#include "game/core/events/LevelEvents.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/level/LevelEvents.h"
+#include "game/profile/ProfileEvents.h"
 
 namespace {
 

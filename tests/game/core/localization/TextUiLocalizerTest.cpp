@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
+#include "engine/serial/ComponentTypes.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/localization/TextUiLocalizerRow.h"
 #include "tests/game/core/localization/LocalizationTestSupport.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/World.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/core/vibration/MiteVibration.h"
+#include "game/actors/MiteVibration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "engine/platform/AppOptions.h"
-
-/// Runs the game: the start-up scene "Initialize" (or the options' scene) in the app host.
-int RunGame(const engine::AppOptions& options);

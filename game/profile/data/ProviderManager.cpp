@@ -1,0 +1,14 @@
+#include "game/profile/data/ProviderManager.h"
+
+#include "engine/core/Log.h"
+
+static const bool registered = (engine::ComponentTypes::Register<ProviderManager>("ProviderManager"), true);
+
+Data::Data& ProviderManager::Data() {
+    if (const auto& data = _data.Get()) return *data;
+    if (!_fallback) {
+        engine::Log::Error("[Critical] ProviderManager: the static data '" + _data.Path() + "' is missing");
+        _fallback = std::make_shared<::Data::Data>();
+    }
+    return *_fallback;
+}
