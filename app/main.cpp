@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/RegisterEngineTypes.h"
 #include "game/app/GameApp.h"
+#include "game/app/RegisterGameTypes.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,5 +23,7 @@ int main(int argc, char** argv) {
         std::cout << "pelgrin " << PELGRIN_VERSION << "\n";
         return 0;
     }
+    engine::RegisterEngineTypes();
+    RegisterGameTypes();
     return RunGame(*options);
 }

@@ -5,16 +5,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Operations.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<Animator>("Animator").Op("Rebind", &Animator::Rebind), true);
-}  // namespace
 
 void Animator::Awake() { Load(); }
 
@@ -169,7 +166,7 @@ void Animator::FireEvents(float from, float to) {
             GameObject& object = gameObject();
             for (size_t i = 0; i < object.Components().size(); ++i) {
                 Component& component = *object.Components()[i];
-                if (const Operation* operation = ComponentTypes::FindOperation(component, event.Function)) {
+                if (const Operation* operation = Operations::Find(component, event.Function)) {
                     (*operation)(component, {});
                     handled = true;
                 }

@@ -4,16 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 namespace {
-
-const bool registered = (ComponentTypes::Register<AudioSource>("AudioSource")
-                             .Op("Play", &AudioSource::Play)
-                             .Op("Stop", &AudioSource::Stop)
-                             .Op("Pause", &AudioSource::Pause),
-                         true);
 
 AudioMixer& Mixer() { return World::Current().System<AudioSystem>().Mixer(); }
 

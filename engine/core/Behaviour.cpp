@@ -1,8 +1,8 @@
 #include "engine/core/Behaviour.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Operations.h"
 #include "engine/core/World.h"
-#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ Routine CallLater(float seconds, std::function<void()> call) {
 }  // namespace
 
 void Behaviour::Invoke(std::string_view name, float seconds) {
-    const Operation* operation = ComponentTypes::FindOperation(*this, name);
+    const Operation* operation = Operations::Find(*this, name);
     if (!operation) {
         Log::Error("Invoke: '" + Name() + "' has no operation '" + std::string(name) + "'");
         return;

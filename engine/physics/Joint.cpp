@@ -9,17 +9,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Simulation.h"
 #include "engine/physics/SpringJoint.h"
-#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
-
-namespace {
-const bool registered = (ComponentTypes::Register<HingeJoint>("HingeJoint"),
-                         ComponentTypes::Register<FixedJoint>("FixedJoint"),
-                         ComponentTypes::Register<SpringJoint>("SpringJoint"),
-                         ComponentTypes::Register<CharacterJoint>("CharacterJoint"),
-                         ComponentTypes::Register<ConfigurableJoint>("ConfigurableJoint"), true);
-}
 
 Joint::~Joint() {
     if (_state && World::Exists())

@@ -5,7 +5,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Simulation.h"
-#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 
@@ -13,7 +12,6 @@ using physics_detail::FromBt;
 using physics_detail::ToBt;
 
 namespace {
-const bool registered = (ComponentTypes::Register<Rigidbody>("Rigidbody"), true);
 
 /// The body in the simulation, built now if it is new or changed; null while inactive.
 btRigidBody* Live(physics_detail::BodyState* state) {

@@ -7,13 +7,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/DeviceFacts.h"
-#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 
 namespace {
-
-const bool registered = (ComponentTypes::Register<Camera>("Camera"), true);
 
 /// Enabled cameras in the order they were enabled.
 std::vector<Ref<Camera>>& EnabledCameras() {
@@ -129,6 +126,12 @@ Ray Camera::ViewportPointToRay(const Vector3& position) const {
 
 Ray Camera::ScreenPointToRay(const Vector3& position) const {
     return ViewportPointToRay(ScreenToViewportPoint(position));
+}
+
+bool Camera::MainScreenPointToRay(const Vector3& position, Ray& ray) {
+    const Camera* camera = Main();
+    if (camera) ray = camera->ScreenPointToRay(position);
+    return camera != nullptr;
 }
 
 Vector3 Camera::WorldToCanvasPoint(const Camera& sceneCamera, const Camera& canvasCamera, const Vector3& worldPoint,

@@ -78,6 +78,8 @@ public:
     /// From the near plane through the point (perspective: away from the eye; orthographic:
     /// along the forward axis).
     Ray ScreenPointToRay(const Vector3& position) const;
+    /// The main camera's ray through `position`; false when there is no main camera.
+    static bool MainScreenPointToRay(const Vector3& position, Ray& ray);
     Ray ViewportPointToRay(const Vector3& position) const;
 
     /// Where a world point seen by `sceneCamera` lies for `canvasCamera`, on its plane at

@@ -2,12 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/DrawCollector.h"
-#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<LineRenderer>("LineRenderer"), true);
-}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index >= 0 && index < PositionCount()) _positions[static_cast<size_t>(index)] = position;

@@ -4,13 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<MeshFilter>("MeshFilter"),
-                         ComponentTypes::Register<MeshRenderer>("MeshRenderer"), true);
-}
 
 Mesh& MeshFilter::GetMesh() {
     if (!_owned) {

@@ -4,11 +4,9 @@
 #include "engine/render/DrawCollector.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 namespace {
-const bool registered = (ComponentTypes::Register<Outline>("Outline"), true);
 
 const Material& OutlineMaterial() {
     static const Material material("Outline");

@@ -7,15 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/render/DrawCollector.h"
-#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<ParticleSystem>("ParticleSystem")
-                             .Op("Play", &ParticleSystem::Play)
-                             .Op("Stop", &ParticleSystem::Stop),
-                         true);
-}
 
 // Its own generator, so that particles never shift the game's random sequence.
 float ParticleSystem::NextUnit() {

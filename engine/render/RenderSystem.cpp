@@ -8,6 +8,7 @@
 #include "engine/platform/DeviceFacts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawCollector.h"
+#include "engine/render/DrawSource.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -99,7 +100,7 @@ void RenderSystem::BuildFrame() {
     DrawCollector collector(_frame);
     for (Renderer* renderer : _renderers) renderer->Collect(collector);
     const Vector2 screen(static_cast<float>(DeviceFacts::ScreenWidth()), static_cast<float>(DeviceFacts::ScreenHeight()));
-    _ui.Collect(collector, screen);
+    for (DrawSource* source : DrawSource::All()) source->Collect(collector, screen);
 
     GatherViews();
     bool anyOverlay = false;
@@ -117,7 +118,7 @@ void RenderSystem::BuildFrame() {
         SortView(list);
     }
     if (!anyOverlay) return;
-    // Screen-space UI: screen pixels from the lower left, over every camera.
+    // Overlay draws (screen-space UI): screen pixels from the lower left, over every camera.
     ViewDrawList& overlay = NextList();
     overlay.View = RenderView();
     overlay.View.Projection = Matrix4x4::Ortho(0, std::max(screen.x, 1.0f), 0, std::max(screen.y, 1.0f), -1000, 1000);

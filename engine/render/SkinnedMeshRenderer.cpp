@@ -1,12 +1,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include "engine/core/Transform.h"
-#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer"), true);
-}
 
 int SkinnedMeshRenderer::AddBlendShape(Vector3 scaleAtFull) {
     _shapeScales.push_back(scaleAtFull);

@@ -3,11 +3,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/Mesh.h"
-#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 namespace {
-const bool registered = (ComponentTypes::Register<SpriteRenderer>("SpriteRenderer"), true);
 
 // Sprites without a material of their own are drawn unlit and blended.
 const Material& DefaultSpriteMaterial() {

@@ -5,12 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawCollector.h"
-#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<TrailRenderer>("TrailRenderer"), true);
-}
 
 void TrailRenderer::Awake() { _points.reserve(static_cast<size_t>(std::max(MaxPoints, 2))); }
 

@@ -26,20 +26,6 @@ const ComponentType* ComponentTypes::Find(std::type_index index) {
     return nullptr;
 }
 
-const Operation* ComponentTypes::FindOperation(const Component& component, std::string_view name) {
-    // The component's own type first, then any registered type it also is (a base).
-    const ComponentType* own = Find(std::type_index(typeid(component)));
-    if (own)
-        for (auto& [opName, op] : own->Operations)
-            if (opName == name) return &op;
-    for (auto& type : All()) {
-        if (type.get() == own || !type->IsInstance(component)) continue;
-        for (auto& [opName, op] : type->Operations)
-            if (opName == name) return &op;
-    }
-    return nullptr;
-}
-
 Component* ComponentTypes::AddTo(GameObject& object, std::string_view name) {
     const ComponentType* type = Find(name);
     if (!type || !type->Create) return nullptr;

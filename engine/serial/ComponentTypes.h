@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/OperationArgument.h"
+#include "engine/core/Operations.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/serial/ReferenceCodecs.h"
@@ -17,10 +18,8 @@
 
 namespace engine {
 
-using Operation = std::function<void(Component&, const OperationArgument&)>;
-
-/// What the engine knows of a component type by name: how to make it, its fields and the
-/// operations that bindings and delayed calls may name.
+/// What the engine knows of a component type by name: how to make it and its fields. Its
+/// operations, which bindings and delayed calls may name, go to the core's Operations.
 struct ComponentType {
     std::string Name;
     std::type_index Type = typeid(void);
@@ -30,7 +29,6 @@ struct ComponentType {
     bool IsTransform = false;
     void (*Read)(Component&, const Json&, ReadContext&) = nullptr;
     void (*Write)(const Component&, Json&, WriteContext&) = nullptr;
-    std::vector<std::pair<std::string, Operation>> Operations;
 
     /// Registers `method` (no argument, or one argument taken from the binding's constant).
     template <class T>
@@ -47,8 +45,6 @@ public:
 
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Find(std::type_index type);
-    /// The operation `name` of the component's type or of a registered base type.
-    static const Operation* FindOperation(const Component& component, std::string_view name);
     /// Makes a component of the named type and adds it to `object`; null if unknown.
     static Component* AddTo(GameObject& object, std::string_view name);
 
@@ -60,7 +56,7 @@ private:
 
 template <class T>
 ComponentType& ComponentType::Op(std::string name, void (T::*method)()) {
-    Operations.emplace_back(std::move(name), [method](Component& c, const OperationArgument&) {
+    Operations::Add(Type, IsInstance, std::move(name), [method](Component& c, const OperationArgument&) {
         (static_cast<T&>(c).*method)();
     });
     return *this;
@@ -68,7 +64,7 @@ ComponentType& ComponentType::Op(std::string name, void (T::*method)()) {
 
 template <class T, class A>
 ComponentType& ComponentType::Op(std::string name, void (T::*method)(A)) {
-    Operations.emplace_back(std::move(name), [method](Component& c, const OperationArgument& argument) {
+    Operations::Add(Type, IsInstance, std::move(name), [method](Component& c, const OperationArgument& argument) {
         (static_cast<T&>(c).*method)(OperationArgumentAs<A>(argument));
     });
     return *this;

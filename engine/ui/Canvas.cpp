@@ -6,13 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/DeviceFacts.h"
-#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/CanvasUpdateSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
-const bool registered = (ComponentTypes::Register<Canvas>("Canvas"), true);
 
 std::vector<Canvas*>& EnabledCanvases() {
     static std::vector<Canvas*> canvases;

@@ -2,12 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<CanvasGroup>("CanvasGroup"), true);
-}  // namespace
 
 template <class Visit>
 void CanvasGroup::ForEachGroup(const Transform& node, Visit visit) {

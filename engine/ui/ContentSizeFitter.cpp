@@ -1,15 +1,11 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter"), true);
-}  // namespace
 
 void ContentSizeFitter::Awake() {
     RectTransform::Ensure(gameObject());

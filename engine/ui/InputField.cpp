@@ -1,7 +1,6 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RichText.h"
@@ -9,7 +8,6 @@
 
 namespace engine {
 namespace {
-const bool registered = (ComponentTypes::Register<InputField>("InputField").Op("SetText", &InputField::SetText), true);
 
 // Drops the last UTF-8 character.
 void PopCharacter(std::string& text) {

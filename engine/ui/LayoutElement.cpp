@@ -1,14 +1,10 @@
 #include "engine/ui/LayoutElement.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<LayoutElement>("LayoutElement"), true);
-}  // namespace
 
 void LayoutElement::Changed() {
     LayoutRebuilder::MarkLayoutForRebuild(*this);

@@ -1,13 +1,9 @@
 #include "engine/ui/Mask.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<Mask>("Mask"), true);
-}  // namespace
 
 bool Mask::PassesMasks(const Transform& node, Vector2 screenPoint) {
     for (const Transform* t = &node; t; t = t->Parent()) {

@@ -1,12 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<RectTransform>("RectTransform"), true);
-}  // namespace
 
 RectTransform& RectTransform::Ensure(GameObject& object) {
     if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) return *rect;

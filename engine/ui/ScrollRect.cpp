@@ -1,13 +1,9 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<ScrollRect>("ScrollRect"), true);
-}  // namespace
 
 RectTransform& ScrollRect::Viewport() const {
     if (RectTransform* viewport = _viewport.Get()) return *viewport;

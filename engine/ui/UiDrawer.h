@@ -5,6 +5,7 @@
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawSource.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -19,10 +20,11 @@ class Transform;
 /// Turns the canvases' graphics into draws: root canvases by sorting order, each tree in
 /// hierarchy order, so later siblings cover earlier ones. Screen-space canvases become overlay
 /// draws in screen pixels; world-space ones are drawn by the cameras like any blended renderer.
-class UiDrawer {
+/// The canvas update system owns the one drawer of a world.
+class UiDrawer final : public DrawSource {
 public:
     /// `screen` is the screen size in pixels the canvases are fitted to.
-    void Collect(DrawCollector& collector, Vector2 screen);
+    void Collect(DrawCollector& collector, Vector2 screen) override;
 
 private:
     struct Clip {

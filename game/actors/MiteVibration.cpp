@@ -1,11 +1,8 @@
 #include "game/actors/MiteVibration.h"
 
-#include "engine/serial/ComponentTypes.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/storage/PrefsHelper.h"
-
-static const bool registered = (engine::ComponentTypes::Register<MiteVibration>("MiteVibration"), true);
 
 void MiteVibration::OnCreated() { Watch(); }
 

@@ -1,12 +1,7 @@
 #include "game/app/AgreementSceneInitialize.h"
 
 #include "engine/assets/Scenes.h"
-#include "engine/serial/ComponentTypes.h"
 #include "game/core/storage/PrefsHelper.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<AgreementSceneInitialize>("AgreementSceneInitialize"), true);
-}  // namespace
 
 void AgreementSceneInitialize::Awake() {
     Continue();

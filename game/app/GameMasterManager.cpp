@@ -14,8 +14,6 @@
 #include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsAppManager.h"
 
-static const bool registered = (engine::ComponentTypes::Register<GameMasterManager>("GameMasterManager"), true);
-
 Core::Profile::Player& GameMasterManager::CurrentPlayer() const {
     auto* controller = _controllers ? dynamic_cast<::ProfilerController*>(_controllers->ProfilerController()) : nullptr;
     if (!controller || !controller->CurrentPlayer())

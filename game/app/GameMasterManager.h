@@ -14,6 +14,8 @@ class Player;
 /// counts the launch, and once the start-up wait ends hands over to the controllers.
 class GameMasterManager : public Manager<GameMasterManager> {
 public:
+    static constexpr bool MadeFromTemplate = true;
+
     /// The debug flag: set for a run inside the editor (a --debug run) or by SetDebug.
     inline static bool IsDebug = false;
     static void SetDebug(bool debug) { IsDebug = debug; }

@@ -11,10 +11,6 @@
 #include "game/profile/data/ProviderManager.h"
 
 namespace {
-const bool registered = (engine::ComponentTypes::Register<Initialize>("Initialize"), true);
-}  // namespace
-
-namespace {
 
 GameSettingsData::GameRemoteSettings& RemoteSettings() {
     return Manager<ProviderManager>::Instance()->Data().SettingsData().RemoveSettings();

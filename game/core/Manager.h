@@ -1,10 +1,7 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <typeinfo>
 
 #include "engine/assets/Template.h"
@@ -18,7 +15,8 @@
 /// Base of the long-lived singleton managers: at most one live instance per T, found in the
 /// loaded scenes or created on first use, kept across scene loads, absent once quitting began.
 /// T's registered name (its class name unless registered otherwise) names its object and,
-/// for the template-made managers, its template.
+/// for the template-made managers, its template. A manager made from its template says so with
+/// `static constexpr bool MadeFromTemplate = true;`.
 template <class T>
 class Manager : public engine::Behaviour {
 public:
@@ -51,14 +49,12 @@ private:
     // The world sets its quitting flag before any quit hook runs, so it serves every T at once
     // and does not outlive the world (a flag of our own would leak into the next one).
     static bool IsApplicationQuitting() { return !engine::World::Exists() || engine::World::Current().IsQuitting(); }
-    static bool IsMadeFromTemplate() {
-        const std::string name = TypeName();
-        return std::find(_resourceInstance.begin(), _resourceInstance.end(), name) != _resourceInstance.end();
+    static constexpr bool IsMadeFromTemplate() {
+        if constexpr (requires { T::MadeFromTemplate; }) return T::MadeFromTemplate;
+        else return false;
     }
 
     inline static engine::Ref<T> _instance;
-    inline static const std::array<std::string_view, 3> _resourceInstance = {
-        "GameMasterManager", "DeveloperManager", "ProviderManager"};
 };
 
 template <class T>

@@ -5,8 +5,6 @@
 #include "engine/core/Log.h"
 #include "game/app/GameMasterManager.h"
 
-static const bool registered = (engine::ComponentTypes::Register<DeveloperManager>("DeveloperManager"), true);
-
 void DeveloperManager::Start() {
     engine::GameObject* root = _root ? _root.Get() : &gameObject();
     root->SetActive(GameMasterManager::IsDebug);

@@ -7,10 +7,6 @@
 #include "game/app/GameMasterManager.h"
 #include "game/core/storage/PrefsHelper.h"
 
-namespace {
-const bool registered = (engine::ComponentTypes::Register<ProfilerController>("ProfilerController"), true);
-}  // namespace
-
 using Core::Profile::Player;
 
 void ProfilerController::OnAwaken() {

@@ -21,7 +21,6 @@
 #include "game/profile/data/ProviderManager.h"
 
 namespace {
-const bool registered = (engine::ComponentTypes::Register<ShopController>("ShopController"), true);
 
 struct NoAdsHandlers {
     std::mutex Lock;

@@ -9,13 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/World.h"
-#include "engine/serial/ComponentTypes.h"
 #include "game/services/AnalyticsAppManager.h"
 #include "game/services/ServicesProfile.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<AnalyticsEventService>("AnalyticsEventService"), true);
-}  // namespace
 
 AnalyticsEventService* AnalyticsEventService::Instance() {
     if (AnalyticsEventService* live = _instance.Get(); live && !live->IsDestroying()) return live;

@@ -6,16 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/serial/ComponentTypes.h"
 #include "game/core/events/WindowEvents.h"
 #include "game/level/LevelEvents.h"
 #include "game/profile/ProfileEvents.h"
 #include "game/services/ServicesProfile.h"
-
-namespace {
-const bool registered =
-    (engine::ComponentTypes::Register<AnalyticsServiceAdapterUnique>("AnalyticsServiceAdapterUnique"), true);
-}  // namespace
 
 void AnalyticsServiceAdapterUnique::Awake() {
     Load();

@@ -15,7 +15,6 @@
 #include "game/services/AnalyticsEvents.h"
 
 namespace {
-const bool registered = (engine::ComponentTypes::Register<SceneManager>("SceneManager"), true);
 
 WindowManager& Windows() { return *Manager<WindowManager>::Instance(); }
 }  // namespace
@@ -55,7 +54,7 @@ void SceneManager::CloseLoading(engine::Ref<WindowLoading>& loading) {
 }
 
 engine::Routine SceneManager::LoadSceneRoutine(std::string scene, std::function<void()> onDone, int load) {
-    AnalyticsEvents::CustomEvent("LoadSceneStart_" + scene);
+    AnalyticsEvents::Instance().CustomEvent("LoadSceneStart_" + scene);
     engine::Ref<WindowLoading> loading;
     std::shared_ptr<engine::AsyncOperation> operation;
     const std::string previous = CurrentSceneName();
@@ -76,7 +75,7 @@ engine::Routine SceneManager::LoadSceneRoutine(std::string scene, std::function<
                             load](engine::AsyncOperation&) {
         SceneManager* manager = self.Get();
         if (!manager || manager->IsSuperseded(load)) return;
-        AnalyticsEvents::CustomEvent("LoadSceneDone_" + scene);
+        AnalyticsEvents::Instance().CustomEvent("LoadSceneDone_" + scene);
         if (onDone) {
             try {
                 onDone();

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "game/core/Manager.h"
+#include "game/core/scenes/ISceneManager.h"
 #include "game/core/scenes/SceneLoadEvent.h"
 
 namespace Core::Profile {
@@ -20,10 +21,11 @@ class WindowLoading;
 /// the screen with the loading window, clear the window stack and announce the change through
 /// OnLoadEvent. The game-scene load then keeps the profile unsaved until the next load, and a
 /// level that cannot be loaded sends the player to "Home".
-class SceneManager : public Manager<SceneManager> {
+class SceneManager : public Manager<SceneManager>, public ISceneManager {
 public:
     /// Raised at the end of every completed load with (previous scene, new scene).
     SceneLoadEvent OnLoadEvent;
+    SceneLoadEvent& LoadEvent() override { return OnLoadEvent; }
 
     /// Stops the running load and loads the named scene; onDone (may be empty) runs once it is
     /// loaded, before OnLoadEvent.
@@ -32,7 +34,7 @@ public:
     void LoadGameScene(std::shared_ptr<Core::Profile::Stage> stage, std::shared_ptr<Core::Profile::Level> level);
     void ToMainScene() { LoadScene("Initialize"); }
 
-    std::string CurrentSceneName() const { return CurrentScene().Name; }
+    std::string CurrentSceneName() const override { return CurrentScene().Name; }
     const engine::SceneInfo& CurrentScene() const { return engine::World::Current().ActiveScene(); }
     int CurrentSceneIndex() const { return CurrentScene().BuildIndex; }
     /// The first game-scene load of the run has settled.

@@ -6,24 +6,21 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
-#include "game/app/scenes/SceneManager.h"
 #include "game/core/Paths.h"
+#include "game/core/Provided.h"
+#include "game/core/audio/IAudioSettings.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/localization/LocalizationManager.h"
+#include "game/core/scenes/ISceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
-#include "game/profile/data/ProviderManager.h"
-
-static const bool registered = (engine::ComponentTypes::Register<AudioManager>("AudioManager"), true);
 
 namespace {
 
 // The audio manager is made before the provider of the static data: until that exists the
 // settings' factors count as 1 (and no volume is applied before start-up ends anyway).
-const GameSettingsData* Settings() {
-    return Manager<ProviderManager>::IsExist() ? &Manager<ProviderManager>::Instance()->Data().SettingsData() : nullptr;
-}
+IAudioSettings* Settings() { return Provided<IAudioSettings>::IsExist() ? Provided<IAudioSettings>::Instance() : nullptr; }
 
 bool IsMenuMusicScene(const std::string& previous) {
     return previous.empty() || previous == "Hell" || previous == "Snake" || previous == "Heaven" ||
@@ -47,26 +44,26 @@ void AudioManager::OnAwaken() {
 
 void AudioManager::Start() {
     Manager<EventManager>::Instance()->Subscribe(EventHandler<SettingsAudioChangeEvent>::Bind<&AudioManager::OnChangeAudio>(this));
-    _sceneListener = Manager<SceneManager>::Instance()->OnLoadEvent.AddListener(
+    _sceneListener = Provided<ISceneManager>::Instance()->LoadEvent().AddListener(
         [this](const std::string& previous, const std::string& scene) { OnSceneChange(previous, scene); });
-    OnSceneChange(Manager<SceneManager>::Instance()->CurrentSceneName(), "");
+    OnSceneChange(Provided<ISceneManager>::Instance()->CurrentSceneName(), "");
 }
 
 void AudioManager::OnDestroy() {
     if (Manager<EventManager>::IsExist())
         Manager<EventManager>::Instance()->Unsubscribe(
             EventHandler<SettingsAudioChangeEvent>::Bind<&AudioManager::OnChangeAudio>(this));
-    if (_sceneListener && Manager<SceneManager>::IsExist())
-        Manager<SceneManager>::Instance()->OnLoadEvent.RemoveListener(_sceneListener);
+    if (_sceneListener && Provided<ISceneManager>::IsExist())
+        Provided<ISceneManager>::Instance()->LoadEvent().RemoveListener(_sceneListener);
 }
 
 float AudioManager::MusicVolume() const {
-    const GameSettingsData* settings = Settings();
+    IAudioSettings* settings = Settings();
     return _musicMultiplierVolume * (_musicVolume * (settings ? settings->MusicVolumeMultiplier() : 1.0f));
 }
 
 float AudioManager::SoundVolume() const {
-    const GameSettingsData* settings = Settings();
+    IAudioSettings* settings = Settings();
     return _soundVolume * (settings ? settings->SoundVolumeMultiplier() : 1.0f);
 }
 

@@ -1,7 +1,8 @@
 #include "game/core/cameras/CameraFit.h"
 
 #include "engine/core/GameObject.h"
-#include "game/app/scenes/SceneManager.h"
+#include "game/core/Provided.h"
+#include "game/core/scenes/ISceneManager.h"
 
 engine::Camera* CameraFit::Camera() {
     if (!_camera.Get()) _camera = gameObject().GetComponent<engine::Camera>();
@@ -9,12 +10,12 @@ engine::Camera* CameraFit::Camera() {
 }
 
 void CameraFit::Awake() {
-    if (SceneManager* scenes = Manager<SceneManager>::Instance())
-        _sceneListener = scenes->OnLoadEvent.AddListener(
+    if (ISceneManager* scenes = Provided<ISceneManager>::Instance())
+        _sceneListener = scenes->LoadEvent().AddListener(
             [this](const std::string& previous, const std::string& scene) { OnSceneLoad(previous, scene); });
 }
 
 void CameraFit::OnDestroy() {
-    if (_sceneListener && Manager<SceneManager>::IsExist())
-        Manager<SceneManager>::Instance()->OnLoadEvent.RemoveListener(_sceneListener);
+    if (_sceneListener && Provided<ISceneManager>::IsExist())
+        Provided<ISceneManager>::Instance()->LoadEvent().RemoveListener(_sceneListener);
 }

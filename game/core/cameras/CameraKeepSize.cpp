@@ -1,9 +1,6 @@
 #include "game/core/cameras/CameraKeepSize.h"
 
 #include "engine/platform/DeviceFacts.h"
-#include "engine/serial/ComponentTypes.h"
-
-static const bool registered = (engine::ComponentTypes::Register<CameraKeepSize>("CameraKeepSize"), true);
 
 void CameraKeepSize::Init() {
     engine::Camera* camera = Camera();

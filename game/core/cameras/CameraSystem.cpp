@@ -6,11 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/DeviceFacts.h"
-#include "engine/serial/ComponentTypes.h"
 #include "engine/tween/Tweens.h"
-
-static const bool registered = (engine::ComponentTypes::Register<CameraSystem>("CameraSystem"),
-                                engine::ComponentTypes::Register<HomeCameraSystem>("HomeCameraSystem"), true);
 
 void CameraSystem::Init() {
     engine::Camera* camera = Camera();

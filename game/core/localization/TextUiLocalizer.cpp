@@ -1,12 +1,9 @@
 #include "game/core/localization/TextUiLocalizer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/serial/ComponentTypes.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/TextCase.h"
-
-static const bool registered = (engine::ComponentTypes::Register<TextUiLocalizer>("TextUiLocalizer"), true);
 
 void TextUiLocalizer::Awake() {
     if (!_text.Get()) _text = gameObject().GetComponent<engine::Text>();

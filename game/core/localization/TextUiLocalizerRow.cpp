@@ -1,11 +1,8 @@
 #include "game/core/localization/TextUiLocalizerRow.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/serial/ComponentTypes.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/localization/LocalizationManager.h"
-
-static const bool registered = (engine::ComponentTypes::Register<TextUiLocalizerRow>("TextUiLocalizerRow"), true);
 
 void TextUiLocalizerRow::Awake() {
     if (!_text.Get()) _text = gameObject().GetComponent<engine::Text>();

@@ -1,8 +1,5 @@
 #include "game/core/utils/Pool.h"
 
-#include "engine/serial/ComponentTypes.h"
-
-static const bool registered = (engine::ComponentTypes::Register<Pool>("Pool"), true);
 
 Pool* Pool::CreatePool(const std::string& poolName) {
     return engine::GameObject::Create(poolName + "_pool")->AddComponent<Pool>();

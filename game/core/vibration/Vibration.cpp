@@ -4,10 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/NativeBridge.h"
-#include "engine/serial/ComponentTypes.h"
-
-static const bool registered = (engine::ComponentTypes::Register<Vibration>("Vibration"),
-                                engine::ComponentTypes::Register<ButterflyVibration>("ButterflyVibration"), true);
 
 void Vibration::Vibrate(long long milliseconds) {
     try {

@@ -9,7 +9,6 @@
 #include "game/core/windows/WindowManager.h"
 
 namespace {
-const bool registered = (engine::ComponentTypes::Register<WindowBase>("WindowBase"), true);
 
 template <class Event>
 void Announce(WindowBase* window) {

@@ -1,11 +1,6 @@
 #include "game/core/windows/WindowLoading.h"
 
 #include "engine/core/Time.h"
-#include "engine/serial/ComponentTypes.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<WindowLoading>("WindowLoading"), true);
-}  // namespace
 
 void WindowLoading::Update() {
     if (engine::Transform* spinner = _rotate.Get())

@@ -5,15 +5,15 @@
 
 #include "engine/assets/Template.h"
 #include "engine/platform/DeviceFacts.h"
+#include "game/core/IAnalyticsEvents.h"
 #include "game/core/Paths.h"
+#include "game/core/Provided.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/WindowEvents.h"
 #include "game/core/time/TimeManager.h"
-#include "game/services/AnalyticsEvents.h"
 
 namespace {
-const bool registered = (engine::ComponentTypes::Register<WindowManager>("WindowManager"), true);
 
 bool IsOpenWindow(const WindowBase* window) { return window && window->gameObject().ActiveSelf(); }
 
@@ -37,7 +37,7 @@ WindowBase* WindowManager::ShowWindow(const WindowKind& kind, WindowBase* given,
                                       const WindowSettings& settings) {
     const int order = ++SortingOrder;
     // Sent before anything changes, so it still names the previous top window.
-    AnalyticsEvents::CustomEvent("ShowWindow_" + kind.Name);
+    if (IAnalyticsEvents* analytics = Provided<IAnalyticsEvents>::Instance()) analytics->CustomEvent("ShowWindow_" + kind.Name);
     WindowBase* window = callerHeld ? given : FindOfKind(kind, false);
     if (!window) {
         window = Make(kind, Paths::ResourcesWindows + kind.Name + (callerHeld ? "" : "Prefab"));
@@ -84,7 +84,8 @@ void WindowManager::CloseOfKind(const WindowKind& kind, bool withDestroy, bool w
 
 void WindowManager::CloseWindow(WindowBase* window, bool withDestroy, bool withSound) {
     if (!window || window->IsClosing) return;
-    AnalyticsEvents::CustomEvent("CloseWindow_" + window->TypeName());
+    if (IAnalyticsEvents* analytics = Provided<IAnalyticsEvents>::Instance())
+        analytics->CustomEvent("CloseWindow_" + window->TypeName());
     if (window->Settings.Pause) Pause(false);
     // The "close" one-shot joins with the audio manager's sounds.
     (void)withSound;

@@ -2,8 +2,6 @@
 
 #include "engine/core/Log.h"
 
-static const bool registered = (engine::ComponentTypes::Register<ProviderManager>("ProviderManager"), true);
-
 Data::Data& ProviderManager::Data() {
     if (const auto& data = _data.Get()) return *data;
     if (!_fallback) {

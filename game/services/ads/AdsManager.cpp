@@ -4,14 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/serial/ComponentTypes.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/services/ads/InternetChecker.h"
 #include "game/services/ads/MediationAds.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<AdsManager>("AdsManager"), true);
-}  // namespace
 
 void AdsManager::Awake() {
     if (AdsManager* live = instance.Get(); live && live != this) {

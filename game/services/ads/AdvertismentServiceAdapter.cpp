@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/serial/ComponentTypes.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsEventService.h"
@@ -16,8 +15,6 @@
 #include "game/services/ads/TimeInterstitialSystem.h"
 
 namespace {
-const bool registered =
-    (engine::ComponentTypes::Register<AdvertismentServiceAdapter>("AdvertismentServiceAdapter"), true);
 
 using ValuesTypes = GameSettingsData::GameRemoteSettings::ValuesTypes;
 

@@ -2,13 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/serial/ComponentTypes.h"
 #include "game/services/ads/IMediationAdManager.h"
 #include "game/services/ads/InternetChecker.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<DisconnectionAdRequester>("DisconnectionAdRequester"), true);
-}  // namespace
 
 void DisconnectionAdRequester::Start() {
     internetChecker = gameObject().GetComponent<InternetChecker>();

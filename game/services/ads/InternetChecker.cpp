@@ -2,12 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
-#include "engine/serial/ComponentTypes.h"
 #include "engine/services/InternetProbe.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<InternetChecker>("InternetChecker"), true);
-}  // namespace
 
 void InternetChecker::FixedUpdate() {
     counter += engine::Time::DeltaTime();

@@ -2,14 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/serial/ComponentTypes.h"
 #include "engine/services/AttributionService.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/publisher/EventConstrains.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<MediationAds>("MediationAds"), true);
-}  // namespace
 
 std::shared_ptr<engine::AdMediationService> MediationAds::Manager() {
     MediationAds* wrapper = instance.Get();

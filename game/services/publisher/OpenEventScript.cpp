@@ -9,10 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/serial/ComponentTypes.h"
 
 namespace {
-const bool registered = (engine::ComponentTypes::Register<OpenEventScript>("OpenEventScript"), true);
 
 constexpr std::int64_t SecondsPerDay = 86400;
 

@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/RegisterEngineTypes.h"
+#include "game/app/RegisterGameTypes.h"
+
+// The types register before any test runs, as in the app.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    engine::RegisterEngineTypes();
+    RegisterGameTypes();
+    return RUN_ALL_TESTS();
+}
