@@ -97,7 +97,7 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
 
     // 2. The hierarchy, in file order, and the poses.
     for (Entry& entry : entries) {
-        ReadPose(*entry.Document, entry.Object->transform(), ctx);
+        ReadPose(*entry.Document, entry.Object->GetTransform(), ctx);
         if (entry.ParentId == 0) continue;
         auto parent = references.ById.find(entry.ParentId);
         auto* parentObject = parent == references.ById.end() ? nullptr : dynamic_cast<GameObject*>(parent->second);
@@ -106,8 +106,8 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
             entry.ParentId = 0;
             continue;
         }
-        entry.Object->transform().SetParent(&parentObject->transform(), false);
-        if (entry.Object->transform().Parent() != &parentObject->transform()) {
+        entry.Object->GetTransform().SetParent(&parentObject->GetTransform(), false);
+        if (entry.Object->GetTransform().Parent() != &parentObject->GetTransform()) {
             ctx.Error("object '" + entry.Object->Name() + "' and its parent " + std::to_string(entry.ParentId) +
                       " form a cycle");
             entry.ParentId = 0;
@@ -131,13 +131,13 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
             Component* component = nullptr;
             const long long id = json.is_object() ? Member(json, "id", 0LL, ctx) : 0;
             if (typeName == "Transform") {
-                component = &entry.Object->transform();
+                component = &entry.Object->GetTransform();
                 plainTransformAt = components.size();
                 plainTransformId = id;
             } else if (const ComponentType* type = ComponentTypes::Find(typeName)) {
                 component = ComponentTypes::AddTo(*entry.Object, typeName);
                 if (type->IsTransform) {
-                    ReadPose(*entry.Document, entry.Object->transform(), ctx);
+                    ReadPose(*entry.Document, entry.Object->GetTransform(), ctx);
                     if (plainTransformAt) {
                         components[*plainTransformAt].first = component;
                         if (plainTransformId != 0) references.ById[plainTransformId] = component;
@@ -173,9 +173,9 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
         if (entry.ParentId != 0) continue;
         GameObject* root = entry.Object;
         root->SetName(root->Name() + options.RootSuffix);
-        if (options.Parent) root->transform().SetParent(options.Parent, false);
-        if (options.Position) root->transform().SetPosition(*options.Position);
-        if (options.Rotation) root->transform().SetRotation(*options.Rotation);
+        if (options.Parent) root->GetTransform().SetParent(options.Parent, false);
+        if (options.Position) root->GetTransform().SetPosition(*options.Position);
+        if (options.Rotation) root->GetTransform().SetRotation(*options.Rotation);
         built.Roots.push_back(root);
     }
     built.ById = std::move(references.ById);
@@ -193,7 +193,7 @@ Json TemplateBuilder::Save(const std::vector<const GameObject*>& roots, std::vec
     std::vector<const GameObject*> objects;
     std::function<void(const GameObject&)> collect = [&](const GameObject& object) {
         objects.push_back(&object);
-        for (Transform* child : object.transform().Children()) collect(child->gameObject());
+        for (Transform* child : object.GetTransform().Children()) collect(child->GetGameObject());
     };
     for (const GameObject* root : roots) collect(*root);
 
@@ -209,13 +209,13 @@ Json TemplateBuilder::Save(const std::vector<const GameObject*>& roots, std::vec
     ctx.References = &references;
     Json list = Json::array();
     for (const GameObject* object : objects) {
-        const Transform& transform = object->transform();
+        const Transform& transform = object->GetTransform();
         Json entry;
         entry["id"] = references.IdOf[object];
         entry["name"] = object->Name();
         const Transform* parent = transform.Parent();
-        const bool isRoot = !parent || !references.IdOf.count(&parent->gameObject());
-        entry["parent"] = isRoot ? 0 : references.IdOf[&parent->gameObject()];
+        const bool isRoot = !parent || !references.IdOf.count(&parent->GetGameObject());
+        entry["parent"] = isRoot ? 0 : references.IdOf[&parent->GetGameObject()];
         entry["active"] = object->ActiveSelf();
         entry["layer"] = object->Layer();
         entry["tag"] = object->Tag();
@@ -327,7 +327,7 @@ Component* CopiedComponent(const Component& original, const GameObject& original
             if (component.get() == &original) wanted = next;
             ++next;
         }
-        for (Transform* child : object.transform().Children()) walk(child->gameObject());
+        for (Transform* child : object.GetTransform().Children()) walk(child->GetGameObject());
     };
     walk(originalRoot);
     auto found = copy.ById.find(wanted);

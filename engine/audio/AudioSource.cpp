@@ -55,7 +55,7 @@ void AudioSource::Play() {
     _paused = false;
     if (!_clip) {
         static bool warned = false;  // a clip missing in the data would otherwise log every play
-        if (!warned) Log::Warning("AudioSource on '" + gameObject().Name() + "' has no clip to play");
+        if (!warned) Log::Warning("AudioSource on '" + GetGameObject().Name() + "' has no clip to play");
         warned = true;
         return;
     }

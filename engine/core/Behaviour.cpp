@@ -13,7 +13,7 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    if (!gameObject().ActiveInHierarchy() || IsDestroying()) {
+    if (!GetGameObject().ActiveInHierarchy() || IsDestroying()) {
         Log::Error("Routine not started: '" + Name() + "' is inactive");
         return {};
     }
@@ -41,7 +41,7 @@ void Behaviour::Invoke(std::string_view name, float seconds) {
 }
 
 void Behaviour::Invoke(std::string_view name, float seconds, std::function<void()> call) {
-    if (!gameObject().ActiveInHierarchy() || IsDestroying()) return;
+    if (!GetGameObject().ActiveInHierarchy() || IsDestroying()) return;
     World::Current().Routines().Start(CallLater(seconds, std::move(call)), this, std::string(name));
 }
 

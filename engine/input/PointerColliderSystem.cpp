@@ -37,8 +37,8 @@ void PointerColliderSystem::ReadInput() {
     if (Input::GetMouseButtonDown(0)) {
         Collider* collider = ColliderUnderPointer();
         _pressed.Reset(collider);
-        _pressedObject.Reset(collider ? &collider->gameObject() : nullptr);
-        if (collider) Send(collider->gameObject(), [](IPointerColliderHandler& h) { h.OnMouseDown(); });
+        _pressedObject.Reset(collider ? &collider->GetGameObject() : nullptr);
+        if (collider) Send(collider->GetGameObject(), [](IPointerColliderHandler& h) { h.OnMouseDown(); });
         return;
     }
     GameObject* pressed = _pressedObject.Get();

@@ -19,7 +19,7 @@ void LineRenderer::Collect(DrawCollector& collector) {
     _points.resize(n);
     _widths.resize(n);
     _colors.resize(n);
-    const Matrix4x4 toWorld = UseWorldSpace ? Matrix4x4::Identity() : transform().LocalToWorldMatrix();
+    const Matrix4x4 toWorld = UseWorldSpace ? Matrix4x4::Identity() : GetTransform().LocalToWorldMatrix();
     Vector3 centre;
     for (size_t i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(n - 1);

@@ -20,7 +20,7 @@ const Mesh* MeshRenderer::DrawnMesh() const {
     return filter ? filter->SharedMesh().get() : nullptr;
 }
 
-Matrix4x4 MeshRenderer::ModelMatrix() const { return transform().LocalToWorldMatrix(); }
+Matrix4x4 MeshRenderer::ModelMatrix() const { return GetTransform().LocalToWorldMatrix(); }
 
 void MeshRenderer::Collect(DrawCollector& collector) {
     const Mesh* mesh = DrawnMesh();

@@ -34,8 +34,8 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() { _playing = false; }
 
 void ParticleSystem::Emit(int count) {
-    const Vector3 origin = transform().Position();
-    const Quaternion rotation = transform().Rotation();
+    const Vector3 origin = GetTransform().Position();
+    const Quaternion rotation = GetTransform().Rotation();
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < MaxParticles; ++i) {
         const float tilt = ConeAngle * Mathf::Deg2Rad * std::sqrt(NextUnit());
         const float turn = 2 * Mathf::PI * NextUnit();

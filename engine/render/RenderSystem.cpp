@@ -57,15 +57,15 @@ RenderView RenderSystem::ViewOf(const Camera& camera) {
     RenderView view;
     view.View = camera.WorldToCameraMatrix();
     view.Projection = camera.ProjectionMatrix();
-    view.Position = camera.transform().Position();
-    view.Depth = camera.depth();
-    view.CullingMask = static_cast<std::uint32_t>(camera.cullingMask());
-    const CameraClearFlags clear = camera.clearFlags();
+    view.Position = camera.GetTransform().Position();
+    view.Depth = camera.Depth();
+    view.CullingMask = static_cast<std::uint32_t>(camera.CullingMask());
+    const CameraClearFlags clear = camera.ClearFlags();
     view.ClearColorBuffer = clear == CameraClearFlags::SolidColor || clear == CameraClearFlags::Skybox;
     view.ClearDepthBuffer = clear != CameraClearFlags::Nothing;
-    view.ClearColor = camera.backgroundColor();
-    view.Viewport = camera.rect();
-    view.Target = camera.targetTexture();
+    view.ClearColor = camera.BackgroundColor();
+    view.Viewport = camera.GetRect();
+    view.Target = camera.TargetTexture();
     return view;
 }
 

@@ -30,7 +30,7 @@ Vector3 SkinnedMeshRenderer::BlendScale() const {
 }
 
 Matrix4x4 SkinnedMeshRenderer::ModelMatrix() const {
-    return transform().LocalToWorldMatrix() * Matrix4x4::Scale(BlendScale());
+    return GetTransform().LocalToWorldMatrix() * Matrix4x4::Scale(BlendScale());
 }
 
 }  // namespace engine

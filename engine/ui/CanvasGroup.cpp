@@ -8,7 +8,7 @@ namespace engine {
 template <class Visit>
 void CanvasGroup::ForEachGroup(const Transform& node, Visit visit) {
     for (const Transform* t = &node; t; t = t->Parent()) {
-        const CanvasGroup* group = t->gameObject().GetComponent<CanvasGroup>();
+        const CanvasGroup* group = t->GetGameObject().GetComponent<CanvasGroup>();
         if (!group) continue;
         if (!visit(*group) || group->_ignoreParentGroups) return;
     }

@@ -8,7 +8,7 @@
 namespace engine {
 
 void ContentSizeFitter::Awake() {
-    RectTransform::Ensure(gameObject());
+    RectTransform::Ensure(GetGameObject());
 }
 
 void ContentSizeFitter::SetDirty() {
@@ -24,7 +24,7 @@ void ContentSizeFitter::SetFit(FitMode horizontal, FitMode vertical) {
 void ContentSizeFitter::SetLayout(int axis) {
     const FitMode fit = axis == 0 ? _horizontalFit : _verticalFit;
     if (fit == FitMode::Unconstrained) return;
-    auto& rect = static_cast<RectTransform&>(transform());
+    auto& rect = static_cast<RectTransform&>(GetTransform());
     const LayoutSizes sizes = LayoutUtility::GetSizes(rect, axis);
     rect.SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis),
                                    fit == FitMode::MinSize ? sizes.Min : sizes.Preferred);

@@ -75,7 +75,7 @@ void InputField::Backspace() {
 void InputField::ActivateInputField() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     _focused = true;
-    EventSystem::Current().SetSelectedGameObject(&gameObject());
+    EventSystem::Current().SetSelectedGameObject(&GetGameObject());
 }
 
 void InputField::DeactivateInputField() {

@@ -7,7 +7,7 @@ namespace engine {
 
 RectTransform& ScrollRect::Viewport() const {
     if (RectTransform* viewport = _viewport.Get()) return *viewport;
-    return static_cast<RectTransform&>(transform());
+    return static_cast<RectTransform&>(GetTransform());
 }
 
 void ScrollRect::SetDirections(bool horizontal, bool vertical) {

@@ -55,11 +55,11 @@ void UiDrawer::Collect(DrawCollector& collector, Vector2 screen) {
         for (size_t j = i; j > 0 && _roots[j]->SortingOrder() < _roots[j - 1]->SortingOrder(); --j)
             std::swap(_roots[j], _roots[j - 1]);
     for (Canvas* canvas : _roots)
-        Walk(collector, canvas->transform(), canvas->SortingOrder(), canvas->GetRenderMode() != RenderMode::WorldSpace, {});
+        Walk(collector, canvas->GetTransform(), canvas->SortingOrder(), canvas->GetRenderMode() != RenderMode::WorldSpace, {});
 }
 
 void UiDrawer::Walk(DrawCollector& collector, Transform& node, int order, bool overlay, Clip clip) {
-    GameObject& object = node.gameObject();
+    GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
     const Mask* mask = object.GetComponent<Mask>();
     const bool masking = mask && mask->IsActiveAndEnabled();
@@ -76,8 +76,8 @@ void UiDrawer::Walk(DrawCollector& collector, Transform& node, int order, bool o
             Rect area = Rect::MinMaxRect(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
                                          std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
             if (clip.Active)
-                area = Rect::MinMaxRect(std::max(area.xMin(), clip.Area.xMin()), std::max(area.yMin(), clip.Area.yMin()),
-                                        std::min(area.xMax(), clip.Area.xMax()), std::min(area.yMax(), clip.Area.yMax()));
+                area = Rect::MinMaxRect(std::max(area.XMin(), clip.Area.XMin()), std::max(area.YMin(), clip.Area.YMin()),
+                                        std::min(area.XMax(), clip.Area.XMax()), std::min(area.YMax(), clip.Area.YMax()));
             clip = {true, area};
         }
     }
@@ -99,7 +99,7 @@ DrawItem& UiDrawer::Begin(DrawCollector& collector, const Graphic& graphic, int 
 
 void UiDrawer::DrawGraphic(DrawCollector& collector, const Graphic& graphic, int order, bool overlay, const Clip& clip) {
     Color tint = graphic.GetColor();
-    tint.a *= CanvasGroup::CombinedAlpha(graphic.transform());
+    tint.a *= CanvasGroup::CombinedAlpha(graphic.GetTransform());
     if (tint.a <= 0) return;
     if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
         DrawText(collector, *text, graphic, order, overlay, clip, tint);
@@ -214,7 +214,7 @@ void UiDrawer::DrawText(DrawCollector& collector, const Text& text, const Graphi
     Font& font = text.GetFont();
     const int size = text.FontSize();
     // Glyphs are rasterised at the pixels they cover on screen, so they stay sharp when scaled.
-    const Matrix4x4 toWorld = text.transform().LocalToWorldMatrix();
+    const Matrix4x4 toWorld = text.GetTransform().LocalToWorldMatrix();
     const float scale = std::max(toWorld.LossyScale().y, 1e-3f);
     const int pixels = std::max(1, static_cast<int>(std::lround(size * scale)));
     GlyphAtlas* atlas = GlyphAtlas::For(font.File(), pixels);
@@ -227,7 +227,7 @@ void UiDrawer::DrawText(DrawCollector& collector, const Text& text, const Graphi
     const float block = lineHeight * static_cast<float>(_lines.size());
     const int anchor = static_cast<int>(text.Alignment());
     const int column = anchor % 3, row = anchor / 3;  // 0 upper/left, 1 middle, 2 lower/right
-    const float top = row == 0 ? rect.yMax() : (row == 1 ? rect.Center().y + block / 2 : rect.yMin() + block);
+    const float top = row == 0 ? rect.YMax() : (row == 1 ? rect.Center().y + block / 2 : rect.YMin() + block);
 
     const int visible = text.VisibleCharacterCount();
     int quads = 0;
@@ -250,7 +250,7 @@ void UiDrawer::DrawText(DrawCollector& collector, const Text& text, const Graphi
         const Vector2 shift = face ? Vector2{} : Vector2{std::cos(angle), std::sin(angle)} * text.OutlineWidth();
         float baseline = top - font.Ascender(size);
         for (const Text::Line& line : _lines) {
-            float pen = column == 0 ? rect.xMin() : (column == 1 ? rect.Center().x - line.Width / 2 : rect.xMax() - line.Width);
+            float pen = column == 0 ? rect.XMin() : (column == 1 ? rect.Center().x - line.Width / 2 : rect.XMax() - line.Width);
             char32_t previous = 0;
             for (int i = line.First; i < line.End && i < visible; ++i) {
                 const RichGlyph& rich = glyphs[static_cast<size_t>(i)];

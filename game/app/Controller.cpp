@@ -3,6 +3,6 @@
 #include "engine/core/World.h"
 
 void Controller::Awake() {
-    engine::DontDestroyOnLoad(&gameObject());
+    engine::DontDestroyOnLoad(&GetGameObject());
     OnAwaken();
 }

@@ -7,8 +7,8 @@
 #include "game/app/Controller.h"
 
 /// The holder of the four long-lived controllers, each on an object of its own. A controller
-/// is made through the component registry by its type name, so each joins the start-up as
-/// soon as its type is registered; a slot whose type does not exist yet stays empty.
+/// is made through the component registry by its type name, so each joins the start-up once
+/// its type is in the registry; a slot whose type is not registered stays empty.
 class Controllers {
 public:
     /// Creates, in this order, the profile, shop, local push and notification controllers.

@@ -89,10 +89,10 @@ template <class T>
 void Manager<T>::OnCreated() {
     T* self = static_cast<T*>(this);
     if (T* live = _instance.Get(); live && live != self && !live->IsDestroying()) {
-        engine::DestroyImmediate(&gameObject());
+        engine::DestroyImmediate(&GetGameObject());
         return;
     }
     _instance = self;
-    engine::DontDestroyOnLoad(&gameObject());
+    engine::DontDestroyOnLoad(&GetGameObject());
     OnAwaken();
 }

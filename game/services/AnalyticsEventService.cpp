@@ -23,7 +23,7 @@ AnalyticsEventService* AnalyticsEventService::Instance() {
 
 void AnalyticsEventService::Awake() {
     if (!_instance.Get()) _instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    engine::DontDestroyOnLoad(&GetGameObject());
     AnalyticsAppManager* apps = Manager<AnalyticsAppManager>::Instance();
     if (!apps || !apps->App) return;
     _instanceReference = apps->App;

@@ -13,7 +13,7 @@
 
 void AnalyticsServiceAdapterUnique::Awake() {
     Load();
-    engine::DontDestroyOnLoad(&gameObject());
+    engine::DontDestroyOnLoad(&GetGameObject());
 }
 
 void AnalyticsServiceAdapterUnique::Start() {

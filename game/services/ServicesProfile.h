@@ -15,7 +15,7 @@ class HellBuilding;
 class TutorialStep;
 
 /// What the services read of the profile and the windows. The profile's answers are wired; the
-/// parts that do not exist yet answer as a fresh player with nothing open would, until set.
+/// others answer as a fresh player with nothing open would, unless a caller sets them.
 struct ServicesProfile {
     /// The number of the last completed stage; -1 while none is completed (or no profile).
     inline static std::function<int()> LastCompletedStageNumber = [] {

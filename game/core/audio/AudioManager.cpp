@@ -31,7 +31,7 @@ bool IsMenuMusicScene(const std::string& previous) {
 
 void AudioManager::OnAwaken() {
     auto addSource = [this] {
-        auto* source = gameObject().AddComponent<engine::AudioSource>();
+        auto* source = GetGameObject().AddComponent<engine::AudioSource>();
         source->SetPlayOnAwake(false);
         return engine::Ref<engine::AudioSource>(source);
     };
@@ -97,7 +97,7 @@ engine::Routine AudioManager::DelayUnscaledPlay(std::shared_ptr<engine::AudioCli
 AudioManager::Track AudioManager::NewTrack(const std::string& id, std::shared_ptr<engine::AudioClip> clip) {
     auto track = std::make_shared<AudioTrack>();
     track->Id = id;
-    auto* source = gameObject().AddComponent<engine::AudioSource>();
+    auto* source = GetGameObject().AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
     track->Source = source;
     _trackLists.push_back(track);

@@ -5,7 +5,7 @@
 #include "game/core/scenes/ISceneManager.h"
 
 engine::Camera* CameraFit::Camera() {
-    if (!_camera.Get()) _camera = gameObject().GetComponent<engine::Camera>();
+    if (!_camera.Get()) _camera = GetGameObject().GetComponent<engine::Camera>();
     return _camera.Get();
 }
 

@@ -18,5 +18,5 @@ void CameraKeepSize::UpdateResolution() {
     const auto height = static_cast<float>(engine::DeviceFacts::ScreenHeight());
     const float a = landscapeLeft ? width : height;
     const float b = landscapeLeft ? height : width;
-    camera->SetOrthographicSize(a / b / _wideCoefficient * camera->orthographicSize());
+    camera->SetOrthographicSize(a / b / _wideCoefficient * camera->OrthographicSize());
 }

@@ -6,7 +6,7 @@
 #include "game/core/localization/TextCase.h"
 
 void TextUiLocalizer::Awake() {
-    if (!_text.Get()) _text = gameObject().GetComponent<engine::Text>();
+    if (!_text.Get()) _text = GetGameObject().GetComponent<engine::Text>();
     if (!_initialized) Refresh();
 }
 

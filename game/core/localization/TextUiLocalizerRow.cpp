@@ -5,7 +5,7 @@
 #include "game/core/localization/LocalizationManager.h"
 
 void TextUiLocalizerRow::Awake() {
-    if (!_text.Get()) _text = gameObject().GetComponent<engine::Text>();
+    if (!_text.Get()) _text = GetGameObject().GetComponent<engine::Text>();
 }
 
 void TextUiLocalizerRow::Refresh() {

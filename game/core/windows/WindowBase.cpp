@@ -30,7 +30,7 @@ void WindowBase::OnShow(const WindowSettings& settings) {
 
 void WindowBase::OnBecameCurrent() { Announce<WindowBecomeCurrentEvent>(this); }
 
-void WindowBase::OnCreated() { Canvas = gameObject().GetComponent<engine::Canvas>(); }
+void WindowBase::OnCreated() { Canvas = GetGameObject().GetComponent<engine::Canvas>(); }
 
 void WindowBase::Ready() {
     IsReady = true;

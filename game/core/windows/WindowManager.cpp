@@ -15,7 +15,7 @@
 
 namespace {
 
-bool IsOpenWindow(const WindowBase* window) { return window && window->gameObject().ActiveSelf(); }
+bool IsOpenWindow(const WindowBase* window) { return window && window->GetGameObject().ActiveSelf(); }
 
 int OrderOf(const WindowBase* window) {
     const engine::Canvas* canvas = window->Canvas.Get();
@@ -28,7 +28,7 @@ void SetOrder(WindowBase* window, int order) {
 
 bool IsSystemWindow(const WindowBase* window) {
     const engine::Canvas* canvas = window->Canvas.Get();
-    const engine::GameObject& object = canvas ? canvas->gameObject() : window->gameObject();
+    const engine::GameObject& object = canvas ? canvas->GetGameObject() : window->GetGameObject();
     return object.CompareTag("UiWindowAboveAll") || object.CompareTag("UiWindowSystem");
 }
 }  // namespace
@@ -45,12 +45,12 @@ WindowBase* WindowManager::ShowWindow(const WindowKind& kind, WindowBase* given,
         _windows.emplace_back(window);
         window->OnShow(settings);
     } else {
-        window->transform().SetAsLastSibling();
+        window->GetTransform().SetAsLastSibling();
         SetOrder(window, order);
-        if (window->gameObject().ActiveSelf()) {
+        if (window->GetGameObject().ActiveSelf()) {
             window->OnBecameCurrent();  // an open window keeps the settings it was shown with
         } else {
-            window->gameObject().SetActive(true);
+            window->GetGameObject().SetActive(true);
             window->OnShow(settings);
         }
     }
@@ -59,7 +59,7 @@ WindowBase* WindowManager::ShowWindow(const WindowKind& kind, WindowBase* given,
 }
 
 WindowBase* WindowManager::Make(const WindowKind& kind, const std::string& path) {
-    engine::GameObject* object = engine::Instantiate(path, &transform());
+    engine::GameObject* object = engine::Instantiate(path, &GetTransform());
     WindowBase* window = object->GetComponent<WindowBase>();
     if (!window || !kind.IsInstance(window)) {
         engine::DestroyImmediate(object);
@@ -93,9 +93,9 @@ void WindowManager::CloseWindow(WindowBase* window, bool withDestroy, bool withS
     const engine::Ref<WindowBase> closed(window);
     if (withDestroy) {
         std::erase_if(_windows, [window](const engine::Ref<WindowBase>& entry) { return entry.Get() == window; });
-        engine::Destroy(&window->gameObject());
+        engine::Destroy(&window->GetGameObject());
     } else {
-        window->gameObject().SetActive(false);
+        window->GetGameObject().SetActive(false);
     }
     if (WindowBase* top = Top(true)) {
         if (top->Settings.Pause) Pause(true);
@@ -160,7 +160,7 @@ void WindowManager::Clear() {
         if (IsSystemWindow(window)) return false;
         // A pausing window that goes with the scene must not leave the next one frozen.
         pausing = pausing || (IsOpenWindow(window) && !window->IsClosing && window->Settings.Pause);
-        engine::Destroy(&window->gameObject());
+        engine::Destroy(&window->GetGameObject());
         return true;
     });
     if (pausing) Pause(false);

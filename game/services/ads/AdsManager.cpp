@@ -16,7 +16,7 @@ void AdsManager::Awake() {
     instance = this;
 }
 
-void AdsManager::Start() { engine::DontDestroyOnLoad(&gameObject()); }
+void AdsManager::Start() { engine::DontDestroyOnLoad(&GetGameObject()); }
 
 bool AdsManager::IsAdEnable() {
     IsAdsEnable = !PrefsHelper::LoadDefault(PrefsType::NoAds, false);

@@ -6,9 +6,9 @@
 #include "game/services/ads/InternetChecker.h"
 
 void DisconnectionAdRequester::Start() {
-    internetChecker = gameObject().GetComponent<InternetChecker>();
+    internetChecker = GetGameObject().GetComponent<InternetChecker>();
     // The ad manager sits on this very object, so it lives exactly as long as this component.
-    currentMediationAdManager = gameObject().GetComponent<IMediationAdManager>();
+    currentMediationAdManager = GetGameObject().GetComponent<IMediationAdManager>();
 }
 
 void DisconnectionAdRequester::FixedUpdate() {

@@ -13,7 +13,7 @@ std::shared_ptr<engine::AdMediationService> MediationAds::Manager() {
 
 void MediationAds::Awake() {
     if (!instance.Get()) instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    engine::DontDestroyOnLoad(&GetGameObject());
 }
 
 void MediationAds::Init() {
@@ -33,7 +33,7 @@ std::shared_ptr<engine::AdMediationService> MediationAds::GetAdManager() {
 }
 
 void MediationAds::OnInitComplete(const engine::AdMediationService::InitConfiguration&) {
-    // The in-scene ads would take the consent flag here; they are not part of this build yet.
+    // No in-scene ad service takes the consent flag here.
     tryToShowSomeAd();
 }
 

@@ -20,7 +20,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b !
 
 void OpenEventScript::Start() {
     engine::Log::Info("[Ruskel SDK] App open event tracked");
-    engine::DontDestroyOnLoad(&gameObject());
+    engine::DontDestroyOnLoad(&GetGameObject());
     RetentionEvent();
 }
 

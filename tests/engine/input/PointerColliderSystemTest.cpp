@@ -31,14 +31,14 @@ protected:
         DeviceFacts::SetScreenSize(540, 960);
         GameObject* camera = GameObject::Create("camera");
         camera->SetTag("MainCamera");
-        camera->transform().SetPosition({0, 0, -10});
+        camera->GetTransform().SetPosition({0, 0, -10});
         camera->AddComponent<Camera>();
     }
     ~PointerColliderSystemTest() override { DeviceFacts::Reset(); }
 
     PointerLog* Target(const std::string& name, Vector3 position) {
         GameObject* object = GameObject::Create(name);
-        object->transform().SetPosition(position);
+        object->GetTransform().SetPosition(position);
         object->AddComponent<BoxCollider>();
         return object->AddComponent<PointerLog>();
     }
@@ -74,7 +74,7 @@ TEST_F(PointerColliderSystemTest, AReleaseElsewhereIsOnlyUpAndPressesMissingItAr
 TEST_F(PointerColliderSystemTest, TheNearestColliderTakesThePressAndIgnoreRaycastIsSkipped) {
     PointerLog* far = Target("far", {0, 0, 5});
     PointerLog* near = Target("near", {0, 0, 0});
-    near->gameObject().SetLayer(PointerColliderSystem::IgnoreRaycastLayer);
+    near->GetGameObject().SetLayer(PointerColliderSystem::IgnoreRaycastLayer);
     Frame({InputEvent::PointerDown(center)});
     EXPECT_TRUE(near->calls.empty());
     EXPECT_EQ(far->calls, std::vector<std::string>{"Down"});
@@ -83,7 +83,7 @@ TEST_F(PointerColliderSystemTest, TheNearestColliderTakesThePressAndIgnoreRaycas
 TEST_F(PointerColliderSystemTest, AHandlerDestroyingItsObjectEndsThePress) {
     PointerLog* log = Target("target", {0, 0, 0});
     Frame({InputEvent::PointerDown(center)});
-    DestroyImmediate(&log->gameObject());
+    DestroyImmediate(&log->GetGameObject());
     Frame();
     Frame({InputEvent::PointerUp(center)});
     SUCCEED();

@@ -17,7 +17,7 @@ protected:
 
     Image& MakeImage(const std::string& name, Transform* parent, Color color = Color::White()) {
         RectTransform& rect = MakeRect(name, parent);
-        auto* image = rect.gameObject().AddComponent<Image>();
+        auto* image = rect.GetGameObject().AddComponent<Image>();
         image->SetColor(color);
         return *image;
     }
@@ -29,13 +29,13 @@ protected:
     }
     std::vector<std::string> Names(const ViewDrawList& list) {
         std::vector<std::string> names;
-        for (auto& entry : list.Transparent) names.push_back(render.Frame().Items[entry.Item].Owner->gameObject().Name());
+        for (auto& entry : list.Transparent) names.push_back(render.Frame().Items[entry.Item].Owner->GetGameObject().Name());
         return names;
     }
     const DrawItem& ItemOf(const ViewDrawList& list, const std::string& name) {
         for (auto& entry : list.Transparent) {
             const DrawItem& item = render.Frame().Items[entry.Item];
-            if (item.Owner->gameObject().Name() == name) return item;
+            if (item.Owner->GetGameObject().Name() == name) return item;
         }
         ADD_FAILURE() << "no draw for " << name;
         return render.Frame().Items.front();
@@ -45,11 +45,11 @@ protected:
 TEST_F(UiDrawerTest, CanvasesStackBySortingOrderAndTreesInHierarchyOrder) {
     Canvas& top = MakeCanvas("Top", 5);
     Canvas& bottom = MakeCanvas("Bottom", -2);
-    MakeImage("TopImage", &top.transform());
-    Image& back = MakeImage("Back", &bottom.transform());
-    MakeImage("Front", &bottom.transform());
-    MakeImage("BackChild", &back.transform());
-    MakeImage("Hidden", &bottom.transform()).gameObject().SetActive(false);
+    MakeImage("TopImage", &top.GetTransform());
+    Image& back = MakeImage("Back", &bottom.GetTransform());
+    MakeImage("Front", &bottom.GetTransform());
+    MakeImage("BackChild", &back.GetTransform());
+    MakeImage("Hidden", &bottom.GetTransform()).GetGameObject().SetActive(false);
     const ViewDrawList& overlay = Overlay();
     EXPECT_FALSE(overlay.View.ClearColorBuffer);
     EXPECT_EQ(Names(overlay), (std::vector<std::string>{"Back", "BackChild", "Front", "TopImage"}));
@@ -61,10 +61,10 @@ TEST_F(UiDrawerTest, CanvasesStackBySortingOrderAndTreesInHierarchyOrder) {
 
 TEST_F(UiDrawerTest, GroupsFadeTheirSubtreeAndMasksClipIt) {
     Canvas& canvas = MakeCanvas("Canvas");
-    RectTransform& panel = MakeRect("Panel", &canvas.transform(), {540, 960});
-    panel.gameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
-    panel.gameObject().AddComponent<Mask>()->SetShowMaskGraphic(false);
-    panel.gameObject().AddComponent<Image>();
+    RectTransform& panel = MakeRect("Panel", &canvas.GetTransform(), {540, 960});
+    panel.GetGameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    panel.GetGameObject().AddComponent<Mask>()->SetShowMaskGraphic(false);
+    panel.GetGameObject().AddComponent<Image>();
     MakeImage("Faded", &panel, Color(1, 0, 0, 0.5f));
     const ViewDrawList& overlay = Overlay();
     EXPECT_EQ(Names(overlay), std::vector<std::string>{"Faded"});  // the mask's own image is hidden
@@ -79,11 +79,11 @@ TEST_F(UiDrawerTest, GroupsFadeTheirSubtreeAndMasksClipIt) {
 
 TEST_F(UiDrawerTest, FilledImagesShowTheirFillAmount) {
     Canvas& canvas = MakeCanvas("Canvas");
-    Image& bar = MakeImage("Bar", &canvas.transform());
+    Image& bar = MakeImage("Bar", &canvas.GetTransform());
     bar.SetType(ImageType::Filled);
     bar.SetFillMethod(FillMethod::Horizontal);
     bar.SetFillAmount(0.25f);
-    Image& clock = MakeImage("Clock", &canvas.transform());
+    Image& clock = MakeImage("Clock", &canvas.GetTransform());
     clock.SetType(ImageType::Filled);
     clock.SetFillAmount(0.5f);
     clock.SetFillOrigin(2);  // the top
@@ -106,8 +106,8 @@ TEST_F(UiDrawerTest, FilledImagesShowTheirFillAmount) {
 
 TEST_F(UiDrawerTest, TextDrawsAQuadPerVisibleGlyph) {
     Canvas& canvas = MakeCanvas("Canvas");
-    RectTransform& rect = MakeRect("Label", &canvas.transform(), {600, 200});
-    auto* text = rect.gameObject().AddComponent<Text>();
+    RectTransform& rect = MakeRect("Label", &canvas.GetTransform(), {600, 200});
+    auto* text = rect.GetGameObject().AddComponent<Text>();
     text->SetText("Hi <color=red>there</color>");
     text->SetFontSize(40);
     const DrawFrame* frame = &render.Frame();

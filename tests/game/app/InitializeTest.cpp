@@ -126,7 +126,7 @@ TEST_F(InitializeTest, EachLaunchAddsOneToTheSessionNumber) {
         engine::PreferenceStore::Reset();  // a new process reads the file again
         Start();
         EXPECT_EQ(PrefsHelper::Load<int>(PrefsType::SessionNumber), launch);
-        engine::DestroyImmediate(&Manager<GameMasterManager>::Instance()->gameObject());
+        engine::DestroyImmediate(&Manager<GameMasterManager>::Instance()->GetGameObject());
     }
 }
 

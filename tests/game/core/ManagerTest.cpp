@@ -32,8 +32,8 @@ TEST(Manager, IsCreatedOnceOnFirstUseNamedAfterItsTypeAndKeptAcrossLoads) {
     EXPECT_EQ(Manager<Plain>::Instance(), first);
     EXPECT_EQ(Objects(), before + 1);
     EXPECT_TRUE(Manager<Plain>::IsExist());
-    EXPECT_EQ(first->gameObject().Name(), "Plain");
-    EXPECT_EQ(first->gameObject().SceneHandle(), 0);  // the persistent set
+    EXPECT_EQ(first->GetGameObject().Name(), "Plain");
+    EXPECT_EQ(first->GetGameObject().SceneHandle(), 0);  // the persistent set
     EXPECT_EQ(first->Awakened, 1);
 }
 
@@ -62,7 +62,7 @@ TEST(Manager, APlacedInstanceIsFoundAndKeepsWorkingAfterItsHook) {
 TEST(Manager, ADestroyedManagerIsMadeAgain) {
     engine::World world;
     Plain* first = Manager<Plain>::Instance();
-    engine::DestroyImmediate(&first->gameObject());
+    engine::DestroyImmediate(&first->GetGameObject());
     EXPECT_FALSE(Manager<Plain>::IsExist());
     EXPECT_NE(Manager<Plain>::Instance(), nullptr);
 }
@@ -96,7 +96,7 @@ TEST(Manager, TemplateManagersComeFromTheirSingletonTemplate) {
     EXPECT_EQ(Manager<ProviderManager>::TemplatePath(), "Worm/Prefabs/Singleton/ProviderManagerPrefab");
     ProviderManager* provider = Manager<ProviderManager>::Instance();
     ASSERT_NE(provider, nullptr);
-    EXPECT_EQ(provider->gameObject().Name(), "ProviderManager(Clone)");
+    EXPECT_EQ(provider->GetGameObject().Name(), "ProviderManager(Clone)");
     EXPECT_TRUE(provider->Data().SettingsData().RemoveSettings().Has(
         GameSettingsData::GameRemoteSettings::ValuesTypes::InterType));
 }

@@ -111,7 +111,7 @@ TEST_F(ProgressionTest, RecordsEachMilestoneOnceInItsDocument) {
     EXPECT_EQ(log.Count("ProgressionUniqueEvent Sendlevel_start_3_0"), 1);
 
     // The next run reads the document and records nothing again.
-    engine::Destroy(&unique->gameObject());
+    engine::Destroy(&unique->GetGameObject());
     world.RunFrame(0.01f);
     AnalyticsServiceAdapterUnique* next = Make();
     Publish<LevelStartEvent>(0);

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(TextUiLocalizerTest, FollowsTheLanguageWithItsFixedTextsAndUpperCase) {
     engine::Text& text = NewText("Title");
-    auto* localizer = text.gameObject().AddComponent<TextUiLocalizer>();
+    auto* localizer = text.GetGameObject().AddComponent<TextUiLocalizer>();
     localizer->SetText("greeting", "<", ">");
     EXPECT_EQ(text.GetText(), "<Hello>");
 
@@ -42,14 +42,14 @@ TEST_F(TextUiLocalizerTest, FollowsTheLanguageWithItsFixedTextsAndUpperCase) {
     localizer->SetText("greeting", "a ", " b");
     EXPECT_EQ(text.GetText(), "A HELLO B");
 
-    text.gameObject().SetActive(false);  // inactive localisers follow too
+    text.GetGameObject().SetActive(false);  // inactive localisers follow too
     Manager<LocalizationManager>::Instance()->ChangeLanguage(SystemLanguage::Russian, false);
     EXPECT_EQ(text.GetText(), "A ПРИВЕТ B");
 }
 
 TEST_F(TextUiLocalizerTest, RowJoinsItsPiecesEachAfterASpace) {
     engine::Text& text = NewText("Row");
-    auto* row = text.gameObject().AddComponent<TextUiLocalizerRow>();
+    auto* row = text.GetGameObject().AddComponent<TextUiLocalizerRow>();
     row->SetKeys({{"a", "", "", true}, {"b", "", "", true}});
     row->Refresh();
     EXPECT_EQ(text.GetText(), " a b");
@@ -62,7 +62,7 @@ TEST_F(TextUiLocalizerTest, RowJoinsItsPiecesEachAfterASpace) {
 TEST_F(TextUiLocalizerTest, AFailingLocalizerIsLoggedAndTheOthersStillRefresh) {
     engine::GameObject::Create("Broken")->AddComponent<FailingLocalizer>();
     engine::Text& text = NewText("Title");
-    text.gameObject().AddComponent<TextUiLocalizer>()->SetText("greeting", "", "");
+    text.GetGameObject().AddComponent<TextUiLocalizer>()->SetText("greeting", "", "");
     engine::LogCapture log;
     Manager<LocalizationManager>::Instance()->ChangeLanguage(SystemLanguage::Russian, false);
     EXPECT_EQ(log.Count("Exception in localizer: broken label"), 1);

@@ -43,7 +43,7 @@ TEST_F(DelayedCallHandlerTest, WaitsGameTimeAndStandsStillWhilePaused) {
 
 TEST_F(DelayedCallHandlerTest, DiesWithItsRunnerAndWarnsWithoutOne) {
     DelayedCallHandler::Call(runner, 0.1f, [this] { ++calls; });
-    runner->gameObject().SetActive(false);
+    runner->GetGameObject().SetActive(false);
     Frames(3);
     EXPECT_EQ(calls, 0);
 
