@@ -1,6 +1,7 @@
 #include "engine/app/RegisterEngineTypes.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/app/FrameSystems.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/PointerColliderSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -48,6 +49,7 @@ void RegisterEngineTypes() {
     if (registered) return;
     registered = true;
 
+    RegisterFrameSystems();
     using Types = ComponentTypes;
 
     // physics

@@ -12,19 +12,20 @@
 
 namespace engine {
 
-/// Builds and saves object lists; a friend of GameObject so objects can be assembled inactive.
-class TemplateBuilder {
-public:
-    static BuiltObjects Build(const Json& document, std::string_view source, const BuildOptions& options);
-    static Json Save(const std::vector<const GameObject*>& roots, std::vector<Ref<Object>>* externals);
-};
-
 namespace {
 
 struct Entry {
     const Json* Document = nullptr;
     GameObject* Object = nullptr;
     long long ParentId = 0;
+};
+
+/// What the steps of one build share.
+struct BuildState {
+    ReadContext Ctx;
+    ObjectReferences References;
+    std::vector<Entry> Entries;
+    std::vector<std::pair<Component*, const Json*>> Components;
 };
 
 template <class T>
@@ -59,23 +60,42 @@ void ReadPose(const Json& entry, Transform& transform, FieldContext& ctx) {
 
 }  // namespace
 
+/// Builds and saves object lists; a friend of GameObject so objects can be assembled inactive.
+class TemplateBuilder {
+public:
+    static BuiltObjects Build(const Json& document, std::string_view source, const BuildOptions& options);
+    static Json Save(const std::vector<const GameObject*>& roots, std::vector<Ref<Object>>* externals);
+
+private:
+    static void CreateObjects(const Json& list, BuildState& build);
+    static void BuildHierarchy(BuildState& build);
+    static void AddComponents(BuildState& build);
+    static void ReadFields(BuildState& build, const BuildOptions& options);
+    static BuiltObjects PlaceAndWakeRoots(BuildState& build, const BuildOptions& options);
+};
+
 BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view source, const BuildOptions& options) {
-    BuiltObjects built;
-    ReadContext ctx;
-    ctx.Source = source;
+    BuildState build;
+    build.Ctx.Source = source;
     auto list = document.is_object() ? document.find("objects") : document.end();
     if (!document.is_object() || list == document.end() || !list->is_array()) {
-        ctx.Error("expects an object with an \"objects\" list");
-        return built;
+        build.Ctx.Error("expects an object with an \"objects\" list");
+        return {};
     }
-    World& world = World::Current();
-    ObjectReferences references;
-    std::vector<Entry> entries;
-    entries.reserve(list->size());
+    CreateObjects(*list, build);
+    BuildHierarchy(build);
+    AddComponents(build);
+    ReadFields(build, options);
+    return PlaceAndWakeRoots(build, options);
+}
 
-    // 1. Every object, inactive in the hierarchy until the whole list exists.
-    for (size_t i = 0; i < list->size(); ++i) {
-        const Json& json = (*list)[i];
+/// Every object, inactive in the hierarchy until the whole list exists.
+void TemplateBuilder::CreateObjects(const Json& list, BuildState& build) {
+    World& world = World::Current();
+    ReadContext& ctx = build.Ctx;
+    build.Entries.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Json& json = list[i];
         ScopedField at(ctx, "objects");
         ScopedField index(ctx, i);
         if (!json.is_object()) {
@@ -89,18 +109,22 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
         object->SetTag(Member<std::string>(json, "tag", "Untagged", ctx));
         const long long id = Member(json, "id", 0LL, ctx);
         if (id != 0) {
-            if (references.ById.count(id)) ctx.Error("repeats id " + std::to_string(id));
-            references.ById[id] = object;
+            if (build.References.ById.count(id)) ctx.Error("repeats id " + std::to_string(id));
+            build.References.ById[id] = object;
         }
-        entries.push_back({&json, object, Member(json, "parent", 0LL, ctx)});
+        build.Entries.push_back({&json, object, Member(json, "parent", 0LL, ctx)});
     }
+}
 
-    // 2. The hierarchy, in file order, and the poses.
-    for (Entry& entry : entries) {
+/// The hierarchy, in file order, and the poses. A missing parent or a cycle makes a root.
+void TemplateBuilder::BuildHierarchy(BuildState& build) {
+    ReadContext& ctx = build.Ctx;
+    for (Entry& entry : build.Entries) {
         ReadPose(*entry.Document, entry.Object->GetTransform(), ctx);
         if (entry.ParentId == 0) continue;
-        auto parent = references.ById.find(entry.ParentId);
-        auto* parentObject = parent == references.ById.end() ? nullptr : dynamic_cast<GameObject*>(parent->second);
+        auto parent = build.References.ById.find(entry.ParentId);
+        auto* parentObject =
+            parent == build.References.ById.end() ? nullptr : dynamic_cast<GameObject*>(parent->second);
         if (!parentObject || parentObject == entry.Object) {
             ctx.Error("object '" + entry.Object->Name() + "' names a missing parent " + std::to_string(entry.ParentId));
             entry.ParentId = 0;
@@ -113,10 +137,13 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
             entry.ParentId = 0;
         }
     }
+}
 
-    // 3. The components, without their fields yet.
-    std::vector<std::pair<Component*, const Json*>> components;
-    for (Entry& entry : entries) {
+/// The components, without their fields yet.
+void TemplateBuilder::AddComponents(BuildState& build) {
+    ReadContext& ctx = build.Ctx;
+    auto& components = build.Components;
+    for (Entry& entry : build.Entries) {
         auto list = entry.Document->find("components");
         if (list == entry.Document->end()) continue;
         if (!list->is_array()) {
@@ -140,7 +167,7 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
                     ReadPose(*entry.Document, entry.Object->GetTransform(), ctx);
                     if (plainTransformAt) {
                         components[*plainTransformAt].first = component;
-                        if (plainTransformId != 0) references.ById[plainTransformId] = component;
+                        if (plainTransformId != 0) build.References.ById[plainTransformId] = component;
                     }
                 }
             } else {
@@ -148,15 +175,18 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
                 continue;
             }
             if (!component) continue;
-            if (id != 0) references.ById[id] = component;
+            if (id != 0) build.References.ById[id] = component;
             components.emplace_back(component, &json);
         }
     }
+}
 
-    // 4. Fields, now that every reference target exists.
-    references.Externals = const_cast<std::vector<Ref<Object>>*>(options.Externals);
-    ctx.References = &references;
-    for (auto& [component, json] : components) {
+/// Fields, now that every reference target exists.
+void TemplateBuilder::ReadFields(BuildState& build, const BuildOptions& options) {
+    ReadContext& ctx = build.Ctx;
+    build.References.Externals = const_cast<std::vector<Ref<Object>>*>(options.Externals);
+    ctx.References = &build.References;
+    for (auto& [component, json] : build.Components) {
         auto fields = json->find("fields");
         if (fields == json->end() || (fields->is_object() && fields->empty())) continue;
         const ComponentType* type = ComponentTypes::Find(std::type_index(typeid(*component)));
@@ -167,9 +197,12 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
         ScopedField at(ctx, component->Name() + "." + type->Name);
         type->Read(*component, *fields, ctx);
     }
+}
 
-    // 5. Placement, then waking the roots in hierarchy order.
-    for (Entry& entry : entries) {
+/// Placement, then waking the roots in hierarchy order.
+BuiltObjects TemplateBuilder::PlaceAndWakeRoots(BuildState& build, const BuildOptions& options) {
+    BuiltObjects built;
+    for (Entry& entry : build.Entries) {
         if (entry.ParentId != 0) continue;
         GameObject* root = entry.Object;
         root->SetName(root->Name() + options.RootSuffix);
@@ -178,9 +211,10 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
         if (options.Rotation) root->GetTransform().SetRotation(*options.Rotation);
         built.Roots.push_back(root);
     }
-    built.ById = std::move(references.ById);
+    built.ById = std::move(build.References.ById);
     // A root's Awake may destroy another root, or itself: wake through handles, keep survivors.
     std::vector<Ref<GameObject>> roots(built.Roots.begin(), built.Roots.end());
+    World& world = World::Current();
     for (auto& root : roots)
         if (GameObject* alive = root.Get()) world.OnActiveChanged(*alive);
     built.Roots.clear();

@@ -10,7 +10,7 @@ AudioSystem::AudioSystem() : _backend(std::make_unique<NullAudioBackend>()) {}
 // The device thread reads the mixer, so the device closes before the mixer goes.
 AudioSystem::~AudioSystem() { _backend.reset(); }
 
-void AudioSystem::Draw() { _backend->Update(_mixer, World::Current().Time().UnscaledDeltaTime); }
+void AudioSystem::Mix() { _backend->Update(_mixer, World::Current().Time().UnscaledDeltaTime); }
 
 void AudioSystem::OnWorldClearing() { _mixer.StopAll(); }
 

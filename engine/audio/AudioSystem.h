@@ -15,8 +15,8 @@ public:
     AudioSystem();
     ~AudioSystem() override;
 
-    int Order() const override { return 100; }
-    void Draw() override;
+    void Run(FramePhase, float) override { Mix(); }
+    void Mix();
     void OnWorldClearing() override;
 
     AudioMixer& Mixer() { return _mixer; }

@@ -13,12 +13,11 @@ class Transform;
 class Collider;
 struct Collision;
 
-/// Which per-frame hooks a component type overrides; the frame calls only those.
-enum ComponentHooks : std::uint8_t {
-    HookUpdate = 1,
-    HookFixedUpdate = 2,
-    HookLateUpdate = 4,
-};
+/// The per-frame hook lists. A component sits only on the lists of the hooks its type overrides,
+/// so the frame never calls an empty hook.
+enum class FrameHook : std::uint8_t { Update, FixedUpdate, LateUpdate };
+inline constexpr int FrameHookCount = 3;
+constexpr std::uint8_t HookBit(FrameHook hook) { return static_cast<std::uint8_t>(1u << static_cast<int>(hook)); }
 
 /// Base of everything attached to a GameObject. Hooks are called by the engine; their
 /// contracts hold for every component, engine or game.
@@ -81,17 +80,17 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledState = false;  // between OnEnable and OnDisable
-    int _listIndex[3] = {-1, -1, -1};
+    int _listIndex[FrameHookCount] = {-1, -1, -1};
 };
 
 template <class T>
 constexpr std::uint8_t Component::HooksOf() {
     std::uint8_t hooks = 0;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= HookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= HookBit(FrameHook::Update);
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
-        hooks |= HookFixedUpdate;
+        hooks |= HookBit(FrameHook::FixedUpdate);
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
-        hooks |= HookLateUpdate;
+        hooks |= HookBit(FrameHook::LateUpdate);
     return hooks;
 }
 

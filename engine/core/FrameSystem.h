@@ -1,22 +1,17 @@
 #pragma once
 
+#include "engine/core/FramePhase.h"
+
 namespace engine {
 
 /// An engine concern that takes part in the frame (input, physics, tweens, drawing, audio).
-/// The world owns its systems and calls each phase in the order of the frame.
+/// The world owns its systems and runs each in the phases its type was registered for
+/// (FrameSystemTypes), in registration order within a phase.
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
-    /// Systems with a lower order run first within each phase.
-    virtual int Order() const { return 0; }
-
-    virtual void ReadInput() {}
-    /// Advances the simulation by one fixed step.
-    virtual void SimulatePhysics(float /*step*/) {}
-    /// Delivers the contacts found by the last step.
-    virtual void DispatchContacts() {}
-    virtual void AdvanceTweens() {}
-    virtual void Draw() {}
+    /// Runs this system's share of `phase`; `step` is the fixed step in the physics phases, 0 elsewhere.
+    virtual void Run(FramePhase phase, float step) = 0;
     /// Called when the world is about to destroy every object (quit or teardown).
     virtual void OnWorldClearing() {}
 };

@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -23,6 +24,7 @@ World::World() {
 World::~World() {
     Quit();
     for (auto& [type, system] : _systems) system->OnWorldClearing();
+    for (auto& systems : _phaseSystems) systems.clear();
     _systems.clear();
     current = nullptr;
 }
@@ -39,16 +41,19 @@ bool World::Exists() { return current != nullptr; }
 
 void World::RunFrame(float realDelta) {
     BeginFrameTime(realDelta);
-    ForEachSystemInOrder([](FrameSystem& s) { s.ReadInput(); });
+    RunPhase(FramePhase::Input);
+    RunPhase(FramePhase::ServiceAnswers);
     MainThreadQueue::Drain();
     RunPendingStarts();
     for (int steps = FixedStepsThisFrame(); steps > 0; --steps) RunFixedStep();
     RunPendingStarts();
-    CallHook(0);  // Update
-    _routines.ResumeFrame(_time.FrameCount, _time.GameTime, _time.RealtimeSinceStartup);
-    ForEachSystemInOrder([](FrameSystem& s) { s.AdvanceTweens(); });
-    CallHook(2);  // LateUpdate
-    ForEachSystemInOrder([](FrameSystem& s) { s.Draw(); });
+    CallHook(FrameHook::Update);
+    ResumeRoutines();
+    RunPhase(FramePhase::Tweens);
+    CallHook(FrameHook::LateUpdate);
+    RunPhase(FramePhase::Layout);
+    RunPhase(FramePhase::Audio);
+    RunPhase(FramePhase::Draw);
     RunEndOfFrameJobs();
     DestroyPending();
 }
@@ -60,12 +65,38 @@ void World::RunFixedStep() {
     ++_time.StepIndex;
     _time.InFixedStep = true;
     RunPendingStarts();
-    CallHook(1);  // FixedUpdate
+    CallHook(FrameHook::FixedUpdate);
+    RunPhase(FramePhase::PhysicsStepTweens, step);
     _routines.ResumeFixedStep(_time.StepIndex);
-    ForEachSystemInOrder([step](FrameSystem& s) { s.SimulatePhysics(step); });
-    ForEachSystemInOrder([](FrameSystem& s) { s.DispatchContacts(); });
+    RunPhase(FramePhase::Simulation, step);
+    RunPhase(FramePhase::Contacts, step);
     _routines.ResumeEndOfFixedStep(_time.StepIndex);
     _time.InFixedStep = false;
+}
+
+void World::ResumeRoutines() { _routines.ResumeFrame(_time.FrameCount, _time.GameTime, _time.RealtimeSinceStartup); }
+
+void World::RunPhase(FramePhase phase, float step) {
+    // A system may create another one while it runs; the walk goes on after the one that ran.
+    auto& systems = _phaseSystems[static_cast<size_t>(phase)];
+    for (size_t i = 0; i < systems.size(); ++i) {
+        FrameSystem* running = systems[i].System;
+        running->Run(phase, step);
+        while (systems[i].System != running) ++i;
+    }
+}
+
+void World::AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system) {
+    const FrameSystemTypes::Entry* entry = FrameSystemTypes::Find(type);
+    if (!entry) throw std::logic_error("frame system not registered: " + std::string(type.name()));
+    FrameSystem* raw = system.get();
+    _systems.emplace_back(type, std::move(system));
+    for (int phase = 0; phase < FramePhaseCount; ++phase) {
+        if (!entry->RunsIn(static_cast<FramePhase>(phase))) continue;
+        auto& systems = _phaseSystems[static_cast<size_t>(phase)];
+        auto place = std::find_if(systems.begin(), systems.end(), [&](const PhaseSystem& s) { return s.Rank > entry->Rank; });
+        systems.insert(place, PhaseSystem{entry->Rank, raw});
+    }
 }
 
 void World::BeginFrameTime(float realDelta) {
@@ -98,17 +129,17 @@ void World::RunPendingStarts() {
     _pendingStart.clear();
 }
 
-void World::CallHook(int list) {
+void World::CallHook(FrameHook hook) {
     ++_iterating;
-    std::vector<Component*>& components = _lists[list];
+    std::vector<Component*>& components = _lists[static_cast<size_t>(hook)];
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = components[i];
         if (!component || !component->_started) continue;
-        switch (list) {
-            case 0: component->Update(); break;
-            case 1: component->FixedUpdate(); break;
-            default: component->LateUpdate(); break;
+        switch (hook) {
+            case FrameHook::Update: component->Update(); break;
+            case FrameHook::FixedUpdate: component->FixedUpdate(); break;
+            case FrameHook::LateUpdate: component->LateUpdate(); break;
         }
     }
     --_iterating;
@@ -136,11 +167,6 @@ void World::DestroyPending() {
         if (Object* target = _pendingDestroy[i].Get()) DestroyImmediate(target);
     _pendingDestroy.clear();
     CompactObjects();
-}
-
-template <class F>
-void World::ForEachSystemInOrder(F f) {
-    for (size_t i = 0; i < _systems.size(); ++i) f(*_systems[i].second);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -348,18 +374,18 @@ void World::DisableComponent(Component& component) {
 }
 
 void World::AddToLists(Component& component) {
-    for (int list = 0; list < 3; ++list) {
-        if (!(component._hooks & (1 << list)) || component._listIndex[list] >= 0) continue;
-        component._listIndex[list] = static_cast<int>(_lists[list].size());
-        _lists[list].push_back(&component);
+    for (int list = 0; list < FrameHookCount; ++list) {
+        if (!(component._hooks & HookBit(static_cast<FrameHook>(list))) || component._listIndex[list] >= 0) continue;
+        component._listIndex[list] = static_cast<int>(_lists[static_cast<size_t>(list)].size());
+        _lists[static_cast<size_t>(list)].push_back(&component);
     }
 }
 
 void World::RemoveFromLists(Component& component) {
-    for (int list = 0; list < 3; ++list) {
+    for (int list = 0; list < FrameHookCount; ++list) {
         int& index = component._listIndex[list];
         if (index < 0) continue;
-        _lists[list][static_cast<size_t>(index)] = nullptr;
+        _lists[static_cast<size_t>(list)][static_cast<size_t>(index)] = nullptr;
         index = -1;
         _listsDirty = true;
     }
@@ -367,8 +393,8 @@ void World::RemoveFromLists(Component& component) {
 
 void World::CompactLists() {
     if (!_listsDirty || _iterating > 0) return;
-    for (int list = 0; list < 3; ++list) {
-        auto& components = _lists[list];
+    for (int list = 0; list < FrameHookCount; ++list) {
+        auto& components = _lists[static_cast<size_t>(list)];
         std::erase(components, nullptr);
         for (size_t i = 0; i < components.size(); ++i) components[i]->_listIndex[list] = static_cast<int>(i);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FrameSystem.h"
+#include "engine/core/FrameSystemTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
@@ -26,6 +28,12 @@ struct SceneInfo {
 
 /// The running game: every object, the scenes, the clocks, the routines and the frame.
 /// Exactly one is current; tests make their own on the stack.
+///
+/// A frame runs, in this order: input; services' answers; the main-thread queue; pending starts;
+/// the fixed steps the accumulator holds (each: starts, FixedUpdate, physics-step tweens, routines
+/// waiting for the step, the simulation, contacts, routines waiting for the end of the step);
+/// pending starts; Update; routines; tweens; LateUpdate; layout; audio; drawing; end-of-frame jobs;
+/// deferred destruction. Engine systems join the phases of FramePhase by registration.
 class World {
 public:
     World();
@@ -36,13 +44,14 @@ public:
     static World& Current();
     static bool Exists();
 
-    /// One frame of the game: see the body for the order of its phases.
+    /// One frame of the game, phase by phase as listed above.
     void RunFrame(float realDelta);
 
     TimeState& Time() { return _time; }
     RoutineScheduler& Routines() { return _routines; }
 
-    /// The system of type T, created on first use and owned by the world.
+    /// The system of type T, created on first use and owned by the world. T must be registered
+    /// with FrameSystemTypes (its phases and its place in them).
     template <class T>
     T& System();
     template <class T>
@@ -91,7 +100,10 @@ private:
     int FixedStepsThisFrame();
     void RunFixedStep();
     void RunPendingStarts();
-    void CallHook(int list);
+    void RunPhase(FramePhase phase, float step = 0);
+    void CallHook(FrameHook hook);
+    void ResumeRoutines();
+    void AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system);
     void RunEndOfFrameJobs();
     void DestroyPending();
 
@@ -110,15 +122,13 @@ private:
     void NotifyComponents(GameObject* object, Hook hook);
     static std::vector<Ref<GameObject>> ChildrenOf(const GameObject& object);
     void CompactObjects();
-    template <class F>
-    void ForEachSystemInOrder(F f);
 
     TimeState _time;
     RoutineScheduler _routines;
     std::vector<std::unique_ptr<GameObject>> _objects;
     size_t _liveObjects = 0;
     bool _objectsDirty = false;
-    std::vector<Component*> _lists[3];
+    std::array<std::vector<Component*>, FrameHookCount> _lists;
     bool _listsDirty = false;
     int _iterating = 0;
     std::vector<Ref<Component>> _pendingStart;
@@ -129,6 +139,11 @@ private:
     int _activeScene = 0;
     int _nextSceneHandle = 1;
     std::vector<std::pair<std::type_index, std::unique_ptr<FrameSystem>>> _systems;
+    struct PhaseSystem {
+        int Rank;
+        FrameSystem* System;
+    };
+    std::array<std::vector<PhaseSystem>, FramePhaseCount> _phaseSystems;
     bool _quitting = false;
     int _destroyDepth = 0;
     std::vector<GameObject*> _doomed;
@@ -151,9 +166,7 @@ T& World::System() {
     if (T* existing = FindSystem<T>()) return *existing;
     auto system = std::make_unique<T>();
     T* raw = system.get();
-    _systems.emplace_back(std::type_index(typeid(T)), std::move(system));
-    std::stable_sort(_systems.begin(), _systems.end(),
-                     [](auto& a, auto& b) { return a.second->Order() < b.second->Order(); });
+    AddSystem(std::type_index(typeid(T)), std::move(system));
     return *raw;
 }
 

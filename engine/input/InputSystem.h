@@ -27,8 +27,8 @@ public:
     /// (the app host does) rather than from inside another system's phase.
     static InputSystem& Current();
 
-    int Order() const override { return -1000; }
-    void ReadInput() override;
+    void Run(FramePhase, float) override { ReadInput(); }
+    void ReadInput();
 
     void Feed(const InputEvent& event);
     /// Plays the script from the current frame on: each entry at its frame.

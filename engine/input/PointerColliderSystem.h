@@ -24,8 +24,8 @@ public:
     using PointerRay = bool (*)(const Vector3& screen, Ray& ray);
     static void SetPointerRay(PointerRay ray) { _pointerRay = ray; }
 
-    int Order() const override { return -999; }
-    void ReadInput() override;
+    void Run(FramePhase, float) override { ReadInput(); }
+    void ReadInput();
 
 private:
     /// The collider under the pointer seen through the pointer ray, or null.

@@ -30,11 +30,14 @@ public:
 
     static PhysicsWorld& Current();
 
-    int Order() const override { return 0; }
-    void SimulatePhysics(float step) override;
+    void Run(FramePhase phase, float step) override {
+        if (phase == FramePhase::Simulation) SimulatePhysics(step);
+        else DispatchContacts();
+    }
+    void SimulatePhysics(float step);
     /// Sends every component of both objects (and of each body's object) its callbacks. A
     /// callback may destroy or disable anything: every partner is checked again after each call.
-    void DispatchContacts() override;
+    void DispatchContacts();
     void OnWorldClearing() override;
 
     const PhysicsSettings& Settings() const { return _settings; }

@@ -15,8 +15,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/physics/SimulationFilters.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine::physics_detail {
 

@@ -21,8 +21,8 @@ public:
     RenderSystem();
     ~RenderSystem() override;
 
-    int Order() const override { return 200; }
-    void Draw() override;
+    void Run(FramePhase, float) override { Draw(); }
+    void Draw();
 
     /// The null back end until the app opens a window.
     void SetBackend(std::unique_ptr<RenderBackend> backend);

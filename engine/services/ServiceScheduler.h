@@ -12,8 +12,8 @@ namespace engine {
 /// through the main-thread queue, which the frame drains right after input.
 class ServiceScheduler : public FrameSystem {
 public:
-    int Order() const override { return -1000; }
-    void ReadInput() override;
+    void Run(FramePhase, float) override { ReadInput(); }
+    void ReadInput();
     void OnWorldClearing() override { _pending.clear(); }
 
     /// Runs `job` on the main thread once `seconds` of real time have passed.

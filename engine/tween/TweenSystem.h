@@ -14,9 +14,11 @@ namespace engine {
 class TweenSystem : public FrameSystem {
 public:
     /// Before physics, so tweened bodies are in place for the step.
-    int Order() const override { return -100; }
-    void SimulatePhysics(float step) override { Advance(UpdateType::PhysicsStep, step); }
-    void AdvanceTweens() override;
+    void Run(FramePhase phase, float step) override {
+        if (phase == FramePhase::PhysicsStepTweens) Advance(UpdateType::PhysicsStep, step);
+        else AdvanceTweens();
+    }
+    void AdvanceTweens();
     void OnWorldClearing() override { KillAll(false); }
 
     /// A fresh tween (or sequence); it plays from the next advance on.

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void CanvasUpdateSystem::Draw() {
+void CanvasUpdateSystem::RebuildLayouts() {
     Canvas::RefreshAll();
     LayoutRebuilder::RebuildPending();
 }

@@ -9,9 +9,8 @@ namespace engine {
 /// asked for during the frame. Its UI drawer hands the canvases' graphics to the render system.
 class CanvasUpdateSystem : public FrameSystem {
 public:
-    /// Ahead of the drawing systems.
-    int Order() const override { return -50; }
-    void Draw() override;
+    void Run(FramePhase, float) override { RebuildLayouts(); }
+    void RebuildLayouts();
 
 private:
     UiDrawer _drawer;

@@ -19,8 +19,8 @@ namespace engine {
 class EventSystem : public FrameSystem {
 public:
     /// After the input system.
-    int Order() const override { return 100; }
-    void ReadInput() override;
+    void Run(FramePhase, float) override { ReadInput(); }
+    void ReadInput();
     void OnWorldClearing() override;
 
     /// The current world's event system.

@@ -121,25 +121,85 @@ void UiDrawer::DrawGraphic(DrawCollector& collector, const Graphic& graphic, int
     Quad(collector.Vertices(item, 6), 0, corners, uv, {0, 0, 1, 1}, tint);
 }
 
+namespace {
+
+/// The rectangle shrunk to the texture's shape, centred.
+void PreserveAspect(const Vector3 (&c)[4], const Texture2D& texture, Vector3 (&corners)[4]) {
+    const float width = Vector3::Distance(c[0], c[3]), height = Vector3::Distance(c[0], c[1]);
+    const float aspect = static_cast<float>(texture.Width()) / static_cast<float>(texture.Height());
+    float u = 1, v = 1;
+    if (width > 0 && height > 0) {
+        if (width / height > aspect) u = aspect * height / width;
+        else v = width / aspect / height;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const float x = (i == 2 || i == 3) ? 0.5f + u / 2 : 0.5f - u / 2;
+        const float y = (i == 1 || i == 2) ? 0.5f + v / 2 : 0.5f - v / 2;
+        corners[i] = At(c, x, y);
+    }
+}
+
+/// Where a radial fill turns about (centre, an edge's middle or a corner) and where its sweep
+/// starts, in degrees counter-clockwise from +x in (u, v).
+struct RadialSweep {
+    Vector2 Pivot{0.5f, 0.5f};
+    float Start = 90;
+    float Degrees = 360;
+};
+
+RadialSweep SweepOf(const Image& image, FillMethod method) {
+    RadialSweep sweep;
+    const int origin = image.FillOrigin() & 3;
+    if (method == FillMethod::Radial180) {
+        static constexpr Vector2 pivots[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+        static constexpr float starts[4] = {180, 90, 0, 270};
+        sweep = {pivots[origin], starts[origin], 180};
+    } else if (method == FillMethod::Radial90) {
+        static constexpr Vector2 pivots[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        static constexpr float starts[4] = {90, 0, 270, 180};
+        sweep = {pivots[origin], starts[origin], 90};
+    } else {
+        static constexpr float starts[4] = {270, 180, 90, 0};  // bottom, right, top, left
+        sweep.Start = starts[origin];
+    }
+    // A partial sweep runs from one edge to the other; clockwise starts at the far edge.
+    if (method != FillMethod::Radial360 && image.FillClockwise()) sweep.Start += sweep.Degrees;
+    return sweep;
+}
+
+/// The point where the ray from `pivot` at `degrees` leaves the unit square.
+Vector2 EdgePoint(Vector2 pivot, float degrees) {
+    const float r = degrees * Mathf::Deg2Rad;
+    const Vector2 d{std::cos(r), std::sin(r)};
+    float t = 1e9f;
+    if (d.x > 1e-6f) t = std::min(t, (1 - pivot.x) / d.x);
+    if (d.x < -1e-6f) t = std::min(t, -pivot.x / d.x);
+    if (d.y > 1e-6f) t = std::min(t, (1 - pivot.y) / d.y);
+    if (d.y < -1e-6f) t = std::min(t, -pivot.y / d.y);
+    return Vector2{pivot.x + d.x * t, pivot.y + d.y * t};
+}
+
+/// A fan from the sweep's pivot over the filled part of the sweep, each ray cut at the edge.
+void RadialFill(std::span<DynamicVertex> out, int steps, const Vector3 (&corners)[4], const RadialSweep& sweep,
+                float fill, float direction, Color tint) {
+    const DynamicVertex centre{At(corners, sweep.Pivot.x, sweep.Pivot.y), sweep.Pivot, tint};
+    for (int i = 0; i < steps; ++i) {
+        const Vector2 a = EdgePoint(sweep.Pivot, sweep.Start + direction * sweep.Degrees * fill * i / steps);
+        const Vector2 b = EdgePoint(sweep.Pivot, sweep.Start + direction * sweep.Degrees * fill * (i + 1) / steps);
+        // The ray's ends may straddle a corner; the chord then cuts it, by at most 1/48 of a turn.
+        out[static_cast<size_t>(i) * 3] = centre;
+        out[static_cast<size_t>(i) * 3 + 1] = {At(corners, a.x, a.y), a, tint};
+        out[static_cast<size_t>(i) * 3 + 2] = {At(corners, b.x, b.y), b, tint};
+    }
+}
+
+}  // namespace
+
 void UiDrawer::DrawImage(DrawCollector& collector, const Image& image, DrawItem& item, const Vector3 (&c)[4], Color tint) {
     std::shared_ptr<Texture2D> texture = image.Sprite().empty() ? nullptr : Texture2D::Load(image.Sprite());
     item.texture = texture.get();
     Vector3 corners[4] = {c[0], c[1], c[2], c[3]};
-    if (image.PreserveAspect() && texture) {
-        // Shrink the rectangle to the image's shape, centred.
-        const float width = Vector3::Distance(c[0], c[3]), height = Vector3::Distance(c[0], c[1]);
-        const float aspect = static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
-        float u = 1, v = 1;
-        if (width > 0 && height > 0) {
-            if (width / height > aspect) u = aspect * height / width;
-            else v = width / aspect / height;
-        }
-        for (int i = 0; i < 4; ++i) {
-            const float x = (i == 2 || i == 3) ? 0.5f + u / 2 : 0.5f - u / 2;
-            const float y = (i == 1 || i == 2) ? 0.5f + v / 2 : 0.5f - v / 2;
-            corners[i] = At(c, x, y);
-        }
-    }
+    if (image.PreserveAspect() && texture) PreserveAspect(c, *texture, corners);
     const Rect full{0, 0, 1, 1};
     const float fill = image.FillAmount();
     if (image.Type() != ImageType::Filled || fill >= 1) {
@@ -158,53 +218,11 @@ void UiDrawer::DrawImage(DrawCollector& collector, const Image& image, DrawItem&
         Quad(collector.Vertices(item, 6), 0, corners, full, part, tint);
         return;
     }
-    // Radial fills: a fan from the pivot point (centre, an edge's middle or a corner) over the
-    // filled part of its sweep, each ray cut at the rectangle's edge.
-    const float sweep = method == FillMethod::Radial360 ? 360.0f : (method == FillMethod::Radial180 ? 180.0f : 90.0f);
-    Vector2 pivot{0.5f, 0.5f};
-    float start = 90;  // degrees, counter-clockwise from +x in (u, v); 90 is up
-    if (method == FillMethod::Radial180) {
-        static constexpr Vector2 pivots[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
-        static constexpr float starts[4] = {180, 90, 0, 270};
-        pivot = pivots[image.FillOrigin() & 3];
-        start = starts[image.FillOrigin() & 3];
-    } else if (method == FillMethod::Radial90) {
-        static constexpr Vector2 pivots[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-        static constexpr float starts[4] = {90, 0, 270, 180};
-        pivot = pivots[image.FillOrigin() & 3];
-        start = starts[image.FillOrigin() & 3];
-    } else {
-        static constexpr float starts[4] = {270, 180, 90, 0};  // bottom, right, top, left
-        start = starts[image.FillOrigin() & 3];
-    }
-    const float direction = image.FillClockwise() ? -1.0f : 1.0f;
-    if (method != FillMethod::Radial360) {
-        // The sweep runs from one edge to the other; clockwise starts at the far edge.
-        if (image.FillClockwise()) start += sweep;
-    }
+    const RadialSweep sweep = SweepOf(image, method);
     constexpr int Steps = 48;
-    const int steps = std::max(1, static_cast<int>(std::ceil(Steps * fill * sweep / 360.0f)));
-    auto edgePoint = [&](float degrees) {
-        const float r = degrees * Mathf::Deg2Rad;
-        const Vector2 d{std::cos(r), std::sin(r)};
-        // Distance along d from the pivot to the unit square's boundary.
-        float t = 1e9f;
-        if (d.x > 1e-6f) t = std::min(t, (1 - pivot.x) / d.x);
-        if (d.x < -1e-6f) t = std::min(t, -pivot.x / d.x);
-        if (d.y > 1e-6f) t = std::min(t, (1 - pivot.y) / d.y);
-        if (d.y < -1e-6f) t = std::min(t, -pivot.y / d.y);
-        return Vector2{pivot.x + d.x * t, pivot.y + d.y * t};
-    };
-    auto out = collector.Vertices(item, static_cast<std::uint32_t>(steps * 3));
-    const DynamicVertex centre{At(corners, pivot.x, pivot.y), pivot, tint};
-    for (int i = 0; i < steps; ++i) {
-        const Vector2 a = edgePoint(start + direction * sweep * fill * i / steps);
-        const Vector2 b = edgePoint(start + direction * sweep * fill * (i + 1) / steps);
-        // The ray's ends may straddle a corner; the chord then cuts it, by at most 1/48 of a turn.
-        out[static_cast<size_t>(i) * 3] = centre;
-        out[static_cast<size_t>(i) * 3 + 1] = {At(corners, a.x, a.y), a, tint};
-        out[static_cast<size_t>(i) * 3 + 2] = {At(corners, b.x, b.y), b, tint};
-    }
+    const int steps = std::max(1, static_cast<int>(std::ceil(Steps * fill * sweep.Degrees / 360.0f)));
+    RadialFill(collector.Vertices(item, static_cast<std::uint32_t>(steps * 3)), steps, corners, sweep, fill,
+               image.FillClockwise() ? -1.0f : 1.0f, tint);
 }
 
 void UiDrawer::DrawText(DrawCollector& collector, const Text& text, const Graphic& graphic, int order, bool overlay,

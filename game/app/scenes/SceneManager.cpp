@@ -99,20 +99,8 @@ engine::Routine SceneManager::LoadGameSceneRoutine(std::shared_ptr<Core::Profile
                                                    std::shared_ptr<Core::Profile::Level> level, int load) {
     SaveProfile(true);
     const std::string previous = CurrentSceneName();
-    engine::Ref<WindowLoading> loading;
-    try {
-        loading = Windows().Show<WindowLoading>();
-    } catch (const std::exception& error) {
-        engine::Log::Error(std::string("Load scene Error phase 1 ") + error.what());
-    }
     const std::shared_ptr<Data::Level> data = level ? level->Static : nullptr;
-    try {
-        CoverScreen(loading);
-        if (WindowLoading* window = loading.Get()) window->FadeIn();
-    } catch (const std::exception& error) {
-        engine::Log::Error("Load scene Error phase 2 [" + (data ? data->SceneName() : std::string("Null")) + "]" +
-                           error.what());
-    }
+    engine::Ref<WindowLoading> loading = ShowLevelLoading(data.get());
 
     // A level that cannot be loaded goes home through the plain load, which reopens the save
     // gate and closes the loading window.
@@ -123,36 +111,17 @@ engine::Routine SceneManager::LoadGameSceneRoutine(std::shared_ptr<Core::Profile
     }
     const std::string scene = data->SceneName();
     engine::Log::Info("Load level " + scene + " of stage " + std::to_string(stage ? stage->Number : -1));
-    std::shared_ptr<engine::AsyncOperation> operation;
-    try {
-        operation = engine::Scenes::LoadSceneAsync(data->BuildIndex());
-        if (!operation) throw std::runtime_error("no scene of build index " + std::to_string(data->BuildIndex()));
-    } catch (const std::exception& error) {
-        engine::Log::Error("[FATAL] Load scene Error phase 3 break [" + scene + "]" + error.what());
-    }
+    std::shared_ptr<engine::AsyncOperation> operation = StartLevelLoad(*data);
     if (!operation) {
         co_await LoadSceneRoutine("Home", nullptr, load);
         co_return;
     }
-    // Set before the level's first frame, so its objects start with the stage and level known.
     const auto levelReady = std::make_shared<bool>(false);
     operation->OnCompleted([self = engine::Ref<SceneManager>(this), stage, level, scene, previous, load,
                             levelReady](engine::AsyncOperation&) {
         SceneManager* manager = self.Get();
         if (!manager || manager->IsSuperseded(load)) return;
-        try {
-            LevelMaster* master = engine::FindObjectOfType<LevelMaster>();
-            if (!master) throw std::runtime_error("the scene has no LevelMaster");
-            master->SetStageAndLevel(stage, level);
-        } catch (const std::exception& error) {
-            engine::Log::Error("[FATAL] Load scene Error phase 4 break [" + scene + "]" + error.what());
-            return;
-        }
-        *levelReady = true;
-        engine::Log::Info("Level loaded: " + previous + " -> " + scene);
-        manager->OnLoadEvent.Invoke(previous, scene, [&scene](const std::string& failure) {
-            engine::Log::Error("Load scene Error phase 5 [" + scene + "]" + failure);
-        });
+        *levelReady = manager->HandOverLevel(stage, level, previous, scene);
     });
     co_await engine::WaitFor(operation);
     if (IsSuperseded(load)) co_return;
@@ -160,7 +129,58 @@ engine::Routine SceneManager::LoadGameSceneRoutine(std::shared_ptr<Core::Profile
         co_await LoadSceneRoutine("Home", nullptr, load);
         co_return;
     }
+    co_await SettleAfterLevelLoad();
+    CloseLoading(loading);
+}
 
+engine::Ref<WindowLoading> SceneManager::ShowLevelLoading(const Data::Level* data) {
+    engine::Ref<WindowLoading> loading;
+    try {
+        loading = Windows().Show<WindowLoading>();
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("Load scene Error phase 1 ") + error.what());
+    }
+    try {
+        CoverScreen(loading);
+        if (WindowLoading* window = loading.Get()) window->FadeIn();
+    } catch (const std::exception& error) {
+        engine::Log::Error("Load scene Error phase 2 [" + (data ? data->SceneName() : std::string("Null")) + "]" +
+                           error.what());
+    }
+    return loading;
+}
+
+std::shared_ptr<engine::AsyncOperation> SceneManager::StartLevelLoad(const Data::Level& data) {
+    try {
+        auto operation = engine::Scenes::LoadSceneAsync(data.BuildIndex());
+        if (!operation) throw std::runtime_error("no scene of build index " + std::to_string(data.BuildIndex()));
+        return operation;
+    } catch (const std::exception& error) {
+        engine::Log::Error("[FATAL] Load scene Error phase 3 break [" + data.SceneName() + "]" + error.what());
+        return nullptr;
+    }
+}
+
+bool SceneManager::HandOverLevel(const std::shared_ptr<Core::Profile::Stage>& stage,
+                                 const std::shared_ptr<Core::Profile::Level>& level, const std::string& previous,
+                                 const std::string& scene) {
+    // Set before the level's first frame, so its objects start with the stage and level known.
+    try {
+        LevelMaster* master = engine::FindObjectOfType<LevelMaster>();
+        if (!master) throw std::runtime_error("the scene has no LevelMaster");
+        master->SetStageAndLevel(stage, level);
+    } catch (const std::exception& error) {
+        engine::Log::Error("[FATAL] Load scene Error phase 4 break [" + scene + "]" + error.what());
+        return false;
+    }
+    engine::Log::Info("Level loaded: " + previous + " -> " + scene);
+    OnLoadEvent.Invoke(previous, scene, [&scene](const std::string& failure) {
+        engine::Log::Error("Load scene Error phase 5 [" + scene + "]" + failure);
+    });
+    return true;
+}
+
+engine::Routine SceneManager::SettleAfterLevelLoad() {
     // Real time: a paused game must not keep the loading window up.
     if (!_firstTimeGameSceneLoaded) {
         co_await engine::WaitForSecondsRealtime(1.0f);
@@ -169,5 +189,4 @@ engine::Routine SceneManager::LoadGameSceneRoutine(std::shared_ptr<Core::Profile
     } else {
         co_await engine::WaitForSecondsRealtime(0.1f);
     }
-    CloseLoading(loading);
 }

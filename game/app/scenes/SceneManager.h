@@ -15,6 +15,12 @@ namespace Core::Profile {
 class Stage;
 class Level;
 }  // namespace Core::Profile
+namespace Data {
+class Level;
+}
+namespace engine {
+class AsyncOperation;
+}
 class WindowLoading;
 
 /// Moves the game between scenes, one load at a time. Both loads save the profile first, cover
@@ -45,6 +51,15 @@ private:
     engine::Routine LoadSceneRoutine(std::string scene, std::function<void()> onDone, int load);
     engine::Routine LoadGameSceneRoutine(std::shared_ptr<Core::Profile::Stage> stage,
                                          std::shared_ptr<Core::Profile::Level> level, int load);
+    // The steps of the level load.
+    engine::Ref<WindowLoading> ShowLevelLoading(const Data::Level* data);
+    static std::shared_ptr<engine::AsyncOperation> StartLevelLoad(const Data::Level& data);
+    /// Gives the loaded level its stage and level and announces it; false when the scene has no master.
+    bool HandOverLevel(const std::shared_ptr<Core::Profile::Stage>& stage,
+                       const std::shared_ptr<Core::Profile::Level>& level, const std::string& previous,
+                       const std::string& scene);
+    /// The loading window stays up while the first level of a run settles.
+    engine::Routine SettleAfterLevelLoad();
     /// Stops the running load; returns the number of the new one.
     int BeginLoad();
     /// A later load has replaced this one.

@@ -5,8 +5,8 @@
 
 // The types register before any test runs, as in the app.
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
     engine::RegisterEngineTypes();
     RegisterGameTypes();
+    testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
