@@ -2,9 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/FrameSystems.h"
-#include "engine/platform/AppOptions.h"
-#include "game/core/GameApp.h"
+#include "engine/app/AppOptions.h"
+#include "engine/app/RegisterEngineTypes.h"
+#include "game/app/GameApp.h"
+#include "game/app/RegisterGameTypes.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         std::cerr << "pelgrin: " << error << "\n";
         return 2;
     }
-    engine::RegisterFrameSystems();
+    engine::RegisterEngineTypes();
+    RegisterGameTypes();
     return RunGame(*options);
 }

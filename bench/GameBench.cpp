@@ -10,9 +10,9 @@
 #include "bench/AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/AppOptions.h"
+#include "engine/app/AppOptions.h"
 #include "engine/platform/DataFolder.h"
-#include "game/core/GameApp.h"
+#include "game/app/GameApp.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

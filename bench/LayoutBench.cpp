@@ -25,18 +25,18 @@ engine::RectTransform& MakeRect(const char* name, engine::Transform* parent) {
 static void BM_RebuildNestedLayout(benchmark::State& state) {
     engine::World world;
     engine::RectTransform& root = MakeRect("root", nullptr);
-    root.gameObject().AddComponent<engine::VerticalLayoutGroup>()->SetSpacing(4);
-    root.gameObject().AddComponent<engine::ContentSizeFitter>()->SetFit(
+    root.GetGameObject().AddComponent<engine::VerticalLayoutGroup>()->SetSpacing(4);
+    root.GetGameObject().AddComponent<engine::ContentSizeFitter>()->SetFit(
         engine::ContentSizeFitter::FitMode::PreferredSize, engine::ContentSizeFitter::FitMode::PreferredSize);
     for (int row = 0; row < 10; ++row) {
         engine::RectTransform& line = MakeRect("row", &root);
-        line.gameObject().AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(2);
+        line.GetGameObject().AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(2);
         for (int item = 0; item < 4; ++item) {
             engine::RectTransform& cell = MakeRect("cell", &line);
             if (item == 0)
-                cell.gameObject().AddComponent<engine::Text>()->SetText("Row " + std::to_string(row));
+                cell.GetGameObject().AddComponent<engine::Text>()->SetText("Row " + std::to_string(row));
             else
-                cell.gameObject().AddComponent<engine::LayoutElement>()->SetPreferredSize(40.0f + item, 20.0f);
+                cell.GetGameObject().AddComponent<engine::LayoutElement>()->SetPreferredSize(40.0f + item, 20.0f);
         }
     }
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);

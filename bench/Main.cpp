@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/app/FrameSystems.h"
+#include "engine/app/RegisterEngineTypes.h"
+#include "game/app/RegisterGameTypes.h"
 
 int main(int argc, char** argv) {
-    engine::RegisterFrameSystems();
+    engine::RegisterEngineTypes();
+    RegisterGameTypes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

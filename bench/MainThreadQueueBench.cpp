@@ -1,5 +1,5 @@
 #include "bench/AllocationCounter.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 #include <benchmark/benchmark.h>
 

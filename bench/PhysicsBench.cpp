@@ -74,7 +74,7 @@ void BM_PhysicsStepEngine(benchmark::State& state) {
     world.Time().FixedDeltaTime = kStep;
     auto box = [](Vector3 at, Vector3 size) {
         GameObject* object = GameObject::Create("box");
-        object->transform().SetPosition(at);
+        object->GetTransform().SetPosition(at);
         object->AddComponent<BoxCollider>()->SetSize(size);
         return object;
     };
@@ -96,7 +96,7 @@ void BM_PhysicsStepEngine(benchmark::State& state) {
     }
     for (int i = 0; i < kLoose; ++i) {
         GameObject* object = GameObject::Create("loose");
-        object->transform().SetPosition(LoosePosition(i));
+        object->GetTransform().SetPosition(LoosePosition(i));
         if (i % 2) object->AddComponent<SphereCollider>()->SetRadius(0.3f);
         else object->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
         object->AddComponent<Rigidbody>();
@@ -106,7 +106,7 @@ void BM_PhysicsStepEngine(benchmark::State& state) {
         GameObject* sensor = box(TriggerPosition(i, 0), {0.5f, 0.5f, 0.5f});
         sensor->GetComponent<BoxCollider>()->SetIsTrigger(true);
         sensor->AddComponent<Rigidbody>()->SetIsKinematic(true);
-        triggers.push_back(&sensor->transform());
+        triggers.push_back(&sensor->GetTransform());
     }
     PhysicsWorld& physics = world.System<PhysicsWorld>();
     Measure(state, [&](int step) {

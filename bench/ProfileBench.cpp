@@ -8,9 +8,10 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
-#include "game/core/GameMasterManager.h"
-#include "game/core/ProviderManager.h"
+#include "engine/serial/Serial.h"
+#include "game/app/GameMasterManager.h"
 #include "game/profile/ProfilerController.h"
+#include "game/profile/data/ProviderManager.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 #include "tests/support/TempFolder.h"
 

@@ -28,7 +28,7 @@ void BuildLevel() {
     sprite->texture = std::make_shared<Texture2D>(64, 64);
     for (int i = 0; i < 200; ++i) {
         GameObject* object = GameObject::Create("piece");
-        object->transform().SetPosition({(i % 20) * 0.3f - 3, (i / 20) * 0.8f - 4, (i % 7) * 0.5f});
+        object->GetTransform().SetPosition({(i % 20) * 0.3f - 3, (i / 20) * 0.8f - 4, (i % 7) * 0.5f});
         if (i % 10 < 6) {
             object->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Primitive(i % 2 ? PrimitiveType::Cube : PrimitiveType::Sphere));
             object->AddComponent<MeshRenderer>()->SetSharedMaterial(i % 5 == 0 ? glass : solid);
@@ -44,7 +44,7 @@ void BuildLevel() {
     }
     auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
     for (int i = 0; i < 40; ++i) {
-        GameObject* element = GameObject::Create("ui", &canvas->transform());
+        GameObject* element = GameObject::Create("ui", &canvas->GetTransform());
         auto* rect = element->AddComponent<RectTransform>();
         rect->SetSizeDelta({120, 60});
         rect->SetAnchoredPosition({(i % 8) * 130.0f - 455, (i / 8) * 70.0f});

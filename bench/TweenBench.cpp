@@ -14,7 +14,7 @@
 static void BM_AdvanceThousandTweens(benchmark::State& state) {
     engine::World world;
     for (int i = 0; i < 500; ++i) {
-        engine::Transform& t = engine::GameObject::Create("tweened")->transform();
+        engine::Transform& t = engine::GameObject::Create("tweened")->GetTransform();
         engine::Tweens::Move(t, {1.0f, 2.0f, 0.0f}, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
         engine::Tweens::Scale(t, 2.0f, 0.7f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
     }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/FrameSystems.h"
+#include "engine/app/RegisterEngineTypes.h"
+#include "game/app/RegisterGameTypes.h"
 
+// The types register before any test runs, as in the app.
 int main(int argc, char** argv) {
-    engine::RegisterFrameSystems();
+    engine::RegisterEngineTypes();
+    RegisterGameTypes();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,18 +3,15 @@
 #include <cmath>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Operations.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<Animator>("Animator").Op("Rebind", &Animator::Rebind), true);
-}  // namespace
 
 void Animator::Awake() { Load(); }
 
@@ -46,7 +43,7 @@ void Animator::Load() {
     if (_controller.empty() || _controller == _loadedPath) return;
     _loadedPath = _controller;
     _loaded = Assets::Load<AnimatorController>(_controller);
-    if (!_loaded) Log::Error("Animator on '" + gameObject().Name() + "' has no controller '" + _controller + "'");
+    if (!_loaded) Log::Error("Animator on '" + GetGameObject().Name() + "' has no controller '" + _controller + "'");
     _current = nullptr;
     _state.clear();
     Bind();
@@ -60,7 +57,7 @@ void Animator::Bind() {
     // The values before any state touched them, for Rebind.
     for (const AnimatorState& state : _loaded->States) {
         for (const AnimationTrack& track : state.Tracks) {
-            Transform* target = track.Path.empty() ? &transform() : transform().Find(track.Path);
+            Transform* target = track.Path.empty() ? &GetTransform() : GetTransform().Find(track.Path);
             if (!target) continue;
             bool known = false;
             for (const Default& d : _defaults) known = known || (d.Target.Get() == target && d.Property == track.Property);
@@ -76,7 +73,7 @@ void Animator::BindState() {
     _bindings.clear();
     if (!_current) return;
     for (const AnimationTrack& track : _current->Tracks) {
-        Transform* target = track.Path.empty() ? &transform() : transform().Find(track.Path);
+        Transform* target = track.Path.empty() ? &GetTransform() : GetTransform().Find(track.Path);
         if (target)
             _bindings.push_back({&track, Ref<Transform>(target)});
         else
@@ -105,7 +102,7 @@ bool Animator::HasState(std::string_view state) const { return _loaded && _loade
 void Animator::Play(std::string_view name, bool force) {
     const AnimatorState* state = _loaded ? _loaded->FindState(name) : nullptr;
     if (!state) {
-        Log::Warning("Animator on '" + gameObject().Name() + "' has no state '" + std::string(name) + "'");
+        Log::Warning("Animator on '" + GetGameObject().Name() + "' has no state '" + std::string(name) + "'");
         return;
     }
     if (state == _current && !force) return;
@@ -166,10 +163,10 @@ void Animator::FireEvents(float from, float to) {
             const float at = static_cast<float>(loop) + event.Time;
             if (at <= from || at > to) continue;
             bool handled = false;
-            GameObject& object = gameObject();
+            GameObject& object = GetGameObject();
             for (size_t i = 0; i < object.Components().size(); ++i) {
                 Component& component = *object.Components()[i];
-                if (const Operation* operation = ComponentTypes::FindOperation(component, event.Function)) {
+                if (const Operation* operation = Operations::Find(component, event.Function)) {
                     (*operation)(component, {});
                     handled = true;
                 }
@@ -245,15 +242,15 @@ Vector4 Animator::Read(Transform& target, AnimatedProperty property, std::string
         case AnimatedProperty::LocalEulerAngles: return Vector4(target.LocalEulerAngles());
         case AnimatedProperty::LocalScale: return Vector4(target.LocalScale());
         case AnimatedProperty::Color:
-            if (const Graphic* graphic = target.gameObject().GetComponent<Graphic>()) {
+            if (const Graphic* graphic = target.GetGameObject().GetComponent<Graphic>()) {
                 const Color& c = graphic->GetColor();
                 return {c.r, c.g, c.b, c.a};
             }
             return {1, 1, 1, 1};
         case AnimatedProperty::Sprite:
-            if (const Image* image = target.gameObject().GetComponent<Image>()) sprite = image->Sprite();
+            if (const Image* image = target.GetGameObject().GetComponent<Image>()) sprite = image->Sprite();
             return {};
-        case AnimatedProperty::Active: return {target.gameObject().ActiveSelf() ? 1.0f : 0.0f, 0, 0, 0};
+        case AnimatedProperty::Active: return {target.GetGameObject().ActiveSelf() ? 1.0f : 0.0f, 0, 0, 0};
     }
     return {};
 }
@@ -264,15 +261,15 @@ void Animator::Write(Transform& target, AnimatedProperty property, const Vector4
         case AnimatedProperty::LocalEulerAngles: target.SetLocalEulerAngles(value.Xyz()); break;
         case AnimatedProperty::LocalScale: target.SetLocalScale(value.Xyz()); break;
         case AnimatedProperty::Color:
-            if (Graphic* graphic = target.gameObject().GetComponent<Graphic>())
+            if (Graphic* graphic = target.GetGameObject().GetComponent<Graphic>())
                 graphic->SetColor({value.x, value.y, value.z, value.w});
             break;
         case AnimatedProperty::Sprite:
-            if (Image* image = target.gameObject().GetComponent<Image>(); image && image->Sprite() != sprite)
+            if (Image* image = target.GetGameObject().GetComponent<Image>(); image && image->Sprite() != sprite)
                 image->SetSprite(sprite, image->SpriteSize());
             break;
         case AnimatedProperty::Active:
-            if (target.gameObject().ActiveSelf() != (value.x > 0.5f)) target.gameObject().SetActive(value.x > 0.5f);
+            if (target.GetGameObject().ActiveSelf() != (value.x > 0.5f)) target.GetGameObject().SetActive(value.x > 0.5f);
             break;
     }
 }

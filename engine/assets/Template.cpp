@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
-#include "engine/core/ReferenceCodecs.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/serial/ComponentTypes.h"
+#include "engine/serial/ReferenceCodecs.h"
 
 namespace engine {
 
@@ -120,7 +120,7 @@ void TemplateBuilder::CreateObjects(const Json& list, BuildState& build) {
 void TemplateBuilder::BuildHierarchy(BuildState& build) {
     ReadContext& ctx = build.Ctx;
     for (Entry& entry : build.Entries) {
-        ReadPose(*entry.Document, entry.Object->transform(), ctx);
+        ReadPose(*entry.Document, entry.Object->GetTransform(), ctx);
         if (entry.ParentId == 0) continue;
         auto parent = build.References.ById.find(entry.ParentId);
         auto* parentObject =
@@ -130,8 +130,8 @@ void TemplateBuilder::BuildHierarchy(BuildState& build) {
             entry.ParentId = 0;
             continue;
         }
-        entry.Object->transform().SetParent(&parentObject->transform(), false);
-        if (entry.Object->transform().Parent() != &parentObject->transform()) {
+        entry.Object->GetTransform().SetParent(&parentObject->GetTransform(), false);
+        if (entry.Object->GetTransform().Parent() != &parentObject->GetTransform()) {
             ctx.Error("object '" + entry.Object->Name() + "' and its parent " + std::to_string(entry.ParentId) +
                       " form a cycle");
             entry.ParentId = 0;
@@ -158,13 +158,13 @@ void TemplateBuilder::AddComponents(BuildState& build) {
             Component* component = nullptr;
             const long long id = json.is_object() ? Member(json, "id", 0LL, ctx) : 0;
             if (typeName == "Transform") {
-                component = &entry.Object->transform();
+                component = &entry.Object->GetTransform();
                 plainTransformAt = components.size();
                 plainTransformId = id;
             } else if (const ComponentType* type = ComponentTypes::Find(typeName)) {
                 component = ComponentTypes::AddTo(*entry.Object, typeName);
                 if (type->IsTransform) {
-                    ReadPose(*entry.Document, entry.Object->transform(), ctx);
+                    ReadPose(*entry.Document, entry.Object->GetTransform(), ctx);
                     if (plainTransformAt) {
                         components[*plainTransformAt].first = component;
                         if (plainTransformId != 0) build.References.ById[plainTransformId] = component;
@@ -210,9 +210,9 @@ BuiltObjects TemplateBuilder::PlaceAndWakeRoots(BuildState& build, const BuildOp
         // and it might destroy itself under this loop.
         const bool active = root->_activeSelf;
         root->_activeSelf = false;
-        if (options.Parent) root->transform().SetParent(options.Parent, false);
-        if (options.Position) root->transform().SetPosition(*options.Position);
-        if (options.Rotation) root->transform().SetRotation(*options.Rotation);
+        if (options.Parent) root->GetTransform().SetParent(options.Parent, false);
+        if (options.Position) root->GetTransform().SetPosition(*options.Position);
+        if (options.Rotation) root->GetTransform().SetRotation(*options.Rotation);
         root->_activeSelf = active;
         built.Roots.push_back(root);
     }
@@ -232,7 +232,7 @@ Json TemplateBuilder::Save(const std::vector<const GameObject*>& roots, std::vec
     std::vector<const GameObject*> objects;
     std::function<void(const GameObject&)> collect = [&](const GameObject& object) {
         objects.push_back(&object);
-        for (Transform* child : object.transform().Children()) collect(child->gameObject());
+        for (Transform* child : object.GetTransform().Children()) collect(child->GetGameObject());
     };
     for (const GameObject* root : roots) collect(*root);
 
@@ -248,13 +248,13 @@ Json TemplateBuilder::Save(const std::vector<const GameObject*>& roots, std::vec
     ctx.References = &references;
     Json list = Json::array();
     for (const GameObject* object : objects) {
-        const Transform& transform = object->transform();
+        const Transform& transform = object->GetTransform();
         Json entry;
         entry["id"] = references.IdOf[object];
         entry["name"] = object->Name();
         const Transform* parent = transform.Parent();
-        const bool isRoot = !parent || !references.IdOf.count(&parent->gameObject());
-        entry["parent"] = isRoot ? 0 : references.IdOf[&parent->gameObject()];
+        const bool isRoot = !parent || !references.IdOf.count(&parent->GetGameObject());
+        entry["parent"] = isRoot ? 0 : references.IdOf[&parent->GetGameObject()];
         entry["active"] = object->ActiveSelf();
         entry["layer"] = object->Layer();
         entry["tag"] = object->Tag();
@@ -366,7 +366,7 @@ Component* CopiedComponent(const Component& original, const GameObject& original
             if (component.get() == &original) wanted = next;
             ++next;
         }
-        for (Transform* child : object.transform().Children()) walk(child->gameObject());
+        for (Transform* child : object.GetTransform().Children()) walk(child->GetGameObject());
     };
     walk(originalRoot);
     auto found = copy.ById.find(wanted);

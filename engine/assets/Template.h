@@ -65,7 +65,7 @@ template <class T>
 T* InstantiateComponent(const T& original, Transform* parent) {
     BuildOptions options;
     options.Parent = parent;
-    const GameObject& root = original.gameObject();
+    const GameObject& root = original.GetGameObject();
     BuiltObjects copy = InstantiateWithIds(root, options);
     return dynamic_cast<T*>(CopiedComponent(original, root, copy));
 }

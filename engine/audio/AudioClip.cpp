@@ -7,7 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/DecodedAssetCache.h"
 #include "engine/core/Log.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace engine {
 namespace {

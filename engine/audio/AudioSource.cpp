@@ -1,19 +1,12 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
 namespace {
-
-const bool registered = (ComponentTypes::Register<AudioSource>("AudioSource")
-                             .Op("Play", &AudioSource::Play)
-                             .Op("Stop", &AudioSource::Stop)
-                             .Op("Pause", &AudioSource::Pause),
-                         true);
 
 AudioMixer& Mixer() { return World::Current().System<AudioSystem>().Mixer(); }
 
@@ -62,7 +55,7 @@ void AudioSource::Play() {
     _paused = false;
     if (!_clip) {
         static bool warned = false;  // a clip missing in the data would otherwise log every play
-        if (!warned) Log::Warning("AudioSource on '" + gameObject().Name() + "' has no clip to play");
+        if (!warned) Log::Warning("AudioSource on '" + GetGameObject().Name() + "' has no clip to play");
         warned = true;
         return;
     }

@@ -1,7 +1,7 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
+#include "engine/core/Operations.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    if (!gameObject().ActiveInHierarchy() || IsDestroying()) {
+    if (!GetGameObject().ActiveInHierarchy() || IsDestroying()) {
         Log::Error("Routine not started: '" + Name() + "' is inactive");
         return {};
     }
@@ -32,7 +32,7 @@ Routine CallLater(float seconds, std::function<void()> call) {
 }  // namespace
 
 void Behaviour::Invoke(std::string_view name, float seconds) {
-    const Operation* operation = ComponentTypes::FindOperation(*this, name);
+    const Operation* operation = Operations::Find(*this, name);
     if (!operation) {
         Log::Error("Invoke: '" + Name() + "' has no operation '" + std::string(name) + "'");
         return;
@@ -41,7 +41,7 @@ void Behaviour::Invoke(std::string_view name, float seconds) {
 }
 
 void Behaviour::Invoke(std::string_view name, float seconds, std::function<void()> call) {
-    if (!gameObject().ActiveInHierarchy() || IsDestroying()) return;
+    if (!GetGameObject().ActiveInHierarchy() || IsDestroying()) return;
     World::Current().Routines().Start(CallLater(seconds, std::move(call)), this, std::string(name));
 }
 

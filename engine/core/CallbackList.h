@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Operations.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -106,7 +106,7 @@ private:
             return;
         }
         auto* component = static_cast<Component*>(target);
-        if (const Operation* operation = ComponentTypes::FindOperation(*component, binding.Operation))
+        if (const Operation* operation = Operations::Find(*component, binding.Operation))
             (*operation)(*component, argument);
         else
             Log::Error("Binding names an unknown operation '" + binding.Operation + "' of '" +

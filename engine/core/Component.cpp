@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 
 const std::string& Component::Name() const { return _gameObject->Name(); }
 

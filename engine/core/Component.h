@@ -23,8 +23,8 @@ constexpr std::uint8_t HookBit(FrameHook hook) { return static_cast<std::uint8_t
 /// contracts hold for every component, engine or game.
 class Component : public Object {
 public:
-    GameObject& gameObject() const { return *_gameObject; }
-    Transform& transform() const;
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
     const std::string& Name() const;
 
     /// Components that can be switched off (behaviours, colliders, renderers) override this.

@@ -20,12 +20,12 @@ GameObject* GameObject::Find(std::string_view name) {
     GameObject* found = nullptr;
     World::Current().ForEachObject([&](GameObject& object) {
         if (found || !object.ActiveInHierarchy() || object.Name() != head) return;
-        if (slash != std::string_view::npos && object.transform().Parent()) return;
+        if (slash != std::string_view::npos && object.GetTransform().Parent()) return;
         found = &object;
     });
     if (!found || slash == std::string_view::npos) return found;
-    Transform* child = found->transform().Find(name.substr(slash + 1));
-    return child && child->gameObject().ActiveInHierarchy() ? &child->gameObject() : nullptr;
+    Transform* child = found->GetTransform().Find(name.substr(slash + 1));
+    return child && child->GetGameObject().ActiveInHierarchy() ? &child->GetGameObject() : nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {

@@ -40,7 +40,7 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
 
-    Transform& transform() const { return *_transform; }
+    Transform& GetTransform() const { return *_transform; }
     /// The scene handle this object belongs to (0: the persistent set).
     int SceneHandle() const { return _scene; }
 

@@ -42,7 +42,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return nullptr;
     if (T* own = GetComponent<T>()) return own;
     for (Transform* child : _transform->Children())
-        if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+        if (T* found = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return found;
     return nullptr;
 }
 
@@ -51,13 +51,13 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
     if (!includeInactive && !_activeInHierarchy) return;
     GetComponents(out);
     for (Transform* child : _transform->Children())
-        child->gameObject().GetComponentsInChildren(out, includeInactive);
+        child->GetGameObject().GetComponentsInChildren(out, includeInactive);
 }
 
 template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
     for (const Transform* at = _transform; at; at = at->Parent()) {
-        const GameObject& object = at->gameObject();
+        const GameObject& object = at->GetGameObject();
         if (!includeInactive && !object._activeInHierarchy) continue;
         if (T* found = object.GetComponent<T>()) return found;
     }

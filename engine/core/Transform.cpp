@@ -24,7 +24,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent->_children.push_back(this);
         // An object follows its parent into the parent's scene.
-        gameObject()._scene = parent->gameObject()._scene;
+        GetGameObject()._scene = parent->GetGameObject()._scene;
     }
     if (worldPositionStays) {
         const Quaternion parentRotation = parent ? parent->Rotation() : Quaternion::Identity();
@@ -37,7 +37,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkChanged();
     OnParentChanged();
-    if (World::Exists()) World::Current().OnActiveChanged(gameObject());
+    if (World::Exists()) World::Current().OnActiveChanged(GetGameObject());
 }
 
 void Transform::DetachFromParent() {
@@ -74,7 +74,7 @@ Transform* Transform::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
     for (Transform* child : _children) {
-        if (child->gameObject().Name() != head) continue;
+        if (child->GetGameObject().Name() != head) continue;
         if (slash == std::string_view::npos) return child;
         if (Transform* found = child->Find(path.substr(slash + 1))) return found;
     }

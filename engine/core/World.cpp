@@ -6,8 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/MainThreadQueue.h"
 
 namespace engine {
 namespace {
@@ -174,7 +174,7 @@ void World::DestroyPending() {
 // Objects
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
-    const int scene = parent ? parent->gameObject()._scene : _activeScene;
+    const int scene = parent ? parent->GetGameObject()._scene : _activeScene;
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), scene));
     GameObject* raw = object.get();
     raw->_worldIndex = static_cast<int>(_objects.size());
@@ -183,7 +183,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     raw->InstallTransform(std::make_unique<Transform>());
     if (parent) {
         raw->_transform->SetParent(parent, false);
-        raw->_activeInHierarchy = parent->gameObject()._activeInHierarchy;
+        raw->_activeInHierarchy = parent->GetGameObject()._activeInHierarchy;
     }
     return raw;
 }
@@ -207,7 +207,7 @@ void World::DestroyImmediate(Object* target) {
 void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bool skipDestroying) {
     out.push_back(&object);
     for (Transform* child : object._transform->_children)
-        if (!skipDestroying || !child->gameObject()._destroying) CollectSubtree(child->gameObject(), out, skipDestroying);
+        if (!skipDestroying || !child->GetGameObject()._destroying) CollectSubtree(child->GetGameObject(), out, skipDestroying);
 }
 
 void World::DestroyObjectNow(GameObject& object) {
@@ -291,9 +291,9 @@ void World::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     Transform& root = object->_transform->Root();
     if (&root != object->_transform)
-        Log::Warning("DontDestroyOnLoad applies to the whole hierarchy of '" + root.gameObject().Name() + "'");
+        Log::Warning("DontDestroyOnLoad applies to the whole hierarchy of '" + root.GetGameObject().Name() + "'");
     std::vector<GameObject*> subtree;
-    CollectSubtree(root.gameObject(), subtree);
+    CollectSubtree(root.GetGameObject(), subtree);
     for (GameObject* member : subtree) member->_scene = 0;
 }
 
@@ -316,7 +316,7 @@ void World::OnActiveChanged(GameObject& object) {
     if (object._destroying) return;
     const HookScope hook(*this);
     Transform* parent = object._transform->Parent();
-    const bool parentActive = !parent || parent->gameObject()._activeInHierarchy;
+    const bool parentActive = !parent || parent->GetGameObject()._activeInHierarchy;
     const bool nowActive = parentActive && object._activeSelf;
     if (nowActive == object._activeInHierarchy) return;
     if (nowActive)
@@ -366,7 +366,7 @@ std::vector<Ref<GameObject>> World::ChildrenOf(const GameObject& object) {
     // Handles: a child's hook may destroy or move its siblings while they are walked.
     std::vector<Ref<GameObject>> children;
     children.reserve(object._transform->_children.size());
-    for (Transform* child : object._transform->_children) children.emplace_back(&child->gameObject());
+    for (Transform* child : object._transform->_children) children.emplace_back(&child->GetGameObject());
     return children;
 }
 

@@ -8,16 +8,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
 
 namespace engine {
 
 Collider* PointerColliderSystem::ColliderUnderPointer() const {
-    Camera* camera = Camera::Main();
-    if (!camera || !World::Current().FindSystem<PhysicsWorld>()) return nullptr;
+    Ray ray;
+    if (!_pointerRay || !_pointerRay(Input::MousePosition(), ray) || !World::Current().FindSystem<PhysicsWorld>())
+        return nullptr;
     RaycastHit hit;
     const int mask = ~(1 << IgnoreRaycastLayer);
-    if (!Physics::Raycast(camera->ScreenPointToRay(Input::MousePosition()), hit, Physics::Infinity, mask)) return nullptr;
+    if (!Physics::Raycast(ray, hit, Physics::Infinity, mask)) return nullptr;
     return hit.collider;
 }
 
@@ -37,8 +37,8 @@ void PointerColliderSystem::ReadInput() {
     if (Input::GetMouseButtonDown(0)) {
         Collider* collider = ColliderUnderPointer();
         _pressed.Reset(collider);
-        _pressedObject.Reset(collider ? &collider->gameObject() : nullptr);
-        if (collider) Send(collider->gameObject(), [](IPointerColliderHandler& h) { h.OnMouseDown(); });
+        _pressedObject.Reset(collider ? &collider->GetGameObject() : nullptr);
+        if (collider) Send(collider->GetGameObject(), [](IPointerColliderHandler& h) { h.OnMouseDown(); });
         return;
     }
     GameObject* pressed = _pressedObject.Get();

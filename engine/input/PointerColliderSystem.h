@@ -4,6 +4,8 @@
 
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Ray.h"
+#include "engine/core/math/Vector3.h"
 
 namespace engine {
 
@@ -17,11 +19,16 @@ public:
     /// Layer 2 is never hit by the pointer.
     static constexpr int IgnoreRaycastLayer = 2;
 
+    /// The ray into the scene through a screen point; false when there is no view to cast
+    /// through. The render layer gives the main camera's (input sits below the cameras).
+    using PointerRay = bool (*)(const Vector3& screen, Ray& ray);
+    static void SetPointerRay(PointerRay ray) { _pointerRay = ray; }
+
     void Run(FramePhase, float) override { ReadInput(); }
     void ReadInput();
 
 private:
-    /// The collider under the pointer seen through the main camera, or null.
+    /// The collider under the pointer seen through the pointer ray, or null.
     Collider* ColliderUnderPointer() const;
     template <class Call>
     void Send(GameObject& object, Call call);
@@ -29,6 +36,7 @@ private:
     Ref<Collider> _pressed;
     Ref<GameObject> _pressedObject;
     std::vector<Ref<Component>> _scratch;
+    inline static PointerRay _pointerRay = nullptr;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 class BoxCollider : public CenteredCollider {
 public:
-    const Vector3& size() const { return _size; }
+    const Vector3& Size() const { return _size; }
     void SetSize(const Vector3& size);
 
     template <class V>

@@ -1,12 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 
-#include "engine/core/ComponentTypes.h"
 
 namespace engine {
-
-namespace {
-const bool registered = (ComponentTypes::Register<CapsuleCollider>("CapsuleCollider"), true);
-}
 
 void CapsuleCollider::SetRadius(float radius) {
     _radius = radius;

@@ -7,11 +7,11 @@ namespace engine {
 /// A capsule along local x (direction 0), y (1) or z (2); `height` includes both caps.
 class CapsuleCollider : public CenteredCollider {
 public:
-    float radius() const { return _radius; }
+    float Radius() const { return _radius; }
     void SetRadius(float radius);
-    float height() const { return _height; }
+    float Height() const { return _height; }
     void SetHeight(float height);
-    int direction() const { return _direction; }
+    int Direction() const { return _direction; }
     void SetDirection(int direction);
 
     template <class V>

@@ -7,7 +7,7 @@ namespace engine {
 /// A collider of a primitive shape placed at `center` in its transform's local space.
 class CenteredCollider : public Collider {
 public:
-    const Vector3& center() const { return _center; }
+    const Vector3& Center() const { return _center; }
     void SetCenter(const Vector3& center);
     Vector3 ShapeCenter() const override { return _center; }
 

@@ -12,15 +12,15 @@ class CharacterJoint : public Joint {
 public:
     CharacterJoint();
 
-    const Vector3& swingAxis() const { return _swingAxis; }
+    const Vector3& SwingAxis() const { return _swingAxis; }
     void SetSwingAxis(const Vector3& axis);
-    const SoftJointLimit& lowTwistLimit() const { return _lowTwistLimit; }
+    const SoftJointLimit& LowTwistLimit() const { return _lowTwistLimit; }
     void SetLowTwistLimit(const SoftJointLimit& limit);
-    const SoftJointLimit& highTwistLimit() const { return _highTwistLimit; }
+    const SoftJointLimit& HighTwistLimit() const { return _highTwistLimit; }
     void SetHighTwistLimit(const SoftJointLimit& limit);
-    const SoftJointLimit& swing1Limit() const { return _swing1Limit; }
+    const SoftJointLimit& Swing1Limit() const { return _swing1Limit; }
     void SetSwing1Limit(const SoftJointLimit& limit);
-    const SoftJointLimit& swing2Limit() const { return _swing2Limit; }
+    const SoftJointLimit& Swing2Limit() const { return _swing2Limit; }
     void SetSwing2Limit(const SoftJointLimit& limit);
 
     template <class V>

@@ -65,7 +65,7 @@ void Collider::SetSharedMaterial(std::shared_ptr<PhysicMaterial> material) {
     ShapeChanged();
 }
 
-const PhysicMaterial& Collider::material() const {
+const PhysicMaterial& Collider::Material() const {
     if (_material) return *_material;
     if (World::Exists())
         if (auto* physics = World::Current().FindSystem<PhysicsWorld>()) return physics->Settings().defaultMaterial;
@@ -73,16 +73,16 @@ const PhysicMaterial& Collider::material() const {
     return fallback;
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
+Rigidbody* Collider::AttachedRigidbody() const {
     if (_state && !_state->dirty && !PhysicsWorld::Current().Sim().assignmentDirty)
         return _state->body ? _state->body->rigidbody : nullptr;
-    return gameObject().GetComponentInParent<Rigidbody>();
+    return GetGameObject().GetComponentInParent<Rigidbody>();
 }
 
-Bounds Collider::bounds() const {
+Bounds Collider::GetBounds() const {
     btTransform pose;
     const btCollisionShape* shape = LiveShape(_state, pose);
-    if (!shape) return Bounds(transform().Position(), Vector3());
+    if (!shape) return Bounds(GetTransform().Position(), Vector3());
     btVector3 lo, hi;
     shape->getAabb(pose, lo, hi);
     Bounds box;
@@ -94,7 +94,7 @@ Vector3 Collider::ClosestPoint(const Vector3& position) const {
     btTransform pose;
     const btCollisionShape* shape = LiveShape(_state, pose);
     if (!shape) return position;
-    if (!shape->isConvex()) return bounds().ClosestPoint(position);
+    if (!shape->isConvex()) return GetBounds().ClosestPoint(position);
     const auto* convex = static_cast<const btConvexShape*>(shape);
     // Inside (or on) the shape the point is its own answer.
     btSphereShape probe(0);

@@ -22,18 +22,18 @@ class Collider : public Behaviour {
 public:
     ~Collider() override;
 
-    bool isTrigger() const { return _isTrigger; }
+    bool IsTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool trigger);
     /// The shared material, or null for the settings' default material.
-    const std::shared_ptr<PhysicMaterial>& sharedMaterial() const { return _material; }
+    const std::shared_ptr<PhysicMaterial>& SharedMaterial() const { return _material; }
     void SetSharedMaterial(std::shared_ptr<PhysicMaterial> material);
     /// The material in force (the default one when none is set).
-    const PhysicMaterial& material() const;
+    const PhysicMaterial& Material() const;
 
     /// The Rigidbody this collider moves with, or null for a static collider.
-    Rigidbody* attachedRigidbody() const;
+    Rigidbody* AttachedRigidbody() const;
     /// The world-space box around the shape.
-    Bounds bounds() const;
+    Bounds GetBounds() const;
     /// The point of the shape nearest to `position` (the position itself when inside).
     Vector3 ClosestPoint(const Vector3& position) const;
 

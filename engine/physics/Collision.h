@@ -28,7 +28,7 @@ struct Collision {
     /// Reused between callbacks: copy what must outlive the call.
     std::vector<ContactPoint> contacts;
 
-    int contactCount() const { return static_cast<int>(contacts.size()); }
+    int ContactCount() const { return static_cast<int>(contacts.size()); }
     const ContactPoint& GetContact(int index) const { return contacts.at(static_cast<size_t>(index)); }
 };
 

@@ -9,49 +9,49 @@ namespace engine {
 /// their cross product) is locked, limited or free, with optional drives towards a target.
 class ConfigurableJoint : public Joint {
 public:
-    const Vector3& secondaryAxis() const { return _secondaryAxis; }
+    const Vector3& SecondaryAxis() const { return _secondaryAxis; }
     void SetSecondaryAxis(const Vector3& axis);
 
-    ConfigurableJointMotion xMotion() const { return _xMotion; }
+    ConfigurableJointMotion XMotion() const { return _xMotion; }
     void SetXMotion(ConfigurableJointMotion motion);
-    ConfigurableJointMotion yMotion() const { return _yMotion; }
+    ConfigurableJointMotion YMotion() const { return _yMotion; }
     void SetYMotion(ConfigurableJointMotion motion);
-    ConfigurableJointMotion zMotion() const { return _zMotion; }
+    ConfigurableJointMotion ZMotion() const { return _zMotion; }
     void SetZMotion(ConfigurableJointMotion motion);
-    ConfigurableJointMotion angularXMotion() const { return _angularXMotion; }
+    ConfigurableJointMotion AngularXMotion() const { return _angularXMotion; }
     void SetAngularXMotion(ConfigurableJointMotion motion);
-    ConfigurableJointMotion angularYMotion() const { return _angularYMotion; }
+    ConfigurableJointMotion AngularYMotion() const { return _angularYMotion; }
     void SetAngularYMotion(ConfigurableJointMotion motion);
-    ConfigurableJointMotion angularZMotion() const { return _angularZMotion; }
+    ConfigurableJointMotion AngularZMotion() const { return _angularZMotion; }
     void SetAngularZMotion(ConfigurableJointMotion motion);
 
     /// Distance from the anchor each limited linear axis may travel.
-    const SoftJointLimit& linearLimit() const { return _linearLimit; }
+    const SoftJointLimit& LinearLimit() const { return _linearLimit; }
     void SetLinearLimit(const SoftJointLimit& limit);
-    const SoftJointLimit& lowAngularXLimit() const { return _lowAngularXLimit; }
+    const SoftJointLimit& LowAngularXLimit() const { return _lowAngularXLimit; }
     void SetLowAngularXLimit(const SoftJointLimit& limit);
-    const SoftJointLimit& highAngularXLimit() const { return _highAngularXLimit; }
+    const SoftJointLimit& HighAngularXLimit() const { return _highAngularXLimit; }
     void SetHighAngularXLimit(const SoftJointLimit& limit);
-    const SoftJointLimit& angularYLimit() const { return _angularYLimit; }
+    const SoftJointLimit& AngularYLimit() const { return _angularYLimit; }
     void SetAngularYLimit(const SoftJointLimit& limit);
-    const SoftJointLimit& angularZLimit() const { return _angularZLimit; }
+    const SoftJointLimit& AngularZLimit() const { return _angularZLimit; }
     void SetAngularZLimit(const SoftJointLimit& limit);
 
-    const JointDrive& xDrive() const { return _xDrive; }
+    const JointDrive& XDrive() const { return _xDrive; }
     void SetXDrive(const JointDrive& drive);
-    const JointDrive& yDrive() const { return _yDrive; }
+    const JointDrive& YDrive() const { return _yDrive; }
     void SetYDrive(const JointDrive& drive);
-    const JointDrive& zDrive() const { return _zDrive; }
+    const JointDrive& ZDrive() const { return _zDrive; }
     void SetZDrive(const JointDrive& drive);
-    const JointDrive& angularXDrive() const { return _angularXDrive; }
+    const JointDrive& AngularXDrive() const { return _angularXDrive; }
     void SetAngularXDrive(const JointDrive& drive);
-    const JointDrive& angularYZDrive() const { return _angularYZDrive; }
+    const JointDrive& AngularYZDrive() const { return _angularYZDrive; }
     void SetAngularYZDrive(const JointDrive& drive);
     /// Joint-frame offset the linear drives pull towards.
-    const Vector3& targetPosition() const { return _targetPosition; }
+    const Vector3& TargetPosition() const { return _targetPosition; }
     void SetTargetPosition(const Vector3& position);
     /// Joint-frame velocity the linear drives' dampers pull towards.
-    const Vector3& targetVelocity() const { return _targetVelocity; }
+    const Vector3& TargetVelocity() const { return _targetVelocity; }
     void SetTargetVelocity(const Vector3& velocity);
 
     template <class V>

@@ -8,22 +8,22 @@ namespace engine {
 /// Turns about `axis` through the anchor.
 class HingeJoint : public Joint {
 public:
-    bool useLimits() const { return _useLimits; }
+    bool UseLimits() const { return _useLimits; }
     void SetUseLimits(bool use);
-    const JointLimits& limits() const { return _limits; }
+    const JointLimits& Limits() const { return _limits; }
     void SetLimits(const JointLimits& limits);
-    bool useMotor() const { return _useMotor; }
+    bool UseMotor() const { return _useMotor; }
     void SetUseMotor(bool use);
-    const JointMotor& motor() const { return _motor; }
+    const JointMotor& Motor() const { return _motor; }
     void SetMotor(const JointMotor& motor);
-    bool useSpring() const { return _useSpring; }
+    bool UseSpring() const { return _useSpring; }
     void SetUseSpring(bool use);
-    const JointSpring& spring() const { return _spring; }
+    const JointSpring& Spring() const { return _spring; }
     void SetSpring(const JointSpring& spring) { _spring = spring; }
     /// Degrees turned since the joint was made.
-    float angle() const;
+    float Angle() const;
     /// Degrees per second.
-    float velocity() const;
+    float Velocity() const;
 
     template <class V>
     void Fields(V& v) {

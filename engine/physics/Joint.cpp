@@ -1,6 +1,5 @@
 #include "engine/physics/Joint.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterJoint.h"
@@ -13,14 +12,6 @@
 
 namespace engine {
 
-namespace {
-const bool registered = (ComponentTypes::Register<HingeJoint>("HingeJoint"),
-                         ComponentTypes::Register<FixedJoint>("FixedJoint"),
-                         ComponentTypes::Register<SpringJoint>("SpringJoint"),
-                         ComponentTypes::Register<CharacterJoint>("CharacterJoint"),
-                         ComponentTypes::Register<ConfigurableJoint>("ConfigurableJoint"), true);
-}
-
 Joint::~Joint() {
     if (_state && World::Exists())
         if (auto* physics = World::Current().FindSystem<PhysicsWorld>()) physics->Unregister(*this);
@@ -28,7 +19,7 @@ Joint::~Joint() {
 
 void Joint::Awake() {
     // A joint always moves a body of its own.
-    if (!gameObject().GetComponent<Rigidbody>()) gameObject().AddComponent<Rigidbody>();
+    if (!GetGameObject().GetComponent<Rigidbody>()) GetGameObject().AddComponent<Rigidbody>();
 }
 
 void Joint::OnEnable() { PhysicsWorld::Current().Register(*this); }
@@ -51,7 +42,7 @@ void Joint::SetAnchor(const Vector3& anchor) {
     Changed();
 }
 
-Vector3 Joint::connectedAnchor() const {
+Vector3 Joint::ConnectedAnchor() const {
     if (_state && _state->dirty) PhysicsWorld::Current().Sim().Flush();
     return _connectedAnchor;
 }
@@ -79,8 +70,8 @@ void Joint::SetEnableCollision(bool enable) {
     Changed();
 }
 
-Vector3 Joint::currentForce() const { return _state ? _state->lastForce : Vector3(); }
-Vector3 Joint::currentTorque() const { return _state ? _state->lastTorque : Vector3(); }
+Vector3 Joint::CurrentForce() const { return _state ? _state->lastForce : Vector3(); }
+Vector3 Joint::CurrentTorque() const { return _state ? _state->lastTorque : Vector3(); }
 
 // ---------------------------------------------------------------------------------------------
 
@@ -101,8 +92,8 @@ void HingeJoint::SetMotor(const JointMotor& motor) {
     Changed();
 }
 void HingeJoint::SetUseSpring(bool use) { _useSpring = use; }
-float HingeJoint::angle() const { return State() ? physics_detail::HingeAngleDegrees(*State()) : 0; }
-float HingeJoint::velocity() const { return State() ? physics_detail::HingeSpeedDegrees(*State()) : 0; }
+float HingeJoint::Angle() const { return State() ? physics_detail::HingeAngleDegrees(*State()) : 0; }
+float HingeJoint::Velocity() const { return State() ? physics_detail::HingeSpeedDegrees(*State()) : 0; }
 
 CharacterJoint::CharacterJoint() = default;
 

@@ -28,29 +28,29 @@ class Joint : public Component {
 public:
     ~Joint() override;
 
-    Rigidbody* connectedBody() const { return _connectedBody.Get(); }
+    Rigidbody* ConnectedBody() const { return _connectedBody.Get(); }
     /// Null ties the joint to the world.
     void SetConnectedBody(Rigidbody* body);
-    const Vector3& anchor() const { return _anchor; }
+    const Vector3& Anchor() const { return _anchor; }
     void SetAnchor(const Vector3& anchor);
     /// Local to the connected body (world space without one). Computed from the anchor when
     /// `autoConfigureConnectedAnchor` is set.
-    Vector3 connectedAnchor() const;
+    Vector3 ConnectedAnchor() const;
     void SetConnectedAnchor(const Vector3& anchor);
-    bool autoConfigureConnectedAnchor() const { return _autoConfigureConnectedAnchor; }
+    bool AutoConfigureConnectedAnchor() const { return _autoConfigureConnectedAnchor; }
     void SetAutoConfigureConnectedAnchor(bool automatic);
-    const Vector3& axis() const { return _axis; }
+    const Vector3& Axis() const { return _axis; }
     void SetAxis(const Vector3& axis);
-    float breakForce() const { return _breakForce; }
+    float BreakForce() const { return _breakForce; }
     void SetBreakForce(float force);
-    float breakTorque() const { return _breakTorque; }
+    float BreakTorque() const { return _breakTorque; }
     void SetBreakTorque(float torque);
-    bool enableCollision() const { return _enableCollision; }
+    bool EnableCollision() const { return _enableCollision; }
     void SetEnableCollision(bool enable);
 
     /// The force and torque the joint applied in the last step (world space).
-    Vector3 currentForce() const;
-    Vector3 currentTorque() const;
+    Vector3 CurrentForce() const;
+    Vector3 CurrentTorque() const;
 
     void Awake() override;
     void OnEnable() override;

@@ -1,12 +1,7 @@
 #include "engine/physics/MeshCollider.h"
 
-#include "engine/core/ComponentTypes.h"
 
 namespace engine {
-
-namespace {
-const bool registered = (ComponentTypes::Register<MeshCollider>("MeshCollider"), true);
-}
 
 void MeshCollider::SetConvex(bool convex) {
     _convex = convex;

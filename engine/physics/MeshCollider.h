@@ -11,9 +11,9 @@ namespace engine {
 /// colliders only; on a dynamic body a triangle mesh collides as its convex hull.
 class MeshCollider : public Collider {
 public:
-    bool convex() const { return _convex; }
+    bool Convex() const { return _convex; }
     void SetConvex(bool convex);
-    const std::shared_ptr<const CollisionMesh>& sharedMesh() const { return _mesh; }
+    const std::shared_ptr<const CollisionMesh>& SharedMesh() const { return _mesh; }
     void SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh);
 
     template <class V>

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-Transform* RaycastHit::transform() const {
-    if (rigidbody) return &rigidbody->transform();
-    return collider ? &collider->transform() : nullptr;
+Transform* RaycastHit::GetTransform() const {
+    if (rigidbody) return &rigidbody->GetTransform();
+    return collider ? &collider->GetTransform() : nullptr;
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,

@@ -21,8 +21,8 @@ using physics_detail::ToBt;
 namespace {
 
 bool Accepts(const Collider& collider, int layerMask, QueryTriggers triggers) {
-    if (collider.isTrigger() && triggers == QueryTriggers::Ignore) return false;
-    return (layerMask & (1 << collider.gameObject().Layer())) != 0;
+    if (collider.IsTrigger() && triggers == QueryTriggers::Ignore) return false;
+    return (layerMask & (1 << collider.GetGameObject().Layer())) != 0;
 }
 
 /// A ray long enough to cross everything in the world, but no longer (precision).

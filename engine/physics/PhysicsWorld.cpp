@@ -122,8 +122,8 @@ void PhysicsWorld::DispatchContacts() {
         auto alive = [&pair] { return pair.a && pair.b; };
         if (!pair.trigger) {
             collision.collider = other;
-            collision.rigidbody = other->attachedRigidbody();
-            collision.gameObject = &other->gameObject();
+            collision.rigidbody = other->AttachedRigidbody();
+            collision.gameObject = &other->GetGameObject();
             collision.relativeVelocity = sideA ? pair.relativeVelocity : -pair.relativeVelocity;
             collision.contacts.clear();
             for (int i = 0; i < pair.pointCount; ++i) {
@@ -150,9 +150,9 @@ void PhysicsWorld::DispatchContacts() {
                 }
             }
         };
-        GameObject& own = self->gameObject();
-        Rigidbody* body = self->attachedRigidbody();
-        GameObject* bodyObject = body ? &body->gameObject() : nullptr;
+        GameObject& own = self->GetGameObject();
+        Rigidbody* body = self->AttachedRigidbody();
+        GameObject* bodyObject = body ? &body->GetGameObject() : nullptr;
         if (!SendToObject(own, scratch, alive, call)) return false;
         if (bodyObject && bodyObject != &own && !SendToObject(*bodyObject, scratch, alive, call)) return false;
         return true;
@@ -183,7 +183,7 @@ void PhysicsWorld::DispatchContacts() {
         Joint* joint = sim.brokenJoints[k].Get();
         if (!joint) continue;
         const float force = sim.brokenForces[k];
-        SendToObject(joint->gameObject(), scratch, [] { return true; }, [force](Component& component) {
+        SendToObject(joint->GetGameObject(), scratch, [] { return true; }, [force](Component& component) {
             if (auto* handler = dynamic_cast<IJointBreakHandler*>(&component)) handler->OnJointBreak(force);
         });
         if (World::Exists()) World::Current().Destroy(joint);

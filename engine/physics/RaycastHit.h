@@ -24,7 +24,7 @@ struct RaycastHit {
     int triangleIndex = -1;
 
     /// The rigidbody's transform when there is one, else the collider's.
-    Transform* transform() const;
+    Transform* GetTransform() const;
 };
 
 }  // namespace engine

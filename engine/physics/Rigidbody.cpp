@@ -1,6 +1,5 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -13,7 +12,6 @@ using physics_detail::FromBt;
 using physics_detail::ToBt;
 
 namespace {
-const bool registered = (ComponentTypes::Register<Rigidbody>("Rigidbody"), true);
 
 /// The body in the simulation, built now if it is new or changed; null while inactive.
 btRigidBody* Live(physics_detail::BodyState* state) {
@@ -60,7 +58,7 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     if (Live(_state)) PhysicsWorld::Current().Sim().ApplyConstraints(*_state);
 }
 
-Vector3 Rigidbody::velocity() const {
+Vector3 Rigidbody::Velocity() const {
     btRigidBody* body = Live(_state);
     return body ? FromBt(body->getLinearVelocity()) : Vector3();
 }
@@ -72,7 +70,7 @@ void Rigidbody::SetVelocity(const Vector3& velocity) {
     }
 }
 
-Vector3 Rigidbody::angularVelocity() const {
+Vector3 Rigidbody::AngularVelocity() const {
     btRigidBody* body = Live(_state);
     return body ? FromBt(body->getAngularVelocity()) : Vector3();
 }
@@ -91,9 +89,9 @@ void Rigidbody::SetCenterOfMass(const Vector3& center) {
     if (_state) PhysicsWorld::Current().MarkChanged(*this);
 }
 
-Vector3 Rigidbody::worldCenterOfMass() const { return transform().TransformPoint(_centerOfMass); }
+Vector3 Rigidbody::WorldCenterOfMass() const { return GetTransform().TransformPoint(_centerOfMass); }
 
-Vector3 Rigidbody::inertiaTensor() const {
+Vector3 Rigidbody::InertiaTensor() const {
     if (_hasInertiaOverride) return _inertiaOverride;
     btRigidBody* body = Live(_state);
     return body ? FromBt(body->getLocalInertia()) : Vector3();
@@ -126,7 +124,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
-    AddForce(transform().Rotation() * force, mode);
+    AddForce(GetTransform().Rotation() * force, mode);
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
@@ -140,11 +138,11 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
 }
 
 void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
-    AddTorque(transform().Rotation() * torque, mode);
+    AddTorque(GetTransform().Rotation() * torque, mode);
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
-    const Vector3 arm = position - worldCenterOfMass();
+    const Vector3 arm = position - WorldCenterOfMass();
     // Acceleration and velocity change act as the force or impulse that gives this body that change.
     _pushed = true;
     const bool perMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
@@ -168,28 +166,28 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
     _hasMoveRotation = true;
 }
 
-Vector3 Rigidbody::position() const {
+Vector3 Rigidbody::Position() const {
     if (btRigidBody* body = Live(_state)) {
         Vector3 position;
         Quaternion rotation;
         _state->PoseOf(body->getWorldTransform(), position, rotation);
         return position;
     }
-    return transform().Position();
+    return GetTransform().Position();
 }
 
-Quaternion Rigidbody::rotation() const {
+Quaternion Rigidbody::Rotation() const {
     if (btRigidBody* body = Live(_state)) return FromBt(body->getWorldTransform().getRotation());
-    return transform().Rotation();
+    return GetTransform().Rotation();
 }
 
 void Rigidbody::SetPosition(const Vector3& position) {
-    transform().SetPosition(position);
+    GetTransform().SetPosition(position);
     if (_state) PhysicsWorld::Current().SyncTransforms();
 }
 
 void Rigidbody::SetRotation(const Quaternion& rotation) {
-    transform().SetRotation(rotation);
+    GetTransform().SetRotation(rotation);
     if (_state) PhysicsWorld::Current().SyncTransforms();
 }
 

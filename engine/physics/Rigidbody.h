@@ -49,38 +49,38 @@ public:
     Rigidbody();
     ~Rigidbody() override;
 
-    float mass() const { return _mass; }
+    float Mass() const { return _mass; }
     void SetMass(float mass);
-    bool isKinematic() const { return _isKinematic; }
+    bool IsKinematic() const { return _isKinematic; }
     void SetIsKinematic(bool kinematic);
-    bool useGravity() const { return _useGravity; }
+    bool UseGravity() const { return _useGravity; }
     void SetUseGravity(bool useGravity);
     /// Linear drag: each step v ← v / (1 + drag·dt).
-    float drag() const { return _drag; }
+    float Drag() const { return _drag; }
     void SetDrag(float drag) { _drag = drag < 0 ? 0 : drag; }
-    float angularDrag() const { return _angularDrag; }
+    float AngularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag) { _angularDrag = drag < 0 ? 0 : drag; }
-    RigidbodyConstraints constraints() const { return _constraints; }
+    RigidbodyConstraints Constraints() const { return _constraints; }
     /// Zeroes the newly frozen velocity components at once.
     void SetConstraints(RigidbodyConstraints constraints);
 
-    Vector3 velocity() const;
+    Vector3 Velocity() const;
     void SetVelocity(const Vector3& velocity);
     /// Radians per second, world space.
-    Vector3 angularVelocity() const;
+    Vector3 AngularVelocity() const;
     void SetAngularVelocity(const Vector3& velocity);
     /// Local to the body's transform; zero (the origin) unless set.
-    Vector3 centerOfMass() const { return _centerOfMass; }
+    Vector3 CenterOfMass() const { return _centerOfMass; }
     void SetCenterOfMass(const Vector3& center);
-    Vector3 worldCenterOfMass() const;
+    Vector3 WorldCenterOfMass() const;
     /// Diagonal inertia; computed from the colliders unless set.
-    Vector3 inertiaTensor() const;
+    Vector3 InertiaTensor() const;
     void SetInertiaTensor(const Vector3& inertia);
     void ResetInertiaTensor();
     /// Mass-normalised kinetic energy below which the body may sleep; 0 never sleeps.
-    float sleepThreshold() const { return _sleepThreshold; }
+    float SleepThreshold() const { return _sleepThreshold; }
     void SetSleepThreshold(float threshold);
-    float maxAngularVelocity() const { return _maxAngularVelocity; }
+    float MaxAngularVelocity() const { return _maxAngularVelocity; }
     void SetMaxAngularVelocity(float radiansPerSecond) { _maxAngularVelocity = radiansPerSecond; }
 
     /// Forces and impulses gather until the next step and are then cleared.
@@ -95,8 +95,8 @@ public:
     void MovePosition(const Vector3& position);
     void MoveRotation(const Quaternion& rotation);
     /// The body's pose in the simulation (the transform's until the body exists).
-    Vector3 position() const;
-    Quaternion rotation() const;
+    Vector3 Position() const;
+    Quaternion Rotation() const;
     /// Places the body (and its transform) at once.
     void SetPosition(const Vector3& position);
     void SetRotation(const Quaternion& rotation);

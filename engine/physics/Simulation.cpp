@@ -15,8 +15,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/physics/SimulationFilters.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine::physics_detail {
 
@@ -34,7 +34,7 @@ Vector3 AbsScale(const Vector3& s) { return {std::fabs(s.x), std::fabs(s.y), std
 
 /// The collider shape's world pose: its transform moved by the collider's centre.
 void ShapePose(const Collider& collider, Vector3& position, Quaternion& rotation) {
-    const Transform& t = collider.gameObject().transform();
+    const Transform& t = collider.GetGameObject().GetTransform();
     const Vector3 center = collider.ShapeCenter();
     position = center == Vector3() ? t.Position() : t.TransformPoint(center);
     rotation = t.Rotation();
@@ -60,7 +60,7 @@ std::unique_ptr<btConvexHullShape> HullOf(const CollisionMesh& mesh, const Vecto
 
 }  // namespace
 
-Transform& BodyState::transform() const { return rigidbody->gameObject().transform(); }
+Transform& BodyState::GetTransform() const { return rigidbody->GetGameObject().GetTransform(); }
 
 void Simulation::TakeOut(BodyState& state) {
     if (state.inBroadphase) world->removeRigidBody(state.body.get());
@@ -183,15 +183,15 @@ void Simulation::ResolveAssignments() {
     }
     for (auto& state : colliders) {
         Collider& collider = *state->collider;
-        Rigidbody* rigidbody = collider.gameObject().GetComponentInParent<Rigidbody>();
+        Rigidbody* rigidbody = collider.GetGameObject().GetComponentInParent<Rigidbody>();
         BodyState* body = rigidbody ? rigidbody->_state : nullptr;
         const bool wasStandalone = state->object != nullptr;
-        const bool standalone = !body || collider.isTrigger();
+        const bool standalone = !body || collider.IsTrigger();
         if (body != state->body || standalone != wasStandalone) state->dirty = true;
         if (state->body && state->body != body) state->body->dirty = true;
         state->body = body;
         state->tag.body = body;
-        if (body) (collider.isTrigger() ? body->triggers : body->children).push_back(state.get());
+        if (body) (collider.IsTrigger() ? body->triggers : body->children).push_back(state.get());
     }
     for (size_t i = 0; i < bodies.size(); ++i)
         if (bodies[i]->children != before[i]) bodies[i]->dirty = true;
@@ -203,7 +203,7 @@ void Simulation::Flush() {
     if (assignmentDirty) ResolveAssignments();
     for (auto& state : colliders) {
         if (!state->dirty) continue;
-        if (state->body && !state->collider->isTrigger()) {
+        if (state->body && !state->collider->IsTrigger()) {
             if (state->inWorld) world->removeCollisionObject(state->object.get());
             state->inWorld = false;
             state->object.reset();
@@ -217,7 +217,7 @@ void Simulation::Flush() {
     for (auto& body : bodies)
         if (body->dirty) RebuildBody(*body);
     if (depthDirty) {
-        for (auto& body : bodies) body->depth = Depth(body->rigidbody->transform());
+        for (auto& body : bodies) body->depth = Depth(body->rigidbody->GetTransform());
         // Parents are written back before their children.
         std::stable_sort(bodies.begin(), bodies.end(), [](auto& a, auto& b) { return a->depth < b->depth; });
         depthDirty = false;
@@ -238,34 +238,34 @@ void Simulation::BuildShape(ColliderState& state, const Vector3& lossyScale) {
     state.mesh.reset();
     state.meshArray.reset();
     if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        const Vector3 half = AbsScale(Vector3::Scale(box->size(), scale)) * 0.5f;
+        const Vector3 half = AbsScale(Vector3::Scale(box->Size(), scale)) * 0.5f;
         auto shape = std::make_unique<btBoxShape>(ToBt(half));
         const float smallest = std::min(half.x, std::min(half.y, half.z));
         shape->setMargin(std::min(0.04f, std::max(smallest * 0.2f, 1e-4f)));
         state.shape = std::move(shape);
     } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
         const float s = std::max(scale.x, std::max(scale.y, scale.z));
-        state.shape = std::make_unique<btSphereShape>(std::max(std::fabs(sphere->radius()) * s, 1e-4f));
+        state.shape = std::make_unique<btSphereShape>(std::max(std::fabs(sphere->Radius()) * s, 1e-4f));
     } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
-        const int axis = std::clamp(capsule->direction(), 0, 2);
+        const int axis = std::clamp(capsule->Direction(), 0, 2);
         const float along = scale[axis];
         const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-        const float radius = std::max(std::fabs(capsule->radius()) * across, 1e-4f);
-        const float cylinder = std::max(std::fabs(capsule->height()) * along - 2 * radius, 0.0f);
+        const float radius = std::max(std::fabs(capsule->Radius()) * across, 1e-4f);
+        const float cylinder = std::max(std::fabs(capsule->Height()) * along - 2 * radius, 0.0f);
         if (axis == 0) state.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
         else if (axis == 2) state.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
         else state.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
     } else if (auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider)) {
-        const auto& mesh = meshCollider->sharedMesh();
+        const auto& mesh = meshCollider->SharedMesh();
         if (!mesh || mesh->vertices.empty()) {
             state.shape = std::make_unique<btEmptyShape>();
             return;
         }
         state.mesh = mesh;
-        const bool dynamicBody = state.body && !state.body->rigidbody->isKinematic();
-        if (meshCollider->convex() || dynamicBody) {
-            if (!meshCollider->convex())
-                Log::Warning("MeshCollider on '" + collider.gameObject().Name() +
+        const bool dynamicBody = state.body && !state.body->rigidbody->IsKinematic();
+        if (meshCollider->Convex() || dynamicBody) {
+            if (!meshCollider->Convex())
+                Log::Warning("MeshCollider on '" + collider.GetGameObject().Name() +
                              "' moves with a dynamic body: it collides as its convex hull");
             state.shape = HullOf(*mesh, lossyScale);
             return;
@@ -287,7 +287,7 @@ void Simulation::BuildShape(ColliderState& state, const Vector3& lossyScale) {
             state.meshIndices.insert(state.meshIndices.end(), {a, b, c});
         }
         if (dropped)
-            Log::Error("MeshCollider on '" + collider.gameObject().Name() +
+            Log::Error("MeshCollider on '" + collider.GetGameObject().Name() +
                        "' has triangles naming missing vertices; they are left out");
         if (state.meshIndices.empty()) {
             state.shape = std::make_unique<btEmptyShape>();
@@ -306,15 +306,15 @@ void Simulation::BuildShape(ColliderState& state, const Vector3& lossyScale) {
 void Simulation::RebuildCollider(ColliderState& state) {
     if (state.inWorld) world->removeCollisionObject(state.object.get());
     state.inWorld = false;
-    BuildShape(state, state.collider->transform().LossyScale());
+    BuildShape(state, state.collider->GetTransform().LossyScale());
     if (!state.object) state.object = std::make_unique<btCollisionObject>();
     btCollisionObject& object = *state.object;
     object.setCollisionShape(state.shape.get());
     object.setUserPointer(&state.tag);
     int flags = state.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    if (state.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (state.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object.setCollisionFlags(flags);
-    const PhysicMaterial& material = state.collider->material();
+    const PhysicMaterial& material = state.collider->Material();
     object.setFriction(material.dynamicFriction);
     object.setRestitution(material.bounciness);
     Vector3 position;
@@ -325,7 +325,7 @@ void Simulation::RebuildCollider(ColliderState& state) {
     state.lastRotation = rotation;
     world->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     // Solid static shapes rest like Bullet's own static bodies; moving ones and triggers stay awake.
-    if (state.body || state.collider->isTrigger()) object.forceActivationState(DISABLE_DEACTIVATION);
+    if (state.body || state.collider->IsTrigger()) object.forceActivationState(DISABLE_DEACTIVATION);
     else object.forceActivationState(ISLAND_SLEEPING);
     state.inWorld = true;
     state.dirty = false;
@@ -333,7 +333,7 @@ void Simulation::RebuildCollider(ColliderState& state) {
 
 void Simulation::RebuildBody(BodyState& state) {
     Rigidbody& rigidbody = *state.rigidbody;
-    const Transform& transform = rigidbody.transform();
+    const Transform& transform = rigidbody.GetTransform();
     TakeOut(state);
 
     const Vector3 position = transform.Position();
@@ -351,7 +351,7 @@ void Simulation::RebuildBody(BodyState& state) {
     const btTransform toLocal = frame.inverse();
 
     for (ColliderState* child : state.children) {
-        if (!child->shape) BuildShape(*child, child->collider->transform().LossyScale());
+        if (!child->shape) BuildShape(*child, child->collider->GetTransform().LossyScale());
         Vector3 p;
         Quaternion q;
         ShapePose(*child->collider, p, q);
@@ -397,7 +397,7 @@ void Simulation::RebuildBody(BodyState& state) {
     if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setCollisionFlags(flags);
     const PhysicMaterial& material =
-        state.children.empty() ? settings.defaultMaterial : state.children[0]->collider->material();
+        state.children.empty() ? settings.defaultMaterial : state.children[0]->collider->Material();
     body.setFriction(material.dynamicFriction);
     body.setRestitution(material.bounciness);
     const float sleepSpeed = std::sqrt(2.0f * std::max(rigidbody._sleepThreshold, 0.0f));
@@ -451,7 +451,7 @@ void Simulation::SetGravity() {
 void Simulation::SyncPoses() {
     Flush();
     for (auto& state : bodies) {
-        Transform& transform = state->transform();
+        Transform& transform = state->GetTransform();
         if (!transform.HasChanged()) continue;
         const Vector3 scale = transform.LossyScale();
         if (!(scale == state->lastScale)) {
@@ -474,10 +474,10 @@ void Simulation::SyncPoses() {
     // Colliders on child objects may move within their body.
     for (auto& state : bodies) {
         if (state->children.empty()) continue;
-        const Transform& own = state->transform();
+        const Transform& own = state->GetTransform();
         bool moved = false;
         for (ColliderState* child : state->children) {
-            const Transform& t = child->collider->transform();
+            const Transform& t = child->collider->GetTransform();
             if (&t == &own || !t.HasChanged()) continue;
             Vector3 p;
             Quaternion q;
@@ -494,7 +494,7 @@ void Simulation::SyncPoses() {
     if (structureDirty) Flush();
     for (auto& state : colliders) {
         if (!state->inWorld) continue;
-        const Transform& transform = state->collider->gameObject().transform();
+        const Transform& transform = state->collider->GetGameObject().GetTransform();
         if (!state->body && !transform.HasChanged()) continue;
         const Vector3 scale = transform.LossyScale();
         if (!(scale == state->lastScale)) {
@@ -557,7 +557,7 @@ void Simulation::AfterStep(float step) {
     for (auto& state : bodies) {
         Rigidbody& rb = *state->rigidbody;
         btRigidBody& body = *state->body;
-        Transform& transform = state->transform();
+        Transform& transform = state->GetTransform();
         if (rb._isKinematic) {
             if (rb._hasMovePosition || rb._hasMoveRotation) {
                 state->PoseOf(body.getWorldTransform(), state->lastPosition, state->lastRotation);
@@ -589,8 +589,8 @@ bool Simulation::MayTouch(const btCollisionObject& a, const btCollisionObject& b
     if (!tagA || !tagB) return true;  // query objects
     if (!tagA->body && !tagB->body) return false;
     if (tagA->body == tagB->body) return false;
-    const bool triggerA = tagA->collider && tagA->collider->collider->isTrigger();
-    const bool triggerB = tagB->collider && tagB->collider->collider->isTrigger();
+    const bool triggerA = tagA->collider && tagA->collider->collider->IsTrigger();
+    const bool triggerB = tagB->collider && tagB->collider->collider->IsTrigger();
     if (!triggerA && !triggerB) {
         auto dynamic = [](const ObjectTag* tag) {
             return tag->body && !tag->collider && !tag->body->rigidbody->_isKinematic;
@@ -598,8 +598,8 @@ bool Simulation::MayTouch(const btCollisionObject& a, const btCollisionObject& b
         if (!dynamic(tagA) && !dynamic(tagB)) return false;
     }
     auto layer = [](const ObjectTag* tag) {
-        return tag->collider ? tag->collider->collider->gameObject().Layer()
-                             : tag->body->rigidbody->gameObject().Layer();
+        return tag->collider ? tag->collider->collider->GetGameObject().Layer()
+                             : tag->body->rigidbody->GetGameObject().Layer();
     };
     return !settings.GetIgnoreLayerCollision(layer(tagA), layer(tagB));
 }
@@ -641,7 +641,7 @@ void Simulation::CollectPairs() {
             ColliderState* c0 = ColliderOf(o0, point.m_index0);
             ColliderState* c1 = ColliderOf(o1, point.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
-            const bool trigger = c0->collider->isTrigger() || c1->collider->isTrigger();
+            const bool trigger = c0->collider->IsTrigger() || c1->collider->IsTrigger();
             if (point.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
             PendingPoint entry;
             entry.trigger = trigger;

@@ -81,7 +81,7 @@ struct BodyState {
     Quaternion lastRotation;
     Vector3 lastScale;
     /// The body's transform (looked up through the object: an object's transform may be replaced).
-    Transform& transform() const;
+    Transform& GetTransform() const;
     int depth = 0;
     bool dirty = true;
     /// Built and live.

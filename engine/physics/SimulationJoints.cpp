@@ -154,7 +154,7 @@ void Simulation::RebuildJoint(JointState& state) {
     BodyState* a = own ? own->_state : nullptr;
     if (!a || !a->inWorld) return;
     BodyState* b = nullptr;
-    if (Rigidbody* connected = joint.connectedBody()) {
+    if (Rigidbody* connected = joint.ConnectedBody()) {
         b = connected->_state;
         if (!b || !b->inWorld || b == a) return;
         state.hadBody = true;
@@ -164,32 +164,32 @@ void Simulation::RebuildJoint(JointState& state) {
     state.a = a;
     state.b = b;
 
-    const Transform& ta = own->transform();
+    const Transform& ta = own->GetTransform();
     btTransform frameA;
     switch (state.kind) {
-        case JointKind::Hinge: frameA.setBasis(HingeBasis(joint.axis())); break;
+        case JointKind::Hinge: frameA.setBasis(HingeBasis(joint.Axis())); break;
         case JointKind::Character:
-            frameA.setBasis(Basis(joint.axis(), static_cast<CharacterJoint&>(joint).swingAxis()));
+            frameA.setBasis(Basis(joint.Axis(), static_cast<CharacterJoint&>(joint).SwingAxis()));
             break;
         case JointKind::Configurable:
-            frameA.setBasis(Basis(joint.axis(), static_cast<ConfigurableJoint&>(joint).secondaryAxis()));
+            frameA.setBasis(Basis(joint.Axis(), static_cast<ConfigurableJoint&>(joint).SecondaryAxis()));
             break;
-        default: frameA.setBasis(Basis(joint.axis(), Vector3::Up())); break;
+        default: frameA.setBasis(Basis(joint.Axis(), Vector3::Up())); break;
     }
-    frameA.setOrigin(ToBt(Vector3::Scale(ta.LossyScale(), joint.anchor()) - a->comOffset));
+    frameA.setOrigin(ToBt(Vector3::Scale(ta.LossyScale(), joint.Anchor()) - a->comOffset));
     const btTransform anchorFrame = a->body->getWorldTransform() * frameA;
     const btTransform bodyB = b ? b->body->getWorldTransform() : btTransform::getIdentity();
     if (!state.configured) {
         state.frameB = bodyB.inverse() * anchorFrame;
-        if (joint.autoConfigureConnectedAnchor()) {
+        if (joint.AutoConfigureConnectedAnchor()) {
             const Vector3 anchorWorld = FromBt(anchorFrame.getOrigin());
-            joint._connectedAnchor = b ? b->rigidbody->transform().InverseTransformPoint(anchorWorld) : anchorWorld;
+            joint._connectedAnchor = b ? b->rigidbody->GetTransform().InverseTransformPoint(anchorWorld) : anchorWorld;
         }
         state.configured = true;
     }
     if (b)
         state.frameB.setOrigin(
-            ToBt(Vector3::Scale(b->rigidbody->transform().LossyScale(), joint._connectedAnchor) - b->comOffset));
+            ToBt(Vector3::Scale(b->rigidbody->GetTransform().LossyScale(), joint._connectedAnchor) - b->comOffset));
     else
         state.frameB.setOrigin(ToBt(joint._connectedAnchor));
     state.pivotA = frameA.getOrigin();
@@ -201,12 +201,12 @@ void Simulation::RebuildJoint(JointState& state) {
         case JointKind::Hinge: {
             auto& hinge = static_cast<HingeJoint&>(joint);
             auto c = std::make_unique<btHingeConstraint>(rbA, rbB, frameA, state.frameB);
-            if (hinge.useLimits())
-                c->setLimit(Radians(hinge.limits().min), Radians(hinge.limits().max), 0.9f, 0.3f,
-                            1.0f - Mathf::Clamp01(hinge.limits().bounciness) * 0.5f);
-            if (hinge.useMotor())
-                c->enableAngularMotor(true, Radians(hinge.motor().targetVelocity),
-                                      hinge.motor().force * world->getSolverInfo().m_timeStep);
+            if (hinge.UseLimits())
+                c->setLimit(Radians(hinge.Limits().min), Radians(hinge.Limits().max), 0.9f, 0.3f,
+                            1.0f - Mathf::Clamp01(hinge.Limits().bounciness) * 0.5f);
+            if (hinge.UseMotor())
+                c->enableAngularMotor(true, Radians(hinge.Motor().targetVelocity),
+                                      hinge.Motor().force * world->getSolverInfo().m_timeStep);
             state.constraint = std::move(c);
             break;
         }
@@ -214,7 +214,7 @@ void Simulation::RebuildJoint(JointState& state) {
             state.constraint = std::make_unique<btFixedConstraint>(rbA, rbB, frameA, state.frameB);
             break;
         case JointKind::Spring:
-            if (b && !joint.enableCollision()) {
+            if (b && !joint.EnableCollision()) {
                 rbA.setIgnoreCollisionCheck(&rbB, true);
                 rbB.setIgnoreCollisionCheck(&rbA, true);
                 state.ignoringCollision = true;
@@ -225,43 +225,43 @@ void Simulation::RebuildJoint(JointState& state) {
             auto c = std::make_unique<btGeneric6DofSpring2Constraint>(rbA, rbB, frameA, state.frameB, RO_XYZ);
             c->setLinearLowerLimit(btVector3(0, 0, 0));
             c->setLinearUpperLimit(btVector3(0, 0, 0));
-            SetAngular(*c, 0, character.lowTwistLimit().limit, character.highTwistLimit().limit);
+            SetAngular(*c, 0, character.LowTwistLimit().limit, character.HighTwistLimit().limit);
             // The middle axis of the rotation order cannot pass ±90 degrees.
-            const float swing1 = std::min(std::fabs(character.swing1Limit().limit), 89.0f);
+            const float swing1 = std::min(std::fabs(character.Swing1Limit().limit), 89.0f);
             SetAngular(*c, 1, -swing1, swing1);
-            const float swing2 = std::fabs(character.swing2Limit().limit);
+            const float swing2 = std::fabs(character.Swing2Limit().limit);
             SetAngular(*c, 2, -swing2, swing2);
-            c->setBounce(3, character.lowTwistLimit().bounciness);
-            c->setBounce(4, character.swing1Limit().bounciness);
-            c->setBounce(5, character.swing2Limit().bounciness);
+            c->setBounce(3, character.LowTwistLimit().bounciness);
+            c->setBounce(4, character.Swing1Limit().bounciness);
+            c->setBounce(5, character.Swing2Limit().bounciness);
             state.constraint = std::move(c);
             break;
         }
         case JointKind::Configurable: {
             auto& cj = static_cast<ConfigurableJoint&>(joint);
             auto c = std::make_unique<btGeneric6DofSpring2Constraint>(rbA, rbB, frameA, state.frameB, RO_XYZ);
-            const float linear = std::fabs(cj.linearLimit().limit);
-            SetMotion(*c, 0, cj.xMotion(), -linear, linear, false);
-            SetMotion(*c, 1, cj.yMotion(), -linear, linear, false);
-            SetMotion(*c, 2, cj.zMotion(), -linear, linear, false);
-            SetMotion(*c, 3, cj.angularXMotion(), cj.lowAngularXLimit().limit, cj.highAngularXLimit().limit, true);
-            const float y = std::min(std::fabs(cj.angularYLimit().limit), 89.0f);
-            SetMotion(*c, 4, cj.angularYMotion(), -y, y, true);
-            const float z = std::fabs(cj.angularZLimit().limit);
-            SetMotion(*c, 5, cj.angularZMotion(), -z, z, true);
-            SetDrive(*c, 0, cj.xDrive(), cj.targetPosition().x, cj.targetVelocity().x);
-            SetDrive(*c, 1, cj.yDrive(), cj.targetPosition().y, cj.targetVelocity().y);
-            SetDrive(*c, 2, cj.zDrive(), cj.targetPosition().z, cj.targetVelocity().z);
-            SetDrive(*c, 3, cj.angularXDrive(), 0, 0);
-            SetDrive(*c, 4, cj.angularYZDrive(), 0, 0);
-            SetDrive(*c, 5, cj.angularYZDrive(), 0, 0);
+            const float linear = std::fabs(cj.LinearLimit().limit);
+            SetMotion(*c, 0, cj.XMotion(), -linear, linear, false);
+            SetMotion(*c, 1, cj.YMotion(), -linear, linear, false);
+            SetMotion(*c, 2, cj.ZMotion(), -linear, linear, false);
+            SetMotion(*c, 3, cj.AngularXMotion(), cj.LowAngularXLimit().limit, cj.HighAngularXLimit().limit, true);
+            const float y = std::min(std::fabs(cj.AngularYLimit().limit), 89.0f);
+            SetMotion(*c, 4, cj.AngularYMotion(), -y, y, true);
+            const float z = std::fabs(cj.AngularZLimit().limit);
+            SetMotion(*c, 5, cj.AngularZMotion(), -z, z, true);
+            SetDrive(*c, 0, cj.XDrive(), cj.TargetPosition().x, cj.TargetVelocity().x);
+            SetDrive(*c, 1, cj.YDrive(), cj.TargetPosition().y, cj.TargetVelocity().y);
+            SetDrive(*c, 2, cj.ZDrive(), cj.TargetPosition().z, cj.TargetVelocity().z);
+            SetDrive(*c, 3, cj.AngularXDrive(), 0, 0);
+            SetDrive(*c, 4, cj.AngularYZDrive(), 0, 0);
+            SetDrive(*c, 5, cj.AngularYZDrive(), 0, 0);
             state.constraint = std::move(c);
             break;
         }
     }
     state.constraint->setJointFeedback(&state.feedback);
     state.constraint->enableFeedback(true);
-    world->addConstraint(state.constraint.get(), b && !joint.enableCollision());
+    world->addConstraint(state.constraint.get(), b && !joint.EnableCollision());
     rbA.activate();
     if (b) rbB.activate();
 }
@@ -271,14 +271,14 @@ void Simulation::ApplyJointForces(JointState& state, float step) {
     btRigidBody& a = *state.a->body;
     if (btHingeConstraint* hinge = HingeOf(state)) {
         auto& joint = static_cast<HingeJoint&>(*state.joint);
-        if (joint.useMotor()) hinge->setMaxMotorImpulse(joint.motor().force * step);
-        if (!joint.useSpring()) return;
+        if (joint.UseMotor()) hinge->setMaxMotorImpulse(joint.Motor().force * step);
+        if (!joint.UseSpring()) return;
         btRigidBody& b = hinge->getRigidBodyB();
         const btVector3 axis = HingeAxis(*hinge);
         const float sign = HingeSign(*hinge);
         const float angle = hinge->getHingeAngle();
         const float speed = sign * (b.getAngularVelocity() - a.getAngularVelocity()).dot(axis);
-        const JointSpring& spring = joint.spring();
+        const JointSpring& spring = joint.Spring();
         const float torque = spring.spring * (Radians(spring.targetPosition) - angle) - spring.damper * speed;
         const btVector3 impulse = axis * (sign * torque * step);
         if (!b.isStaticOrKinematicObject()) b.applyTorqueImpulse(impulse), b.activate();
@@ -292,8 +292,8 @@ void Simulation::ApplyJointForces(JointState& state, float step) {
     const btVector3 pb = b ? b->getWorldTransform() * state.pivotB : state.pivotB;
     const btVector3 d = pb - pa;
     const float distance = d.length();
-    const float low = std::max(joint.minDistance() - joint.tolerance(), 0.0f);
-    const float high = std::max(joint.maxDistance(), joint.minDistance()) + joint.tolerance();
+    const float low = std::max(joint.MinDistance() - joint.Tolerance(), 0.0f);
+    const float high = std::max(joint.MaxDistance(), joint.MinDistance()) + joint.Tolerance();
     float excess = 0;
     if (distance > high) excess = distance - high;
     else if (distance < low) excess = distance - low;
@@ -303,7 +303,7 @@ void Simulation::ApplyJointForces(JointState& state, float step) {
     const btVector3 ra = pa - a.getCenterOfMassPosition();
     const btVector3 va = a.getVelocityInLocalPoint(ra);
     const btVector3 vb = b ? b->getVelocityInLocalPoint(pb - b->getCenterOfMassPosition()) : btVector3(0, 0, 0);
-    const float force = joint.spring() * excess + joint.damper() * (vb - va).dot(direction);
+    const float force = joint.Spring() * excess + joint.Damper() * (vb - va).dot(direction);
     const btVector3 impulse = direction * (force * step);
     state.lastForce = FromBt(direction * force);
     if (!a.isStaticOrKinematicObject()) a.applyImpulse(impulse, ra), a.activate();
@@ -318,14 +318,14 @@ void Simulation::CheckBreaks() {
             state->lastTorque = FromBt(state->feedback.m_appliedTorqueBodyA);
         }
         const Joint& joint = *state->joint;
-        if (state->lastForce.Magnitude() <= joint.breakForce() && state->lastTorque.Magnitude() <= joint.breakTorque())
+        if (state->lastForce.Magnitude() <= joint.BreakForce() && state->lastTorque.Magnitude() <= joint.BreakTorque())
             continue;
         RemoveConstraint(*state);
         state->a = state->b = nullptr;
         state->broken = true;
         brokenJoints.emplace_back(state->joint);
-        brokenForces.push_back(state->lastForce.Magnitude() > joint.breakForce() ? joint.breakForce()
-                                                                                  : joint.breakTorque());
+        brokenForces.push_back(state->lastForce.Magnitude() > joint.BreakForce() ? joint.BreakForce()
+                                                                                  : joint.BreakTorque());
     }
 }
 

@@ -11,8 +11,8 @@ namespace {
 const PhysicMaterial* MaterialOf(const btCollisionObject* object) {
     auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
     if (!tag) return nullptr;
-    if (tag->collider) return &tag->collider->collider->material();
-    if (tag->body && !tag->body->children.empty()) return &tag->body->children[0]->collider->material();
+    if (tag->collider) return &tag->collider->collider->Material();
+    if (tag->body && !tag->body->children.empty()) return &tag->body->children[0]->collider->Material();
     return nullptr;
 }
 

@@ -1,12 +1,7 @@
 #include "engine/physics/SphereCollider.h"
 
-#include "engine/core/ComponentTypes.h"
 
 namespace engine {
-
-namespace {
-const bool registered = (ComponentTypes::Register<SphereCollider>("SphereCollider"), true);
-}
 
 void SphereCollider::SetRadius(float radius) {
     _radius = radius;

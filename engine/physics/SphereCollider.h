@@ -6,7 +6,7 @@ namespace engine {
 
 class SphereCollider : public CenteredCollider {
 public:
-    float radius() const { return _radius; }
+    float Radius() const { return _radius; }
     void SetRadius(float radius);
 
     template <class V>

@@ -8,15 +8,15 @@ namespace engine {
 /// (widened by `tolerance`), with force spring·excess, damped along the line between them.
 class SpringJoint : public Joint {
 public:
-    float spring() const { return _spring; }
+    float Spring() const { return _spring; }
     void SetSpring(float spring) { _spring = spring; }
-    float damper() const { return _damper; }
+    float Damper() const { return _damper; }
     void SetDamper(float damper) { _damper = damper; }
-    float minDistance() const { return _minDistance; }
+    float MinDistance() const { return _minDistance; }
     void SetMinDistance(float distance) { _minDistance = distance; }
-    float maxDistance() const { return _maxDistance; }
+    float MaxDistance() const { return _maxDistance; }
     void SetMaxDistance(float distance) { _maxDistance = distance; }
-    float tolerance() const { return _tolerance; }
+    float Tolerance() const { return _tolerance; }
     void SetTolerance(float tolerance) { _tolerance = tolerance; }
 
     template <class V>

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -12,8 +11,6 @@
 namespace engine {
 
 namespace {
-
-const bool registered = (ComponentTypes::Register<Camera>("Camera"), true);
 
 /// Enabled cameras in the order they were enabled.
 std::vector<Ref<Camera>>& EnabledCameras() {
@@ -28,7 +25,7 @@ void Prune() { std::erase_if(EnabledCameras(), [](const Ref<Camera>& c) { return
 Camera* Camera::Main() {
     Prune();
     for (const Ref<Camera>& camera : EnabledCameras())
-        if (camera->gameObject().CompareTag("MainCamera")) return camera.Get();
+        if (camera->GetGameObject().CompareTag("MainCamera")) return camera.Get();
     return nullptr;
 }
 
@@ -36,7 +33,7 @@ std::vector<Camera*> Camera::AllCameras() {
     Prune();
     std::vector<Camera*> cameras;
     for (const Ref<Camera>& camera : EnabledCameras()) cameras.push_back(camera.Get());
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
     return cameras;
 }
 
@@ -55,39 +52,39 @@ void Camera::OnDisable() {
     std::erase_if(EnabledCameras(), [this](const Ref<Camera>& c) { return !c || c.Get() == this; });
 }
 
-Rect Camera::pixelRect() const {
+Rect Camera::PixelRect() const {
     const float width = static_cast<float>(DeviceFacts::ScreenWidth());
     const float height = static_cast<float>(DeviceFacts::ScreenHeight());
     return {_rect.x * width, _rect.y * height, _rect.width * width, _rect.height * height};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::PixelWidth() const { return static_cast<int>(std::lround(PixelRect().width)); }
+int Camera::PixelHeight() const { return static_cast<int>(std::lround(PixelRect().height)); }
 
-float Camera::aspect() const {
-    const Rect pixels = pixelRect();
+float Camera::Aspect() const {
+    const Rect pixels = PixelRect();
     return pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
 }
 
 Matrix4x4 Camera::WorldToCameraMatrix() const {
-    return Matrix4x4::TRS(transform().Position(), transform().Rotation(), Vector3::One()).Inverse();
+    return Matrix4x4::TRS(GetTransform().Position(), GetTransform().Rotation(), Vector3::One()).Inverse();
 }
 
 Matrix4x4 Camera::ProjectionMatrix() const {
     if (_orthographic) {
-        const float halfWidth = _orthographicSize * aspect();
+        const float halfWidth = _orthographicSize * Aspect();
         return Matrix4x4::Ortho(-halfWidth, halfWidth, -_orthographicSize, _orthographicSize, _nearClipPlane,
                                 _farClipPlane);
     }
-    return Matrix4x4::Perspective(_fieldOfView, aspect(), _nearClipPlane, _farClipPlane);
+    return Matrix4x4::Perspective(_fieldOfView, Aspect(), _nearClipPlane, _farClipPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
-    const Vector3 local = Quaternion::Inverse(transform().Rotation()) * (position - transform().Position());
+    const Vector3 local = Quaternion::Inverse(GetTransform().Rotation()) * (position - GetTransform().Position());
     const float depth = local.z;
     float halfHeight = _orthographicSize;
     if (!_orthographic) halfHeight = std::tan(_fieldOfView * Mathf::Deg2Rad * 0.5f) * depth;
-    const float halfWidth = halfHeight * aspect();
+    const float halfWidth = halfHeight * Aspect();
     if (halfHeight == 0) return {0.5f, 0.5f, depth};
     return {0.5f + local.x / (2 * halfWidth), 0.5f + local.y / (2 * halfHeight), depth};
 }
@@ -96,20 +93,20 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& position) const {
     const float depth = position.z;
     float halfHeight = _orthographicSize;
     if (!_orthographic) halfHeight = std::tan(_fieldOfView * Mathf::Deg2Rad * 0.5f) * depth;
-    const float halfWidth = halfHeight * aspect();
+    const float halfWidth = halfHeight * Aspect();
     const Vector3 local((position.x * 2 - 1) * halfWidth, (position.y * 2 - 1) * halfHeight, depth);
-    return transform().Position() + transform().Rotation() * local;
+    return GetTransform().Position() + GetTransform().Rotation() * local;
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const {
-    const Rect pixels = pixelRect();
+    const Rect pixels = PixelRect();
     const float x = pixels.width > 0 ? (position.x - pixels.x) / pixels.width : 0;
     const float y = pixels.height > 0 ? (position.y - pixels.y) / pixels.height : 0;
     return {x, y, position.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {
-    const Rect pixels = pixelRect();
+    const Rect pixels = PixelRect();
     return {pixels.x + position.x * pixels.width, pixels.y + position.y * pixels.height, position.z};
 }
 
@@ -123,12 +120,18 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const {
 
 Ray Camera::ViewportPointToRay(const Vector3& position) const {
     const Vector3 origin = ViewportToWorldPoint({position.x, position.y, _nearClipPlane});
-    if (_orthographic) return Ray(origin, transform().Forward());
-    return Ray(origin, origin - transform().Position());
+    if (_orthographic) return Ray(origin, GetTransform().Forward());
+    return Ray(origin, origin - GetTransform().Position());
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& position) const {
     return ViewportPointToRay(ScreenToViewportPoint(position));
+}
+
+bool Camera::MainScreenPointToRay(const Vector3& position, Ray& ray) {
+    const Camera* camera = Main();
+    if (camera) ray = camera->ScreenPointToRay(position);
+    return camera != nullptr;
 }
 
 Vector3 Camera::WorldToCanvasPoint(const Camera& sceneCamera, const Camera& canvasCamera, const Vector3& worldPoint,

@@ -29,40 +29,40 @@ public:
     /// `out` has room (the drawing layer asks each frame).
     static void GetAllCameras(std::vector<Camera*>& out);
 
-    bool orthographic() const { return _orthographic; }
+    bool Orthographic() const { return _orthographic; }
     void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
     /// Half the view's height in world units, for orthographic cameras.
-    float orthographicSize() const { return _orthographicSize; }
+    float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
     /// Vertical, in degrees, for perspective cameras.
-    float fieldOfView() const { return _fieldOfView; }
+    float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
-    float nearClipPlane() const { return _nearClipPlane; }
+    float NearClipPlane() const { return _nearClipPlane; }
     void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
-    float farClipPlane() const { return _farClipPlane; }
+    float FarClipPlane() const { return _farClipPlane; }
     void SetFarClipPlane(float distance) { _farClipPlane = distance; }
     /// Cameras draw in order of depth, lowest first.
-    float depth() const { return _depth; }
+    float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
     /// Layers this camera draws (bit per layer).
-    int cullingMask() const { return _cullingMask; }
+    int CullingMask() const { return _cullingMask; }
     void SetCullingMask(int mask) { _cullingMask = mask; }
     bool Renders(int layer) const { return layer >= 0 && layer < 32 && (_cullingMask & (1 << layer)) != 0; }
-    CameraClearFlags clearFlags() const { return _clearFlags; }
+    CameraClearFlags ClearFlags() const { return _clearFlags; }
     void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
-    const Color& backgroundColor() const { return _backgroundColor; }
+    const Color& BackgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(const Color& color) { _backgroundColor = color; }
     /// The part of the screen it draws to, normalised.
-    const Rect& rect() const { return _rect; }
+    const Rect& GetRect() const { return _rect; }
     void SetRect(const Rect& rect) { _rect = rect; }
-    RenderTexture* targetTexture() const { return _targetTexture; }
+    RenderTexture* TargetTexture() const { return _targetTexture; }
     void SetTargetTexture(RenderTexture* texture) { _targetTexture = texture; }
 
     /// The camera's rect in screen pixels (the screen from DeviceFacts).
-    Rect pixelRect() const;
-    int pixelWidth() const;
-    int pixelHeight() const;
-    float aspect() const;
+    Rect PixelRect() const;
+    int PixelWidth() const;
+    int PixelHeight() const;
+    float Aspect() const;
 
     /// Camera space: x right, y up, z forward (the camera's local axes, without scale).
     Matrix4x4 WorldToCameraMatrix() const;
@@ -78,6 +78,8 @@ public:
     /// From the near plane through the point (perspective: away from the eye; orthographic:
     /// along the forward axis).
     Ray ScreenPointToRay(const Vector3& position) const;
+    /// The main camera's ray through `position`; false when there is no main camera.
+    static bool MainScreenPointToRay(const Vector3& position, Ray& ray);
     Ray ViewportPointToRay(const Vector3& position) const;
 
     /// Where a world point seen by `sceneCamera` lies for `canvasCamera`, on its plane at

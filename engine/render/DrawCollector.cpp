@@ -15,9 +15,9 @@ DrawItem& DrawCollector::Add(const Component& owner, const Material* material, i
     DrawItem& item = _frame.Items.emplace_back();
     item.Owner = &owner;
     item.material = material;
-    item.Layer = owner.gameObject().Layer();
+    item.Layer = owner.GetGameObject().Layer();
     item.SortingOrder = sortingOrder;
-    item.Centre = owner.transform().Position();
+    item.Centre = owner.GetTransform().Position();
     if (material) {
         item.Queue = material->RenderQueue;
         item.Blended = material->IsTransparent();

@@ -1,13 +1,9 @@
 #include "engine/render/LineRenderer.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawCollector.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<LineRenderer>("LineRenderer"), true);
-}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index >= 0 && index < PositionCount()) _positions[static_cast<size_t>(index)] = position;
@@ -23,7 +19,7 @@ void LineRenderer::Collect(DrawCollector& collector) {
     _points.resize(n);
     _widths.resize(n);
     _colors.resize(n);
-    const Matrix4x4 toWorld = UseWorldSpace ? Matrix4x4::Identity() : transform().LocalToWorldMatrix();
+    const Matrix4x4 toWorld = UseWorldSpace ? Matrix4x4::Identity() : GetTransform().LocalToWorldMatrix();
     Vector3 centre;
     for (size_t i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(n - 1);

@@ -1,16 +1,11 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/MeshFilter.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<MeshFilter>("MeshFilter"),
-                         ComponentTypes::Register<MeshRenderer>("MeshRenderer"), true);
-}
 
 Mesh& MeshFilter::GetMesh() {
     if (!_owned) {
@@ -25,7 +20,7 @@ const Mesh* MeshRenderer::DrawnMesh() const {
     return filter ? filter->SharedMesh().get() : nullptr;
 }
 
-Matrix4x4 MeshRenderer::ModelMatrix() const { return transform().LocalToWorldMatrix(); }
+Matrix4x4 MeshRenderer::ModelMatrix() const { return GetTransform().LocalToWorldMatrix(); }
 
 void MeshRenderer::Collect(DrawCollector& collector) {
     const Mesh* mesh = DrawnMesh();

@@ -1,6 +1,5 @@
 #include "engine/render/Outline.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/Mesh.h"
@@ -8,7 +7,6 @@
 
 namespace engine {
 namespace {
-const bool registered = (ComponentTypes::Register<Outline>("Outline"), true);
 
 const Material& OutlineMaterial() {
     static const Material material("Outline");

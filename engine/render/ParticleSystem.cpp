@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/render/DrawCollector.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<ParticleSystem>("ParticleSystem")
-                             .Op("Play", &ParticleSystem::Play)
-                             .Op("Stop", &ParticleSystem::Stop),
-                         true);
-}
 
 // Its own generator, so that particles never shift the game's random sequence.
 float ParticleSystem::NextUnit() {
@@ -41,8 +34,8 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() { _playing = false; }
 
 void ParticleSystem::Emit(int count) {
-    const Vector3 origin = transform().Position();
-    const Quaternion rotation = transform().Rotation();
+    const Vector3 origin = GetTransform().Position();
+    const Quaternion rotation = GetTransform().Rotation();
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < MaxParticles; ++i) {
         const float tilt = ConeAngle * Mathf::Deg2Rad * std::sqrt(NextUnit());
         const float turn = 2 * Mathf::PI * NextUnit();

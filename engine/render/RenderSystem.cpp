@@ -8,6 +8,7 @@
 #include "engine/platform/DeviceFacts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawCollector.h"
+#include "engine/render/DrawSource.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -56,15 +57,15 @@ RenderView RenderSystem::ViewOf(const Camera& camera) {
     RenderView view;
     view.View = camera.WorldToCameraMatrix();
     view.Projection = camera.ProjectionMatrix();
-    view.Position = camera.transform().Position();
-    view.Depth = camera.depth();
-    view.CullingMask = static_cast<std::uint32_t>(camera.cullingMask());
-    const CameraClearFlags clear = camera.clearFlags();
+    view.Position = camera.GetTransform().Position();
+    view.Depth = camera.Depth();
+    view.CullingMask = static_cast<std::uint32_t>(camera.CullingMask());
+    const CameraClearFlags clear = camera.ClearFlags();
     view.ClearColorBuffer = clear == CameraClearFlags::SolidColor || clear == CameraClearFlags::Skybox;
     view.ClearDepthBuffer = clear != CameraClearFlags::Nothing;
-    view.ClearColor = camera.backgroundColor();
-    view.Viewport = camera.rect();
-    view.Target = camera.targetTexture();
+    view.ClearColor = camera.BackgroundColor();
+    view.Viewport = camera.GetRect();
+    view.Target = camera.TargetTexture();
     return view;
 }
 
@@ -99,7 +100,7 @@ void RenderSystem::BuildFrame() {
     DrawCollector collector(_frame);
     for (Renderer* renderer : _renderers) renderer->Collect(collector);
     const Vector2 screen(static_cast<float>(DeviceFacts::ScreenWidth()), static_cast<float>(DeviceFacts::ScreenHeight()));
-    _ui.Collect(collector, screen);
+    for (DrawSource* source : DrawSource::All()) source->Collect(collector, screen);
 
     GatherViews();
     bool anyOverlay = false;
@@ -117,7 +118,7 @@ void RenderSystem::BuildFrame() {
         SortView(list);
     }
     if (!anyOverlay) return;
-    // Screen-space UI: screen pixels from the lower left, over every camera.
+    // Overlay draws (screen-space UI): screen pixels from the lower left, over every camera.
     ViewDrawList& overlay = NextList();
     overlay.View = RenderView();
     overlay.View.Projection = Matrix4x4::Ortho(0, std::max(screen.x, 1.0f), 0, std::max(screen.y, 1.0f), -1000, 1000);

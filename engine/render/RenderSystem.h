@@ -6,16 +6,15 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/UiDrawer.h"
 
 namespace engine {
 
 class Camera;
 class Renderer;
 
-/// Draws the frame: collects every enabled renderer's and UI graphic's draws once, sorts them
-/// per view into draw lists (the cameras', then an overlay view for screen-space UI), and hands
-/// the frame to the back end. The storage is kept from frame to frame,
+/// Draws the frame: collects every enabled renderer's and every draw source's draws once, sorts
+/// them per view into draw lists (the cameras', then an overlay view for the overlay draws), and
+/// hands the frame to the back end. The storage is kept from frame to frame,
 /// so a steady scene builds its lists without touching the heap.
 class RenderSystem final : public FrameSystem {
 public:
@@ -54,7 +53,6 @@ private:
     std::vector<RenderView> _fallbackViews;
     std::vector<Camera*> _cameras;
     std::vector<RenderView> _views;
-    UiDrawer _ui;
     DrawFrame _frame;
 };
 

@@ -1,12 +1,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer"), true);
-}
 
 int SkinnedMeshRenderer::AddBlendShape(Vector3 scaleAtFull) {
     _shapeScales.push_back(scaleAtFull);
@@ -34,7 +30,7 @@ Vector3 SkinnedMeshRenderer::BlendScale() const {
 }
 
 Matrix4x4 SkinnedMeshRenderer::ModelMatrix() const {
-    return transform().LocalToWorldMatrix() * Matrix4x4::Scale(BlendScale());
+    return GetTransform().LocalToWorldMatrix() * Matrix4x4::Scale(BlendScale());
 }
 
 }  // namespace engine

@@ -1,13 +1,11 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
 namespace {
-const bool registered = (ComponentTypes::Register<SpriteRenderer>("SpriteRenderer"), true);
 
 // Sprites without a material of their own are drawn unlit and blended.
 const Material& DefaultSpriteMaterial() {
@@ -30,7 +28,7 @@ void SpriteRenderer::Collect(DrawCollector& collector) {
     const Vector3 offset((0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0);
     const Vector3 scale(size.x * (FlipX ? -1.0f : 1.0f), size.y * (FlipY ? -1.0f : 1.0f), 1);
     item.mesh = Mesh::Primitive(PrimitiveType::Quad).get();
-    item.Model = transform().LocalToWorldMatrix() * Matrix4x4::TRS(offset, Quaternion::Identity(), scale);
+    item.Model = GetTransform().LocalToWorldMatrix() * Matrix4x4::TRS(offset, Quaternion::Identity(), scale);
     item.Centre = item.Model.GetPosition();
     item.texture = _sprite->texture ? _sprite->texture.get() : item.texture;
     item.UvRect = _sprite->UvRect();

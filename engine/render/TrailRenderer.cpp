@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawCollector.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<TrailRenderer>("TrailRenderer"), true);
-}
 
 void TrailRenderer::Awake() { _points.reserve(static_cast<size_t>(std::max(MaxPoints, 2))); }
 
@@ -18,7 +14,7 @@ void TrailRenderer::LateUpdate() {
     const float now = static_cast<float>(World::Current().Time().GameTime);
     const auto expired = std::find_if(_points.begin(), _points.end(), [&](const Point& p) { return now - p.Born <= Time; });
     _points.erase(_points.begin(), expired);
-    const Vector3 here = transform().Position();
+    const Vector3 here = GetTransform().Position();
     if (_points.empty() || Vector3::Distance(_points.back().Position, here) >= MinVertexDistance) {
         if (static_cast<int>(_points.size()) >= std::max(MaxPoints, 2)) _points.erase(_points.begin());
         _points.push_back({here, now});
@@ -34,7 +30,7 @@ void TrailRenderer::Collect(DrawCollector& collector) {
     _colors.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const bool head = i + 1 == n;
-        _positions[i] = head ? transform().Position() : _points[i].Position;
+        _positions[i] = head ? GetTransform().Position() : _points[i].Position;
         // 0 at the head, 1 where a point is about to expire.
         const float age = head ? 0.0f : std::clamp((now - _points[i].Born) / Time, 0.0f, 1.0f);
         _widths[i] = StartWidth + (EndWidth - StartWidth) * age;

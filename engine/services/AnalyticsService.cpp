@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/services/ServiceScheduler.h"
 #include "engine/services/ServicesJournal.h"
 #include "engine/services/ServicesSettings.h"

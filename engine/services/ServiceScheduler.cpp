@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/World.h"
-#include "engine/platform/MainThreadQueue.h"
 
 namespace engine {
 

@@ -1,12 +1,8 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<Button>("Button").Op("Press", &Button::Press), true);
-}  // namespace
 
 void Button::Press() {
     if (IsActiveAndEnabled() && IsInteractable()) onClick.Invoke();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/DeviceFacts.h"
@@ -12,7 +11,6 @@
 
 namespace engine {
 namespace {
-const bool registered = (ComponentTypes::Register<Canvas>("Canvas"), true);
 
 std::vector<Canvas*>& EnabledCanvases() {
     static std::vector<Canvas*> canvases;
@@ -28,7 +26,7 @@ void Canvas::RefreshAll() {
 
 void Canvas::Awake() {
     // A canvas lays out its tree as rectangles.
-    RectTransform::Ensure(gameObject());
+    RectTransform::Ensure(GetGameObject());
 }
 
 void Canvas::OnEnable() {
@@ -39,7 +37,7 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 
-RectTransform& Canvas::Rect() const { return static_cast<RectTransform&>(transform()); }
+RectTransform& Canvas::Rect() const { return static_cast<RectTransform&>(GetTransform()); }
 
 int Canvas::SortingOrder() const {
     if (IsRootCanvas() || _overrideSorting) return _sortingOrder;
@@ -47,14 +45,14 @@ int Canvas::SortingOrder() const {
 }
 
 bool Canvas::IsRootCanvas() const {
-    Transform* parent = transform().Parent();
-    return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
+    Transform* parent = GetTransform().Parent();
+    return !parent || !parent->GetGameObject().GetComponentInParent<Canvas>();
 }
 
 Canvas& Canvas::RootCanvas() {
     Canvas* root = this;
-    for (Transform* t = transform().Parent(); t; t = t->Parent())
-        if (Canvas* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
+    for (Transform* t = GetTransform().Parent(); t; t = t->Parent())
+        if (Canvas* canvas = t->GetGameObject().GetComponent<Canvas>()) root = canvas;
     return *root;
 }
 
@@ -82,7 +80,7 @@ void Canvas::Refresh() { Fit(false); }
 
 void Canvas::Fit(bool force) {
     if (_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
     if (!rect) return;
     const Vector2 screen(static_cast<float>(DeviceFacts::ScreenWidth()), static_cast<float>(DeviceFacts::ScreenHeight()));
     if (!force && screen == _fittedScreen) return;

@@ -1,18 +1,14 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<CanvasGroup>("CanvasGroup"), true);
-}  // namespace
 
 template <class Visit>
 void CanvasGroup::ForEachGroup(const Transform& node, Visit visit) {
     for (const Transform* t = &node; t; t = t->Parent()) {
-        const CanvasGroup* group = t->gameObject().GetComponent<CanvasGroup>();
+        const CanvasGroup* group = t->GetGameObject().GetComponent<CanvasGroup>();
         if (!group) continue;
         if (!visit(*group) || group->_ignoreParentGroups) return;
     }

@@ -1,18 +1,14 @@
 #include "engine/ui/ContentSizeFitter.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter"), true);
-}  // namespace
 
 void ContentSizeFitter::Awake() {
-    RectTransform::Ensure(gameObject());
+    RectTransform::Ensure(GetGameObject());
 }
 
 void ContentSizeFitter::SetDirty() {
@@ -28,7 +24,7 @@ void ContentSizeFitter::SetFit(FitMode horizontal, FitMode vertical) {
 void ContentSizeFitter::SetLayout(int axis) {
     const FitMode fit = axis == 0 ? _horizontalFit : _verticalFit;
     if (fit == FitMode::Unconstrained) return;
-    auto& rect = static_cast<RectTransform&>(transform());
+    auto& rect = static_cast<RectTransform&>(GetTransform());
     const LayoutSizes sizes = LayoutUtility::GetSizes(rect, axis);
     rect.SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis),
                                    fit == FitMode::MinSize ? sizes.Min : sizes.Preferred);

@@ -1,13 +1,9 @@
 #include "engine/ui/Dropdown.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<Dropdown>("Dropdown").Op("SetValue", &Dropdown::SetValue), true);
-}  // namespace
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) _options.push_back({text, {}});

@@ -21,7 +21,7 @@ std::array<int, 12> HierarchyKey(const Transform& node) {
     for (const Transform* t = &node; t && depth < 12; t = t->Parent()) chain[depth++] = t;
     for (int i = 0; i < depth; ++i) {
         const Transform* t = chain[depth - 1 - i];
-        path[static_cast<size_t>(i)] = t->Parent() ? t->GetSiblingIndex() : t->gameObject().InstanceId();
+        path[static_cast<size_t>(i)] = t->Parent() ? t->GetSiblingIndex() : t->GetGameObject().InstanceId();
     }
     return path;
 }
@@ -157,19 +157,19 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* entered) {
     if (old == entered) return;
     const Ref<GameObject> oldRef(old), enteredRef(entered);
     // Exits from the old object up to the first ancestor the new one shares.
-    for (Transform* t = old ? &old->transform() : nullptr;
-         t && !IsAncestorOrSelf(t, enteredRef ? &enteredRef->transform() : nullptr);) {
+    for (Transform* t = old ? &old->GetTransform() : nullptr;
+         t && !IsAncestorOrSelf(t, enteredRef ? &enteredRef->GetTransform() : nullptr);) {
         Ref<Transform> next(t->Parent());
-        Execute<IPointerExitHandler>(&t->gameObject(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        Execute<IPointerExitHandler>(&t->GetGameObject(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
         t = next.Get();
     }
     // An exit handler may have destroyed either object.
     entered = enteredRef.Get();
     data.PointerEnter.Reset(entered);
-    const Transform* oldTransform = oldRef ? &oldRef->transform() : nullptr;
-    for (Transform* t = entered ? &entered->transform() : nullptr; t && !IsAncestorOrSelf(t, oldTransform);) {
+    const Transform* oldTransform = oldRef ? &oldRef->GetTransform() : nullptr;
+    for (Transform* t = entered ? &entered->GetTransform() : nullptr; t && !IsAncestorOrSelf(t, oldTransform);) {
         Ref<Transform> next(t->Parent());
-        Execute<IPointerEnterHandler>(&t->gameObject(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        Execute<IPointerEnterHandler>(&t->GetGameObject(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
         t = next.Get();
     }
 }
@@ -189,12 +189,12 @@ void EventSystem::CollectCanvases() {
     // Drawn first is hit last: low sorting orders, then earlier in the hierarchy.
     std::stable_sort(_roots.begin(), _roots.end(), [](Canvas* a, Canvas* b) {
         if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
-        return HierarchyKey(a->transform()) < HierarchyKey(b->transform());
+        return HierarchyKey(a->GetTransform()) < HierarchyKey(b->GetTransform());
     });
 }
 
 void EventSystem::WalkGraphics(Transform& node, Vector2 point, int& depth, std::vector<RaycastResult>& out) {
-    GameObject& object = node.gameObject();
+    GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
@@ -212,7 +212,7 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& ou
     out.clear();
     CollectCanvases();
     int depth = 0;
-    for (Canvas* canvas : _roots) WalkGraphics(canvas->transform(), screenPoint, depth, out);
+    for (Canvas* canvas : _roots) WalkGraphics(canvas->GetTransform(), screenPoint, depth, out);
     std::stable_sort(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.SortingOrder != b.SortingOrder) return a.SortingOrder > b.SortingOrder;
         return a.Depth > b.Depth;

@@ -76,9 +76,9 @@ private:
 
 template <class T>
 GameObject* EventSystem::GetEventHandler(GameObject* start) {
-    for (Transform* t = start ? &start->transform() : nullptr; t; t = t->Parent()) {
-        for (const auto& component : t->gameObject().Components())
-            if (dynamic_cast<T*>(component.get()) && component->IsActiveAndEnabled()) return &t->gameObject();
+    for (Transform* t = start ? &start->GetTransform() : nullptr; t; t = t->Parent()) {
+        for (const auto& component : t->GetGameObject().Components())
+            if (dynamic_cast<T*>(component.get()) && component->IsActiveAndEnabled()) return &t->GetGameObject();
     }
     return nullptr;
 }

@@ -7,15 +7,15 @@
 namespace engine {
 
 void Graphic::Awake() {
-    RectTransform::Ensure(gameObject());
+    RectTransform::Ensure(GetGameObject());
 }
 
-RectTransform& Graphic::Rect() const { return static_cast<RectTransform&>(transform()); }
+RectTransform& Graphic::Rect() const { return static_cast<RectTransform&>(GetTransform()); }
 
-Canvas* Graphic::GetCanvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(); }
 
 bool Graphic::HitsPoint(Vector2 screenPoint) const {
-    auto* rect = dynamic_cast<const RectTransform*>(&transform());
+    auto* rect = dynamic_cast<const RectTransform*>(&GetTransform());
     return rect && rect->ContainsScreenPoint(screenPoint);
 }
 

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
-const bool registered = (ComponentTypes::Register<GridLayoutGroup>("GridLayoutGroup"), true);
 
 int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
 }  // namespace

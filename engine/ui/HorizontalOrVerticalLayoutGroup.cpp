@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup"),
-                         ComponentTypes::Register<VerticalLayoutGroup>("VerticalLayoutGroup"), true);
-}  // namespace
 
 void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
     _spacing = spacing;

@@ -1,15 +1,8 @@
 #include "engine/ui/Image.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-const bool registered =
-    (ComponentTypes::Register<Image>("Image").Op("SetNativeSize", &Image::SetNativeSize)
-         .Op("SetFillAmount", &Image::SetFillAmount),
-     true);
-}  // namespace
 
 void Image::SetSprite(std::string path, Vector2 nativeSize) {
     _sprite = std::move(path);

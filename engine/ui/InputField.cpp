@@ -1,6 +1,5 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -9,7 +8,6 @@
 
 namespace engine {
 namespace {
-const bool registered = (ComponentTypes::Register<InputField>("InputField").Op("SetText", &InputField::SetText), true);
 
 // Drops the last UTF-8 character.
 void PopCharacter(std::string& text) {
@@ -77,7 +75,7 @@ void InputField::Backspace() {
 void InputField::ActivateInputField() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     _focused = true;
-    EventSystem::Current().SetSelectedGameObject(&gameObject());
+    EventSystem::Current().SetSelectedGameObject(&GetGameObject());
 }
 
 void InputField::DeactivateInputField() {

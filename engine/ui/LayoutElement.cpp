@@ -1,14 +1,10 @@
 #include "engine/ui/LayoutElement.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<LayoutElement>("LayoutElement"), true);
-}  // namespace
 
 void LayoutElement::Changed() {
     LayoutRebuilder::MarkLayoutForRebuild(*this);
@@ -46,7 +42,7 @@ LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
     LayoutSizes sizes;
     int priority[3] = {-1000000, -1000000, -1000000};
     float* values[3] = {&sizes.Min, &sizes.Preferred, &sizes.Flexible};
-    for (const auto& component : rect.gameObject().Components()) {
+    for (const auto& component : rect.GetGameObject().Components()) {
         auto* element = dynamic_cast<const ILayoutElement*>(component.get());
         if (!element || !component->IsActiveAndEnabled()) continue;
         const LayoutSizes given = element->GetLayoutSizes(axis);
@@ -67,7 +63,7 @@ LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    const LayoutElement* element = rect.gameObject().GetComponent<LayoutElement>();
+    const LayoutElement* element = rect.GetGameObject().GetComponent<LayoutElement>();
     return element && element->IsActiveAndEnabled() && element->IgnoreLayout();
 }
 

@@ -8,10 +8,10 @@
 namespace engine {
 
 void LayoutGroup::Awake() {
-    RectTransform::Ensure(gameObject());
+    RectTransform::Ensure(GetGameObject());
 }
 
-RectTransform& LayoutGroup::Rect() const { return static_cast<RectTransform&>(transform()); }
+RectTransform& LayoutGroup::Rect() const { return static_cast<RectTransform&>(GetTransform()); }
 
 void LayoutGroup::SetDirty() {
     LayoutRebuilder::MarkLayoutForRebuild(*this);
@@ -29,9 +29,9 @@ void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
 
 void LayoutGroup::CollectChildren() {
     _rectChildren.clear();
-    for (Transform* child : transform().Children()) {
+    for (Transform* child : GetTransform().Children()) {
         auto* rect = dynamic_cast<RectTransform*>(child);
-        if (rect && rect->gameObject().ActiveInHierarchy() && !LayoutUtility::IgnoresLayout(*rect))
+        if (rect && rect->GetGameObject().ActiveInHierarchy() && !LayoutUtility::IgnoresLayout(*rect))
             _rectChildren.push_back(rect);
     }
 }

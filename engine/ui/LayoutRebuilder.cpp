@@ -18,7 +18,7 @@ std::vector<Ref<RectTransform>>& Pending() {
 
 template <class T>
 T* Enabled(const RectTransform& rect) {
-    T* component = rect.gameObject().GetComponent<T>();
+    T* component = rect.GetGameObject().GetComponent<T>();
     return component && component->IsActiveAndEnabled() ? component : nullptr;
 }
 
@@ -70,7 +70,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(Component& component) {
-    if (auto* rect = dynamic_cast<RectTransform*>(&component.transform())) MarkLayoutForRebuild(*rect);
+    if (auto* rect = dynamic_cast<RectTransform*>(&component.GetTransform())) MarkLayoutForRebuild(*rect);
 }
 
 void LayoutRebuilder::RebuildPending() {
@@ -79,7 +79,7 @@ void LayoutRebuilder::RebuildPending() {
     static std::vector<Ref<RectTransform>> roots;
     roots.swap(Pending());
     for (const Ref<RectTransform>& root : roots)
-        if (RectTransform* rect = root.Get(); rect && rect->gameObject().ActiveInHierarchy())
+        if (RectTransform* rect = root.Get(); rect && rect->GetGameObject().ActiveInHierarchy())
             ForceRebuildLayoutImmediate(*rect);
     roots.clear();
 }

@@ -1,15 +1,11 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<RectTransform>("RectTransform"), true);
-}  // namespace
 
 RectTransform& RectTransform::Ensure(GameObject& object) {
-    if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) return *rect;
+    if (auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform())) return *rect;
     return *object.AddComponent<RectTransform>();
 }
 
@@ -123,10 +119,10 @@ void RectTransform::OnParentChanged() {
 
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
     const Rect r = GetRect();
-    corners[0] = TransformPoint({r.xMin(), r.yMin(), 0.0f});
-    corners[1] = TransformPoint({r.xMin(), r.yMax(), 0.0f});
-    corners[2] = TransformPoint({r.xMax(), r.yMax(), 0.0f});
-    corners[3] = TransformPoint({r.xMax(), r.yMin(), 0.0f});
+    corners[0] = TransformPoint({r.XMin(), r.YMin(), 0.0f});
+    corners[1] = TransformPoint({r.XMin(), r.YMax(), 0.0f});
+    corners[2] = TransformPoint({r.XMax(), r.YMax(), 0.0f});
+    corners[3] = TransformPoint({r.XMax(), r.YMin(), 0.0f});
 }
 
 Vector2 RectTransform::ScreenToLocalPoint(Vector2 point) const {
@@ -137,7 +133,7 @@ bool RectTransform::ContainsScreenPoint(Vector2 point) const {
     const Rect r = GetRect();
     const Vector2 local = ScreenToLocalPoint(point);
     // Edges inclusive on both sides: a pointer on the border of a button still hits it.
-    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+    return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
 }
 
 }  // namespace engine

@@ -1,17 +1,13 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<ScrollRect>("ScrollRect"), true);
-}  // namespace
 
 RectTransform& ScrollRect::Viewport() const {
     if (RectTransform* viewport = _viewport.Get()) return *viewport;
-    return static_cast<RectTransform&>(transform());
+    return static_cast<RectTransform&>(GetTransform());
 }
 
 void ScrollRect::SetDirections(bool horizontal, bool vertical) {

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::AllowsInteraction(transform()); }
+bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::AllowsInteraction(GetTransform()); }
 
 Selectable::State Selectable::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;
@@ -17,7 +17,7 @@ Selectable::State Selectable::CurrentState() const {
 
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
-    EventSystem::Current().SetSelectedGameObject(&gameObject());
+    EventSystem::Current().SetSelectedGameObject(&GetGameObject());
     _pressed = true;
 }
 

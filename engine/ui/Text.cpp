@@ -1,14 +1,10 @@
 #include "engine/ui/Text.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<Text>("Text").Op("SetText", &Text::SetText), true);
-}  // namespace
 
 void Text::Changed() {
     LayoutRebuilder::MarkLayoutForRebuild(*this);

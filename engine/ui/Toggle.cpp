@@ -1,14 +1,10 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<Toggle>("Toggle").Op("SetIsOn", &Toggle::SetIsOn), true);
-}  // namespace
 
 void Toggle::Awake() {
     if (ToggleGroup* group = _group.Get()) group->RegisterToggle(*this);

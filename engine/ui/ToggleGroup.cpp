@@ -1,12 +1,8 @@
 #include "engine/ui/ToggleGroup.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
-namespace {
-const bool registered = (ComponentTypes::Register<ToggleGroup>("ToggleGroup"), true);
-}  // namespace
 
 void ToggleGroup::RegisterToggle(Toggle& toggle) {
     for (const Ref<Toggle>& known : _toggles)

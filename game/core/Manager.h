@@ -1,24 +1,22 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <typeinfo>
 
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/serial/ComponentTypes.h"
 #include "game/core/Paths.h"
 
 /// Base of the long-lived singleton managers: at most one live instance per T, found in the
 /// loaded scenes or created on first use, kept across scene loads, absent once quitting began.
 /// T's registered name (its class name unless registered otherwise) names its object and,
-/// for the template-made managers, its template.
+/// for the template-made managers, its template. A manager made from its template says so with
+/// `static constexpr bool MadeFromTemplate = true;`.
 template <class T>
 class Manager : public engine::Behaviour {
 public:
@@ -57,14 +55,12 @@ private:
         T* live = _instance.Get();
         return live && !live->IsDestroying() ? live : nullptr;
     }
-    static bool IsMadeFromTemplate() {
-        const std::string name = TypeName();
-        return std::find(_resourceInstance.begin(), _resourceInstance.end(), name) != _resourceInstance.end();
+    static constexpr bool IsMadeFromTemplate() {
+        if constexpr (requires { T::MadeFromTemplate; }) return T::MadeFromTemplate;
+        else return false;
     }
 
     inline static engine::Ref<T> _instance;
-    inline static const std::array<std::string_view, 3> _resourceInstance = {
-        "GameMasterManager", "DeveloperManager", "ProviderManager"};
 };
 
 template <class T>
@@ -103,10 +99,10 @@ template <class T>
 void Manager<T>::OnCreated() {
     T* self = static_cast<T*>(this);
     if (T* live = Live(); live && live != self) {
-        engine::DestroyImmediate(&gameObject());
+        engine::DestroyImmediate(&GetGameObject());
         return;
     }
     _instance = self;
-    engine::DontDestroyOnLoad(&gameObject());
+    engine::DontDestroyOnLoad(&GetGameObject());
     OnAwaken();
 }

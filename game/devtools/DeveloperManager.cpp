@@ -3,17 +3,15 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
-#include "game/core/GameMasterManager.h"
-
-static const bool registered = (engine::ComponentTypes::Register<DeveloperManager>("DeveloperManager"), true);
+#include "game/app/GameMasterManager.h"
 
 void DeveloperManager::Start() {
-    engine::GameObject* root = _root ? _root.Get() : &gameObject();
+    engine::GameObject* root = _root ? _root.Get() : &GetGameObject();
     root->SetActive(GameMasterManager::IsDebug);
     if (!GameMasterManager::IsDebug) return;
     const std::string panel = Paths::ResourceDeveloper + "DeveloperController";
     if (engine::Assets::Exists(panel))
-        engine::Instantiate(panel, &root->transform());
+        engine::Instantiate(panel, &root->GetTransform());
     else
         engine::Log::Warning("DeveloperManager: no developer panel at " + panel);
 }

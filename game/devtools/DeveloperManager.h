@@ -8,6 +8,8 @@
 /// and the developer panel only in debug runs.
 class DeveloperManager : public Manager<DeveloperManager> {
 public:
+    static constexpr bool MadeFromTemplate = true;
+
     template <class V>
     void Fields(V& v) {
         v("_root", _root);

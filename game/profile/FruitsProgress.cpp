@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/core/ProviderManager.h"
 #include "game/core/events/EventManager.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/profile/ProfileEvents.h"
 #include "game/profile/ProfilerController.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/profile/data/ShopPack.h"
 #include "game/profile/records/FruitsProgress.h"
 

@@ -5,14 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/core/ProviderManager.h"
+#include "game/app/scenes/SceneManager.h"
 #include "game/core/events/EventManager.h"
-#include "game/core/events/ProfileEvents.h"
-#include "game/core/scenes/SceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
+#include "game/profile/ProfileEvents.h"
 #include "game/profile/ProfileWindows.h"
 #include "game/profile/ProfilerController.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/profile/records/Heaven.h"
 
 namespace Core::Profile {

@@ -6,14 +6,14 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "game/core/ProviderManager.h"
+#include "game/app/scenes/SceneManager.h"
 #include "game/core/events/EventManager.h"
-#include "game/core/events/ProfileEvents.h"
-#include "game/core/scenes/SceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/profile/ProfileClock.h"
+#include "game/profile/ProfileEvents.h"
 #include "game/profile/ProfileWindows.h"
 #include "game/profile/ProfilerController.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/profile/records/Hell.h"
 
 namespace Core::Profile {

@@ -6,12 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/core/ProviderManager.h"
 #include "game/core/time/TimeHelper.h"
 #include "game/core/utils/Utils.h"
 #include "game/profile/ProfileClock.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/ShopController.h"
+#include "game/profile/data/ProviderManager.h"
 
 namespace Core::Profile {
 

@@ -1,11 +1,11 @@
 #include "game/profile/NewYearEvent.h"
 
 #include "engine/core/Log.h"
-#include "game/core/ProviderManager.h"
 #include "game/profile/ProfileClock.h"
 #include "game/profile/ProfileWindows.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/ShopController.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/profile/records/NewYearEvent.h"
 
 namespace Core::Profile {

@@ -17,8 +17,8 @@
 
 namespace Core::Profile {
 
-/// The player's whole saved state. The parts whose own classes are not written yet are kept
-/// as their saved records, so whatever a document holds for them survives every save.
+/// The player's whole saved state. The parts without a class of their own are kept as their
+/// saved records, so whatever a document holds for them survives every save.
 class Player {
 public:
     /// A new profile: a fresh id, a fresh progress, 25 gems.

@@ -8,7 +8,7 @@
 
 /// The windows the profile shows at once after a change (a heaven or hell level gained, a
 /// circle opened inside its scene, a reward granted). The window framework takes them over
-/// by installing a handler; until then each request is logged.
+/// by installing a handler; without one each request is logged.
 enum class ProfileWindow { HeavenLevelUp, HeavenCircleLevelUp, HellLevelUp, HellCircleLevelUp, Reward };
 
 class ProfileWindows {

@@ -4,12 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
-#include "game/core/GameMasterManager.h"
+#include "game/app/GameMasterManager.h"
 #include "game/core/storage/PrefsHelper.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<ProfilerController>("ProfilerController"), true);
-}  // namespace
 
 using Core::Profile::Player;
 

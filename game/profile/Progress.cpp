@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/core/scenes/SceneNavigator.h"
+#include "game/app/scenes/SceneNavigator.h"
 #include "game/core/storage/PrefsHelper.h"
 
 #include "engine/core/Log.h"
-#include "game/core/ProviderManager.h"
 #include "game/core/utils/Utils.h"
 #include "game/profile/ProfilerController.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/profile/records/Progress.h"
 
 namespace Core::Profile {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/core/GameMasterManager.h"
-#include "game/core/ProviderManager.h"
+#include "game/app/GameMasterManager.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/RewardHelper.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/profile/records/RewardChest.h"
 #include "game/services/Services.h"
 #include "game/services/ads/IAdvertisementService.h"

@@ -1,9 +1,9 @@
 #include "game/profile/RewardHelper.h"
 
 #include "engine/core/Random.h"
-#include "game/core/ProviderManager.h"
 #include "game/profile/ProfileWindows.h"
 #include "game/profile/ProfilerController.h"
+#include "game/profile/data/ProviderManager.h"
 
 std::optional<ButterflyType> RewardHelper::RarityOf(PurchaseType type) {
     switch (type) {

@@ -1,8 +1,8 @@
 #include "game/profile/Shop.h"
 
-#include "game/core/ProviderManager.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/Stage.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/profile/records/Shop.h"
 
 namespace Core::Profile {

@@ -1,6 +1,6 @@
 #include "game/profile/ShopController.h"
 
-#include "game/core/GameMasterManager.h"
+#include "game/app/GameMasterManager.h"
 #include "game/services/AnalyticsEventService.h"
 #include "game/services/ads/IAdvertisementService.h"
 
@@ -11,17 +11,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/core/ProviderManager.h"
 #include "game/core/events/EventManager.h"
-#include "game/core/events/ProfileEvents.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
+#include "game/profile/ProfileEvents.h"
 #include "game/profile/ProfileWindows.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/RewardHelper.h"
+#include "game/profile/data/ProviderManager.h"
 
 namespace {
-const bool registered = (engine::ComponentTypes::Register<ShopController>("ShopController"), true);
 
 struct NoAdsHandlers {
     std::mutex Lock;

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "engine/core/Random.h"
-#include "game/core/ProviderManager.h"
 #include "game/core/events/EventManager.h"
-#include "game/core/events/ProfileEvents.h"
 #include "game/profile/Player.h"
+#include "game/profile/ProfileEvents.h"
 #include "game/profile/ProfilerController.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/profile/records/Stage.h"
 
 namespace Core::Profile {

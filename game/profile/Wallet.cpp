@@ -1,7 +1,7 @@
 #include "game/profile/Wallet.h"
 
 #include "game/core/events/EventManager.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/profile/ProfileEvents.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/records/Wallet.h"
 

@@ -5,17 +5,12 @@
 #include <string>
 
 #include "engine/assets/Scenes.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/World.h"
-#include "engine/platform/MainThreadQueue.h"
 #include "game/services/AnalyticsAppManager.h"
 #include "game/services/ServicesProfile.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<AnalyticsEventService>("AnalyticsEventService"), true);
-}  // namespace
 
 AnalyticsEventService* AnalyticsEventService::Instance() {
     if (AnalyticsEventService* live = _instance.Get(); live && !live->IsDestroying()) return live;
@@ -28,7 +23,7 @@ AnalyticsEventService* AnalyticsEventService::Instance() {
 
 void AnalyticsEventService::Awake() {
     if (!_instance.Get()) _instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    engine::DontDestroyOnLoad(&GetGameObject());
     AnalyticsAppManager* apps = Manager<AnalyticsAppManager>::Instance();
     if (!apps || !apps->App) return;
     _instanceReference = apps->App;

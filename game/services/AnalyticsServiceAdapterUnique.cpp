@@ -3,23 +3,17 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/core/events/LevelEvents.h"
-#include "game/core/events/ProfileEvents.h"
 #include "game/core/events/WindowEvents.h"
+#include "game/level/LevelEvents.h"
+#include "game/profile/ProfileEvents.h"
 #include "game/services/ServicesProfile.h"
-
-namespace {
-const bool registered =
-    (engine::ComponentTypes::Register<AnalyticsServiceAdapterUnique>("AnalyticsServiceAdapterUnique"), true);
-}  // namespace
 
 void AnalyticsServiceAdapterUnique::Awake() {
     Load();
-    engine::DontDestroyOnLoad(&gameObject());
+    engine::DontDestroyOnLoad(&GetGameObject());
 }
 
 void AnalyticsServiceAdapterUnique::Start() {

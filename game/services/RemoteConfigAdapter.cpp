@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
-#include "game/core/ProviderManager.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsAppManager.h"
 
 namespace {

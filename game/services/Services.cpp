@@ -12,7 +12,7 @@ AdvertismentServiceAdapter* FindOrCreateAdvertisementService() {
     AdvertismentServiceAdapter* service = engine::FindObjectOfType<AdvertismentServiceAdapter>();
     if (!service) service = engine::GameObject::Create("AdvManager")->AddComponent<AdvertismentServiceAdapter>();
     // Kept across scene loads either way: the services hold it for the whole run.
-    engine::DontDestroyOnLoad(&service->gameObject());
+    engine::DontDestroyOnLoad(&service->GetGameObject());
     return service;
 }
 

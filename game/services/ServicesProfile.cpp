@@ -40,5 +40,5 @@ int ServicesProfile::HellBuildingLevel(const Core::Profile::HellBuilding& buildi
 std::string ServicesProfile::ActiveWindowName() {
     const WindowBase* window =
         Manager<WindowManager>::IsExist() ? Manager<WindowManager>::Instance()->GetActiveWindow() : nullptr;
-    return window ? window->gameObject().Name() : std::string();
+    return window ? window->GetGameObject().Name() : std::string();
 }

@@ -5,14 +5,14 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceFacts.h"
-#include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/services/AttributionService.h"
 #include "engine/services/ServicesJournal.h"
 #include "engine/services/ServicesSettings.h"
-#include "game/core/GameMasterManager.h"
+#include "game/app/GameMasterManager.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {

@@ -19,23 +19,23 @@ struct Rect {
         return {xMin, yMin, xMax - xMin, yMax - yMin};
     }
 
-    constexpr float xMin() const { return x; }
-    constexpr float yMin() const { return y; }
-    constexpr float xMax() const { return x + width; }
-    constexpr float yMax() const { return y + height; }
+    constexpr float XMin() const { return x; }
+    constexpr float YMin() const { return y; }
+    constexpr float XMax() const { return x + width; }
+    constexpr float YMax() const { return y + height; }
     constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     constexpr Vector2 Size() const { return {width, height}; }
-    constexpr Vector2 Min() const { return {xMin(), yMin()}; }
-    constexpr Vector2 Max() const { return {xMax(), yMax()}; }
+    constexpr Vector2 Min() const { return {XMin(), YMin()}; }
+    constexpr Vector2 Max() const { return {XMax(), YMax()}; }
     constexpr Vector2 Position() const { return {x, y}; }
 
     /// Min edges inclusive, max edges exclusive, so tiled rects never both claim a point.
     constexpr bool Contains(Vector2 point) const {
-        return point.x >= xMin() && point.x < xMax() && point.y >= yMin() && point.y < yMax();
+        return point.x >= XMin() && point.x < XMax() && point.y >= YMin() && point.y < YMax();
     }
     /// True when the interiors overlap; touching edges do not count.
     constexpr bool Overlaps(const Rect& other) const {
-        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() && other.yMin() < yMax();
+        return other.XMax() > XMin() && other.XMin() < XMax() && other.YMax() > YMin() && other.YMin() < YMax();
     }
 };
 

@@ -290,7 +290,7 @@ void GlRenderBackend::DrawView(const DrawFrame& frame, const ViewDrawList& list)
 void GlRenderBackend::DrawItemNow(const DrawItem& item, const Matrix4x4& viewProjection, const Rect& area) {
     if (item.Clipped) {
         const float x0 = std::floor(area.x + item.Clip.x * area.width), y0 = std::floor(area.y + item.Clip.y * area.height);
-        const float x1 = std::ceil(area.x + item.Clip.xMax() * area.width), y1 = std::ceil(area.y + item.Clip.yMax() * area.height);
+        const float x1 = std::ceil(area.x + item.Clip.XMax() * area.width), y1 = std::ceil(area.y + item.Clip.YMax() * area.height);
         glScissor(static_cast<GLint>(x0), static_cast<GLint>(y0), static_cast<GLsizei>(std::max(x1 - x0, 0.0f)),
                   static_cast<GLsizei>(std::max(y1 - y0, 0.0f)));
     } else {

@@ -9,23 +9,20 @@
 #include "engine/tween/TweenValues.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Paths.h"
-#include "game/core/ProviderManager.h"
+#include "game/core/Provided.h"
+#include "game/core/audio/IAudioSettings.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/localization/LocalizationManager.h"
-#include "game/core/scenes/SceneManager.h"
+#include "game/core/scenes/ISceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
-
-static const bool registered = (engine::ComponentTypes::Register<AudioManager>("AudioManager"), true);
 
 namespace {
 
 // The audio manager is made before the provider of the static data: until that exists the
 // settings' factors count as 1 (and no volume is applied before start-up ends anyway).
-const GameSettingsData* Settings() {
-    return Manager<ProviderManager>::IsExist() ? &Manager<ProviderManager>::Instance()->Data().SettingsData() : nullptr;
-}
+IAudioSettings* Settings() { return Provided<IAudioSettings>::IsExist() ? Provided<IAudioSettings>::Instance() : nullptr; }
 
 // The music channel's volume, for its fades.
 constexpr engine::TweenAccessor VolumeAccess{
@@ -45,7 +42,7 @@ bool IsMenuMusicScene(const std::string& previous) {
 
 void AudioManager::OnAwaken() {
     auto addSource = [this] {
-        auto* source = gameObject().AddComponent<engine::AudioSource>();
+        auto* source = GetGameObject().AddComponent<engine::AudioSource>();
         source->SetPlayOnAwake(false);
         return engine::Ref<engine::AudioSource>(source);
     };
@@ -58,26 +55,26 @@ void AudioManager::OnAwaken() {
 
 void AudioManager::Start() {
     Manager<EventManager>::Instance()->Subscribe(EventHandler<SettingsAudioChangeEvent>::Bind<&AudioManager::OnChangeAudio>(this));
-    _sceneListener = Manager<SceneManager>::Instance()->OnLoadEvent.AddListener(
+    _sceneListener = Provided<ISceneManager>::Instance()->LoadEvent().AddListener(
         [this](const std::string& previous, const std::string& scene) { OnSceneChange(previous, scene); });
-    OnSceneChange(Manager<SceneManager>::Instance()->CurrentSceneName(), "");
+    OnSceneChange(Provided<ISceneManager>::Instance()->CurrentSceneName(), "");
 }
 
 void AudioManager::OnDestroy() {
     if (Manager<EventManager>::IsExist())
         Manager<EventManager>::Instance()->Unsubscribe(
             EventHandler<SettingsAudioChangeEvent>::Bind<&AudioManager::OnChangeAudio>(this));
-    if (_sceneListener && Manager<SceneManager>::IsExist())
-        Manager<SceneManager>::Instance()->OnLoadEvent.RemoveListener(_sceneListener);
+    if (_sceneListener && Provided<ISceneManager>::IsExist())
+        Provided<ISceneManager>::Instance()->LoadEvent().RemoveListener(_sceneListener);
 }
 
 float AudioManager::MusicVolume() const {
-    const GameSettingsData* settings = Settings();
+    IAudioSettings* settings = Settings();
     return _musicMultiplierVolume * (_musicVolume * (settings ? settings->MusicVolumeMultiplier() : 1.0f));
 }
 
 float AudioManager::SoundVolume() const {
-    const GameSettingsData* settings = Settings();
+    IAudioSettings* settings = Settings();
     return _soundVolume * (settings ? settings->SoundVolumeMultiplier() : 1.0f);
 }
 
@@ -111,7 +108,7 @@ engine::Routine AudioManager::DelayUnscaledPlay(std::shared_ptr<engine::AudioCli
 AudioManager::Track AudioManager::NewTrack(const std::string& id, std::shared_ptr<engine::AudioClip> clip) {
     auto track = std::make_shared<AudioTrack>();
     track->Id = id;
-    auto* source = gameObject().AddComponent<engine::AudioSource>();
+    auto* source = GetGameObject().AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
     track->Source = source;
     _trackLists.push_back(track);

@@ -2,14 +2,12 @@
 
 #include <stdexcept>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collision.h"
-#include "game/core/scenes/SceneManager.h"
+#include "game/core/Provided.h"
+#include "game/core/scenes/ISceneManager.h"
 #include "game/core/utils/Utils.h"
-
-static const bool registered = (engine::ComponentTypes::Register<AudioPlayOnCollision>("AudioPlayOnCollision"), true);
 
 void AudioPlayOnCollision::OnCollisionEnter(const engine::Collision& collision) {
     if (!collision.gameObject) return;
@@ -25,7 +23,7 @@ void AudioPlayOnCollision::PlayHitAudio() {
             if (_hitClips.empty()) throw std::out_of_range("no hit clip to choose from");
             _currentHitTrack = audio->PlayTrack(Utils::RandomElement(_hitClips));
         } catch (const std::exception& error) {
-            SceneManager* scenes = Manager<SceneManager>::Instance();
+            ISceneManager* scenes = Provided<ISceneManager>::Instance();
             engine::Log::Error(std::string(error.what()) + ":" + (scenes ? scenes->CurrentSceneName() : std::string()));
         }
         return;

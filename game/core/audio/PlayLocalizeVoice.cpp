@@ -1,10 +1,7 @@
 #include "game/core/audio/PlayLocalizeVoice.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Ref.h"
 #include "game/core/audio/AudioManager.h"
-
-static const bool registered = (engine::ComponentTypes::Register<PlayLocalizeVoice>("PlayLocalizeVoice"), true);
 
 float PlayLocalizeVoice::Duration() const {
     AudioManager* audio = Manager<AudioManager>::Instance();

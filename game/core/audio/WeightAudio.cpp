@@ -1,8 +1,5 @@
 #include "game/core/audio/WeightAudio.h"
 
-#include "engine/core/ComponentTypes.h"
-
-static const bool registered = (engine::ComponentTypes::Register<WeightAudio>("WeightAudio"), true);
 
 void WeightAudio::PlayHitAudio() {
     AudioManager* audio = Manager<AudioManager>::Instance();

@@ -1,9 +1,6 @@
 #include "game/core/cameras/CameraKeepSize.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/platform/DeviceFacts.h"
-
-static const bool registered = (engine::ComponentTypes::Register<CameraKeepSize>("CameraKeepSize"), true);
 
 void CameraKeepSize::Init() {
     engine::Camera* camera = Camera();
@@ -21,5 +18,5 @@ void CameraKeepSize::UpdateResolution() {
     const auto height = static_cast<float>(engine::DeviceFacts::ScreenHeight());
     const float a = landscapeLeft ? width : height;
     const float b = landscapeLeft ? height : width;
-    camera->SetOrthographicSize(a / b / _wideCoefficient * camera->orthographicSize());
+    camera->SetOrthographicSize(a / b / _wideCoefficient * camera->OrthographicSize());
 }

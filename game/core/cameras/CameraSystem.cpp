@@ -3,23 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/tween/Tweens.h"
 
-static const bool registered = (engine::ComponentTypes::Register<CameraSystem>("CameraSystem"),
-                                engine::ComponentTypes::Register<HomeCameraSystem>("HomeCameraSystem"), true);
-
 void CameraSystem::Init() {
     engine::Camera* camera = Camera();
     if (!camera) return;
     // Every placement starts again from the start values, dropping any scripted move.
-    engine::Tweens::Kill(&transform());
+    engine::Tweens::Kill(&GetTransform());
     camera->SetOrthographic(false);
     camera->SetFieldOfView(FieldOfView);
-    transform().SetPosition({startXPos, startYPos2, startZPos2});
+    GetTransform().SetPosition({startXPos, startYPos2, startZPos2});
     UpdateResolution();
 }
 
@@ -29,7 +25,7 @@ void CameraSystem::UpdateResolution() {
                         static_cast<float>(engine::DeviceFacts::ScreenWidth()) / _wideCoefficient;
     const float z = std::min(startZPos2, startZPos2 * ratio);
     if (std::isnan(z)) return;
-    transform().SetPosition({transform().Position().x, startYPos2, z});
+    GetTransform().SetPosition({GetTransform().Position().x, startYPos2, z});
 }
 
 void CameraSystem::EnableAnimation() {
@@ -38,7 +34,7 @@ void CameraSystem::EnableAnimation() {
 
 void CameraSystem::Move(engine::Vector3 place, float speed) {
     engine::Ref<CameraSystem> self(this);
-    engine::Tweens::Move(transform(), place, speed).SetDelay(1).OnStart([self] {
+    engine::Tweens::Move(GetTransform(), place, speed).SetDelay(1).OnStart([self] {
         if (CameraSystem* live = self.Get()) live->EnableAnimation();
     });
 }
@@ -46,8 +42,8 @@ void CameraSystem::Move(engine::Vector3 place, float speed) {
 void CameraSystem::Move(engine::Vector3 place, float speed, engine::Ease ease, engine::Vector3 place2, float speed2,
                         engine::Ease ease2) {
     EnableAnimation();
-    engine::Ref<engine::Transform> target(&transform());
-    engine::Tweens::Move(transform(), place, speed).SetEase(ease).OnComplete([target, place2, speed2, ease2] {
+    engine::Ref<engine::Transform> target(&GetTransform());
+    engine::Tweens::Move(GetTransform(), place, speed).SetEase(ease).OnComplete([target, place2, speed2, ease2] {
         if (engine::Transform* live = target.Get()) engine::Tweens::Move(*live, place2, speed2).SetEase(ease2);
     });
 }

@@ -5,9 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/serial/Fields.h"
-#include "game/core/scenes/SceneManager.h"
-
-static const bool registered = (engine::ComponentTypes::Register<EventManager>("EventManager"), true);
+#include "game/core/Provided.h"
+#include "game/core/scenes/ISceneManager.h"
 
 void EventManager::Unsubscribe(std::type_index type, const EventHandlerBase& eventAction) {
     if (!eventAction) return;
@@ -18,7 +17,7 @@ void EventManager::Unsubscribe(std::type_index type, const EventHandlerBase& eve
 }
 
 void EventManager::LogFailure(std::string_view failure) {
-    SceneManager* scenes = Manager<SceneManager>::Instance();
+    ISceneManager* scenes = Provided<ISceneManager>::Instance();
     const std::string scene = scenes ? scenes->CurrentSceneName() : std::string();
     std::string text = "[FATAL] Error on publish event, scene ";
     text += scene.empty() ? "None" : scene;

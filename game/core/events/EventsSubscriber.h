@@ -74,7 +74,7 @@ public:
         if (_isDestroyed) return false;
         if (!_isComponentOwner) return true;
         engine::Component* owner = _ownerComponent.Get();
-        if (!owner || owner->IsDestroying() || owner->gameObject().IsDestroying()) {
+        if (!owner || owner->IsDestroying() || owner->GetGameObject().IsDestroying()) {
             engine::Log::Info("Already destroyed object, clear events");
             _isDestroyed = true;
             UnSubscribeAll();

@@ -2,7 +2,7 @@
 
 #include "engine/core/math/Color.h"
 #include "engine/ui/Text.h"
-#include "game/profile/data/DataAsset.h"
+#include "game/core/DataAsset.h"
 
 /// A font material of a language: how its glyphs are drawn (plain or outlined, and the outline).
 class FontPreset : public DataAsset {

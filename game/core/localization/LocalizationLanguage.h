@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/DataAsset.h"
 #include "game/core/localization/FontPreset.h"
 #include "game/core/localization/LocalizationString.h"
 #include "game/core/localization/SystemLanguage.h"
-#include "game/profile/data/DataAsset.h"
 
 /// One language's texts with the font and the two font materials its script needs.
 class LocalizationLanguage : public DataAsset {

@@ -5,15 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/ui/Text.h"
-#include "game/core/ProviderManager.h"
+#include "game/core/Provided.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
+#include "game/core/localization/ILanguageAssets.h"
 #include "game/core/localization/ITextLocalizer.h"
 #include "game/core/localization/TextCase.h"
 #include "game/core/storage/PrefsHelper.h"
-#include "game/profile/data/LocalizationData.h"
-
-static const bool registered = (engine::ComponentTypes::Register<LocalizationManager>("LocalizationManager"), true);
 
 namespace {
 
@@ -25,9 +23,9 @@ std::string WithLineBreaks(std::string text) {
 }  // namespace
 
 void LocalizationManager::OnAwaken() {
-    if (ProviderManager* provider = Manager<ProviderManager>::Instance()) _localizationData = &provider->Data().LocalizationData();
-    if (_localizationData)
-        for (const auto& language : _localizationData->Values)
+    if (ILanguageAssets* assets = Provided<ILanguageAssets>::Instance()) _languages = &assets->Languages();
+    if (_languages)
+        for (const auto& language : *_languages)
             if (language) _dictionary.try_emplace(language->Language(), language);
 
     if (!PrefsHelper::IsExist(PrefsType::Language)) {
@@ -69,14 +67,14 @@ void LocalizationManager::ChangeLanguage(SystemLanguage language, bool force) {
 }
 
 const LocalizationLanguage* LocalizationManager::GetItem(SystemLanguage language) const {
-    if (!_localizationData) return nullptr;
+    if (!_languages) return nullptr;
     if (auto found = _dictionary.find(language); found != _dictionary.end()) return found->second.get();
-    return _localizationData->Values.empty() ? nullptr : _localizationData->Values.front().get();
+    return _languages->empty() ? nullptr : _languages->front().get();
 }
 
 const LocalizationLanguage* LocalizationManager::GetCurrent() const {
-    if (!_localizationData) return nullptr;
-    for (const auto& language : _localizationData->Values)
+    if (!_languages) return nullptr;
+    for (const auto& language : *_languages)
         if (language->Language() == _language) return language.get();
     return nullptr;
 }

@@ -4,12 +4,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/Manager.h"
 #include "game/core/localization/LocalizationLanguage.h"
 #include "game/core/localization/SystemLanguage.h"
-
-class LocalizationData;
 
 namespace engine {
 class Text;
@@ -50,8 +49,8 @@ protected:
 private:
     bool IsSupported(SystemLanguage language) const { return _dictionary.contains(language); }
 
-    // Owned by the provider's data root, which lives for the run.
-    const ::LocalizationData* _localizationData = nullptr;
+    // The static data's language list, which lives for the run.
+    const std::vector<std::shared_ptr<LocalizationLanguage>>* _languages = nullptr;
     std::map<SystemLanguage, std::shared_ptr<LocalizationLanguage>> _dictionary;
     SystemLanguage _language = SystemLanguage::English;
 };

@@ -1,15 +1,12 @@
 #include "game/core/localization/TextUiLocalizer.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/TextCase.h"
 
-static const bool registered = (engine::ComponentTypes::Register<TextUiLocalizer>("TextUiLocalizer"), true);
-
 void TextUiLocalizer::Awake() {
-    if (!_text.Get()) _text = gameObject().GetComponent<engine::Text>();
+    if (!_text.Get()) _text = GetGameObject().GetComponent<engine::Text>();
     if (!_initialized) Refresh();
 }
 

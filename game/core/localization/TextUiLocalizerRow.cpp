@@ -1,14 +1,11 @@
 #include "game/core/localization/TextUiLocalizerRow.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/core/localization/LocalizationManager.h"
 
-static const bool registered = (engine::ComponentTypes::Register<TextUiLocalizerRow>("TextUiLocalizerRow"), true);
-
 void TextUiLocalizerRow::Awake() {
-    if (!_text.Get()) _text = gameObject().GetComponent<engine::Text>();
+    if (!_text.Get()) _text = GetGameObject().GetComponent<engine::Text>();
 }
 
 void TextUiLocalizerRow::Refresh() {

@@ -12,8 +12,6 @@
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 
-static const bool registered = (engine::ComponentTypes::Register<TimeManager>("TimeManager"), true);
-
 namespace {
 constexpr int FpsBlock = 31;
 

@@ -1,8 +1,5 @@
 #include "game/core/utils/Pool.h"
 
-#include "engine/core/ComponentTypes.h"
-
-static const bool registered = (engine::ComponentTypes::Register<Pool>("Pool"), true);
 
 Pool* Pool::CreatePool(const std::string& poolName) {
     return engine::GameObject::Create(poolName + "_pool")->AddComponent<Pool>();
@@ -10,32 +7,32 @@ Pool* Pool::CreatePool(const std::string& poolName) {
 
 Pool* Pool::CreatePool(const std::string& poolName, engine::Transform& parent) {
     Pool* pool = CreatePool(poolName);
-    pool->transform().SetParent(&parent, true);
+    pool->GetTransform().SetParent(&parent, true);
     return pool;
 }
 
 void Pool::ToPool(engine::Component* obj) {
     if (_isApplicationQuiting || engine::World::Current().IsQuitting() || !obj) return;
-    obj->transform().SetParent(&transform(), true);
+    obj->GetTransform().SetParent(&GetTransform(), true);
     if (std::find(_pool.begin(), _pool.end(), obj) == _pool.end()) _pool.emplace_back(obj);
-    obj->gameObject().SetActive(false);
+    obj->GetGameObject().SetActive(false);
 }
 
 engine::Component* Pool::Take() {
     std::erase_if(_pool, [](const engine::Ref<engine::Component>& entry) {
-        return !entry || entry->gameObject().IsDestroying();
+        return !entry || entry->GetGameObject().IsDestroying();
     });
     auto idle = std::find_if(_pool.begin(), _pool.end(),
-                             [](const engine::Ref<engine::Component>& entry) { return !entry->gameObject().ActiveSelf(); });
+                             [](const engine::Ref<engine::Component>& entry) { return !entry->GetGameObject().ActiveSelf(); });
     if (idle == _pool.end()) return nullptr;
     engine::Component* taken = idle->Get();
-    taken->gameObject().SetActive(true);
+    taken->GetGameObject().SetActive(true);
     _pool.erase(idle);
     return taken;
 }
 
 void Pool::Clear() {
     for (auto& entry : _pool)
-        if (entry) engine::Destroy(&entry->gameObject());
+        if (entry) engine::Destroy(&entry->GetGameObject());
     _pool.clear();
 }

@@ -36,7 +36,7 @@ public:
     }
     engine::GameObject* FromPoolObject() {
         engine::Component* taken = Take();
-        return taken ? &taken->gameObject() : nullptr;
+        return taken ? &taken->GetGameObject() : nullptr;
     }
     /// Destroys every idle entry's object. Objects taken out earlier are not touched.
     void Clear();

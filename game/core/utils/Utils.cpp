@@ -21,7 +21,7 @@ constexpr std::array<int, 256> DecodeTable() {
 
 void CollectSubtree(engine::GameObject& object, std::vector<engine::GameObject*>& out) {
     out.push_back(&object);
-    for (engine::Transform* child : object.transform().Children()) CollectSubtree(child->gameObject(), out);
+    for (engine::Transform* child : object.GetTransform().Children()) CollectSubtree(child->GetGameObject(), out);
 }
 
 }  // namespace
@@ -88,14 +88,14 @@ void Utils::ClearChildObjects(engine::Transform& transform, const std::vector<en
     const std::vector<engine::Transform*> children = transform.Children();
     for (engine::Transform* child : children) {
         if (exception && std::find(exception->begin(), exception->end(), child) != exception->end()) continue;
-        engine::Destroy(&child->gameObject());
+        engine::Destroy(&child->GetGameObject());
     }
 }
 
 void Utils::ClearChildObjectsImmidiately(engine::Transform& transform) {
     const std::vector<engine::Transform*> children = transform.Children();
     std::vector<engine::Ref<engine::GameObject>> objects;
-    for (engine::Transform* child : children) objects.emplace_back(&child->gameObject());
+    for (engine::Transform* child : children) objects.emplace_back(&child->GetGameObject());
     for (auto& object : objects)
         if (object) engine::DestroyImmediate(object.Get());
 }

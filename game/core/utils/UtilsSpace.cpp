@@ -17,7 +17,7 @@ constexpr float CameraRayLength = 1000.0f;
 std::vector<engine::GameObject*> ObjectsOf(const std::vector<engine::RaycastHit>& hits) {
     std::vector<engine::GameObject*> objects;
     objects.reserve(hits.size());
-    for (const engine::RaycastHit& hit : hits) objects.push_back(&hit.collider->gameObject());
+    for (const engine::RaycastHit& hit : hits) objects.push_back(&hit.collider->GetGameObject());
     return objects;
 }
 
@@ -40,7 +40,7 @@ std::vector<engine::GameObject*> Utils::RayCastAllFromCamera(const engine::Camer
 engine::GameObject* Utils::RayCastFromCamera(const engine::Camera* camera, const engine::Vector3& pos, int layer) {
     engine::RaycastHit hit;
     if (!camera || !engine::Physics::Raycast(camera->ScreenPointToRay(pos), hit, CameraRayLength, layer)) return nullptr;
-    return &hit.collider->gameObject();
+    return &hit.collider->GetGameObject();
 }
 
 engine::GameObject* Utils::RayCastFromCamera(const engine::Camera* camera, const engine::Vector3& pos) {
@@ -53,7 +53,7 @@ engine::GameObject* Utils::RayCastFromCamera(const engine::Camera* camera, const
     engine::RaycastHit hit;
     if (!camera || !engine::Physics::Raycast(camera->ScreenPointToRay(pos), hit, CameraRayLength)) return nullptr;
     hitPoint = hit;
-    return &hit.collider->gameObject();
+    return &hit.collider->GetGameObject();
 }
 
 bool Utils::RayCastFromCamera(const engine::Camera* camera, const engine::Vector3& pos, engine::Vector3& returnPos,

@@ -2,12 +2,8 @@
 
 #include <exception>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/platform/NativeBridge.h"
-
-static const bool registered = (engine::ComponentTypes::Register<Vibration>("Vibration"),
-                                engine::ComponentTypes::Register<ButterflyVibration>("ButterflyVibration"), true);
 
 void Vibration::Vibrate(long long milliseconds) {
     try {

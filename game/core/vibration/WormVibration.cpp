@@ -1,12 +1,9 @@
 #include "game/core/vibration/WormVibration.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Time.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/storage/PrefsHelper.h"
-
-static const bool registered = (engine::ComponentTypes::Register<WormVibration>("WormVibration"), true);
 
 void WormVibration::Start() {
     _isOn = PrefsHelper::LoadDefault(PrefsType::Vibration, true);

@@ -1,7 +1,3 @@
 #include "game/core/windows/WindowAlert.h"
 
-#include "engine/core/ComponentTypes.h"
 
-namespace {
-const bool registered = (engine::ComponentTypes::Register<WindowAlert>("WindowAlert"), true);
-}  // namespace

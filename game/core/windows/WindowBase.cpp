@@ -1,8 +1,8 @@
 #include "game/core/windows/WindowBase.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/serial/Fields.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/WindowEvents.h"
@@ -10,7 +10,6 @@
 #include "game/core/windows/WindowManager.h"
 
 namespace {
-const bool registered = (engine::ComponentTypes::Register<WindowBase>("WindowBase"), true);
 
 template <class Event>
 void Announce(WindowBase* window) {
@@ -32,7 +31,7 @@ void WindowBase::OnShow(const WindowSettings& settings) {
 
 void WindowBase::OnBecameCurrent() { Announce<WindowBecomeCurrentEvent>(this); }
 
-void WindowBase::OnCreated() { Canvas = gameObject().GetComponent<engine::Canvas>(); }
+void WindowBase::OnCreated() { Canvas = GetGameObject().GetComponent<engine::Canvas>(); }
 
 void WindowBase::Ready() {
     IsReady = true;

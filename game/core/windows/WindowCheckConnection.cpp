@@ -1,7 +1,3 @@
 #include "game/core/windows/WindowCheckConnection.h"
 
-#include "engine/core/ComponentTypes.h"
 
-namespace {
-const bool registered = (engine::ComponentTypes::Register<WindowCheckConnection>("WindowCheckConnection"), true);
-}  // namespace

@@ -1,11 +1,6 @@
 #include "game/core/windows/WindowFade.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<WindowFade>("WindowFade"), true);
-}  // namespace
 
 void WindowFade::OnCreated() {
     WindowBase::OnCreated();

@@ -1,11 +1,6 @@
 #include "game/core/windows/WindowLoading.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Time.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<WindowLoading>("WindowLoading"), true);
-}  // namespace
 
 void WindowLoading::Update() {
     if (engine::Transform* spinner = _rotate.Get())

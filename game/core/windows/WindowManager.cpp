@@ -5,18 +5,18 @@
 
 #include "engine/assets/Template.h"
 #include "engine/platform/DeviceFacts.h"
-#include "game/core/GameAnalytics.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/IAnalyticsEvents.h"
 #include "game/core/Paths.h"
+#include "game/core/Provided.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/WindowEvents.h"
 #include "game/core/time/TimeManager.h"
 
 namespace {
-const bool registered = (engine::ComponentTypes::Register<WindowManager>("WindowManager"), true);
 
-bool IsOpenWindow(const WindowBase* window) { return window && window->gameObject().ActiveSelf(); }
+bool IsOpenWindow(const WindowBase* window) { return window && window->GetGameObject().ActiveSelf(); }
 
 int OrderOf(const WindowBase* window) {
     const engine::Canvas* canvas = window->Canvas.Get();
@@ -29,7 +29,7 @@ void SetOrder(WindowBase* window, int order) {
 
 bool IsSystemWindow(const WindowBase* window) {
     const engine::Canvas* canvas = window->Canvas.Get();
-    const engine::GameObject& object = canvas ? canvas->gameObject() : window->gameObject();
+    const engine::GameObject& object = canvas ? canvas->GetGameObject() : window->GetGameObject();
     return object.CompareTag("UiWindowAboveAll") || object.CompareTag("UiWindowSystem");
 }
 }  // namespace
@@ -38,7 +38,7 @@ WindowBase* WindowManager::ShowWindow(const WindowKind& kind, WindowBase* given,
                                       const WindowSettings& settings) {
     const int order = ++SortingOrder;
     // Sent before anything changes, so it still names the previous top window.
-    GameAnalytics::CustomEvent("ShowWindow_" + kind.Name);
+    if (IAnalyticsEvents* analytics = Provided<IAnalyticsEvents>::Instance()) analytics->CustomEvent("ShowWindow_" + kind.Name);
     WindowBase* window = callerHeld ? given : FindOfKind(kind, false);
     if (!window) {
         window = Make(kind, Paths::ResourcesWindows + kind.Name + (callerHeld ? "" : "Prefab"));
@@ -46,12 +46,12 @@ WindowBase* WindowManager::ShowWindow(const WindowKind& kind, WindowBase* given,
         _windows.emplace_back(window);
         window->OnShow(settings);
     } else {
-        window->transform().SetAsLastSibling();
+        window->GetTransform().SetAsLastSibling();
         SetOrder(window, order);
-        if (window->gameObject().ActiveSelf()) {
+        if (window->GetGameObject().ActiveSelf()) {
             window->OnBecameCurrent();  // an open window keeps the settings it was shown with
         } else {
-            window->gameObject().SetActive(true);
+            window->GetGameObject().SetActive(true);
             window->OnShow(settings);
         }
     }
@@ -60,7 +60,7 @@ WindowBase* WindowManager::ShowWindow(const WindowKind& kind, WindowBase* given,
 }
 
 WindowBase* WindowManager::Make(const WindowKind& kind, const std::string& path) {
-    engine::GameObject* object = engine::Instantiate(path, &transform());
+    engine::GameObject* object = engine::Instantiate(path, &GetTransform());
     // A root that destroyed itself while waking leaves nothing to show.
     if (!object) throw std::runtime_error("window template '" + path + "' destroyed itself while waking");
     WindowBase* window = object->GetComponent<WindowBase>();
@@ -87,7 +87,8 @@ void WindowManager::CloseOfKind(const WindowKind& kind, bool withDestroy, bool w
 
 void WindowManager::CloseWindow(WindowBase* window, bool withDestroy, bool withSound) {
     if (!window || window->IsClosing) return;
-    GameAnalytics::CustomEvent("CloseWindow_" + window->TypeName());
+    if (IAnalyticsEvents* analytics = Provided<IAnalyticsEvents>::Instance())
+        analytics->CustomEvent("CloseWindow_" + window->TypeName());
     if (window->Settings.Pause) Pause(false);
     if (withSound)
         if (AudioManager* audio = Manager<AudioManager>::Instance()) audio->PlayOneShot("close");
@@ -95,9 +96,9 @@ void WindowManager::CloseWindow(WindowBase* window, bool withDestroy, bool withS
     const engine::Ref<WindowBase> closed(window);
     if (withDestroy) {
         std::erase_if(_windows, [window](const engine::Ref<WindowBase>& entry) { return entry.Get() == window; });
-        engine::Destroy(&window->gameObject());
+        engine::Destroy(&window->GetGameObject());
     } else {
-        window->gameObject().SetActive(false);
+        window->GetGameObject().SetActive(false);
     }
     if (WindowBase* top = Top(true)) {
         if (top->Settings.Pause) Pause(true);
@@ -162,7 +163,7 @@ void WindowManager::Clear() {
         if (IsSystemWindow(window)) return false;
         // A pausing window that goes with the scene must not leave the next one frozen.
         pausing = pausing || (IsOpenWindow(window) && !window->IsClosing && window->Settings.Pause);
-        engine::Destroy(&window->gameObject());
+        engine::Destroy(&window->GetGameObject());
         return true;
     });
     if (pausing) Pause(false);

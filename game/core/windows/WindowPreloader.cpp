@@ -1,12 +1,5 @@
 #include "game/core/windows/WindowPreloader.h"
 
-#include "engine/core/ComponentTypes.h"
-
-namespace {
-const bool registered =
-    (engine::ComponentTypes::Register<WindowPreloader>("WindowPreloader").Op("OnClickClose", &WindowPreloader::OnClickClose),
-     true);
-}  // namespace
 
 void WindowPreloader::Initialize(bool, std::function<void()> onClickClose) {
     Clear();

@@ -1,11 +1,6 @@
 #include "game/meta/roadmap/WindowRoadMap.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "game/core/storage/PrefsHelper.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<WindowRoadMap>("WindowRoadMap"), true);
-}  // namespace
 
 void WindowRoadMap::Initialize(std::shared_ptr<Core::Profile::Stage> stage, std::function<void()> onRestart) {
     _stage = std::move(stage);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/profile/data/DataAsset.h"
+#include "game/core/DataAsset.h"
 
 class AudioData : public DataAsset {
 public:

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/profile/data/DataAsset.h"
+#include "game/core/DataAsset.h"
 
 /// One price table of heaven or hell buildings, in gold, keyed by building id.
 class BuildingPrices : public DataAsset {

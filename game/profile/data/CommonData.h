@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/DataAsset.h"
 #include "game/profile/PurchaseType.h"
 #include "game/profile/WalletCurrencyType.h"
-#include "game/profile/data/DataAsset.h"
 
 /// The pictures and templates that reward and currency displays share.
 class CommonData : public DataAsset {

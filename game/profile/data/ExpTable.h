@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "game/profile/data/DataAsset.h"
+#include "game/core/DataAsset.h"
 
 /// One experience table: entry L is what rising from level L - 1 to L costs (entry 0 is never
 /// a cost); levels run from 0 to the last entry.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/profile/data/DataAsset.h"
+#include "game/core/DataAsset.h"
 #include "game/profile/data/FruitsType.h"
 
 namespace Data {

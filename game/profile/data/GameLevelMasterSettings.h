@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/profile/data/DataAsset.h"
+#include "game/core/DataAsset.h"
 
 /// The settings of a level scene; the data root's instance stands in for a level without its
 /// own.

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/profile/data/DataAsset.h"
+#include "game/core/DataAsset.h"
 
 /// The build variant.
 enum class BuildType : int { Global = 0, China = 1 };

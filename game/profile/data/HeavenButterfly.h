@@ -4,8 +4,8 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/math/Color.h"
+#include "game/core/DataAsset.h"
 #include "game/profile/data/ButterflyType.h"
-#include "game/profile/data/DataAsset.h"
 
 /// A collectable butterfly. Its id is compared without regard to case.
 class HeavenButterfly : public DataAsset {

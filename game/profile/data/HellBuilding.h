@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/assets/Template.h"
-#include "game/profile/data/DataAsset.h"
+#include "game/core/DataAsset.h"
 
 namespace Data {
 

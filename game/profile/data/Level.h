@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/profile/data/DataAsset.h"
+#include "game/core/DataAsset.h"
 #include "game/profile/data/FruitsType.h"
 #include "game/profile/data/LevelType.h"
 

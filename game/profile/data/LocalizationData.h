@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/core/DataAsset.h"
 #include "game/core/localization/LocalizationLanguage.h"
-#include "game/profile/data/DataAsset.h"
 
 /// The supported languages, read by the localisation manager.
 class LocalizationData : public DataAsset {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/core/DataAsset.h"
 #include "game/profile/PurchaseContainer.h"
-#include "game/profile/data/DataAsset.h"
 
 /// The New Year event's prizes in ladder order.
 class NewYearEventData : public DataAsset {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/DataAsset.h"
 #include "game/profile/PurchaseContainer.h"
-#include "game/profile/data/DataAsset.h"
 
 /// The rewarded-video ladder: one reward per step, the last step being the chest and its list.
 class RewardChestData : public DataAsset {

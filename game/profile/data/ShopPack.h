@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/core/DataAsset.h"
 #include "game/profile/CurrencyContainer.h"
 #include "game/profile/PurchaseContainer.h"
 #include "game/profile/data/ButterflyType.h"
-#include "game/profile/data/DataAsset.h"
 #include "game/profile/data/RequirementContainer.h"
 #include "game/profile/data/ShopPackType.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/DataAsset.h"
 #include "game/profile/PurchaseContainer.h"
-#include "game/profile/data/DataAsset.h"
 
 /// The snake league's ladder of leagues, its bot pool, the points of an arena game and the bots'
 /// behaviour switches.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/profile/data/DataAsset.h"
+#include "game/core/DataAsset.h"
 
 /// One table of stage prices in gold.
 class StagePrice : public DataAsset {

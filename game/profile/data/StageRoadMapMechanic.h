@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/meta/roadmap/RoadmapSectionSettings.h"
+#include "game/profile/data/RoadmapSectionSettings.h"
 
 /// One table of road-map sections.
 class StageRoadMapMechanic : public DataAsset {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/profile/data/DataAsset.h"
+#include "game/core/DataAsset.h"
 
 class WormData : public DataAsset {
 public:

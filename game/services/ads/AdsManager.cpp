@@ -1,6 +1,5 @@
 #include "game/services/ads/AdsManager.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -8,10 +7,6 @@
 #include "game/core/storage/PrefsHelper.h"
 #include "game/services/ads/InternetChecker.h"
 #include "game/services/ads/MediationAds.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<AdsManager>("AdsManager"), true);
-}  // namespace
 
 void AdsManager::Awake() {
     if (AdsManager* live = instance.Get(); live && live != this) {
@@ -21,7 +16,7 @@ void AdsManager::Awake() {
     instance = this;
 }
 
-void AdsManager::Start() { engine::DontDestroyOnLoad(&gameObject()); }
+void AdsManager::Start() { engine::DontDestroyOnLoad(&GetGameObject()); }
 
 bool AdsManager::IsAdEnable() {
     IsAdsEnable = !PrefsHelper::LoadDefault(PrefsType::NoAds, false);

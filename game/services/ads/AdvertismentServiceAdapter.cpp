@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/core/storage/PrefsHelper.h"
-#include "game/core/ProviderManager.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/services/AnalyticsEventService.h"
 #include "game/services/ServicesProfile.h"
@@ -19,8 +18,6 @@
 #include "game/services/ads/TimeInterstitialSystem.h"
 
 namespace {
-const bool registered =
-    (engine::ComponentTypes::Register<AdvertismentServiceAdapter>("AdvertismentServiceAdapter"), true);
 
 using ValuesTypes = GameSettingsData::GameRemoteSettings::ValuesTypes;
 

@@ -1,11 +1,6 @@
 #include "game/services/ads/BannerHider.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "game/services/ads/AdsManager.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<BannerHider>("BannerHider"), true);
-}  // namespace
 
 void BannerHider::OnEnable() {
     if (AdsManager* ads = AdsManager::instance.Get()) ads->HideBanner();

@@ -1,19 +1,14 @@
 #include "game/services/ads/DisconnectionAdRequester.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/services/ads/IMediationAdManager.h"
 #include "game/services/ads/InternetChecker.h"
 
-namespace {
-const bool registered = (engine::ComponentTypes::Register<DisconnectionAdRequester>("DisconnectionAdRequester"), true);
-}  // namespace
-
 void DisconnectionAdRequester::Start() {
-    internetChecker = gameObject().GetComponent<InternetChecker>();
+    internetChecker = GetGameObject().GetComponent<InternetChecker>();
     // The ad manager sits on this very object, so it lives exactly as long as this component.
-    currentMediationAdManager = gameObject().GetComponent<IMediationAdManager>();
+    currentMediationAdManager = GetGameObject().GetComponent<IMediationAdManager>();
 }
 
 void DisconnectionAdRequester::FixedUpdate() {

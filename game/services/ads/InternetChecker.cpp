@@ -1,12 +1,8 @@
 #include "game/services/ads/InternetChecker.h"
 
-#include "engine/core/ComponentTypes.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/services/InternetProbe.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<InternetChecker>("InternetChecker"), true);
-}  // namespace
 
 void InternetChecker::FixedUpdate() {
     counter += engine::Time::DeltaTime();

@@ -1,15 +1,10 @@
 #include "game/services/ads/MediationAds.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/services/AttributionService.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/publisher/EventConstrains.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<MediationAds>("MediationAds"), true);
-}  // namespace
 
 std::shared_ptr<engine::AdMediationService> MediationAds::Manager() {
     MediationAds* wrapper = instance.Get();
@@ -18,7 +13,7 @@ std::shared_ptr<engine::AdMediationService> MediationAds::Manager() {
 
 void MediationAds::Awake() {
     if (!instance.Get()) instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    engine::DontDestroyOnLoad(&GetGameObject());
 }
 
 void MediationAds::Init() {
@@ -38,7 +33,7 @@ std::shared_ptr<engine::AdMediationService> MediationAds::GetAdManager() {
 }
 
 void MediationAds::OnInitComplete(const engine::AdMediationService::InitConfiguration&) {
-    // The in-scene ads would take the consent flag here; they are not part of this build yet.
+    // No in-scene ad service takes the consent flag here.
     tryToShowSomeAd();
 }
 

@@ -5,14 +5,12 @@
 #include <cstdlib>
 
 #include "engine/core/Clock.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace {
-const bool registered = (engine::ComponentTypes::Register<OpenEventScript>("OpenEventScript"), true);
 
 constexpr std::int64_t SecondsPerDay = 86400;
 
@@ -22,7 +20,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b !
 
 void OpenEventScript::Start() {
     engine::Log::Info("[Ruskel SDK] App open event tracked");
-    engine::DontDestroyOnLoad(&gameObject());
+    engine::DontDestroyOnLoad(&GetGameObject());
     RetentionEvent();
 }
 

@@ -1,12 +1,7 @@
 #include "game/services/publisher/StoreReviewManager.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/services/StoreReviewService.h"
-
-namespace {
-const bool registered = (engine::ComponentTypes::Register<StoreReviewManager>("StoreReviewManager"), true);
-}  // namespace
 
 void StoreReviewManager::AskReview() {
     engine::Log::Info("AskReview requested");

@@ -52,8 +52,8 @@ private:
     bool _watching = false;
 };
 
-// The four kinds. Their windows and assistants come with the window framework; until then a
-// step is recorded and completed, and never becomes ready by itself.
+// The four kinds. Each is recorded and completed; none makes itself ready, as they keep the
+// base's empty CheckReady.
 
 class TutorialStepHell : public TutorialStep {
 public:

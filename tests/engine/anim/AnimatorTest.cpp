@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -47,8 +47,8 @@ protected:
     AnimatorTest() {
         Assets::Mount("Test/Animations/Door", DoorController);
         door = GameObject::Create("door");
-        light = GameObject::Create("Light", &door->transform())->AddComponent<Image>();
-        sign = GameObject::Create("Sign", &door->transform());
+        light = GameObject::Create("Light", &door->GetTransform())->AddComponent<Image>();
+        sign = GameObject::Create("Sign", &door->GetTransform());
         steps = door->AddComponent<Footsteps>();
         animator = door->AddComponent<Animator>();
         animator->SetController("Test/Animations/Door");
@@ -74,7 +74,7 @@ TEST_F(AnimatorTest, PlaysStatesByNameAndSamplesTheirTracks) {
     EXPECT_FALSE(sign->ActiveSelf());
     EXPECT_EQ(light->Sprite(), "Dim");
     Frames(2);  // 0.5 s of 2
-    EXPECT_NEAR(door->transform().LocalPosition().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(door->GetTransform().LocalPosition().x, 1.0f, 1e-4f);
     EXPECT_NEAR(light->GetColor().r, 0.25f, 1e-4f);
     EXPECT_NEAR(animator->NormalizedTime(), 0.25f, 1e-4f);
 
@@ -86,7 +86,7 @@ TEST_F(AnimatorTest, PlaysStatesByNameAndSamplesTheirTracks) {
     animator->SetSpeed(2.0f);
     Frames(2);
     EXPECT_EQ(light->Sprite(), "Bright");
-    EXPECT_NEAR(door->transform().LocalPosition().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(door->GetTransform().LocalPosition().x, 2.0f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, ParametersDriveTransitionsAndExitTimesChainStates) {
@@ -101,7 +101,7 @@ TEST_F(AnimatorTest, ParametersDriveTransitionsAndExitTimesChainStates) {
 
     Frames(8);  // 2 s: the exit time
     EXPECT_EQ(animator->CurrentStateName(), "Open");
-    EXPECT_NEAR(door->transform().LocalPosition().x, 4.0f, 1e-4f);
+    EXPECT_NEAR(door->GetTransform().LocalPosition().x, 4.0f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, EventsFireOncePerLoopAndLoopingTimeKeepsGrowing) {
@@ -115,7 +115,7 @@ TEST_F(AnimatorTest, EventsFireOncePerLoopAndLoopingTimeKeepsGrowing) {
 }
 
 TEST_F(AnimatorTest, RebindRestoresTheBoundValuesAndUnknownStatesAreReported) {
-    door->transform().SetLocalPosition({-1, 0, 0});
+    door->GetTransform().SetLocalPosition({-1, 0, 0});
     animator->Rebind();
     animator->Play("Opening");
     Frames(4);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/ComponentTypes.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "tests/engine/core/Recorder.h"
@@ -33,7 +33,7 @@ private:
         Hook.clear();
         Scenes::LoadScene("Second");
         // Destroyed with its scene, but not freed under the hook that asked.
-        Journal().push_back(gameObject().Name() + (IsDestroying() ? " ends its hook" : " was not unloaded"));
+        Journal().push_back(GetGameObject().Name() + (IsDestroying() ? " ends its hook" : " was not unloaded"));
     }
 };
 

@@ -5,10 +5,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/CallbackList.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/core/Recorder.h"
 
@@ -79,10 +79,10 @@ TEST_F(TemplateTest, InstantiateBuildsFieldsReferencesAndPoseBeforeAwake) {
     EXPECT_EQ(pair->Name(), "Pair(Clone)");
     EXPECT_EQ(pair->Layer(), 3);
     EXPECT_TRUE(pair->CompareTag("Player"));
-    EXPECT_FLOAT_EQ(pair->transform().Position().y, 2.0f);
+    EXPECT_FLOAT_EQ(pair->GetTransform().Position().y, 2.0f);
     auto* left = pair->GetComponent<Linker>();
-    ASSERT_EQ(pair->transform().ChildCount(), 1);
-    GameObject& child = pair->transform().GetChild(0)->gameObject();
+    ASSERT_EQ(pair->GetTransform().ChildCount(), 1);
+    GameObject& child = pair->GetTransform().GetChild(0)->GetGameObject();
     auto* right = child.GetComponent<Linker>();
     EXPECT_EQ(left->_power, 7);
     EXPECT_EQ(left->_points.size(), 2u);
@@ -102,7 +102,7 @@ TEST_F(TemplateTest, SaveThenBuildGivesTheSameFieldsAndInternalReferences) {
     ASSERT_EQ(again.Roots.size(), 1u);
     EXPECT_EQ(SaveObjects({again.Roots[0]}).dump(), saved.dump());
     auto* left = again.Roots[0]->GetComponent<Linker>();
-    auto* right = again.Roots[0]->transform().GetChild(0)->gameObject().GetComponent<Linker>();
+    auto* right = again.Roots[0]->GetTransform().GetChild(0)->GetGameObject().GetComponent<Linker>();
     EXPECT_EQ(left->_partner.Get(), right);
     EXPECT_NE(left->_partner.Get(), pair->GetComponent<Linker>()->_partner.Get());
 }
@@ -119,7 +119,7 @@ TEST_F(TemplateTest, CloneRemapsInsideReferencesAndKeepsOutsideOnes) {
     EXPECT_NE(copy, original);
     EXPECT_EQ(copy->_power, 42);
     EXPECT_EQ(copy->_target.Get(), outside);
-    auto* copiedChild = copy->gameObject().transform().GetChild(0)->gameObject().GetComponent<Linker>();
+    auto* copiedChild = copy->GetGameObject().GetTransform().GetChild(0)->GetGameObject().GetComponent<Linker>();
     EXPECT_EQ(copy->_partner.Get(), copiedChild);
     EXPECT_EQ(copiedChild->_partner.Get(), copy);
 }
@@ -183,7 +183,7 @@ TEST_F(TemplateTest, ATransformTypeListedAfterTheTransformTakesItsPlaceAndItsId)
         {"type": "TestLinker", "id": 4}]}]})");
     BuiltObjects built = BuildObjects(document, "Test/Panel");
     ASSERT_EQ(built.Roots.size(), 1u);
-    auto* rect = dynamic_cast<RectTransform*>(&built.Roots[0]->transform());
+    auto* rect = dynamic_cast<RectTransform*>(&built.Roots[0]->GetTransform());
     ASSERT_NE(rect, nullptr);
     EXPECT_EQ(rect->SizeDelta(), Vector2(40, 30));
     EXPECT_EQ(built.ById.at(2), rect);
@@ -251,14 +251,14 @@ namespace {
 
 class SelfRemover : public Behaviour {
 public:
-    void Awake() override { DestroyImmediate(&gameObject()); }
+    void Awake() override { DestroyImmediate(&GetGameObject()); }
 };
 
 /// Notes where its object stands when it wakes.
 class PoseWitness : public Behaviour {
 public:
     inline static Vector3 SeenInAwake;
-    void Awake() override { SeenInAwake = transform().Position(); }
+    void Awake() override { SeenInAwake = GetTransform().Position(); }
 };
 
 const bool selfRemoverRegistered = (ComponentTypes::Register<SelfRemover>("TestSelfRemover"),
@@ -281,10 +281,10 @@ TEST(TemplateWaking, ARootPlacedUnderAnActiveParentWakesOnlyOncePlaced) {
     Assets::Mount("Test/Duplicate", R"({"objects": [{"id": 1, "name": "Gone", "components": [{"type": "TestSelfRemover"}]}]})");
     Assets::Mount("Test/Witness", R"({"objects": [{"id": 1, "name": "Witness", "components": [{"type": "TestPoseWitness"}]}]})");
     GameObject* holder = GameObject::Create("holder");
-    holder->transform().SetPosition({10, 0, 0});
-    EXPECT_EQ(Instantiate("Test/Duplicate", &holder->transform()), nullptr);
-    EXPECT_EQ(holder->transform().ChildCount(), 0);
-    GameObject* witness = Instantiate("Test/Witness", Vector3{1, 2, 3}, Quaternion::Identity(), &holder->transform());
+    holder->GetTransform().SetPosition({10, 0, 0});
+    EXPECT_EQ(Instantiate("Test/Duplicate", &holder->GetTransform()), nullptr);
+    EXPECT_EQ(holder->GetTransform().ChildCount(), 0);
+    GameObject* witness = Instantiate("Test/Witness", Vector3{1, 2, 3}, Quaternion::Identity(), &holder->GetTransform());
     ASSERT_NE(witness, nullptr);
     EXPECT_EQ(PoseWitness::SeenInAwake, (Vector3{1, 2, 3}));
     EXPECT_TRUE(witness->ActiveInHierarchy());

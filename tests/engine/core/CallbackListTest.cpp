@@ -30,7 +30,7 @@ TEST(CallbackList, ListenersMayAddRemoveAndDestroyTheOwnerWhileInvoked) {
     EXPECT_EQ(calls.back(), "added");
 
     owner->Changed.RemoveAllListeners();
-    owner->Changed.AddListener([&](int) { DestroyImmediate(&owner->gameObject()); });
+    owner->Changed.AddListener([&](int) { DestroyImmediate(&owner->GetGameObject()); });
     owner->Changed.AddListener([&](int) { calls.push_back("after destroy"); });
     Ref<Owner> ref(owner);
     owner->Changed.Invoke(3);

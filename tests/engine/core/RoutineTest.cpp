@@ -4,8 +4,8 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/World.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace engine {
 namespace {
@@ -88,10 +88,10 @@ TEST_F(RoutineTest, StopByHandleAndOnDeactivationRunNoFurtherCode) {
     EXPECT_EQ(a, 3);
     EXPECT_EQ(b, 5);
 
-    host->gameObject().SetActive(false);
+    host->GetGameObject().SetActive(false);
     Frames(2);
     EXPECT_EQ(b, 5);
-    host->gameObject().SetActive(true);
+    host->GetGameObject().SetActive(true);
     Frames(2);
     EXPECT_EQ(b, 5);
     EXPECT_EQ(world.Routines().Count(), 0u);

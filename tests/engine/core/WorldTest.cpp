@@ -26,7 +26,7 @@ protected:
 
 TEST_F(WorldTest, AwakeAndOnEnableRunInsideAddComponentAndStartBeforeFirstStep) {
     GameObject* parent = GameObject::Create("parent");
-    GameObject* child = GameObject::Create("child", &parent->transform());
+    GameObject* child = GameObject::Create("child", &parent->GetTransform());
     parent->AddComponent<Recorder>();
     child->AddComponent<Recorder>();
     EXPECT_EQ(Journal(), (Strings{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable"}));
@@ -39,7 +39,7 @@ TEST_F(WorldTest, AwakeAndOnEnableRunInsideAddComponentAndStartBeforeFirstStep) 
 
 TEST_F(WorldTest, InactiveChildWakesOnlyWhenActivated) {
     GameObject* parent = GameObject::Create("parent");
-    GameObject* child = GameObject::Create("child", &parent->transform());
+    GameObject* child = GameObject::Create("child", &parent->GetTransform());
     child->SetActive(false);
     child->AddComponent<Recorder>();
     Frame();
@@ -71,7 +71,7 @@ TEST_F(WorldTest, ComponentAddedDuringAwakeWakesAtOnce) {
     other->SetActive(false);
     auto* recorder = other->AddComponent<Recorder>();
     recorder->OnAwakeDo = [](Recorder& self) {
-        if (self.gameObject().Components().size() == 2) self.gameObject().AddComponent<Recorder>();
+        if (self.GetGameObject().Components().size() == 2) self.GetGameObject().AddComponent<Recorder>();
     };
     other->SetActive(true);
     EXPECT_EQ(Journal(), (Strings{"b.Awake", "b.Awake", "b.OnEnable", "b.OnEnable"}));
@@ -95,7 +95,7 @@ TEST_F(WorldTest, DeferredDestroyInsideUpdateLetsTheFrameFinish) {
 TEST_F(WorldTest, ImmediateDestroyInsideUpdateSkipsTheVictimsLaterHooks) {
     GameObject* killer = GameObject::Create("killer");
     GameObject* victim = GameObject::Create("victim");
-    GameObject* child = GameObject::Create("victimChild", &victim->transform());
+    GameObject* child = GameObject::Create("victimChild", &victim->GetTransform());
     child->AddComponent<Recorder>();
     Ref<GameObject> victimRef(victim);
     killer->AddComponent<Recorder>()->OnUpdateDo = [&](Recorder&) {
@@ -150,9 +150,9 @@ TEST_F(WorldTest, AHookDestroyingObjectsAtOnceDuringActivationLeavesTheRestSound
     // A child that goes away in its own Awake must not make its next sibling miss activation.
     GameObject* parent = GameObject::Create("parent");
     parent->SetActive(false);
-    GameObject* doomed = GameObject::Create("doomed", &parent->transform());
-    doomed->AddComponent<Recorder>()->OnAwakeDo = [](Recorder& self) { DestroyImmediate(&self.gameObject()); };
-    GameObject* sibling = GameObject::Create("sibling", &parent->transform());
+    GameObject* doomed = GameObject::Create("doomed", &parent->GetTransform());
+    doomed->AddComponent<Recorder>()->OnAwakeDo = [](Recorder& self) { DestroyImmediate(&self.GetGameObject()); };
+    GameObject* sibling = GameObject::Create("sibling", &parent->GetTransform());
     sibling->AddComponent<Recorder>();
     parent->SetActive(true);
     EXPECT_TRUE(sibling->ActiveInHierarchy());
@@ -163,8 +163,8 @@ TEST_F(WorldTest, AHookDestroyingObjectsAtOnceDuringActivationLeavesTheRestSound
         GameObject* root = GameObject::Create("root");
         root->SetActive(!activating);
         Ref<GameObject> rootRef(root);
-        auto* child = GameObject::Create("child", &root->transform())->AddComponent<Recorder>();
-        GameObject::Create("other", &root->transform())->AddComponent<Recorder>();
+        auto* child = GameObject::Create("child", &root->GetTransform())->AddComponent<Recorder>();
+        GameObject::Create("other", &root->GetTransform())->AddComponent<Recorder>();
         child->OnAwakeDo = [&](Recorder&) {
             if (activating) DestroyImmediate(rootRef.Get());
         };
@@ -173,7 +173,7 @@ TEST_F(WorldTest, AHookDestroyingObjectsAtOnceDuringActivationLeavesTheRestSound
                 Ref<GameObject> Target;
                 void OnDisable() override { DestroyImmediate(Target.Get()); }
             };
-            child->gameObject().AddComponent<Killer>()->Target = rootRef;
+            child->GetGameObject().AddComponent<Killer>()->Target = rootRef;
         }
         root->SetActive(activating);
         EXPECT_FALSE(rootRef) << activating;
@@ -223,7 +223,7 @@ TEST_F(WorldTest, QuitSetsIsQuittingBeforeDestroyHooks) {
 
 TEST_F(WorldTest, LookupsFindByTypeTagNameAndInterface) {
     GameObject* root = GameObject::Create("root");
-    GameObject* child = GameObject::Create("child", &root->transform());
+    GameObject* child = GameObject::Create("child", &root->GetTransform());
     child->SetTag("Player");
     auto* recorder = child->AddComponent<Recorder>();
     GameObject* hidden = GameObject::Create("hidden");
@@ -231,7 +231,7 @@ TEST_F(WorldTest, LookupsFindByTypeTagNameAndInterface) {
     hidden->SetActive(false);
 
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(), recorder);
-    EXPECT_EQ(child->GetComponentInParent<Transform>(), &child->transform());
+    EXPECT_EQ(child->GetComponentInParent<Transform>(), &child->GetTransform());
     EXPECT_EQ(GameObject::FindWithTag("Player"), child);
     EXPECT_EQ(GameObject::Find("root/child"), child);
     EXPECT_EQ(GameObject::Find("hidden"), nullptr);
@@ -248,7 +248,7 @@ namespace {
 
 class SelfDestroyer : public Behaviour {
 public:
-    void Awake() override { DestroyImmediate(&gameObject()); }
+    void Awake() override { DestroyImmediate(&GetGameObject()); }
 };
 
 TEST(WorldDestroyInAwake, AnObjectDestroyingItselfInAwakeIsSafe) {
@@ -257,7 +257,7 @@ TEST(WorldDestroyInAwake, AnObjectDestroyingItselfInAwakeIsSafe) {
     GameObject* holder = GameObject::Create("self");
     holder->SetActive(false);
     auto* first = holder->AddComponent<testing::Recorder>();
-    first->OnAwakeDo = [](testing::Recorder& self) { DestroyImmediate(&self.gameObject()); };
+    first->OnAwakeDo = [](testing::Recorder& self) { DestroyImmediate(&self.GetGameObject()); };
     holder->AddComponent<testing::Recorder>();
     Ref<GameObject> ref(holder);
     holder->SetActive(true);
@@ -299,7 +299,7 @@ TEST(WorldDestroyInAwake, AddComponentGivesNullWhenAwakeDestroyedTheComponentOrI
     Component* added = hook;
     hook->Target = GameObject::Create("target");
     hook->Added = &added;
-    DestroyImmediate(&hook->gameObject());
+    DestroyImmediate(&hook->GetGameObject());
     EXPECT_EQ(added, nullptr);
     EXPECT_EQ(GameObject::Find("target"), nullptr);
 
@@ -338,7 +338,7 @@ TEST(WorldDestroyInHooks, HooksMayDestroyParentsSiblingsAndThemselvesAtOnce) {
     // A child whose destroy hook destroys its own parent.
     GameObject* parent = GameObject::Create("parent");
     parent->AddComponent<Hooked>();
-    GameObject* child = GameObject::Create("child", &parent->transform());
+    GameObject* child = GameObject::Create("child", &parent->GetTransform());
     child->AddComponent<Hooked>()->OnDestroyDo = [parent](Hooked&) { DestroyImmediate(parent); };
     Ref<GameObject> parentRef(parent);
     DestroyImmediate(child);
@@ -357,7 +357,7 @@ TEST(WorldDestroyInHooks, HooksMayDestroyParentsSiblingsAndThemselvesAtOnce) {
 
     // A quit hook destroying its own object at once.
     GameObject* quitter = GameObject::Create("quitter");
-    quitter->AddComponent<Hooked>()->OnQuitDo = [](Hooked& self) { DestroyImmediate(&self.gameObject()); };
+    quitter->AddComponent<Hooked>()->OnQuitDo = [](Hooked& self) { DestroyImmediate(&self.GetGameObject()); };
     GameObject::Create("after")->AddComponent<Hooked>();
     world.Quit();
     EXPECT_EQ(world.ObjectCount(), 0u);

@@ -31,14 +31,14 @@ protected:
         DeviceFacts::SetScreenSize(540, 960);
         GameObject* camera = GameObject::Create("camera");
         camera->SetTag("MainCamera");
-        camera->transform().SetPosition({0, 0, -10});
+        camera->GetTransform().SetPosition({0, 0, -10});
         camera->AddComponent<Camera>();
     }
     ~PointerColliderSystemTest() override { DeviceFacts::Reset(); }
 
     PointerLog* Target(const std::string& name, Vector3 position) {
         GameObject* object = GameObject::Create(name);
-        object->transform().SetPosition(position);
+        object->GetTransform().SetPosition(position);
         object->AddComponent<BoxCollider>();
         return object->AddComponent<PointerLog>();
     }
@@ -74,7 +74,7 @@ TEST_F(PointerColliderSystemTest, AReleaseElsewhereIsOnlyUpAndPressesMissingItAr
 TEST_F(PointerColliderSystemTest, TheNearestColliderTakesThePressAndIgnoreRaycastIsSkipped) {
     PointerLog* far = Target("far", {0, 0, 5});
     PointerLog* near = Target("near", {0, 0, 0});
-    near->gameObject().SetLayer(PointerColliderSystem::IgnoreRaycastLayer);
+    near->GetGameObject().SetLayer(PointerColliderSystem::IgnoreRaycastLayer);
     Frame({InputEvent::PointerDown(center)});
     EXPECT_TRUE(near->calls.empty());
     EXPECT_EQ(far->calls, std::vector<std::string>{"Down"});
@@ -85,7 +85,7 @@ struct SelfDestroyer : Behaviour, IPointerColliderHandler {
     std::vector<std::string>* calls = nullptr;
     void OnMouseDown() override {
         calls->push_back("Down");
-        DestroyImmediate(&gameObject());
+        DestroyImmediate(&GetGameObject());
     }
     void OnMouseDrag() override { calls->push_back("Drag"); }
     void OnMouseUp() override { calls->push_back("Up"); }

@@ -75,7 +75,7 @@ TEST_F(ContactsTest, TwoKinematicTriggersReportEachOther) {
     auto* b = bObject->AddComponent<ContactLog>();
     Step();
     EXPECT_TRUE(a->events.empty());
-    bObject->transform().SetPosition({0.5f, 0, 0});
+    bObject->GetTransform().SetPosition({0.5f, 0, 0});
     Step();
     EXPECT_EQ(a->events, std::vector<std::string>{"TriggerEnter:b"});
     EXPECT_EQ(b->events, std::vector<std::string>{"TriggerEnter:a"});
@@ -122,7 +122,7 @@ TEST_F(ContactsTest, AHandlerMayDestroyTheOtherObjectDuringItsCallback) {
     Sensor("prey", {0.5f, 0, 0});
     Sensor("bystander", {-0.5f, 0, 0});
     hunterLog->onEvent = [](const std::string& hook, Collider& other) {
-        if (hook == "TriggerEnter" && other.gameObject().Name() == "prey") DestroyImmediate(&other.gameObject());
+        if (hook == "TriggerEnter" && other.GetGameObject().Name() == "prey") DestroyImmediate(&other.GetGameObject());
     };
     Step(3);
     EXPECT_EQ(hunterLog->Count("TriggerEnter:prey"), 1);
@@ -137,7 +137,7 @@ TEST_F(ContactsTest, AHandlerDestroyingItsOwnObjectStopsFurtherCallbacksToIt) {
         int calls = 0;
         void OnTriggerEnter(Collider&) override {
             ++calls;
-            DestroyImmediate(&gameObject());
+            DestroyImmediate(&GetGameObject());
         }
     };
     fragile->AddComponent<SelfDestruct>();
@@ -159,7 +159,7 @@ TEST_F(ContactsTest, AHandlerDisablingAColliderLeavesTheOtherPairsAsTheyWere) {
     Step(2);
     ASSERT_EQ(hubLog->Count("TriggerStay:b"), 1);
     hubLog->onEvent = [a](const std::string& hook, Collider& other) {
-        if (hook == "TriggerStay" && &other.gameObject() == a) a->GetComponent<BoxCollider>()->SetEnabled(false);
+        if (hook == "TriggerStay" && &other.GetGameObject() == a) a->GetComponent<BoxCollider>()->SetEnabled(false);
     };
     Step(2);
     for (const char* name : {"b", "c"}) {
@@ -174,7 +174,7 @@ TEST_F(ContactsTest, CallbacksReachTheBodysObjectWhenTheColliderIsOnAChild) {
     GameObject* root = GameObject::Create("root");
     auto* rootLog = root->AddComponent<ContactLog>();
     FloatingBody(root);
-    GameObject* child = GameObject::Create("child", &root->transform());
+    GameObject* child = GameObject::Create("child", &root->GetTransform());
     child->AddComponent<SphereCollider>()->SetIsTrigger(true);
     auto* childLog = child->AddComponent<ContactLog>();
     Box("wall", {0.5f, 0, 0});
@@ -194,7 +194,7 @@ TEST_F(ContactsTest, IgnoredLayersNeitherCollideNorTrigger) {
     box->AddComponent<Rigidbody>();
     Step(50);
     EXPECT_TRUE(log->events.empty());
-    EXPECT_LT(box->transform().Position().y, -0.5f);  // fell through
+    EXPECT_LT(box->GetTransform().Position().y, -0.5f);  // fell through
 }
 
 TEST_F(ContactsTest, ChangingALayerAtRunTimeEndsContactAtOnce) {

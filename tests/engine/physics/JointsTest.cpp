@@ -23,14 +23,14 @@ TEST_F(JointsTest, APendulumOnAHingeKeepsItsLength) {
     float lowest = 0;
     for (int i = 0; i < 200; ++i) {
         Step();
-        const Vector3 p = bob->transform().Position();
+        const Vector3 p = bob->GetTransform().Position();
         EXPECT_NEAR(p.Magnitude(), 2, 0.02f);
         EXPECT_NEAR(p.z, 0, 1e-3f);
         lowest = std::min(lowest, p.y);
     }
     EXPECT_LT(lowest, -1.9f);
-    EXPECT_NEAR(hinge->connectedAnchor().x, 0, 1e-4f);
-    EXPECT_NE(hinge->angle(), 0);
+    EXPECT_NEAR(hinge->ConnectedAnchor().x, 0, 1e-4f);
+    EXPECT_NE(hinge->Angle(), 0);
 }
 
 TEST_F(JointsTest, AHingeMotorTurnsAtItsTargetSpeed) {
@@ -41,8 +41,8 @@ TEST_F(JointsTest, AHingeMotorTurnsAtItsTargetSpeed) {
     hinge->SetUseMotor(true);
     hinge->SetMotor({90, 100, false});
     Step(100);
-    EXPECT_NEAR(std::fabs(body->angularVelocity().z), 90 * Mathf::Deg2Rad, 0.02f);
-    EXPECT_NEAR(wheel->transform().Position().Magnitude(), 0, 1e-3f);
+    EXPECT_NEAR(std::fabs(body->AngularVelocity().z), 90 * Mathf::Deg2Rad, 0.02f);
+    EXPECT_NEAR(wheel->GetTransform().Position().Magnitude(), 0, 1e-3f);
 }
 
 TEST_F(JointsTest, HingeLimitsStopTheSwing) {
@@ -54,7 +54,7 @@ TEST_F(JointsTest, HingeLimitsStopTheSwing) {
     hinge->SetUseLimits(true);
     hinge->SetLimits({-30, 30, 0});
     Step(200);
-    const Vector3 p = bob->transform().Position();
+    const Vector3 p = bob->GetTransform().Position();
     EXPECT_NEAR(std::atan2(-p.y, p.x) * Mathf::Rad2Deg, 30, 3);
 }
 
@@ -72,15 +72,15 @@ TEST_F(JointsTest, ASpringPullsOnlyBeyondItsRange) {
     spring->SetMinDistance(1);
     spring->SetMaxDistance(2);
     Step(20);
-    EXPECT_EQ(body->velocity(), Vector3());  // inside the range: no force at all
-    weight->transform().SetPosition({3, 0, 0});
+    EXPECT_EQ(body->Velocity(), Vector3());  // inside the range: no force at all
+    weight->GetTransform().SetPosition({3, 0, 0});
     Step();
-    EXPECT_LT(body->velocity().x, -0.3f);  // beyond max: pulled back
-    EXPECT_NEAR(body->velocity().x, -50 * (1 - 0.025f) * 0.01f, 0.02f);
+    EXPECT_LT(body->Velocity().x, -0.3f);  // beyond max: pulled back
+    EXPECT_NEAR(body->Velocity().x, -50 * (1 - 0.025f) * 0.01f, 0.02f);
     body->SetVelocity({});
-    weight->transform().SetPosition({0.5f, 0, 0});
+    weight->GetTransform().SetPosition({0.5f, 0, 0});
     Step();
-    EXPECT_GT(body->velocity().x, 0.1f);  // inside min: pushed out
+    EXPECT_GT(body->Velocity().x, 0.1f);  // inside min: pushed out
 }
 
 TEST_F(JointsTest, ACharacterJointPinsAndTurnsAboutZ) {
@@ -96,17 +96,17 @@ TEST_F(JointsTest, ACharacterJointPinsAndTurnsAboutZ) {
     joint->SetConnectedBody(hook->GetComponent<Rigidbody>());
     Step(50);  // the pin pulls the hook up onto the place
     auto* hookBody = hook->GetComponent<Rigidbody>();
-    const Vector3 pin = hook->transform().TransformPoint({0, 0.5f, 0});
+    const Vector3 pin = hook->GetTransform().TransformPoint({0, 0.5f, 0});
     EXPECT_NEAR(pin.Magnitude(), 0, 0.02f);
     // A sideways kick swings it about z round the pin, beyond any swing limit but the free one.
-    hookBody->AddForceAtPosition({4, 0, 0}, hook->transform().TransformPoint({0, -0.5f, 0}), ForceMode::VelocityChange);
+    hookBody->AddForceAtPosition({4, 0, 0}, hook->GetTransform().TransformPoint({0, -0.5f, 0}), ForceMode::VelocityChange);
     float maxAngle = 0;
     for (int i = 0; i < 100; ++i) {
         Step();
-        const Vector3 tip = hook->transform().TransformPoint({0, 0.5f, 0});
+        const Vector3 tip = hook->GetTransform().TransformPoint({0, 0.5f, 0});
         EXPECT_LT(tip.Magnitude(), 0.05f);
-        maxAngle = std::max(maxAngle, std::fabs(Mathf::DeltaAngle(0, hook->transform().EulerAngles().z)));
-        EXPECT_NEAR(Mathf::DeltaAngle(0, hook->transform().EulerAngles().x), 0, 2);
+        maxAngle = std::max(maxAngle, std::fabs(Mathf::DeltaAngle(0, hook->GetTransform().EulerAngles().z)));
+        EXPECT_NEAR(Mathf::DeltaAngle(0, hook->GetTransform().EulerAngles().x), 0, 2);
     }
     EXPECT_GT(maxAngle, 45);
 }
@@ -120,11 +120,11 @@ TEST_F(JointsTest, AFixedJointCarriesTheOtherBody) {
     body->SetVelocity({0, 1, 0});
     Step(50);
     // The pair moves as one: it keeps its shape while its centre rises and it turns.
-    const Vector3 pa = a->transform().Position(), pb = b->transform().Position();
+    const Vector3 pa = a->GetTransform().Position(), pb = b->GetTransform().Position();
     EXPECT_NEAR(Vector3::Distance(pa, pb), 1.5f, 0.01f);
     EXPECT_NEAR((pa.y + pb.y) / 2, 0.25f, 0.01f);
-    EXPECT_LT(Quaternion::Angle(a->transform().Rotation(), b->transform().Rotation()), 0.5f);
-    EXPECT_GT(Quaternion::Angle(Quaternion::Identity(), a->transform().Rotation()), 5);
+    EXPECT_LT(Quaternion::Angle(a->GetTransform().Rotation(), b->GetTransform().Rotation()), 0.5f);
+    EXPECT_GT(Quaternion::Angle(Quaternion::Identity(), a->GetTransform().Rotation()), 5);
 }
 
 TEST_F(JointsTest, AConfigurableJointLocksAndFreesAxes) {
@@ -140,7 +140,7 @@ TEST_F(JointsTest, AConfigurableJointLocksAndFreesAxes) {
     joint->SetAngularZMotion(ConfigurableJointMotion::Locked);
     slider->GetComponent<Rigidbody>()->SetVelocity({1, 0, 1});
     Step(100);
-    const Vector3 p = slider->transform().Position();
+    const Vector3 p = slider->GetTransform().Position();
     EXPECT_GT(p.x, 0.5f);                  // free
     EXPECT_NEAR(p.y, -0.5f, 0.03f);        // fell to its limit
     EXPECT_NEAR(p.z, 0, 0.01f);            // locked
@@ -156,13 +156,13 @@ TEST_F(JointsTest, JointsAreAddedReconnectedAndDestroyedAtRunTime) {
     auto* joint = bob->AddComponent<FixedJoint>();
     joint->SetConnectedBody(a->GetComponent<Rigidbody>());
     Step(20);
-    EXPECT_NEAR(bob->transform().Position().y, -1, 0.01f);
+    EXPECT_NEAR(bob->GetTransform().Position().y, -1, 0.01f);
     joint->SetConnectedBody(c->GetComponent<Rigidbody>());
     Step(20);
-    EXPECT_NEAR(bob->transform().Position().y, -1, 0.05f);  // held where it was, now by c
+    EXPECT_NEAR(bob->GetTransform().Position().y, -1, 0.05f);  // held where it was, now by c
     DestroyImmediate(joint);
     Step(20);
-    EXPECT_LT(bob->transform().Position().y, -1.1f);
+    EXPECT_LT(bob->GetTransform().Position().y, -1.1f);
 }
 
 TEST_F(JointsTest, AConnectedBodyDestroyedLeavesTheJointHoldingNothing) {
@@ -174,7 +174,7 @@ TEST_F(JointsTest, AConnectedBodyDestroyedLeavesTheJointHoldingNothing) {
     Step(5);
     DestroyImmediate(a);
     Step(20);
-    EXPECT_LT(bob->transform().Position().y, -1.1f);
+    EXPECT_LT(bob->GetTransform().Position().y, -1.1f);
 }
 
 TEST_F(JointsTest, AJointBreaksBeyondItsBreakForceAndTellsItsObject) {
@@ -191,7 +191,7 @@ TEST_F(JointsTest, AJointBreaksBeyondItsBreakForceAndTellsItsObject) {
     EXPECT_EQ(log->force, 50);
     EXPECT_EQ(bob->GetComponent<FixedJoint>(), nullptr);
     Step(20);
-    EXPECT_LT(bob->transform().Position().y, -1.1f);
+    EXPECT_LT(bob->GetTransform().Position().y, -1.1f);
 }
 
 /// A hash of every body's pose, bit for bit.
@@ -203,8 +203,8 @@ std::uint64_t HashPoses(const std::vector<Rigidbody*>& bodies) {
         hash = (hash ^ bits) * 1099511628211ull;
     };
     for (Rigidbody* body : bodies) {
-        const Vector3 p = body->transform().Position();
-        const Quaternion q = body->transform().Rotation();
+        const Vector3 p = body->GetTransform().Position();
+        const Quaternion q = body->GetTransform().Rotation();
         for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
     }
     return hash;
@@ -215,12 +215,12 @@ std::uint64_t RunJointedScene() {
     world.Time().FixedDeltaTime = 0.01f;
     std::vector<Rigidbody*> bodies;
     GameObject* floor = GameObject::Create("floor");
-    floor->transform().SetPosition({0, -6, 0});
+    floor->GetTransform().SetPosition({0, -6, 0});
     floor->AddComponent<BoxCollider>()->SetSize({20, 1, 4});
     Rigidbody* previous = nullptr;
     for (int i = 0; i < 8; ++i) {
         GameObject* link = GameObject::Create("link");
-        link->transform().SetPosition({0.5f * i, 0, 0});
+        link->GetTransform().SetPosition({0.5f * i, 0, 0});
         link->AddComponent<BoxCollider>()->SetSize({0.45f, 0.1f, 0.1f});
         auto* body = link->AddComponent<Rigidbody>();
         auto* hinge = link->AddComponent<HingeJoint>();
@@ -232,8 +232,8 @@ std::uint64_t RunJointedScene() {
     }
     for (int i = 0; i < 6; ++i) {
         GameObject* box = GameObject::Create("box");
-        box->transform().SetPosition({-2.0f + i * 0.7f, 2 + i * 0.3f, 0});
-        box->transform().SetEulerAngles({0, 0, 10.0f * i});
+        box->GetTransform().SetPosition({-2.0f + i * 0.7f, 2 + i * 0.3f, 0});
+        box->GetTransform().SetEulerAngles({0, 0, 10.0f * i});
         box->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
         bodies.push_back(box->AddComponent<Rigidbody>());
     }

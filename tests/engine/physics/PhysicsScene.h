@@ -30,14 +30,14 @@ protected:
 
     GameObject* Box(const std::string& name, Vector3 position, Vector3 size = Vector3::One()) {
         GameObject* object = GameObject::Create(name);
-        object->transform().SetPosition(position);
+        object->GetTransform().SetPosition(position);
         object->AddComponent<BoxCollider>()->SetSize(size);
         return object;
     }
 
     GameObject* Ball(const std::string& name, Vector3 position, float radius = 0.5f) {
         GameObject* object = GameObject::Create(name);
-        object->transform().SetPosition(position);
+        object->GetTransform().SetPosition(position);
         object->AddComponent<SphereCollider>()->SetRadius(radius);
         return object;
     }
@@ -75,7 +75,7 @@ public:
 
 private:
     void Note(const std::string& hook, Collider& other) {
-        events.push_back(hook + ":" + other.gameObject().Name());
+        events.push_back(hook + ":" + other.GetGameObject().Name());
         if (onEvent) onEvent(hook, other);
     }
 };

@@ -16,7 +16,7 @@ TEST_F(QueriesTest, RaycastFindsTheNearestColliderWithPointNormalAndDistance) {
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
     EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
     EXPECT_NEAR(hit.normal.z, -1, 1e-4f);
-    EXPECT_EQ(hit.transform(), &near->transform());
+    EXPECT_EQ(hit.GetTransform(), &near->GetTransform());
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 4.0f));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 1, 0}, hit));
 }
@@ -25,7 +25,7 @@ TEST_F(QueriesTest, QueriesSeeObjectsAddedAndMovedThisFrame) {
     GameObject* box = Box("box", {0, 0, 5});
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-    box->transform().SetPosition({0, 0, 8});
+    box->GetTransform().SetPosition({0, 0, 8});
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
 }
@@ -40,7 +40,7 @@ TEST_F(QueriesTest, RaycastAllSortsByDistanceAndKeepsTiesStable) {
     std::vector<RaycastHit> hits = Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}));
     ASSERT_EQ(hits.size(), 5u);
     std::vector<std::string> names;
-    for (auto& hit : hits) names.push_back(hit.collider->gameObject().Name());
+    for (auto& hit : hits) names.push_back(hit.collider->GetGameObject().Name());
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_FLOAT_EQ(hits[3].distance, hits[4].distance);
     for (int run = 0; run < 5; ++run) {
@@ -59,9 +59,9 @@ TEST_F(QueriesTest, LayerMasksAndTheTriggerRuleFilterHits) {
     GameObject* solid = Box("solid", {0, 0, 6});
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-    EXPECT_EQ(hit.collider->gameObject().Name(), "trigger");  // triggers are hit by default
+    EXPECT_EQ(hit.collider->GetGameObject().Name(), "trigger");  // triggers are hit by default
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::Infinity, ~0, QueryTriggers::Ignore));
-    EXPECT_EQ(hit.collider->gameObject().Name(), "hidden");
+    EXPECT_EQ(hit.collider->GetGameObject().Name(), "hidden");
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::Infinity, ~(1 << 5), QueryTriggers::Ignore));
     EXPECT_EQ(hit.collider, solid->GetComponent<Collider>());
     EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, Physics::Infinity, 1 << 5).size(), 1u);
@@ -71,14 +71,14 @@ TEST_F(QueriesTest, RaycastReportsTheChildColliderOfACompoundBody) {
     GameObject* root = GameObject::Create("root");
     root->AddComponent<BoxCollider>();
     FloatingBody(root);
-    GameObject* arm = GameObject::Create("arm", &root->transform());
-    arm->transform().SetLocalPosition({3, 0, 0});
+    GameObject* arm = GameObject::Create("arm", &root->GetTransform());
+    arm->GetTransform().SetLocalPosition({3, 0, 0});
     arm->AddComponent<SphereCollider>();
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({3, 0, -5}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider, arm->GetComponent<Collider>());
     EXPECT_EQ(hit.rigidbody, root->GetComponent<Rigidbody>());
-    EXPECT_EQ(hit.transform(), &root->transform());
+    EXPECT_EQ(hit.GetTransform(), &root->GetTransform());
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
 
@@ -113,8 +113,8 @@ TEST_F(QueriesTest, MeshHitsCarryTextureCoordinates) {
     mesh->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     mesh->uv2 = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
     GameObject* quad = GameObject::Create("quad");
-    quad->transform().SetPosition({0, 0, 3});
-    quad->transform().SetLocalScale({2, 2, 1});
+    quad->GetTransform().SetPosition({0, 0, 3});
+    quad->GetTransform().SetLocalScale({2, 2, 1});
     quad->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({1, -1, 0}, {0, 0, 1}, hit));
@@ -127,7 +127,7 @@ TEST_F(QueriesTest, MeshHitsCarryTextureCoordinates) {
 TEST_F(QueriesTest, ColliderBoundsAndClosestPoint) {
     GameObject* box = Box("box", {1, 2, 3}, {2, 4, 6});
     auto* collider = box->GetComponent<BoxCollider>();
-    const Bounds bounds = collider->bounds();
+    const Bounds bounds = collider->GetBounds();
     EXPECT_NEAR(bounds.Min().x, 0, 1e-3f);
     EXPECT_NEAR(bounds.Max().z, 6, 1e-3f);
     const Vector3 closest = collider->ClosestPoint({10, 2, 3});
@@ -135,7 +135,7 @@ TEST_F(QueriesTest, ColliderBoundsAndClosestPoint) {
     EXPECT_NEAR(closest.y, 2, 1e-3f);
     EXPECT_EQ(collider->ClosestPoint({1, 2, 3}), Vector3(1, 2, 3));
     collider->SetSize({1, 1, 1});
-    EXPECT_NEAR(collider->bounds().Max().x, 1.5f, 1e-3f);
+    EXPECT_NEAR(collider->GetBounds().Max().x, 1.5f, 1e-3f);
 }
 
 }  // namespace

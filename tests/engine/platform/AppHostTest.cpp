@@ -1,4 +1,4 @@
-#include "engine/platform/AppHost.h"
+#include "engine/app/AppHost.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/platform/AppOptions.h"
+#include "engine/app/AppOptions.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {

@@ -22,7 +22,7 @@ protected:
     Camera* MakeCamera(const std::string& name, Vector3 position, const std::string& tag = "MainCamera") {
         GameObject* object = GameObject::Create(name);
         object->SetTag(tag);
-        object->transform().SetPosition(position);
+        object->GetTransform().SetPosition(position);
         return object->AddComponent<Camera>();
     }
 
@@ -37,8 +37,8 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance 
 
 TEST_F(CameraTest, PerspectiveMapsWorldToScreenAndBack) {
     Camera* camera = MakeCamera("camera", {0, 0, -10});
-    EXPECT_EQ(camera->pixelWidth(), 540);
-    EXPECT_EQ(camera->pixelHeight(), 960);
+    EXPECT_EQ(camera->PixelWidth(), 540);
+    EXPECT_EQ(camera->PixelHeight(), 960);
     ExpectNear(camera->WorldToScreenPoint({0, 0, 0}), {270, 480, 10});
     // The top edge of a 60 degree view at depth 10.
     const float top = std::tan(30 * Mathf::Deg2Rad) * 10;
@@ -61,14 +61,14 @@ TEST_F(CameraTest, OrthographicSizeIsHalfTheViewHeight) {
 TEST_F(CameraTest, TheViewportFollowsTheCameraRect) {
     Camera* camera = MakeCamera("camera", {});
     camera->SetRect({0.5f, 0, 0.5f, 1});
-    EXPECT_EQ(camera->pixelWidth(), 270);
+    EXPECT_EQ(camera->PixelWidth(), 270);
     ExpectNear(camera->ViewportToScreenPoint({0, 0.5f, 1}), {270, 480, 1});
     ExpectNear(camera->ScreenToViewportPoint({405, 240, 2}), {0.5f, 0.25f, 2});
 }
 
 TEST_F(CameraTest, MatricesAgreeWithThePointConversions) {
     Camera* camera = MakeCamera("camera", {2, 1, -8});
-    camera->transform().SetEulerAngles({10, 20, 0});
+    camera->GetTransform().SetEulerAngles({10, 20, 0});
     const Vector3 world(0.5f, -0.3f, 1);
     const Vector4 clip = camera->ProjectionMatrix() * (camera->WorldToCameraMatrix() * Vector4(world.x, world.y, world.z, 1));
     const Vector3 viewport = camera->WorldToViewportPoint(world);
@@ -80,14 +80,14 @@ TEST_F(CameraTest, MatricesAgreeWithThePointConversions) {
 TEST_F(CameraTest, AScreenRayHitsWhatIsDrawnUnderThePoint) {
     Camera* camera = MakeCamera("camera", {0, 0, -10});
     GameObject* box = GameObject::Create("box");
-    box->transform().SetPosition({2, 1, 0});
+    box->GetTransform().SetPosition({2, 1, 0});
     box->AddComponent<BoxCollider>();
     const Vector3 screen = camera->WorldToScreenPoint({2, 1, 0});
     const Ray ray = camera->ScreenPointToRay(screen);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(ray, hit));
     EXPECT_EQ(hit.collider, box->GetComponent<Collider>());
-    ExpectNear(ray.origin, camera->ScreenToWorldPoint({screen.x, screen.y, camera->nearClipPlane()}));
+    ExpectNear(ray.origin, camera->ScreenToWorldPoint({screen.x, screen.y, camera->NearClipPlane()}));
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraAndAllAreOrderedByDepth) {
@@ -100,7 +100,7 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraAndAllAreOrderedByDepth) {
     EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{second, first, ui}));
     first->SetEnabled(false);
     EXPECT_EQ(Camera::Main(), second);
-    DestroyImmediate(&second->gameObject());
+    DestroyImmediate(&second->GetGameObject());
     EXPECT_EQ(Camera::Main(), nullptr);
     EXPECT_EQ(Camera::AllCameras(), std::vector<Camera*>{ui});
     ui->SetCullingMask(1 << 5);

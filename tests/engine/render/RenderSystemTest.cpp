@@ -30,7 +30,7 @@ protected:
 
     MeshRenderer* Box(const char* name, Vector3 position, std::shared_ptr<Material> material = nullptr) {
         GameObject* object = GameObject::Create(name);
-        object->transform().SetPosition(position);
+        object->GetTransform().SetPosition(position);
         object->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Primitive(PrimitiveType::Cube));
         auto* renderer = object->AddComponent<MeshRenderer>();
         renderer->SetSharedMaterial(material ? material : std::make_shared<Material>());
@@ -38,7 +38,7 @@ protected:
     }
     SpriteRenderer* Sprite2D(const char* name, int order, float z = 0) {
         GameObject* object = GameObject::Create(name);
-        object->transform().SetPosition({0, 0, z});
+        object->GetTransform().SetPosition({0, 0, z});
         auto* sprite = object->AddComponent<SpriteRenderer>();
         auto image = std::make_shared<engine::Sprite>();
         image->texture = std::make_shared<Texture2D>(100, 50);
@@ -54,7 +54,7 @@ protected:
     }
     std::vector<std::string> Names(const std::vector<ViewDrawList::Entry>& entries) {
         std::vector<std::string> names;
-        for (auto& entry : entries) names.push_back(render.Frame().Items[entry.Item].Owner->gameObject().Name());
+        for (auto& entry : entries) names.push_back(render.Frame().Items[entry.Item].Owner->GetGameObject().Name());
         return names;
     }
 };
@@ -79,7 +79,7 @@ TEST_F(RenderSystemTest, SortingOrderStacksSpritesWhateverTheirDepth) {
 
 TEST_F(RenderSystemTest, ViewsDrawInDepthOrderAndCullByLayer) {
     Box("Default", {0, 0, 1});
-    Box("Ui", {0, 1, 1})->gameObject().SetLayer(5);
+    Box("Ui", {0, 1, 1})->GetGameObject().SetLayer(5);
     RenderView ui = RenderView::Orthographic({0, 0}, 5, 0.5f);
     ui.Depth = 10;
     ui.CullingMask = 1u << 5;
@@ -95,14 +95,14 @@ TEST_F(RenderSystemTest, ViewsDrawInDepthOrderAndCullByLayer) {
 
 TEST_F(RenderSystemTest, CamerasGiveTheViewsInDepthOrderAndTheFallbackStandsDown) {
     Box("Default", {0, 0, 1});
-    Box("Ui", {0, 1, 1})->gameObject().SetLayer(5);
+    Box("Ui", {0, 1, 1})->GetGameObject().SetLayer(5);
     render.FallbackViews() = {RenderView::Orthographic({0, 0}, 1, 1)};
     auto* overlay = GameObject::Create("UiCamera")->AddComponent<Camera>();
     overlay->SetDepth(3);
     overlay->SetCullingMask(1 << 5);
     overlay->SetClearFlags(CameraClearFlags::Depth);
     auto* main = GameObject::Create("MainCamera")->AddComponent<Camera>();
-    main->transform().SetPosition({0, 0, -10});
+    main->GetTransform().SetPosition({0, 0, -10});
     main->SetCullingMask(~(1 << 5));
     main->SetBackgroundColor(Color::Black());
     const DrawFrame& frame = Frame();
@@ -128,8 +128,8 @@ TEST_F(RenderSystemTest, DisabledInactiveAndDestroyedRenderersAreNotDrawn) {
     MeshRenderer* destroyed = Box("Destroyed", {0, 0, 3});
     Box("Shown", {0, 0, 4});
     disabled->SetEnabled(false);
-    inactive->gameObject().SetActive(false);
-    Destroy(&destroyed->gameObject());
+    inactive->GetGameObject().SetActive(false);
+    Destroy(&destroyed->GetGameObject());
     world.RunFrame(0.02f);
     EXPECT_EQ(render.RendererCount(), 1);
     EXPECT_EQ(Names(Frame().Views[0].Opaque), std::vector<std::string>{"Shown"});
@@ -202,7 +202,7 @@ TEST_F(RenderSystemTest, TrailsFollowTheObjectAndForgetOldPoints) {
     auto* trail = comet->AddComponent<TrailRenderer>();
     trail->Time = 0.1f;
     for (int i = 0; i < 4; ++i) {
-        comet->transform().SetPosition({i * 1.0f, 0, 0});
+        comet->GetTransform().SetPosition({i * 1.0f, 0, 0});
         world.RunFrame(0.02f);
     }
     EXPECT_EQ(trail->PointCount(), 4);
@@ -232,7 +232,7 @@ TEST_F(RenderSystemTest, ParticlesEmitAtTheirRateUpToTheirMaximumAndDie) {
 
 TEST_F(RenderSystemTest, AnOutlineOfWidthZeroIsHidden) {
     MeshRenderer* box = Box("Box", {0, 0, 1});
-    auto* outline = box->gameObject().AddComponent<Outline>();
+    auto* outline = box->GetGameObject().AddComponent<Outline>();
     outline->Width = 0.1f;
     const DrawFrame& frame = Frame();
     ASSERT_EQ(frame.Views[0].Opaque.size(), 2u);

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/AppHost.h"
+#include "engine/app/AppOptions.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AppHost.h"
-#include "engine/platform/AppOptions.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"

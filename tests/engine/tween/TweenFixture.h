@@ -23,7 +23,7 @@ protected:
     void Play(float seconds, float step = Step) {
         for (int frames = static_cast<int>(seconds / step + 0.5f); frames > 0; --frames) world.RunFrame(step);
     }
-    Transform& T() { return object->transform(); }
+    Transform& T() { return object->GetTransform(); }
     TweenSystem& System() { return world.System<TweenSystem>(); }
 
     World world;

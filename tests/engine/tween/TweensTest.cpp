@@ -13,16 +13,16 @@ TEST_F(TweensTest, MovesOverItsDurationEasedAndCompletesOnce) {
     int completions = 0;
     TweenHandle linear = Tweens::MoveX(T(), 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
     GameObject* other = GameObject::Create("other");
-    Tweens::MoveX(other->transform(), 10.0f, 1.0f);  // default ease: out-quad
+    Tweens::MoveX(other->GetTransform(), 10.0f, 1.0f);  // default ease: out-quad
 
     Play(0.5f);
     EXPECT_NEAR(T().Position().x, 5.0f, 1e-4f);
-    EXPECT_NEAR(other->transform().Position().x, 7.5f, 1e-4f);
+    EXPECT_NEAR(other->GetTransform().Position().x, 7.5f, 1e-4f);
     EXPECT_TRUE(linear.IsPlaying());
 
     Play(0.5f);
     EXPECT_FLOAT_EQ(T().Position().x, 10.0f);
-    EXPECT_FLOAT_EQ(other->transform().Position().x, 10.0f);
+    EXPECT_FLOAT_EQ(other->GetTransform().Position().x, 10.0f);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(linear.IsActive());  // auto-killed
 
@@ -66,18 +66,18 @@ TEST_F(TweensTest, UpdateTypesFollowTheirOwnClocks) {
     GameObject* real = GameObject::Create("real");
     GameObject* physics = GameObject::Create("physics");
     Tweens::MoveX(T(), 1.0f, 1.0f).SetEase(Ease::Linear);
-    Tweens::MoveX(real->transform(), 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(UpdateType::RealTime);
-    Tweens::MoveX(physics->transform(), 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(UpdateType::PhysicsStep);
+    Tweens::MoveX(real->GetTransform(), 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(UpdateType::RealTime);
+    Tweens::MoveX(physics->GetTransform(), 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(UpdateType::PhysicsStep);
 
     world.Time().TimeScale = 0.0f;
     Play(0.5f);
     EXPECT_FLOAT_EQ(T().Position().x, 0.0f);
-    EXPECT_NEAR(real->transform().Position().x, 0.5f, 1e-4f);
-    EXPECT_FLOAT_EQ(physics->transform().Position().x, 0.0f);
+    EXPECT_NEAR(real->GetTransform().Position().x, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(physics->GetTransform().Position().x, 0.0f);
 
     world.Time().TimeScale = 1.0f;
     world.RunFrame(0.025f);  // two physics steps
-    EXPECT_NEAR(physics->transform().Position().x, 0.02f, 1e-4f);
+    EXPECT_NEAR(physics->GetTransform().Position().x, 0.02f, 1e-4f);
     EXPECT_NEAR(T().Position().x, 0.025f, 1e-4f);
 }
 
@@ -96,7 +96,7 @@ TEST_F(TweensTest, KillAndCompleteByTarget) {
     int completed = 0;
     Tweens::MoveX(T(), 10.0f, 1.0f).OnComplete([&] { ++completed; });
     Tweens::Scale(T(), 3.0f, 1.0f).OnComplete([&] { ++completed; });
-    Tweens::MoveX(other->transform(), 10.0f, 1.0f);
+    Tweens::MoveX(other->GetTransform(), 10.0f, 1.0f);
     Play(0.2f);
 
     EXPECT_TRUE(Tweens::IsTweening(&T()));
@@ -106,11 +106,11 @@ TEST_F(TweensTest, KillAndCompleteByTarget) {
     EXPECT_EQ(completed, 2);
     EXPECT_FALSE(Tweens::IsTweening(&T()));
 
-    const float x = other->transform().Position().x;
-    EXPECT_EQ(Tweens::Kill(&other->transform()), 1);
+    const float x = other->GetTransform().Position().x;
+    EXPECT_EQ(Tweens::Kill(&other->GetTransform()), 1);
     Play(0.5f);
-    EXPECT_FLOAT_EQ(other->transform().Position().x, x);
-    EXPECT_EQ(Tweens::Kill(&other->transform()), 0);
+    EXPECT_FLOAT_EQ(other->GetTransform().Position().x, x);
+    EXPECT_EQ(Tweens::Kill(&other->GetTransform()), 0);
 }
 
 TEST_F(TweensTest, RotationTakesTheShortWayOrTheGivenAngles) {
@@ -132,12 +132,12 @@ TEST_F(TweensTest, RotationTakesTheShortWayOrTheGivenAngles) {
 TEST_F(TweensTest, ReplacingTweenRestartedEveryFrameKeepsOneRunning) {
     GameObject* bar = GameObject::Create("bar");
     for (int frame = 0; frame < 10; ++frame) {
-        Tweens::ScaleX(bar->transform(), 2.0f, 0.5f).ReplaceRunning();
+        Tweens::ScaleX(bar->GetTransform(), 2.0f, 0.5f).ReplaceRunning();
         world.RunFrame(Step);
         EXPECT_EQ(Tweens::ActiveCount(), 1);
     }
     // Without asking, both run.
-    Tweens::ScaleX(bar->transform(), 3.0f, 0.5f);
+    Tweens::ScaleX(bar->GetTransform(), 3.0f, 0.5f);
     EXPECT_EQ(Tweens::ActiveCount(), 2);
 }
 
@@ -152,12 +152,12 @@ TEST_F(TweensTest, PunchSettlesOnTheStartAndJumpArcsToTheEnd) {
     EXPECT_FLOAT_EQ(T().LocalPosition().y, 1.0f);
 
     GameObject* jumper = GameObject::Create("jumper");
-    Tweens::Jump(jumper->transform(), {4.0f, 0.0f, 0.0f}, 3.0f, 1, 1.0f).SetEase(Ease::Linear);
+    Tweens::Jump(jumper->GetTransform(), {4.0f, 0.0f, 0.0f}, 3.0f, 1, 1.0f).SetEase(Ease::Linear);
     Play(0.5f);
-    EXPECT_NEAR(jumper->transform().Position().x, 2.0f, 1e-4f);
-    EXPECT_NEAR(jumper->transform().Position().y, 3.0f, 1e-4f);
+    EXPECT_NEAR(jumper->GetTransform().Position().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(jumper->GetTransform().Position().y, 3.0f, 1e-4f);
     Play(0.5f);
-    EXPECT_NEAR(jumper->transform().Position().y, 0.0f, 1e-4f);
+    EXPECT_NEAR(jumper->GetTransform().Position().y, 0.0f, 1e-4f);
 }
 
 TEST_F(TweensTest, ValueTweensCallTheirSetterAndDieWithTheirTarget) {

@@ -42,8 +42,8 @@ public:
 
 private:
     void Note(const char* event) {
-        Log->push_back(gameObject().Name() + "." + event);
-        if (DestroyOn == event) DestroyImmediate(&gameObject());
+        Log->push_back(GetGameObject().Name() + "." + event);
+        if (DestroyOn == event) DestroyImmediate(&GetGameObject());
     }
 };
 
@@ -65,7 +65,7 @@ protected:
         return *image;
     }
     Probe& ProbeOn(Component& component) {
-        auto* probe = component.gameObject().AddComponent<Probe>();
+        auto* probe = component.GetGameObject().AddComponent<Probe>();
         probe->Log = &log;
         return *probe;
     }
@@ -110,7 +110,7 @@ TEST_F(EventSystemTest, RaycastOrdersBySortingOrderThenHierarchy) {
     Box("inLowLater", lowLater.Rect(), {0, 0}, {100, 100});
     Image& back = Box("back", low.Rect(), {200, 0}, {100, 100});
     Box("front", low.Rect(), {200, 0}, {100, 100});
-    back.gameObject().SetLayer(5);
+    back.GetGameObject().SetLayer(5);
 
     EXPECT_EQ(TopNames({50, 50}), (Strings{"inHigh", "inLowLater", "inLow"}));
     EXPECT_EQ(TopNames({250, 50}), (Strings{"front", "back"}));
@@ -132,15 +132,15 @@ TEST_F(EventSystemTest, CanvasGroupsAndMasksDecideWhatIsHit) {
     off.SetRaycastTarget(false);
 
     EXPECT_EQ(TopNames({250, 250}), (Strings{"inner", "under"}));
-    panel.gameObject().AddComponent<Mask>();
+    panel.GetGameObject().AddComponent<Mask>();
     EXPECT_EQ(TopNames({250, 250}), (Strings{"under"}));
     EXPECT_EQ(TopNames({20, 20}), (Strings{"inner", "panel", "under"}));
 
-    auto* group = panel.gameObject().AddComponent<CanvasGroup>();
+    auto* group = panel.GetGameObject().AddComponent<CanvasGroup>();
     group->SetBlocksRaycasts(false);
     EXPECT_EQ(TopNames({20, 20}), (Strings{"under"}));
     group->SetBlocksRaycasts(true);
-    inner.gameObject().AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    inner.GetGameObject().AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
     group->SetBlocksRaycasts(false);
     EXPECT_EQ(TopNames({20, 20}), (Strings{"inner", "under"}));
 }
@@ -164,16 +164,16 @@ TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOnTheSameObject) {
 TEST_F(EventSystemTest, ButtonClicksOnlyWhenInteractableAndSelectionFollowsPresses) {
     Canvas& canvas = MakeCanvas("canvas");
     Image& face = Box("button", canvas.Rect(), {0, 0}, {100, 100});
-    auto* button = face.gameObject().AddComponent<Button>();
+    auto* button = face.GetGameObject().AddComponent<Button>();
     int clicks = 0;
     button->onClick.AddListener([&] { ++clicks; });
 
     Click({50, 50});
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(events().CurrentSelectedGameObject(), &face.gameObject());
+    EXPECT_EQ(events().CurrentSelectedGameObject(), &face.GetGameObject());
     EXPECT_TRUE(events().IsPointerOverGameObject());
 
-    face.gameObject().AddComponent<CanvasGroup>()->SetInteractable(false);
+    face.GetGameObject().AddComponent<CanvasGroup>()->SetInteractable(false);
     Click({50, 50});
     EXPECT_EQ(clicks, 1);
 
@@ -185,9 +185,9 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhenInteractableAndSelectionFollowsPress
 TEST_F(EventSystemTest, HandlerMayDestroyItsObjectDuringTheClick) {
     Canvas& canvas = MakeCanvas("canvas");
     Image& face = Box("button", canvas.Rect(), {0, 0}, {100, 100});
-    auto* button = face.gameObject().AddComponent<Button>();
+    auto* button = face.GetGameObject().AddComponent<Button>();
     ProbeOn(face);
-    GameObject* object = &face.gameObject();
+    GameObject* object = &face.GetGameObject();
     button->onClick.AddListener([object] { Destroy(object); });
     Click({50, 50});
     EXPECT_TRUE(TopNames({50, 50}).empty());
@@ -213,14 +213,14 @@ TEST_F(EventSystemTest, HandlerMayDestroyItsObjectAtOnceDuringAnyEvent) {
         Frame();
         EXPECT_EQ(log, expected) << event;
         EXPECT_TRUE(TopNames({50, 50}).empty()) << event;
-        DestroyImmediate(&canvas.gameObject());
+        DestroyImmediate(&canvas.GetGameObject());
     }
 }
 
 TEST_F(EventSystemTest, DraggingScrollsTheContentAndIsNoClick) {
     Canvas& canvas = MakeCanvas("canvas");
     Image& view = Box("view", canvas.Rect(), {0, 0}, {200, 200});
-    auto* scroll = view.gameObject().AddComponent<ScrollRect>();
+    auto* scroll = view.GetGameObject().AddComponent<ScrollRect>();
     Image& content = Box("content", view.Rect(), {0, -400}, {200, 600});
     scroll->SetContent(&content.Rect());
     scroll->SetDirections(false, true);
@@ -252,7 +252,7 @@ TEST_F(EventSystemTest, InputLayerPointerClicksButtons) {
     events().SetPointerSource(&mouse);
 
     Canvas& canvas = MakeCanvas("canvas");
-    auto* button = Box("button", canvas.Rect(), {0, 0}, {100, 100}).gameObject().AddComponent<Button>();
+    auto* button = Box("button", canvas.Rect(), {0, 0}, {100, 100}).GetGameObject().AddComponent<Button>();
     int clicks = 0;
     button->onClick.AddListener([&] { ++clicks; });
     input.Play(InputScript::Parse(R"({"frame": 1, "type": "down", "x": 40, "y": 60}

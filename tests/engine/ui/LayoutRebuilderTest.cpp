@@ -18,7 +18,7 @@ protected:
     // A cell that asks for a fixed preferred size.
     RectTransform& Cell(const std::string& name, Transform& parent, Vector2 preferred) {
         RectTransform& rect = MakeRect(name, &parent, {1, 1});
-        rect.gameObject().AddComponent<LayoutElement>()->SetPreferredSize(preferred.x, preferred.y);
+        rect.GetGameObject().AddComponent<LayoutElement>()->SetPreferredSize(preferred.x, preferred.y);
         return rect;
     }
     // The cell's lower-left corner relative to the root's upper-left corner, y growing down.
@@ -32,15 +32,15 @@ protected:
 
 TEST_F(LayoutRebuilderTest, NestedGroupsWithPaddingAndSpacingFitTheirContent) {
     RectTransform& root = MakeRect("root", nullptr, {0, 0});
-    auto* column = root.gameObject().AddComponent<VerticalLayoutGroup>();
+    auto* column = root.GetGameObject().AddComponent<VerticalLayoutGroup>();
     column->SetPadding({10, 10, 20, 20});
     column->SetSpacing(5);
     column->SetChildForceExpand(false, false);
-    root.gameObject().AddComponent<ContentSizeFitter>()->SetFit(ContentSizeFitter::FitMode::PreferredSize,
+    root.GetGameObject().AddComponent<ContentSizeFitter>()->SetFit(ContentSizeFitter::FitMode::PreferredSize,
                                                                ContentSizeFitter::FitMode::PreferredSize);
 
     RectTransform& row = MakeRect("row", &root);
-    auto* rowGroup = row.gameObject().AddComponent<HorizontalLayoutGroup>();
+    auto* rowGroup = row.GetGameObject().AddComponent<HorizontalLayoutGroup>();
     rowGroup->SetSpacing(4);
     rowGroup->SetChildForceExpand(false, false);
     RectTransform& a = Cell("a", row, {30, 10});
@@ -64,7 +64,7 @@ TEST_F(LayoutRebuilderTest, NestedGroupsWithPaddingAndSpacingFitTheirContent) {
 
 TEST_F(LayoutRebuilderTest, ForceExpandSharesTheSpaceAndAlignmentPlacesTheBlock) {
     RectTransform& root = MakeRect("root", nullptr, {200, 50});
-    auto* row = root.gameObject().AddComponent<HorizontalLayoutGroup>();
+    auto* row = root.GetGameObject().AddComponent<HorizontalLayoutGroup>();
     RectTransform& a = Cell("a", root, {40, 10});
     RectTransform& b = Cell("b", root, {60, 10});
     LayoutRebuilder::ForceRebuildLayoutImmediate(root);
@@ -83,13 +83,13 @@ TEST_F(LayoutRebuilderTest, ForceExpandSharesTheSpaceAndAlignmentPlacesTheBlock)
 
 TEST_F(LayoutRebuilderTest, GridFillsRowsAndSkipsInactiveAndIgnoredChildren) {
     RectTransform& root = MakeRect("root", nullptr, {250, 400});
-    auto* grid = root.gameObject().AddComponent<GridLayoutGroup>();
+    auto* grid = root.GetGameObject().AddComponent<GridLayoutGroup>();
     grid->SetCellSize({50, 40});
     grid->SetSpacing({10, 5});
     RectTransform* cells[6];
     for (int i = 0; i < 6; ++i) cells[i] = &MakeRect("cell", &root);
-    cells[1]->gameObject().SetActive(false);
-    cells[2]->gameObject().AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    cells[1]->GetGameObject().SetActive(false);
+    cells[2]->GetGameObject().AddComponent<LayoutElement>()->SetIgnoreLayout(true);
     LayoutRebuilder::ForceRebuildLayoutImmediate(root);
 
     // Four columns fit in 250; the laid-out cells are 0, 3, 4, 5.
@@ -106,7 +106,7 @@ TEST_F(LayoutRebuilderTest, GridFillsRowsAndSkipsInactiveAndIgnoredChildren) {
 TEST_F(LayoutRebuilderTest, ChangesAreLaidOutBeforeTheNextDrawing) {
     Canvas& canvas = MakeCanvas("canvas");
     RectTransform& list = MakeRect("list", &canvas.Rect(), {300, 300});
-    list.gameObject().AddComponent<VerticalLayoutGroup>()->SetChildForceExpand(false, false);
+    list.GetGameObject().AddComponent<VerticalLayoutGroup>()->SetChildForceExpand(false, false);
     Cell("first", list, {100, 30});
     world.RunFrame(0.01f);
     RectTransform& second = Cell("second", list, {100, 30});

@@ -7,7 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
-#include "game/core/ProviderManager.h"
+#include "game/profile/data/ProviderManager.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace {
@@ -33,8 +33,8 @@ TEST(Manager, IsCreatedOnceOnFirstUseNamedAfterItsTypeAndKeptAcrossLoads) {
     EXPECT_EQ(Manager<Plain>::Instance(), first);
     EXPECT_EQ(Objects(), before + 1);
     EXPECT_TRUE(Manager<Plain>::IsExist());
-    EXPECT_EQ(first->gameObject().Name(), "Plain");
-    EXPECT_EQ(first->gameObject().SceneHandle(), 0);  // the persistent set
+    EXPECT_EQ(first->GetGameObject().Name(), "Plain");
+    EXPECT_EQ(first->GetGameObject().SceneHandle(), 0);  // the persistent set
     EXPECT_EQ(first->Awakened, 1);
 }
 
@@ -70,7 +70,7 @@ TEST(Manager, AnInstanceGivingWayInItsAwakeLeavesTheOtherRegistered) {
     Yielding::placeFirst = true;
     Yielding* instance = Manager<Yielding>::Instance();
     ASSERT_NE(instance, nullptr);
-    EXPECT_EQ(instance->gameObject().Name(), "placed");
+    EXPECT_EQ(instance->GetGameObject().Name(), "placed");
     EXPECT_EQ(Manager<Yielding>::Instance(), instance);
     EXPECT_EQ(engine::GameObject::Find("Yielding"), nullptr);
 }
@@ -87,7 +87,7 @@ TEST(Manager, APlacedInstanceIsFoundAndKeepsWorkingAfterItsHook) {
 TEST(Manager, ADestroyedManagerIsMadeAgain) {
     engine::World world;
     Plain* first = Manager<Plain>::Instance();
-    engine::DestroyImmediate(&first->gameObject());
+    engine::DestroyImmediate(&first->GetGameObject());
     EXPECT_FALSE(Manager<Plain>::IsExist());
     EXPECT_NE(Manager<Plain>::Instance(), nullptr);
 }
@@ -121,7 +121,7 @@ TEST(Manager, TemplateManagersComeFromTheirSingletonTemplate) {
     EXPECT_EQ(Manager<ProviderManager>::TemplatePath(), "Worm/Prefabs/Singleton/ProviderManagerPrefab");
     ProviderManager* provider = Manager<ProviderManager>::Instance();
     ASSERT_NE(provider, nullptr);
-    EXPECT_EQ(provider->gameObject().Name(), "ProviderManager(Clone)");
+    EXPECT_EQ(provider->GetGameObject().Name(), "ProviderManager(Clone)");
     EXPECT_TRUE(provider->Data().SettingsData().RemoveSettings().Has(
         GameSettingsData::GameRemoteSettings::ValuesTypes::InterType));
 }

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/core/events/ProfileEvents.h"
 #include "game/core/storage/PrefsHelper.h"
+#include "game/profile/ProfileEvents.h"
 #include "game/profile/ProfileWindows.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "engine/core/Log.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/profile/ProfileEvents.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 
 #include <gtest/gtest.h>

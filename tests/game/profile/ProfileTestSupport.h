@@ -10,12 +10,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
-#include "game/core/GameMasterManager.h"
-#include "game/core/ProviderManager.h"
+#include "game/app/GameMasterManager.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/time/TimeManager.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/data/Data.h"
+#include "game/profile/data/ProviderManager.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace ProfileTest {

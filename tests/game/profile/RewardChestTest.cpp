@@ -89,7 +89,7 @@ TEST_F(RewardChestTest, LeavesTheAdServiceEvenAfterTheGameMasterWent) {
     const engine::Ref<IAdvertisementService> ads = Manager<GameMasterManager>::Instance()->Services().AdvertisementService();
     ASSERT_TRUE(ads);
     auto chest = std::make_unique<Core::Profile::RewardChest>();
-    engine::DestroyImmediate(&Manager<GameMasterManager>::Instance()->gameObject());
+    engine::DestroyImmediate(&Manager<GameMasterManager>::Instance()->GetGameObject());
     ASSERT_TRUE(ads);
     const int listening = ads->OnVideoCompleted().ListenerCount();
     chest.reset();

@@ -1,11 +1,11 @@
 #include "engine/core/Log.h"
 #include "engine/services/ServicesJournal.h"
-#include "game/services/AnalyticsAppManager.h"
-#include "game/core/events/ProfileEvents.h"
 #include "game/core/storage/PrefsHelper.h"
+#include "game/profile/ProfileEvents.h"
 #include "game/profile/ProfileWindows.h"
 #include "game/profile/RewardHelper.h"
 #include "game/profile/ShopController.h"
+#include "game/services/AnalyticsAppManager.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 
 #include <gtest/gtest.h>

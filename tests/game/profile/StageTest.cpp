@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/profile/ProfileEvents.h"
 #include "game/profile/StageRecordType.h"
 #include "game/profile/records/Stage.h"
 #include "tests/game/profile/ProfileTestSupport.h"

@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/profile/ProfileEvents.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/profile/ProfileEvents.h"
 #include "game/core/events/WindowEvents.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/profile/Heaven.h"
@@ -51,8 +51,8 @@ TEST_F(AnalyticsTest, EventsCarrySceneAndWindowFirstAndBlanksBecomeUnderscores) 
     EXPECT_TRUE(log.Contains("<color=green>SEND ANALYTIC EVENT: </color>Show Window Shop"));
     const auto second = Sent("TryStartLevel");
     ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(second[0]["parameters"][1], Json::array({"Window", window->gameObject().Name()}));  // the object's name
-    EXPECT_NE(window->gameObject().Name(), window->TypeName());
+    EXPECT_EQ(second[0]["parameters"][1], Json::array({"Window", window->GetGameObject().Name()}));  // the object's name
+    EXPECT_NE(window->GetGameObject().Name(), window->TypeName());
 }
 
 TEST_F(AnalyticsTest, NothingIsSentBeforeTheCheckSucceeds) {
@@ -134,7 +134,7 @@ TEST_F(ProgressionTest, RecordsEachMilestoneOnceInItsDocument) {
     EXPECT_EQ(log.Count("ProgressionUniqueEvent Sendlevel_start_3_0"), 1);
 
     // The next run reads the document and records nothing again.
-    engine::Destroy(&unique->gameObject());
+    engine::Destroy(&unique->GetGameObject());
     world.RunFrame(0.01f);
     AnalyticsServiceAdapterUnique* next = Make();
     Publish<LevelStartEvent>(usual);

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/core/ProviderManager.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsAppManager.h"
 #include "game/services/ads/AdvertismentServiceAdapter.h"
 #include "game/services/publisher/StoreReviewManager.h"
@@ -26,7 +26,7 @@ TEST_F(ServicesTest, UsesTheAdServiceOfTheSceneOrMakesOneThatSurvivesSceneLoads)
     EXPECT_EQ(withPlaced.AdvertisementService(), placed);
     EXPECT_EQ(engine::GameObject::Find("AdvManager"), nullptr);
 
-    engine::DestroyImmediate(&placed->gameObject());
+    engine::DestroyImmediate(&placed->GetGameObject());
     Services made;
     engine::GameObject* object = engine::GameObject::Find("AdvManager");
     ASSERT_NE(object, nullptr);
@@ -66,7 +66,7 @@ TEST_F(ServicesTest, TheReviewPromptLaunchesOnlyAfterARequestWithoutError) {
         for (int frame = 0; frame < 5; ++frame) world.RunFrame(0.01f);
         EXPECT_EQ(Count("storeReview", "request"), 1);
         EXPECT_EQ(Count("storeReview", "launch"), error ? 0 : 1);
-        engine::DestroyImmediate(&review->gameObject());
+        engine::DestroyImmediate(&review->GetGameObject());
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/GameWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/platform/GameWindow.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -36,8 +36,8 @@ protected:
     }
     MeshRenderer* Cube(Color color, Vector3 position) {
         GameObject* cube = GameObject::Create("Cube");
-        cube->transform().SetPosition(position);
-        cube->transform().SetLocalScale({4, 4, 4});
+        cube->GetTransform().SetPosition(position);
+        cube->GetTransform().SetLocalScale({4, 4, 4});
         cube->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Primitive(PrimitiveType::Cube));
         cube->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Unlit", color));
         return cube->GetComponent<MeshRenderer>();
@@ -51,9 +51,9 @@ protected:
 
 TEST_F(GlRenderBackendTest, NearerOpaqueHidesFartherAndBlendedMixesOverIt) {
     Cube(Color::Red(), {0, 0, 5});
-    Cube(Color::Green(), {0, 0, 2})->transform().SetLocalScale({2, 2, 2});
+    Cube(Color::Green(), {0, 0, 2})->GetTransform().SetLocalScale({2, 2, 2});
     auto* glass = Cube(Color(0, 0, 1, 0.5f), {0, 0, 1});
-    glass->transform().SetLocalScale({1, 1, 1});
+    glass->GetTransform().SetLocalScale({1, 1, 1});
     glass->SharedMaterial()->RenderQueue = Material::TransparentQueue;
     world->RunFrame(0.02f);
     std::vector<Color32> pixels;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/scenes/SceneManager.h"
+#include "game/app/scenes/SceneManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

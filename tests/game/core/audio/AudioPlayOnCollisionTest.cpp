@@ -52,7 +52,7 @@ TEST_F(AudioPlayOnCollisionTest, AListedLayerSoundsOnceWhileSilentAndReplaysTheF
     EXPECT_TRUE(track->IsPlaying());
     EXPECT_EQ(hits->CurrentHitTrack()->Id, chosen);
 
-    engine::DestroyImmediate(&hits->gameObject());
+    engine::DestroyImmediate(&hits->GetGameObject());
     EXPECT_TRUE(track->IsDestroyed());
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/scenes/SceneManager.h"
+#include "game/app/scenes/SceneManager.h"
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -51,14 +51,14 @@ TEST_F(CameraSystemTest, KeepsTheFramingOnEveryScreenShape) {
         auto& home = NewCamera<HomeCameraSystem>("Home");
         Frame();
 
-        EXPECT_NEAR(keep.Camera()->orthographicSize(), 10 * c.sizeFactor, 1e-3f);
-        EXPECT_NEAR(level.transform().Position().z, c.levelZ, 0.01f);
-        EXPECT_NEAR(level.transform().Position().y, 2.26f, 1e-4f);
-        EXPECT_NEAR(level.transform().Position().x, -0.7f, 1e-4f);
-        EXPECT_FALSE(level.Camera()->orthographic());
-        EXPECT_EQ(level.Camera()->fieldOfView(), 30);
-        EXPECT_NEAR(home.transform().Position().z, c.homeZ, 0.01f);
-        for (engine::GameObject* object : {&keep.gameObject(), &level.gameObject(), &home.gameObject()})
+        EXPECT_NEAR(keep.Camera()->OrthographicSize(), 10 * c.sizeFactor, 1e-3f);
+        EXPECT_NEAR(level.GetTransform().Position().z, c.levelZ, 0.01f);
+        EXPECT_NEAR(level.GetTransform().Position().y, 2.26f, 1e-4f);
+        EXPECT_NEAR(level.GetTransform().Position().x, -0.7f, 1e-4f);
+        EXPECT_FALSE(level.Camera()->Orthographic());
+        EXPECT_EQ(level.Camera()->FieldOfView(), 30);
+        EXPECT_NEAR(home.GetTransform().Position().z, c.homeZ, 0.01f);
+        for (engine::GameObject* object : {&keep.GetGameObject(), &level.GetGameObject(), &home.GetGameObject()})
             engine::DestroyImmediate(object);
     }
 }
@@ -69,17 +69,17 @@ TEST_F(CameraSystemTest, ASceneLoadStartsAgainFromTheStartValues) {
     keep.SetSize(10);
     auto& level = NewCamera<CameraSystem>("Level");
     Frame();
-    const float size = keep.Camera()->orthographicSize();
+    const float size = keep.Camera()->OrthographicSize();
 
     level.Move({5, 5, -20}, 0.5f);
     for (int i = 0; i < 70; ++i) Frame();  // one second of delay, then most of the move
-    EXPECT_GT(level.transform().Position().z, -73.0f + 5);
+    EXPECT_GT(level.GetTransform().Position().z, -73.0f + 5);
 
     Manager<SceneManager>::Instance()->OnLoadEvent.Invoke("Level_1_1", "Level_1_2", nullptr);
-    EXPECT_NEAR(level.transform().Position().z, -73.03f, 0.01f);
-    EXPECT_NEAR(keep.Camera()->orthographicSize(), size, 1e-4f);  // never compounded
+    EXPECT_NEAR(level.GetTransform().Position().z, -73.03f, 0.01f);
+    EXPECT_NEAR(keep.Camera()->OrthographicSize(), size, 1e-4f);  // never compounded
     for (int i = 0; i < 50; ++i) Frame();
-    EXPECT_NEAR(level.transform().Position().z, -73.03f, 0.01f);  // the move was dropped
+    EXPECT_NEAR(level.GetTransform().Position().z, -73.03f, 0.01f);  // the move was dropped
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/events/ClockEvents.h"
-#include "game/core/events/LevelEvents.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/level/LevelEvents.h"
 #include "game/profile/Level.h"
+#include "game/profile/ProfileEvents.h"
 #include "game/profile/Stage.h"
 
 namespace {
@@ -115,12 +115,12 @@ TEST_F(EventManagerTest, HandlersOfDestroyedOwnersAreSkippedAndDropped) {
     Listener& a = Make("A");
     Listener& b = Make("B");
     Listener& c = Make("C");
-    a.Action = [&](const Ping&) { engine::DestroyImmediate(&b.gameObject()); };
+    a.Action = [&](const Ping&) { engine::DestroyImmediate(&b.GetGameObject()); };
     for (Listener* l : {&a, &b, &c}) Bus().Subscribe(l->Handler());
 
     Bus().Publish(Ping{1});  // B dies during the walk: it is not called
     EXPECT_EQ(calls, (Calls{"A1", "C1"}));
-    engine::DestroyImmediate(&a.gameObject());
+    engine::DestroyImmediate(&a.GetGameObject());
     calls.clear();
     Bus().Publish(Ping{2});
     EXPECT_EQ(calls, (Calls{"C2"}));

@@ -64,8 +64,8 @@ TEST_F(EventsSubscriberTest, AnOwnerDestroyedWithoutDestroyIsNoticedOnceAndLeave
     a.Events->Subscribe(a.Handler());
     b.Events->Subscribe(b.Handler());
     EventsSubscriber<Owner>* registry = b.Events.release();  // outlives its owner, as a leak would
-    engine::Destroy(&b.gameObject());
-    b.gameObject().SetActive(false);
+    engine::Destroy(&b.GetGameObject());
+    b.GetGameObject().SetActive(false);
     world.RunFrame(0.01f);  // frees B at the end of the frame
 
     engine::LogCapture log;
@@ -84,7 +84,7 @@ TEST_F(EventsSubscriberTest, AFreedRegistryIsSkippedByTheBus) {
     Owner& b = Make("B");
     a.Events->Subscribe(a.Handler());
     b.Events->Subscribe(b.Handler());
-    engine::DestroyImmediate(&b.gameObject());  // the registry goes with its owner
+    engine::DestroyImmediate(&b.GetGameObject());  // the registry goes with its owner
     Publish(1);
     EXPECT_EQ(calls, (Calls{"A1"}));
 }
@@ -113,7 +113,7 @@ TEST_F(EventsSubscriberTest, PublishesOnlyWhileItsOwnerLives) {
     a.Events->Subscribe(a.Handler());
     b.Events->Publish(Ping{1});
     EventsSubscriber<Owner>* registry = b.Events.release();
-    engine::DestroyImmediate(&b.gameObject());
+    engine::DestroyImmediate(&b.GetGameObject());
     registry->Publish(Ping{2});
     EXPECT_EQ(calls, (Calls{"A1"}));
     delete registry;
@@ -178,7 +178,7 @@ TEST_F(EventsSubscriberTest, AHandlerOfAnotherObjectStopsWhenThatObjectIsDestroy
     Owner& b = Make("B");
     a.Events->Subscribe(b.Handler());
     Publish(1);
-    engine::DestroyImmediate(&b.gameObject());
+    engine::DestroyImmediate(&b.GetGameObject());
     Publish(2);
     EXPECT_EQ(calls, (Calls{"B1"}));
 }

@@ -8,9 +8,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
 #include "engine/platform/DeviceFacts.h"
-#include "game/core/ProviderManager.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/storage/PrefsHelper.h"
+#include "game/profile/data/ProviderManager.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace LocalizationTest {

@@ -7,8 +7,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
-#include "engine/core/ComponentTypes.h"
+#include "engine/serial/ComponentTypes.h"
 #include "engine/core/Log.h"
+#include "engine/serial/ComponentTypes.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/localization/TextUiLocalizerRow.h"
 #include "tests/game/core/localization/LocalizationTestSupport.h"
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(TextUiLocalizerTest, FollowsTheLanguageWithItsFixedTextsAndUpperCase) {
     engine::Text& text = NewText("Title");
-    auto* localizer = text.gameObject().AddComponent<TextUiLocalizer>();
+    auto* localizer = text.GetGameObject().AddComponent<TextUiLocalizer>();
     localizer->SetText("greeting", "<", ">");
     EXPECT_EQ(text.GetText(), "<Hello>");
 
@@ -45,7 +46,7 @@ TEST_F(TextUiLocalizerTest, FollowsTheLanguageWithItsFixedTextsAndUpperCase) {
     localizer->SetText("greeting", "a ", " b");
     EXPECT_EQ(text.GetText(), "A HELLO B");
 
-    text.gameObject().SetActive(false);  // inactive localisers follow too
+    text.GetGameObject().SetActive(false);  // inactive localisers follow too
     Manager<LocalizationManager>::Instance()->ChangeLanguage(SystemLanguage::Russian, false);
     EXPECT_EQ(text.GetText(), "A ПРИВЕТ B");
 }
@@ -66,9 +67,9 @@ TEST_F(TextUiLocalizerTest, TextsWakingBeforeTheBusExistsAreFilled) {
 
 TEST_F(TextUiLocalizerTest, WhileTheGameQuitsTextsKeepWhatTheyShow) {
     engine::Text& text = NewText("Title");
-    auto* localizer = text.gameObject().AddComponent<TextUiLocalizer>();
+    auto* localizer = text.GetGameObject().AddComponent<TextUiLocalizer>();
     localizer->SetText("greeting", "", "");
-    auto* row = text.gameObject().AddComponent<TextUiLocalizerRow>();
+    auto* row = text.GetGameObject().AddComponent<TextUiLocalizerRow>();
     struct Quitter : engine::Behaviour {
         TextUiLocalizer* Localizer = nullptr;
         TextUiLocalizerRow* Row = nullptr;
@@ -77,7 +78,7 @@ TEST_F(TextUiLocalizerTest, WhileTheGameQuitsTextsKeepWhatTheyShow) {
             Localizer->SetText("Title", "<", ">");
             Row->SetKeys({{"a", "", "", true}});
             Row->Refresh();
-            *Seen = Localizer->gameObject().GetComponent<engine::Text>()->GetText();
+            *Seen = Localizer->GetGameObject().GetComponent<engine::Text>()->GetText();
         }
     };
     std::string seen;
@@ -91,7 +92,7 @@ TEST_F(TextUiLocalizerTest, WhileTheGameQuitsTextsKeepWhatTheyShow) {
 
 TEST_F(TextUiLocalizerTest, RowJoinsItsPiecesEachAfterASpace) {
     engine::Text& text = NewText("Row");
-    auto* row = text.gameObject().AddComponent<TextUiLocalizerRow>();
+    auto* row = text.GetGameObject().AddComponent<TextUiLocalizerRow>();
     row->SetKeys({{"a", "", "", true}, {"b", "", "", true}});
     row->Refresh();
     EXPECT_EQ(text.GetText(), " a b");
@@ -104,7 +105,7 @@ TEST_F(TextUiLocalizerTest, RowJoinsItsPiecesEachAfterASpace) {
 TEST_F(TextUiLocalizerTest, AFailingLocalizerIsLoggedAndTheOthersStillRefresh) {
     engine::GameObject::Create("Broken")->AddComponent<FailingLocalizer>();
     engine::Text& text = NewText("Title");
-    text.gameObject().AddComponent<TextUiLocalizer>()->SetText("greeting", "", "");
+    text.GetGameObject().AddComponent<TextUiLocalizer>()->SetText("greeting", "", "");
     engine::LogCapture log;
     Manager<LocalizationManager>::Instance()->ChangeLanguage(SystemLanguage::Russian, false);
     EXPECT_EQ(log.Count("Exception in localizer: broken label"), 1);

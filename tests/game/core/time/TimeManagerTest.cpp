@@ -85,7 +85,7 @@ TEST_F(TimeManagerTest, DoubleTimeScaleTicksTwiceAsOftenInGameTime) {
 
 TEST_F(TimeManagerTest, AverageFpsAfterABlockOf31Frames) {
     // A clock made during a frame counts that frame, at that frame's rate, in its first block.
-    engine::DestroyImmediate(&time->gameObject());
+    engine::DestroyImmediate(&time->GetGameObject());
     world.RunFrame(0.05f);  // 20 frames per second
     time = Manager<TimeManager>::Instance();
     EXPECT_EQ(time->CurrentFps(), 20);

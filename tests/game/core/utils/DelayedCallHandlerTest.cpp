@@ -47,11 +47,11 @@ TEST_F(DelayedCallHandlerTest, DiesWithItsRunnerAndWarnsWithoutOne) {
     DelayedCallHandler::Call(runner, 0.1f, [this] { calls += 1; });
     DelayedCallHandler::Call(destroyed, 0.1f, [this] { calls += 10; });
     DelayedCallHandler::Call(witness, 0.1f, [this] { calls += 100; });
-    runner->gameObject().SetActive(false);
-    engine::DestroyImmediate(&destroyed->gameObject());
+    runner->GetGameObject().SetActive(false);
+    engine::DestroyImmediate(&destroyed->GetGameObject());
     Frames(3);
     EXPECT_EQ(calls, 100);  // only the witness's call came
-    runner->gameObject().SetActive(true);  // waking again does not bring a stopped call back
+    runner->GetGameObject().SetActive(true);  // waking again does not bring a stopped call back
     Frames(3);
     EXPECT_EQ(calls, 100);
 

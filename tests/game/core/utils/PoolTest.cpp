@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/World.h"
+#include "engine/serial/ComponentTypes.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(PoolTest, KeepsOnlyIdleCopiesUnderItsObject) {
-    EXPECT_EQ(pool->gameObject().Name(), "coins_pool");
+    EXPECT_EQ(pool->GetGameObject().Name(), "coins_pool");
     pool->Initialize(10, *original);
     EXPECT_EQ(pool->PoolSize(), 10);
     std::vector<Coin*> taken;
@@ -30,13 +30,13 @@ TEST_F(PoolTest, KeepsOnlyIdleCopiesUnderItsObject) {
     EXPECT_EQ(pool->PoolSize(), 7);
     for (Coin* coin : taken) {
         ASSERT_NE(coin, nullptr);
-        EXPECT_TRUE(coin->gameObject().ActiveSelf());
+        EXPECT_TRUE(coin->GetGameObject().ActiveSelf());
     }
     pool->ToPool(taken[0]);
     pool->ToPool(taken[0]);  // already idle: one entry
     EXPECT_EQ(pool->PoolSize(), 8);
-    EXPECT_FALSE(taken[0]->gameObject().ActiveSelf());
-    EXPECT_EQ(taken[0]->transform().Parent(), &pool->transform());
+    EXPECT_FALSE(taken[0]->GetGameObject().ActiveSelf());
+    EXPECT_EQ(taken[0]->GetTransform().Parent(), &pool->GetTransform());
 }
 
 TEST_F(PoolTest, SkipsActiveEntriesAndDropsDestroyedOnes) {
@@ -47,7 +47,7 @@ TEST_F(PoolTest, SkipsActiveEntriesAndDropsDestroyedOnes) {
     pool->Initialize(2, *original);
     Coin* first = pool->FromPool<Coin>();
     pool->ToPool(first);
-    first->gameObject().SetActive(true);  // active entries stay but are not handed out
+    first->GetGameObject().SetActive(true);  // active entries stay but are not handed out
     Coin* second = pool->FromPool<Coin>();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
@@ -55,8 +55,8 @@ TEST_F(PoolTest, SkipsActiveEntriesAndDropsDestroyedOnes) {
     EXPECT_EQ(pool->PoolSize(), 1);
 
     pool->ToPool(second);
-    engine::DestroyImmediate(&first->gameObject());
-    EXPECT_EQ(pool->FromPoolObject(), &second->gameObject());
+    engine::DestroyImmediate(&first->GetGameObject());
+    EXPECT_EQ(pool->FromPoolObject(), &second->GetGameObject());
     EXPECT_EQ(pool->PoolSize(), 0);
 }
 
@@ -66,7 +66,7 @@ TEST_F(PoolTest, ClearDestroysOnlyIdleEntriesAndReturnsAreIgnoredWhileQuitting) 
     pool->Clear();
     world.RunFrame(0.01f);
     EXPECT_EQ(pool->PoolSize(), 0);
-    EXPECT_EQ(pool->transform().ChildCount(), 1);  // the one taken out stays where it was
+    EXPECT_EQ(pool->GetTransform().ChildCount(), 1);  // the one taken out stays where it was
     ASSERT_NE(engine::Ref<Coin>(out).Get(), nullptr);
 
     struct Returner : engine::Behaviour {
@@ -81,7 +81,7 @@ TEST_F(PoolTest, ClearDestroysOnlyIdleEntriesAndReturnsAreIgnoredWhileQuitting) 
     struct Probe : engine::Behaviour {
         Coin* Item = nullptr;
         bool* Active = nullptr;
-        void OnApplicationQuit() override { *Active = Item->gameObject().ActiveSelf(); }
+        void OnApplicationQuit() override { *Active = Item->GetGameObject().ActiveSelf(); }
     };
     auto* probe = engine::GameObject::Create("probe")->AddComponent<Probe>();
     probe->Item = out;

@@ -32,7 +32,7 @@ protected:
         engine::DeviceFacts::SetScreenSize(540, 960);
         GameObject* eye = GameObject::Create("camera");
         eye->SetTag("MainCamera");
-        eye->transform().SetPosition({0, 0, -10});
+        eye->GetTransform().SetPosition({0, 0, -10});
         camera = eye->AddComponent<engine::Camera>();
         nearBox = Box("near", {0, 0, 0}, 0);
         farBox = Box("far", {0, 0, 5}, 8);
@@ -41,7 +41,7 @@ protected:
 
     static GameObject* Box(const char* name, Vector3 position, int layer) {
         GameObject* object = GameObject::Create(name);
-        object->transform().SetPosition(position);
+        object->GetTransform().SetPosition(position);
         object->SetLayer(layer);
         object->AddComponent<engine::BoxCollider>();
         return object;
@@ -80,7 +80,7 @@ TEST_F(UtilsSpaceTest, CameraRaysGiveTheNearestHitWithinTheMaskOrReportAMiss) {
 
     engine::RaycastHit hit;
     EXPECT_EQ(Utils::RayCastFromCamera(camera, center, hit), nearBox);
-    EXPECT_EQ(&hit.collider->gameObject(), nearBox);
+    EXPECT_EQ(&hit.collider->GetGameObject(), nearBox);
     ExpectNear(hit.point, {0, 0, -0.5f});
     EXPECT_EQ(Utils::RayCastFromCamera(camera, corner, hit), nullptr);
     EXPECT_EQ(hit.collider, nullptr);
@@ -105,8 +105,8 @@ TEST_F(UtilsSpaceTest, AScreenCanvasPlacesPointsWhereTheScreenShowsThem) {
 
 TEST_F(UtilsSpaceTest, ACanvasInTheSceneTakesThePointWhereTheCameraRayMeetsIt) {
     engine::Canvas& canvas = MakeCanvas(engine::RenderMode::WorldSpace);
-    canvas.transform().SetPosition({0, 0, 5});
-    canvas.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    canvas.GetTransform().SetPosition({0, 0, 5});
+    canvas.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
     ExpectNear(Utils::ScreenToUISpace(canvas, center), {0, 0, 5});
     ExpectNear(Utils::ScreenToUISpace(canvas, {100, 200, 0}), camera->ScreenToWorldPoint({100, 200, 15}));
     ExpectNear(Utils::WorldToUISpace(canvas, {1, 2, 0}), {1.5f, 3, 5});  // further along the same line of sight
@@ -114,7 +114,7 @@ TEST_F(UtilsSpaceTest, ACanvasInTheSceneTakesThePointWhereTheCameraRayMeetsIt) {
 
 TEST_F(UtilsSpaceTest, AWindowPlacesWorldPointsOnItsOwnCanvas) {
     engine::Canvas& canvas = MakeCanvas(engine::RenderMode::ScreenSpaceOverlay);
-    auto* window = canvas.gameObject().AddComponent<WindowBase>();
+    auto* window = canvas.GetGameObject().AddComponent<WindowBase>();
     ExpectNear(window->GetWorldToUi({0, 0, 0}), Utils::WorldToUISpace(canvas, {0, 0, 0}));
     auto* bare = GameObject::Create("Bare")->AddComponent<WindowBase>();
     EXPECT_EQ(bare->GetWorldToUi({1, 2, 3}), Vector3::Zero());

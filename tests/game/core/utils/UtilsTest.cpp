@@ -101,7 +101,7 @@ TEST(UtilsRandom, DefaultsAndShufflesDrawNothingForTinyLists) {
 
 TEST(UtilsRotations, TheUpAxisTurnsTowardThePoint) {
     engine::World world;
-    engine::Transform& t = engine::GameObject::Create("t")->transform();
+    engine::Transform& t = engine::GameObject::Create("t")->GetTransform();
     Utils::RotateZ(t, {3, 0, 0});
     EXPECT_NEAR((t.Up() - engine::Vector3(1, 0, 0)).Magnitude(), 0, 1e-5f);
     EXPECT_NEAR(Utils::RotateZVec({0, 0, 0}, {-1, 0, 0}).z, 90.0f, 1e-4f);
@@ -120,22 +120,22 @@ TEST(UtilsObjects, ClearChildObjectsKeepsExactlyTheListedChildren) {
     engine::World world;
     engine::GameObject* parent = engine::GameObject::Create("parent");
     std::vector<engine::Transform*> children;
-    for (const char* name : {"a", "b", "c"}) children.push_back(&engine::GameObject::Create(name, &parent->transform())->transform());
+    for (const char* name : {"a", "b", "c"}) children.push_back(&engine::GameObject::Create(name, &parent->GetTransform())->GetTransform());
     const std::vector<engine::Transform*> keep{children[1]};
-    Utils::ClearChildObjects(parent->transform(), &keep);
+    Utils::ClearChildObjects(parent->GetTransform(), &keep);
     world.RunFrame(0.01f);
-    ASSERT_EQ(parent->transform().ChildCount(), 1);
-    EXPECT_EQ(parent->transform().GetChild(0)->gameObject().Name(), "b");
-    Utils::ClearChildObjectsNow(parent->transform());
-    EXPECT_EQ(parent->transform().ChildCount(), 0);
+    ASSERT_EQ(parent->GetTransform().ChildCount(), 1);
+    EXPECT_EQ(parent->GetTransform().GetChild(0)->GetGameObject().Name(), "b");
+    Utils::ClearChildObjectsNow(parent->GetTransform());
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 0);
 }
 
 TEST(UtilsObjects, SetLayerToAllReachesInactiveDescendants) {
     engine::World world;
     engine::GameObject* root = engine::GameObject::Create("root");
-    engine::GameObject* child = engine::GameObject::Create("child", &root->transform());
+    engine::GameObject* child = engine::GameObject::Create("child", &root->GetTransform());
     child->SetActive(false);
-    engine::GameObject* grandchild = engine::GameObject::Create("grandchild", &child->transform());
+    engine::GameObject* grandchild = engine::GameObject::Create("grandchild", &child->GetTransform());
     Utils::SetLayerToAll(*root, 5);
     EXPECT_EQ(root->Layer(), 5);
     EXPECT_EQ(grandchild->Layer(), 5);

@@ -1,13 +1,13 @@
-#include "game/core/vibration/MiteVibration.h"
+#include "game/core/vibration/WormVibration.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/actors/MiteVibration.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/storage/PrefsHelper.h"
-#include "game/core/vibration/WormVibration.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace {

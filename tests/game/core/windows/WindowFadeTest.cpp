@@ -55,7 +55,7 @@ TEST_F(WindowFadeTest, PlainFadeInIsOpaqueAtOnceAndLeavesPointerBlockingAlone) {
 
 TEST_F(WindowFadeTest, TheSpinnerTurnsInRealTimeWhilePaused) {
     Manager<TimeManager>::Instance()->SetPause(true);
-    engine::Transform& spinner = *loading.gameObject().transform().GetChild(1);
+    engine::Transform& spinner = *loading.GetGameObject().GetTransform().GetChild(1);
     Run(0.2f);
     const float angle = spinner.LocalEulerAngles().z;
     Run(0.2f);

@@ -39,7 +39,7 @@ class WindowTestVanishing : public CountingWindow {
 public:
     void Awake() override {
         CountingWindow::Awake();
-        engine::DestroyImmediate(&gameObject());
+        engine::DestroyImmediate(&GetGameObject());
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(WindowManagerTest, ShowingAnOpenWindowReusesItAndOnlyMakesItCurrent) {
     WindowTestB* b = windows.Show<WindowTestB>();
     EXPECT_EQ(Order(a), 1);
     EXPECT_EQ(Order(b), 2);
-    EXPECT_EQ(&a->transform().Parent()->gameObject(), &windows.gameObject());
+    EXPECT_EQ(&a->GetTransform().Parent()->GetGameObject(), &windows.GetGameObject());
 
     EXPECT_EQ(windows.Show<WindowTestA>(WindowSettings{true, false}), a);
     EXPECT_EQ(a->Shows, 1);
@@ -99,7 +99,7 @@ TEST_F(WindowManagerTest, ShowingAnOpenWindowReusesItAndOnlyMakesItCurrent) {
     EXPECT_FALSE(a->Settings.Pause);  // an open window keeps the settings it was shown with
     EXPECT_EQ(Order(a), 3);
     EXPECT_EQ(WindowManager::SortingOrder, 3);
-    EXPECT_EQ(a->transform().GetSiblingIndex(), 1);  // moved last among the windows
+    EXPECT_EQ(a->GetTransform().GetSiblingIndex(), 1);  // moved last among the windows
     EXPECT_EQ(windows.GetActiveWindow(), a);
     EXPECT_TRUE(a->IsCurrent());
     EXPECT_FALSE(b->IsCurrent());
@@ -111,7 +111,7 @@ TEST_F(WindowManagerTest, ShowingAnOpenWindowReusesItAndOnlyMakesItCurrent) {
 TEST_F(WindowManagerTest, AHiddenWindowIsShownAgainWithTheNewSettings) {
     WindowTestA* a = windows.Show<WindowTestA>();
     a->Close();
-    EXPECT_FALSE(a->gameObject().ActiveSelf());
+    EXPECT_FALSE(a->GetGameObject().ActiveSelf());
     EXPECT_TRUE(a->IsClosing);
     EXPECT_TRUE(windows.IsClosed<WindowTestA>());
     EXPECT_EQ(WindowManager::SortingOrder, 0);
@@ -191,7 +191,7 @@ TEST_F(WindowManagerTest, AMissingTemplateFailsTheShowAfterTheCounterRose) {
 TEST_F(WindowManagerTest, ATemplateWhoseWindowRemovesItselfFailsTheShow) {
     EXPECT_THROW(windows.Show<WindowTestVanishing>(), std::runtime_error);
     EXPECT_TRUE(windows.Windows().empty());
-    EXPECT_EQ(windows.transform().ChildCount(), 0);
+    EXPECT_EQ(windows.GetTransform().ChildCount(), 0);
 }
 
 TEST_F(WindowManagerTest, AClosePlaysTheCloseSoundOnlyWhenAskedTo) {

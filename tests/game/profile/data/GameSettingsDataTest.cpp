@@ -2,7 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/profile/data/DataAsset.h"
+#include "game/core/DataAsset.h"
 #include "game/profile/data/GameSettingsData.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math/Rect.h"
+#include "engine/core/math/Vector3.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawSource.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+class Canvas;
+class DrawCollector;
+class Graphic;
+class Image;
+class RawImage;
+class Transform;
+
+/// Turns the canvases' graphics into draws: root canvases by sorting order, each tree in
+/// hierarchy order, so later siblings cover earlier ones. Screen-space canvases become overlay
+/// draws in screen pixels; world-space ones are drawn by the cameras like any blended renderer.
+/// The canvas update system owns the one drawer of a world.
+class UiDrawer final : public DrawSource {
+public:
+    /// `screen` is the screen size in pixels the canvases are fitted to.
+    void Collect(DrawCollector& collector, Vector2 screen) override;
+
+private:
+    struct Clip {
+        bool Active = false;
+        Rect Area;  // screen pixels
+    };
+    void Walk(DrawCollector& collector, Transform& node, int order, bool overlay, Clip clip);
+    void DrawGraphic(DrawCollector& collector, const Graphic& graphic, int order, bool overlay, const Clip& clip);
+    DrawItem& Begin(DrawCollector& collector, const Graphic& graphic, int order, bool overlay, const Clip& clip);
+    void DrawImage(DrawCollector& collector, const Image& image, DrawItem& item, const Vector3 (&corners)[4], Color tint);
+    void DrawText(DrawCollector& collector, const Text& text, const Graphic& graphic, int order, bool overlay,
+                  const Clip& clip, Color tint);
+
+    std::vector<Canvas*> _roots;
+    std::vector<Text::Line> _lines;
+    Vector2 _screen;
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "game/app/RegisterGameTypes.h"
+
+#include "engine/serial/ComponentTypes.h"
+#include "game/actors/Mite.h"
+#include "game/actors/MiteVibration.h"
+#include "game/actors/worm/GameSceneWorm.h"
+#include "game/app/AgreementSceneInitialize.h"
+#include "game/app/GameMasterManager.h"
+#include "game/app/Initialize.h"
+#include "game/app/SlipnessInitializer.h"
+#include "game/app/scenes/SceneManager.h"
+#include "game/core/Provided.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/audio/AudioPlayOnCollision.h"
+#include "game/core/audio/PlayLocalizeVoice.h"
+#include "game/core/audio/WeightAudio.h"
+#include "game/core/cameras/CameraKeepSize.h"
+#include "game/core/cameras/CameraSystem.h"
+#include "game/core/events/EventManager.h"
+#include "game/core/localization/LocalizationManager.h"
+#include "game/core/localization/TextUiLocalizer.h"
+#include "game/core/localization/TextUiLocalizerRow.h"
+#include "game/core/time/TimeManager.h"
+#include "game/core/utils/Pool.h"
+#include "game/core/vibration/Vibration.h"
+#include "game/core/vibration/WormVibration.h"
+#include "game/core/windows/WindowAlert.h"
+#include "game/core/windows/WindowBase.h"
+#include "game/core/windows/WindowCheckConnection.h"
+#include "game/core/windows/WindowFade.h"
+#include "game/core/windows/WindowLoading.h"
+#include "game/core/windows/WindowManager.h"
+#include "game/core/windows/WindowPreloader.h"
+#include "game/devtools/DeveloperManager.h"
+#include "game/level/LevelMaster.h"
+#include "game/level/display/GameSceneUi.h"
+#include "game/meta/roadmap/WindowRoadMap.h"
+#include "game/minigames/snake/SnakeLevelMaster.h"
+#include "game/profile/ProfilerController.h"
+#include "game/profile/ShopController.h"
+#include "game/profile/data/ProviderManager.h"
+#include "game/services/AnalyticsAppManager.h"
+#include "game/services/AnalyticsEventService.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/AnalyticsServiceAdapterUnique.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/ads/AdvertismentServiceAdapter.h"
+#include "game/services/ads/BannerHider.h"
+#include "game/services/ads/DisconnectionAdRequester.h"
+#include "game/services/ads/InternetChecker.h"
+#include "game/services/ads/MediationAds.h"
+#include "game/services/publisher/OpenEventScript.h"
+#include "game/services/publisher/StoreReviewManager.h"
+
+namespace {
+
+// A manager through a base interface: found or created like Manager<T>, or only a live one.
+template <class I, class T>
+I* ManagerAs(bool create) {
+    return create || Manager<T>::IsExist() ? Manager<T>::Instance() : nullptr;
+}
+
+void WireBase() {
+    Provided<ISceneManager>::Wire(&ManagerAs<ISceneManager, SceneManager>);
+    Provided<IAudioSettings>::Wire(&ManagerAs<IAudioSettings, ProviderManager>);
+    Provided<ILanguageAssets>::Wire(&ManagerAs<ILanguageAssets, ProviderManager>);
+    Provided<IAnalyticsEvents>::Wire([](bool) -> IAnalyticsEvents* { return &AnalyticsEvents::Instance(); });
+}
+
+}  // namespace
+
+void RegisterGameTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+
+    using Types = engine::ComponentTypes;
+
+    // app: start-up, the root manager, scene loading
+    Types::Register<GameMasterManager>("GameMasterManager");
+    Types::Register<Initialize>("Initialize");
+    Types::Register<AgreementSceneInitialize>("AgreementSceneInitialize");
+    Types::Register<SlipnessInitializer>("SlipnessInitializer");
+    Types::Register<SceneManager>("SceneManager");
+
+    // core: the base's managers and components
+    Types::Register<EventManager>("EventManager");
+    Types::Register<TimeManager>("TimeManager");
+    Types::Register<AudioManager>("AudioManager");
+    Types::Register<AudioPlayOnCollision>("AudioPlayOnCollision");
+    Types::Register<PlayLocalizeVoice>("PlayLocalizeVoice");
+    Types::Register<WeightAudio>("WeightAudio");
+    Types::Register<LocalizationManager>("LocalizationManager");
+    Types::Register<TextUiLocalizer>("TextUiLocalizer");
+    Types::Register<TextUiLocalizerRow>("TextUiLocalizerRow");
+    Types::Register<CameraSystem>("CameraSystem");
+    Types::Register<HomeCameraSystem>("HomeCameraSystem");
+    Types::Register<CameraKeepSize>("CameraKeepSize");
+    Types::Register<Vibration>("Vibration");
+    Types::Register<ButterflyVibration>("ButterflyVibration");
+    Types::Register<WormVibration>("WormVibration");
+    Types::Register<Pool>("Pool");
+    Types::Register<WindowManager>("WindowManager");
+    Types::Register<WindowBase>("WindowBase");
+    Types::Register<WindowAlert>("WindowAlert");
+    Types::Register<WindowCheckConnection>("WindowCheckConnection");
+    Types::Register<WindowFade>("WindowFade");
+    Types::Register<WindowLoading>("WindowLoading");
+    Types::Register<WindowPreloader>("WindowPreloader").Op("OnClickClose", &WindowPreloader::OnClickClose);
+
+    // profile
+    Types::Register<ProviderManager>("ProviderManager");
+    Types::Register<ProfilerController>("ProfilerController");
+    Types::Register<ShopController>("ShopController");
+
+    // level, actors
+    Types::Register<LevelMaster>("LevelMaster");
+    Types::Register<GameSceneUi>("GameSceneUi");
+    Types::Register<GameSceneWorm>("GameSceneWorm");
+    Types::Register<Mite>("Mite");
+    Types::Register<MiteVibration>("MiteVibration");
+
+    // meta, minigames
+    Types::Register<WindowRoadMap>("WindowRoadMap");
+    Types::Register<SnakeLevelMaster>("SnakeLevelMaster");
+
+    // services
+    Types::Register<AnalyticsAppManager>("AnalyticsAppManager");
+    Types::Register<AnalyticsEventService>("AnalyticsEventService");
+    Types::Register<AnalyticsServiceAdapterUnique>("AnalyticsServiceAdapterUnique");
+    Types::Register<AdsManager>("AdsManager");
+    Types::Register<AdvertismentServiceAdapter>("AdvertismentServiceAdapter");
+    Types::Register<MediationAds>("MediationAds");
+    Types::Register<BannerHider>("BannerHider");
+    Types::Register<DisconnectionAdRequester>("DisconnectionAdRequester");
+    Types::Register<InternetChecker>("InternetChecker");
+    Types::Register<OpenEventScript>("OpenEventScript");
+    Types::Register<StoreReviewManager>("StoreReviewManager");
+
+    // devtools
+    Types::Register<DeveloperManager>("DeveloperManager");
+
+    WireBase();
+}

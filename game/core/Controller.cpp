@@ -1,8 +1,0 @@
-#include "game/core/Controller.h"
-
-#include "engine/core/World.h"
-
-void Controller::Awake() {
-    engine::DontDestroyOnLoad(&gameObject());
-    OnAwaken();
-}

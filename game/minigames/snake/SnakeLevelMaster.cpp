@@ -1,0 +1,3 @@
+#include "game/minigames/snake/SnakeLevelMaster.h"
+
+

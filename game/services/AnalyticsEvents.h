@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "game/core/IAnalyticsEvents.h"
+#include "game/services/AnalyticsEventService.h"
+
+/// The app core's named analytics events (scene loads, window shows and closes), sent without
+/// extra parameters through the analytics sender; tests put a recorder in `Sender`.
+class AnalyticsEvents final : public IAnalyticsEvents {
+public:
+    inline static std::function<void(std::string_view)> Sender;
+
+    static AnalyticsEvents& Instance() {
+        static AnalyticsEvents events;
+        return events;
+    }
+
+    void CustomEvent(std::string_view name) override {
+        if (Sender)
+            Sender(name);
+        else
+            AnalyticsEventService::Instance()->CustomEvent(name);
+    }
+};

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Fails when an include runs against the floors of the house (ARCHITECTURE.md):
+# engine/ never includes game/; an engine folder includes only the engine folders below it;
+# game/core/, the game's base, includes no other game folder; no include climbs with "../".
+# Usage: bash tools/check_includes.sh [repository root]
+set -euo pipefail
+cd "${1:-$(dirname "$0")/..}"
+
+layers=(core serial platform assets physics input render ui tween anim audio services app)
+declare -A rank
+for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
+
+faults=0
+fault() {
+    echo "$1: $2"
+    faults=$((faults + 1))
+}
+
+while IFS= read -r hit; do
+    file=${hit%%:*}
+    rest=${hit#*:}
+    line=${rest%%:*}
+    [[ ${rest#*:} =~ \"([^\"]*)\" ]] && included=${BASH_REMATCH[1]}
+    where="$file:$line"
+    case "$included" in
+    ../* | */../*) fault "$where" "includes \"$included\" by a relative climb" && continue ;;
+    esac
+    folder=${file#*/}
+    folder=${folder%%/*}
+    case "$file" in
+    engine/*)
+        [[ -v rank[$folder] ]] || { fault "$where" "engine/$folder/ is no engine layer"; continue; }
+        case "$included" in
+        game/*) fault "$where" "the engine includes \"$included\"" ;;
+        engine/*)
+            target=${included#*/}
+            target=${target%%/*}
+            if [[ ! -v rank[$target] ]]; then
+                fault "$where" "includes \"$included\" from no engine layer"
+            elif ((rank[$target] > rank[$folder])); then
+                fault "$where" "engine/$folder/ includes the higher layer engine/$target/ (\"$included\")"
+            fi
+            ;;
+        esac
+        ;;
+    game/core/*)
+        case "$included" in
+        game/core/*) ;;
+        game/*) fault "$where" "the game's base includes \"$included\"" ;;
+        esac
+        ;;
+    esac
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' engine game)
+
+if ((faults > 0)); then
+    echo "$faults include(s) against the floors of the house"
+    exit 1
+fi
+echo "includes follow the floors of the house"
