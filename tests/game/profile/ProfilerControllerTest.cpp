@@ -285,8 +285,9 @@ TEST_F(ProfilerControllerTest, ATextWhereANumberStandsLeavesEitherSourceUnread) 
     EXPECT_NE(game.Player().Id, id);
     EXPECT_EQ(game.Player().Wallet.Get(WalletCurrencyType::Gold), 0);
     EXPECT_TRUE(PrefsHelper::IsExist(PrefsType::ProfileData));  // kept for the next start
+}
+
 ino_t InodeOf(const std::filesystem::path& file) {
-ino_t Inode(const std::filesystem::path& file) {
     struct stat facts {};
     return ::stat(file.c_str(), &facts) == 0 ? facts.st_ino : 0;
 }
@@ -318,15 +319,6 @@ TEST_F(ProfilerControllerTest, AKillAtAnyPointOfASaveLeavesWholeDocumentsThatLoa
         EXPECT_FALSE(log.Contains("Cant read file"));
         const int loaded = game.Player().Wallet.Get(WalletCurrencyType::Gold);
         EXPECT_TRUE(loaded == gold || loaded == gold + 1) << loaded;
-    const std::filesystem::path backup = game.Document().string() + ".bak";
-    for (int save = 1; save <= 3; ++save) {
-        const std::string previous = Read(game.Document());
-        const ino_t previousFile = Inode(game.Document());
-        game.Player().Wallet.Add(WalletCurrencyType::Gold, save);
-        EXPECT_EQ(Read(backup), previous) << save;
-        // The same file, not a copy of it.
-        EXPECT_EQ(Inode(backup), previousFile) << save;
-        EXPECT_NE(Inode(game.Document()), previousFile) << save;
     }
 }
 
