@@ -1,6 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, AtomicFileFailureTest,
                                            FailureCase{"Sync", AtomicWriteStep::Sync, "first"},
                                            FailureCase{"Backup", AtomicWriteStep::Backup, "first"},
                                            FailureCase{"Replace", AtomicWriteStep::Replace, "second"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST_F(AtomicFileTest, FailsCleanlyWhenTheFolderIsMissing) {
     LogCapture capture;

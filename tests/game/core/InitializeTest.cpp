@@ -18,6 +18,7 @@
 #include "game/core/windows/WindowManager.h"
 #include "game/profile/Progress.h"
 #include "game/profile/ProfilerController.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace {
@@ -84,6 +85,7 @@ TEST_F(InitializeTest, HandsOverOnceAboutFourSecondsAfterStartWhenNothingArrives
 }
 
 struct Delivery {
+    const char* Name;
     double Delay;
     bool Taken;
 };
@@ -109,7 +111,9 @@ TEST_P(InitializeDeliveryTest, RemoteValuesCountOnlyBeforeTheLock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, InitializeDeliveryTest,
-                         ::testing::Values(Delivery{0.5, true}, Delivery{1.9, true}, Delivery{5.0, false}));
+                         ::testing::Values(Delivery{"Early", 0.5, true}, Delivery{"JustBeforeTheLock", 1.9, true},
+                                           Delivery{"AfterTheLock", 5.0, false}),
+                         engine::CaseName());
 
 TEST_F(InitializeTest, ADebugRunWaitsOnlyTwoSeconds) {
     engine::DeviceFacts::SetIsEditor(true);
