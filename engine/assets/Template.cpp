@@ -117,16 +117,16 @@ BuiltObjects TemplateBuilder::Build(const Json& document, std::string_view sourc
     // 3. The components, without their fields yet.
     std::vector<std::pair<Component*, const Json*>> components;
     for (Entry& entry : entries) {
-        auto list = entry.Document->find("components");
-        if (list == entry.Document->end()) continue;
-        if (!list->is_array()) {
+        auto componentList = entry.Document->find("components");
+        if (componentList == entry.Document->end()) continue;
+        if (!componentList->is_array()) {
             ctx.Error("object '" + entry.Object->Name() + "' expects 'components' to be a list");
             continue;
         }
         // A transform type listed after "Transform" replaces it: its entry and id follow.
         std::optional<size_t> plainTransformAt;
         long long plainTransformId = 0;
-        for (const Json& json : *list) {
+        for (const Json& json : *componentList) {
             const std::string typeName = json.is_object() ? Member<std::string>(json, "type", "", ctx) : "";
             Component* component = nullptr;
             const long long id = json.is_object() ? Member(json, "id", 0LL, ctx) : 0;
