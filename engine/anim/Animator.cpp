@@ -18,7 +18,7 @@ void Animator::Awake() { Load(); }
 void Animator::OnEnable() {
     Load();
     if (!_loaded) return;
-    if (const AnimatorState* state = _loaded->FindState(_loaded->DefaultState)) Start(*state, 0.0f);
+    if (const AnimatorState* state = _loaded->FindState(_loaded->DefaultState)) EnterState(*state, 0.0f);
 }
 
 void Animator::Update() {
@@ -89,7 +89,7 @@ void Animator::Rebind() {
     _state.clear();
     Bind();
     if (IsActiveAndEnabled() && _loaded)
-        if (const AnimatorState* state = _loaded->FindState(_loaded->DefaultState)) Start(*state, 0.0f);
+        if (const AnimatorState* state = _loaded->FindState(_loaded->DefaultState)) EnterState(*state, 0.0f);
 }
 
 void Animator::RebindAndPlay(std::string_view state) {
@@ -106,7 +106,7 @@ void Animator::Play(std::string_view name, bool force) {
         return;
     }
     if (state == _current && !force) return;
-    Start(*state, 0.0f);
+    EnterState(*state, 0.0f);
 }
 
 void Animator::Play(std::string_view name, float normalizedTime) {
@@ -114,10 +114,10 @@ void Animator::Play(std::string_view name, float normalizedTime) {
         Play(name, false);  // logs the missing state
         return;
     }
-    Start(*_loaded->FindState(name), normalizedTime);
+    EnterState(*_loaded->FindState(name), normalizedTime);
 }
 
-void Animator::Start(const AnimatorState& state, float normalizedTime) {
+void Animator::EnterState(const AnimatorState& state, float normalizedTime) {
     _current = &state;
     _state = state.Name;
     _time = normalizedTime * state.Length;
@@ -207,7 +207,7 @@ void Animator::CheckTransitions() {
         for (const AnimatorCondition& condition : transition.Conditions)
             if (Parameter* p = FindParameter(condition.Parameter); p && p->Type == AnimatorParameterType::Trigger)
                 p->Value = 0.0f;
-        Start(*next, 0.0f);
+        EnterState(*next, 0.0f);
         return;
     }
 }

@@ -89,7 +89,7 @@ private:
     void Load();
     void Bind();
     void BindState();
-    void Start(const AnimatorState& state, float normalizedTime);
+    void EnterState(const AnimatorState& state, float normalizedTime);
     void Sample();
     void FireEvents(float from, float to);
     void CheckTransitions();

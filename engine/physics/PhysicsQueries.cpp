@@ -67,9 +67,10 @@ void FillTextureCoords(const ColliderState& state, const btTransform& shapeToWor
 
 /// Gathers hits per collider (its nearest), filtered by layer and trigger rule.
 struct RayCollector : btCollisionWorld::RayResultCallback {
-    RayCollector(Simulation& sim, const btVector3& from, const btVector3& to, int mask, QueryTriggers triggers,
-                 bool all, std::vector<RaycastHit>& hits)
-        : sim(sim), from(from), to(to), mask(mask), triggers(triggers), all(all), hits(hits) {}
+    RayCollector(Simulation& simulation, const btVector3& rayFrom, const btVector3& rayTo, int layerMask,
+                 QueryTriggers triggerRule, bool keepAll, std::vector<RaycastHit>& found)
+        : sim(simulation), from(rayFrom), to(rayTo), mask(layerMask), triggers(triggerRule), all(keepAll),
+          hits(found) {}
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         ColliderState* state = sim.ColliderOfRayHit(*result.m_collisionObject, result.m_localShapeInfo);
@@ -115,9 +116,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 };
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-    OverlapCollector(Simulation& sim, const btCollisionObject& probe, int mask, QueryTriggers triggers,
-                     std::vector<Collider*>& out)
-        : sim(sim), probe(probe), mask(mask), triggers(triggers), out(out) {}
+    OverlapCollector(Simulation& simulation, const btCollisionObject& probeObject, int layerMask,
+                     QueryTriggers triggerRule, std::vector<Collider*>& found)
+        : sim(simulation), probe(probeObject), mask(layerMask), triggers(triggerRule), out(found) {}
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {

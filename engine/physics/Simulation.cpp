@@ -80,7 +80,7 @@ void BodyState::PoseOf(const btTransform& frame, Vector3& position, Quaternion& 
 // ---------------------------------------------------------------------------------------------
 // The world
 
-Simulation::Simulation(const PhysicsSettings& settings) : settings(settings) {
+Simulation::Simulation(const PhysicsSettings& initial) : settings(initial) {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<Dispatcher>(configuration.get(), *this);
     broadphase = std::make_unique<btDbvtBroadphase>();

@@ -135,7 +135,7 @@ class OverlapFilter;
 
 /// The Bullet world and everything of ours in it.
 struct Simulation {
-    explicit Simulation(const PhysicsSettings& settings);
+    explicit Simulation(const PhysicsSettings& initial);
     ~Simulation();
 
     const PhysicsSettings& settings;

@@ -10,7 +10,7 @@ struct Bounds {
     Vector3 extents;
 
     constexpr Bounds() = default;
-    constexpr Bounds(Vector3 center, Vector3 size) : center(center), extents(size * 0.5f) {}
+    constexpr Bounds(Vector3 centerValue, Vector3 size) : center(centerValue), extents(size * 0.5f) {}
 
     constexpr Vector3 Size() const { return extents * 2.0f; }
     constexpr Vector3 Min() const { return center - extents; }

@@ -10,7 +10,7 @@ struct Ray {
     Vector3 direction = Vector3::Forward();
 
     constexpr Ray() = default;
-    Ray(Vector3 origin, Vector3 direction) : origin(origin), direction(direction.Normalized()) {}
+    Ray(Vector3 originValue, Vector3 directionValue) : origin(originValue), direction(directionValue.Normalized()) {}
 
     constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };

@@ -13,8 +13,8 @@ struct Vector3 {
     float z = 0.0f;
 
     constexpr Vector3() = default;
-    constexpr Vector3(float x, float y, float z) : x(x), y(y), z(z) {}
-    constexpr Vector3(float x, float y) : x(x), y(y) {}
+    constexpr Vector3(float xValue, float yValue, float zValue) : x(xValue), y(yValue), z(zValue) {}
+    constexpr Vector3(float xValue, float yValue) : x(xValue), y(yValue) {}
     /// z = 0.
     constexpr Vector3(Vector2 v) : x(v.x), y(v.y) {}
 

@@ -11,7 +11,7 @@ struct Vector2Int {
     int y = 0;
 
     constexpr Vector2Int() = default;
-    constexpr Vector2Int(int x, int y) : x(x), y(y) {}
+    constexpr Vector2Int(int xValue, int yValue) : x(xValue), y(yValue) {}
 
     constexpr int operator[](int i) const { return i == 0 ? x : y; }
     constexpr int& operator[](int i) { return i == 0 ? x : y; }
@@ -38,7 +38,7 @@ struct Vector3Int {
     int z = 0;
 
     constexpr Vector3Int() = default;
-    constexpr Vector3Int(int x, int y, int z) : x(x), y(y), z(z) {}
+    constexpr Vector3Int(int xValue, int yValue, int zValue) : x(xValue), y(yValue), z(zValue) {}
 
     constexpr int operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
     constexpr int& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }

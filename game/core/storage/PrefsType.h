@@ -2,6 +2,10 @@
 
 #include <string>
 
+// g++ takes the keys HellExp and HeavenExp for shadows of the table types of the same names,
+// though a scoped key hides nothing.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 /// The preference keys; a key is stored under its member's name.
 enum class PrefsType : int {
     ProfileId = 0,
@@ -43,6 +47,7 @@ enum class PrefsType : int {
     NewYearSocks = 900000,
     NewYearUnlocked = 900001,
 };
+#pragma GCC diagnostic pop
 
 /// The key text: the member's name, or the decimal number for a value without a member.
 std::string ToString(PrefsType type);

@@ -42,7 +42,7 @@ void GameSettingsData::OnLoaded() const {
 }
 
 GameSettingsData::GameRemoteSettings& GameSettingsData::RemoveSettings() {
-    if (!_removeSettings) _removeSettings.emplace();
+    if (!_removeSettings) _removeSettings = GameRemoteSettings();
     return *_removeSettings;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -72,10 +73,15 @@ TEST_F(AssetsTest, ReadsFilesByPathWithoutExtension) {
     EXPECT_EQ(Assets::FilePath("Worm/Data/Clack", ".wav"), std::nullopt);
 }
 
-class AssetsPathRefusal : public AssetsTest, public testing::WithParamInterface<std::string> {};
+struct RefusedPath {
+    const char* Name;
+    std::string Path;
+};
+
+class AssetsPathRefusal : public AssetsTest, public testing::WithParamInterface<RefusedPath> {};
 
 TEST_P(AssetsPathRefusal, IsAnErrorAndCountsAsMissing) {
-    const std::string& path = GetParam();
+    const std::string& path = GetParam().Path;
     LogCapture capture;
     EXPECT_FALSE(Assets::IsValidPath(path));
     EXPECT_FALSE(Assets::Exists(path));
@@ -88,11 +94,18 @@ TEST_P(AssetsPathRefusal, IsAnErrorAndCountsAsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AssetsPathRefusal,
-                         testing::Values("../outside", "Worm/../../outside",
-                                         (fs::temp_directory_path() / "outside").string(),
-                                         "/etc/passwd", "Worm\\Data\\Shop", "Worm//Data/Shop",
-                                         "Worm/Data/", "", "./Worm/Data/Shop",
-                                         std::string("Worm/Data/Shop\0.json", 20)));
+                         testing::Values(RefusedPath{"ParentAtStart", "../outside"},
+                                         RefusedPath{"ParentInside", "Worm/../../outside"},
+                                         RefusedPath{"AbsoluteTemporary",
+                                                     (fs::temp_directory_path() / "outside").string()},
+                                         RefusedPath{"AbsoluteSystem", "/etc/passwd"},
+                                         RefusedPath{"Backslashes", "Worm\\Data\\Shop"},
+                                         RefusedPath{"EmptyPart", "Worm//Data/Shop"},
+                                         RefusedPath{"TrailingSlash", "Worm/Data/"},
+                                         RefusedPath{"Empty", ""},
+                                         RefusedPath{"CurrentFolder", "./Worm/Data/Shop"},
+                                         RefusedPath{"NulByte", std::string("Worm/Data/Shop\0.json", 20)}),
+                         CaseName());
 
 TEST_F(AssetsTest, MountsShadowFilesUntilCleared) {
     Assets::Mount("Worm/Data/Shop", R"({"Price": 7})");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/support/KilledMidWrite.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, AtomicFileFailureTest,
                                            FailureCase{"Sync", AtomicWriteStep::Sync, "first"},
                                            FailureCase{"Backup", AtomicWriteStep::Backup, "first"},
                                            FailureCase{"Replace", AtomicWriteStep::Replace, "second"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 ino_t InodeOf(const std::filesystem::path& file) {
     struct stat facts {};

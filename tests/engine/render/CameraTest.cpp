@@ -69,9 +69,9 @@ TEST_F(CameraTest, TheViewportFollowsTheCameraRect) {
 TEST_F(CameraTest, MatricesAgreeWithThePointConversions) {
     Camera* camera = MakeCamera("camera", {2, 1, -8});
     camera->GetTransform().SetEulerAngles({10, 20, 0});
-    const Vector3 world(0.5f, -0.3f, 1);
-    const Vector4 clip = camera->ProjectionMatrix() * (camera->WorldToCameraMatrix() * Vector4(world.x, world.y, world.z, 1));
-    const Vector3 viewport = camera->WorldToViewportPoint(world);
+    const Vector3 point(0.5f, -0.3f, 1);
+    const Vector4 clip = camera->ProjectionMatrix() * (camera->WorldToCameraMatrix() * Vector4(point.x, point.y, point.z, 1));
+    const Vector3 viewport = camera->WorldToViewportPoint(point);
     EXPECT_NEAR((clip.x / clip.w + 1) / 2, viewport.x, 1e-4f);
     EXPECT_NEAR((clip.y / clip.w + 1) / 2, viewport.y, 1e-4f);
     EXPECT_NEAR(clip.w, viewport.z, 1e-4f);

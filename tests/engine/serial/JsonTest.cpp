@@ -1,6 +1,7 @@
 #include "engine/serial/Json.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadText{"TrailingText", "{} {}", "line 1, column 4"},
                     BadText{"DeepArrays", Nested(100000), "nested deeper than 256 levels"},
                     BadText{"DeepObjects", std::string(300, '{'), "line 1, column 257"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(Json, DepthLimitCountsOnlyRealBrackets) {
     Json json;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serial/Serial.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,7 @@ TEST(MathCodecs, EveryMathsTypeRoundTripsInItsArrayForm) {
 }
 
 struct BadMaths {
+    const char* Name;
     const char* Text;
     const char* Expected;
 };
@@ -88,13 +90,15 @@ TEST_P(MathCodecsBadInput, KeepsTheWholeValueAndLogsOneError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MathCodecsBadInput,
-    testing::Values(BadMaths{R"({"Position":[1,2]})", "field 'Position' expects [x, y, z]"},
-                    BadMaths{R"({"Position":[1,2,3,4]})", "field 'Position' expects [x, y, z]"},
-                    BadMaths{R"({"Position":[1,"2",3]})", "field 'Position' expects [x, y, z]"},
-                    BadMaths{R"({"Position":{"x":1}})", "field 'Position' expects [x, y, z]"},
-                    BadMaths{R"({"Cell":[1.5,2]})", "field 'Cell' expects [x, y] of integers"},
-                    BadMaths{R"({"Bytes":[1,2,300,4]})", "field 'Bytes[2]' value 300 is out of range"},
-                    BadMaths{R"({"Box":{"center":[1]}})", "field 'Box.center' expects [x, y, z]"}));
+    testing::Values(BadMaths{"TooFew", R"({"Position":[1,2]})", "field 'Position' expects [x, y, z]"},
+                    BadMaths{"TooMany", R"({"Position":[1,2,3,4]})", "field 'Position' expects [x, y, z]"},
+                    BadMaths{"TextInside", R"({"Position":[1,"2",3]})", "field 'Position' expects [x, y, z]"},
+                    BadMaths{"ObjectForList", R"({"Position":{"x":1}})", "field 'Position' expects [x, y, z]"},
+                    BadMaths{"FractionForInteger", R"({"Cell":[1.5,2]})", "field 'Cell' expects [x, y] of integers"},
+                    BadMaths{"ByteOutOfRange", R"({"Bytes":[1,2,300,4]})",
+                             "field 'Bytes[2]' value 300 is out of range"},
+                    BadMaths{"NestedTooFew", R"({"Box":{"center":[1]}})", "field 'Box.center' expects [x, y, z]"}),
+    CaseName());
 
 }  // namespace
 }  // namespace engine

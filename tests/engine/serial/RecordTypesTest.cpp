@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serial/Serial.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadType{"NotText", R"({"Bonus":{"$type":5}})", "field 'Bonus' needs a \"$type\""},
         BadType{"NotObject", R"({"Bonus":"GoldReward"})",
                 "field 'Bonus' expects an object with \"$type\", or null"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(RecordTypes, RefusesATakenNameOrType) {
     LogCapture capture;

@@ -1,6 +1,7 @@
 #include "engine/serial/Serial.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NotJson", R"({"Number": 7,})", LogLevel::Error, "bad JSON at line 1"},
         BadInput{"DeepNesting", std::string(100000, '[') + std::string(100000, ']'),
                  LogLevel::Error, "nested deeper than 256 levels"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(Serial, ErrorsNameTheFullFieldPathAndKeepTheRestOfTheRecord) {
     LogCapture capture;

@@ -6,12 +6,14 @@
 
 #include "engine/core/World.h"
 #include "engine/services/ServicesJournal.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace engine {
 namespace {
 
 struct Outcome {
+    const char* Name;
     const char* Settings;
     std::optional<RemoteConfigService::FetchStatus> Status;
     int Values;
@@ -42,11 +44,12 @@ TEST_P(RemoteConfigServiceTest, AnswersAfterItsDelayOfRealTimeAsConfigured) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, RemoteConfigServiceTest,
     ::testing::Values(
-        Outcome{R"({"remoteConfig": {"delay": 0.3, "values": {"InterType": "1", "InterTime": 30}}})",
+        Outcome{"Delivered", R"({"remoteConfig": {"delay": 0.3, "values": {"InterType": "1", "InterTime": 30}}})",
                 RemoteConfigService::FetchStatus::Success, 2, "delivered"},
-        Outcome{R"({"remoteConfig": {"mode": "failed", "delay": 0.3, "values": {"InterType": "1"}}})",
+        Outcome{"Failed", R"({"remoteConfig": {"mode": "failed", "delay": 0.3, "values": {"InterType": "1"}}})",
                 RemoteConfigService::FetchStatus::Failure, 0, "failed"},
-        Outcome{R"({"remoteConfig": {"mode": "never", "delay": 0.3}})", std::nullopt, 0, "fetch"}));
+        Outcome{"Never", R"({"remoteConfig": {"mode": "never", "delay": 0.3}})", std::nullopt, 0, "fetch"}),
+    CaseName());
 
 TEST(RemoteConfigService, ValuesAreTextsAndAnUnreadableSettingsFileLeavesTheDefaults) {
     GameEnvironment environment;

@@ -24,6 +24,7 @@
 #include "game/profile/Progress.h"
 #include "game/profile/ShopController.h"
 #include "game/profile/data/ProviderManager.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace {
@@ -90,6 +91,7 @@ TEST_F(InitializeTest, HandsOverOnceAboutFourSecondsAfterStartWhenNothingArrives
 }
 
 struct Delivery {
+    const char* Name;
     double Delay;
     bool Taken;
 };
@@ -115,7 +117,9 @@ TEST_P(InitializeDeliveryTest, RemoteValuesCountOnlyBeforeTheLock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, InitializeDeliveryTest,
-                         ::testing::Values(Delivery{0.5, true}, Delivery{1.9, true}, Delivery{5.0, false}));
+                         ::testing::Values(Delivery{"Early", 0.5, true}, Delivery{"JustBeforeTheLock", 1.9, true},
+                                           Delivery{"AfterTheLock", 5.0, false}),
+                         engine::CaseName());
 
 TEST_F(InitializeTest, ADebugRunWaitsOnlyTwoSeconds) {
     engine::DeviceFacts::SetIsEditor(true);

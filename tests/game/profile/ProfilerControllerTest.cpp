@@ -378,8 +378,9 @@ const BadDocument BadDocuments[] = {
 
 INSTANTIATE_TEST_SUITE_P(Documents, ProfilerControllerBadDocumentTest,
                          ::testing::Combine(::testing::ValuesIn(BadDocuments), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::get<0>(info.param).Name + (std::get<1>(info.param) ? "WithBackup" : "WithoutBackup");
+                         [](const auto& tested) {
+                             return std::get<0>(tested.param).Name +
+                                    (std::get<1>(tested.param) ? "WithBackup" : "WithoutBackup");
                          });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/core/storage/PrefsHelper.h"
 #include "game/profile/records/Progress.h"
 #include "tests/game/profile/ProfileTestSupport.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/RecordingNavigator.h"
 
 namespace {
@@ -40,7 +41,7 @@ protected:
 };
 
 struct Continuation {
-    const char* Case;
+    const char* Name;
     std::function<void(Progress&)> Arrange;
     std::function<void(Progress&)> Act;
     const char* Expected;
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Progress& p) { p.Stages[5]->Complete(); },
                      [](Progress& p) { p.RestartLastCompleted(); }, "level A5/Level_A5_1"},
         Continuation{"NewYearStage", nullptr, [](Progress& p) { p.PlayNewYear(0); }, "level N0/Level_N0_1"}),
-    [](const auto& info) { return std::string(info.param.Case); });
+    engine::CaseName());
 
 TEST_F(ProgressTest, EveryStageDoneGeneratesOneAndStartsIt) {
     for (const auto& stage : Current().Stages) stage->Complete(true);
@@ -197,7 +198,7 @@ Dto::Profile::Progress SavedWithTwoGenerated(const Progress& progress) {
 }
 
 struct Rebinding {
-    const char* Case;
+    const char* Name;
     /// The positions of the original stages in the new preset; -1 adds a new stage.
     std::vector<int> Preset;
     const char* Expected;
@@ -236,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"No fake A8", "No fake A9"}},
         Rebinding{"Reordered", {9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
                   "A9:0 A8:1 A7:2 A6:3 A5:4 A4:5 A3:6 A2:7 A1:8 A0:9 Stage11:10 Stage12:11", {}}),
-    [](const auto& info) { return std::string(info.param.Case); });
+    engine::CaseName());
 
 TEST_F(ProgressTest, AMissingOrDamagedRecordGivesAFreshProgress) {
     const Progress missing(nullptr);

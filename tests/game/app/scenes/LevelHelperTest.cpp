@@ -75,6 +75,6 @@ TEST_P(LevelHelperTest, TheSnakeArenaKnowsItsModeWhenItsSceneIsLoaded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RoadMap, LevelHelperTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "On" : "Off"; });
+                         [](const auto& tested) { return tested.param ? "On" : "Off"; });
 
 }  // namespace

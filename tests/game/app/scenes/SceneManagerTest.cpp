@@ -19,6 +19,7 @@
 #include "game/profile/Player.h"
 #include "game/profile/ProfilerController.h"
 #include "game/services/AnalyticsEvents.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace {
@@ -132,7 +133,7 @@ TEST_F(SceneManagerTest, FailingCallbacksAreLoggedOnTheirOwnAndTheScreenIsUncove
 }
 
 struct FailedLevel {
-    const char* Case;
+    const char* Name;
     std::function<std::shared_ptr<Level>()> Make;
     const char* Message;
 };
@@ -165,6 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
                             "Judgement", LevelType::Usual, engine::Scenes::IndexOf("Judgement")));
                     },
                     "[FATAL] Load scene Error phase 4 break [Judgement]"}),
-    [](const auto& info) { return std::string(info.param.Case); });
+    engine::CaseName());
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "game/core/storage/PrefsType.h"
 #include "game/core/storage/RuntimeStorageService.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace {
@@ -52,6 +53,7 @@ TEST_F(JsonDiskStorageServiceTest, SavesCompactJsonUnderTheKeyWithItsExtension) 
 }
 
 struct Encoding {
+    const char* Name;
     bool WrittenEncoded;
     bool ReadEncoded;
     engine::LogLevel Level;
@@ -77,10 +79,11 @@ TEST_P(DocumentEncodingTest, ADocumentReadsBackWhicheverEncodingWroteIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Encodings, DocumentEncodingTest,
-    ::testing::Values(Encoding{false, false, engine::LogLevel::Info, nullptr},
-                      Encoding{true, true, engine::LogLevel::Info, nullptr},
-                      Encoding{true, false, engine::LogLevel::Info, "try enable decode ."},
-                      Encoding{false, true, engine::LogLevel::Error, "try disable decode ."}));
+    ::testing::Values(Encoding{"PlainToPlain", false, false, engine::LogLevel::Info, nullptr},
+                      Encoding{"EncodedToEncoded", true, true, engine::LogLevel::Info, nullptr},
+                      Encoding{"EncodedToPlain", true, false, engine::LogLevel::Info, "try enable decode ."},
+                      Encoding{"PlainToEncoded", false, true, engine::LogLevel::Error, "try disable decode ."}),
+    engine::CaseName());
 
 TEST_F(JsonDiskStorageServiceTest, AnUnreadableDocumentLogsTwiceReadsAsNothingAndIsKeptAside) {
     std::ofstream(environment.Data() / "profile.wc") << "{not json, not base64";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace {
@@ -37,6 +38,7 @@ TEST_F(PrefsHelperTest, ValuesAreStoredAsCompactJsonUnderTheKeyName) {
 }
 
 struct Stored {
+    const char* Name;
     const char* Text;  // nullptr: the key is missing
 };
 
@@ -51,8 +53,10 @@ TEST_P(PrefsDefaultTest, MissingEmptyOrWrongShapedValuesReadAsTheDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PrefsDefaultTest,
-                         ::testing::Values(Stored{nullptr}, Stored{""}, Stored{R"("yes")"}, Stored{"{"},
-                                           Stored{"[true]"}));
+                         ::testing::Values(Stored{"Missing", nullptr}, Stored{"Empty", ""},
+                                           Stored{"Text", R"("yes")"}, Stored{"Torn", "{"},
+                                           Stored{"List", "[true]"}),
+                         engine::CaseName());
 
 TEST_F(PrefsHelperTest, SessionNumberStartsAtMinusOneOnAFreshInstall) {
     EXPECT_EQ(PrefsHelper::LoadDefault(PrefsType::SessionNumber, -1), -1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -42,7 +43,8 @@ TEST_P(OpenEventScriptTest, LogsRetentionOnlyOnTheDayAfterTheFirstLaunch) {
 
 INSTANTIATE_TEST_SUITE_P(HoursLater, OpenEventScriptTest,
                          ::testing::Values(std::pair{20, false}, std::pair{24, true}, std::pair{30, true},
-                                           std::pair{47, true}, std::pair{50, false}));
+                                           std::pair{47, true}, std::pair{50, false}),
+                         [](const auto& tested) { return "After" + std::to_string(tested.param.first) + "Hours"; });
 
 TEST(OpenEventScript, AnUnreadableLaunchDateCountsAsAFirstLaunch) {
     for (const char* text : {"01/02/2026 10:00:00", "2026-02-30T10:00:00+00:00", "", "2026-01-01T03:00:00+0300"})
