@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "missing' does not exist"},
         CheckCase{"ScreenshotIsAFolder", [](AppOptions& o, const TempFolder& f) { o.Screenshot = In(f, "folder"); },
                   "is a folder"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(AppOptionsCheck, ADataDirThatCannotBeWrittenIsRefused) {
     if (::geteuid() == 0) GTEST_SKIP() << "every folder can be written as root";

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(AfterEveryStep, AtomicFileKillTest,
                                            KillCase{"Link", AtomicWriteStep::Link, "second", "first", 2},
                                            KillCase{"Backup", AtomicWriteStep::Backup, "second", "second", 1},
                                            KillCase{"Replace", AtomicWriteStep::Replace, "third", "second", 0}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(AtomicFileTest, OnlyStraysOfWritersNoLongerRunningAreRemoved) {
     const pid_t gone = EndedProcess();

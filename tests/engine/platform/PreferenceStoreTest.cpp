@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CorruptPreferencesTest,
                                            CorruptShape{"NotAnObject", "[\"not\", \"an object\"]"},
                                            CorruptShape{"Empty", ""},
                                            CorruptShape{"NestedTooDeep", NestedTooDeep}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(PreferenceStoreTest, HandWrittenNonTextValuesReadAsTheirJson) {
     ASSERT_TRUE(WriteFileAtomically(file, R"({"SessionNumber": 5, "Agreement": true})"));

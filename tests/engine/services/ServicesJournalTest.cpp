@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         Record{"DetailsNamedLikeTheLeadingMembers", "ads", "show",
                Json{{"event", "renamed"}, {"extra", 1}, {"time", 5}, {"service", nullptr}}},
         Record{"DetailsThatAreNoObject", "ads", "show", Json::array({1, 2})}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(ServicesJournal, FollowsTheDataFolderWhileItsFileStaysOpen) {
     TempFolder first, second;

@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, InitializeHandOverFailureTest,
     ::testing::Values(HandOverFailure{"TheProfileControllersInitialisation", "Save profile", "disk gone:profile:1", false},
                       HandOverFailure{"TheServicesSetUp", "Late Init", "Error on get config disk gone", true}),
-    [](const auto& info) { return std::string(info.param.Case); });
+    [](const auto& test) { return std::string(test.param.Case); });
 
 /// Sends every level load into a failure.
 class FailingNavigator : public Core::Profile::IProgressNavigator {

@@ -254,9 +254,9 @@ const NullMember NullMembers[] = {
 
 INSTANTIATE_TEST_SUITE_P(Documents, ProfilerControllerNullTest,
                          ::testing::Combine(::testing::ValuesIn(NullMembers), ::testing::Values(Source::Document, Source::Preference)),
-                         [](const auto& info) {
-                             return std::get<0>(info.param).Name +
-                                    (std::get<1>(info.param) == Source::Document ? "InTheDocument" : "InThePreference");
+                         [](const auto& test) {
+                             return std::get<0>(test.param).Name +
+                                    (std::get<1>(test.param) == Source::Document ? "InTheDocument" : "InThePreference");
                          });
 
 TEST_F(ProfilerControllerTest, ATextWhereANumberStandsLeavesEitherSourceUnread) {
