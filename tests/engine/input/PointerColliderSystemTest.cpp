@@ -111,5 +111,25 @@ TEST_F(PointerColliderSystemTest, AHandlerDestroyingItsObjectEndsThePress) {
     EXPECT_EQ(successor->calls, (std::vector<std::string>{"Down", "Up", "UpAsButton"}));
 }
 
+struct HoverLog : Behaviour, IPointerColliderHandler {
+    std::vector<std::string> calls;
+    void OnMouseEnter() override { calls.push_back("Enter"); }
+    void OnMouseExit() override { calls.push_back("Exit"); }
+    void OnMouseUp() override { calls.push_back("Up"); }
+};
+
+TEST_F(PointerColliderSystemTest, ThePointerEntersAndLeavesTheColliderItPasses) {
+    GameObject* object = GameObject::Create("hovered");
+    object->AddComponent<BoxCollider>();
+    auto* log = object->AddComponent<HoverLog>();
+    Frame({InputEvent::PointerMove(corner)});
+    Frame({InputEvent::PointerMove(center)});
+    Frame();
+    Frame({InputEvent::PointerDown(center)});
+    Frame({InputEvent::PointerMove(corner)});
+    Frame({InputEvent::PointerUp(corner)});
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"Enter", "Exit", "Up"}));
+}
+
 }  // namespace
 }  // namespace engine

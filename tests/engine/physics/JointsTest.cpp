@@ -111,6 +111,37 @@ TEST_F(JointsTest, ACharacterJointPinsAndTurnsAboutZ) {
     EXPECT_GT(maxAngle, 45);
 }
 
+// Level bodies keep to the x-y plane (z position and x/y turns frozen): the joint is then a pin
+// about z at the anchor.
+TEST_F(JointsTest, ACharacterJointOnALevelBodyIsAPinTurningAboutZ) {
+    GameObject* place = Box("place", {0, 0, 0}, {0.2f, 0.2f, 0.2f});
+    auto* placeBody = place->AddComponent<Rigidbody>();
+    placeBody->SetConstraints(RigidbodyConstraints::FreezeAll);
+    GameObject* hook = Box("hook", {0.3f, -1, 0}, {0.2f, 1, 0.2f});
+    auto* hookBody = hook->AddComponent<Rigidbody>();
+    hookBody->SetConstraints(RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX |
+                             RigidbodyConstraints::FreezeRotationY);
+    auto* joint = place->AddComponent<CharacterJoint>();
+    joint->SetSwing2Limit({180, 0, 0});
+    joint->SetAutoConfigureConnectedAnchor(false);
+    joint->SetConnectedAnchor({0, 0.5f, 0});
+    joint->SetConnectedBody(hookBody);
+    Step(100);
+    float turned = 0;
+    for (int i = 0; i < 200; ++i) {
+        Step();
+        const Vector3 pin = hook->GetTransform().TransformPoint({0, 0.5f, 0});
+        EXPECT_LT(pin.Magnitude(), 0.03f) << "step " << i;
+        EXPECT_NEAR(hook->GetTransform().Position().z, 0, 1e-4f);
+        const Vector3 up = hook->GetTransform().Up();
+        EXPECT_NEAR(up.z, 0, 1e-3f);
+        turned = std::max(turned, std::fabs(Mathf::DeltaAngle(0, hook->GetTransform().EulerAngles().z)));
+    }
+    // Started off to the side, it swings under the pin through a wide arc.
+    EXPECT_GT(turned, 10);
+    EXPECT_EQ(place->GetTransform().Position(), Vector3());
+}
+
 TEST_F(JointsTest, AFixedJointCarriesTheOtherBody) {
     GameObject* a = Box("a", {0, 0, 0});
     auto* body = FloatingBody(a);

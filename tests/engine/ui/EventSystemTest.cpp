@@ -16,6 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/ColliderRaycaster.h"
+#include "engine/platform/DeviceFacts.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
@@ -262,4 +266,25 @@ TEST_F(EventSystemTest, InputLayerPointerClicksButtons) {
 }
 
 }  // namespace
+TEST_F(EventSystemTest, ACameraRaycasterLetsThePointerSeeCollidersBelowTheUi) {
+    GameObject* cameraObject = GameObject::Create("camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->GetTransform().SetPosition({0, 0, -10});
+    cameraObject->AddComponent<Camera>();
+    GameObject* body = GameObject::Create("body");
+    body->AddComponent<BoxCollider>()->SetSize({50, 50, 1});
+    const Vector2 centre(static_cast<float>(DeviceFacts::ScreenWidth()) / 2, static_cast<float>(DeviceFacts::ScreenHeight()) / 2);
+    pointer.MoveTo(centre);
+    Frame();
+    EXPECT_EQ(events().GetPointerData(0)->PointerEnter.Get(), nullptr);  // colliders unseen without one
+    cameraObject->AddComponent<ColliderRaycaster>();
+    Frame();
+    EXPECT_EQ(events().GetPointerData(0)->PointerEnter.Get(), body);
+    EXPECT_FALSE(events().IsPointerOverGameObject());
+    Canvas& canvas = MakeCanvas("canvas");
+    Image& cover = Box("cover", canvas.Rect(), centre - Vector2(20, 20), {40, 40});
+    Frame();
+    EXPECT_EQ(events().GetPointerData(0)->PointerEnter.Get(), &cover.GetGameObject());
+}
+
 }  // namespace engine
