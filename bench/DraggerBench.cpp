@@ -5,7 +5,6 @@
 // Bullet's broadphase, whose tree nodes come and go as bodies move (in "allocs_per_step").
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
@@ -52,7 +51,8 @@ void BM_DraggerStep(benchmark::State& state, bool dragging) {
         drivers->AddComponent<ObjectsClicker>();
         drivers->AddComponent<ObjectsDragger>();
         // Every place at the spot the first hook hangs at; the other hooks in a row below.
-        for (int i = 0; i < kPlaces; ++i) Instantiate("Worm/Prefabs/Mechanisms/AttachPlace", {0, 0.2f, 0}, Quaternion::Identity());
+        for (int i = 0; i < kPlaces; ++i)
+            Instantiate("Worm/Prefabs/Mechanisms/AttachPlace", {0, 0.2f, 0}, Quaternion::Identity());
         for (int i = 0; i < kAttachers; ++i) {
             const Vector3 at = i == 0 ? Vector3(0, 0, 0) : Vector3(-2.7f + 0.28f * static_cast<float>(i), -3, 0);
             GameObject* hook = Instantiate("Worm/Prefabs/Mechanisms/Hook", at, Quaternion::Identity());

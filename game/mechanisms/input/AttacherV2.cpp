@@ -89,7 +89,8 @@ void AttacherV2::PlacesInReach(const engine::Vector3& from, std::vector<AttachPl
     for (const engine::Ref<AttachPlaceV2>& place : _attachPlaces)
         if (place && place->IsEnable) out.push_back(place.Get());
     std::stable_sort(out.begin(), out.end(), [&](const AttachPlaceV2* a, const AttachPlaceV2* b) {
-        return (a->GetTransform().Position() - from).SqrMagnitude() < (b->GetTransform().Position() - from).SqrMagnitude();
+        return (a->GetTransform().Position() - from).SqrMagnitude() <
+               (b->GetTransform().Position() - from).SqrMagnitude();
     });
 }
 

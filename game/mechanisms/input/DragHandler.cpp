@@ -199,7 +199,8 @@ void DragHandlerWithPower::DragStart() {
 void DragHandlerWithPower::Move() {
     if (!Rigid) return;
     const Vector3 position = Rigid->Position();
-    const float k = MaxDistance > 0 ? engine::Mathf::Clamp01(Vector3::Distance(dragStartPlace, position) / MaxDistance) : 1.0f;
+    const float k =
+        MaxDistance > 0 ? engine::Mathf::Clamp01(Vector3::Distance(dragStartPlace, position) / MaxDistance) : 1.0f;
     const float step = (1 - (DragMin + (DragMax - DragMin) * k)) * Speed * engine::Time::FixedDeltaTime();
     Rigid->SetPosition(MoveTowards(position, movePosition, step));
 }

@@ -26,4 +26,3 @@ private:
     engine::Color _color = engine::Color::White();
     engine::Ref<engine::Outline> _outline;
 };
-

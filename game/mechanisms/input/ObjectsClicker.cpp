@@ -27,8 +27,7 @@ void ObjectsClicker::Down(IClickable* clickable) {
     // A failing object must not stop the clicker; it still hears its release.
     try {
         clickable->TryDownClick();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void ObjectsClicker::Up() {
@@ -36,7 +35,6 @@ void ObjectsClicker::Up() {
     if (!clicked) return;
     try {
         clicked->TryUpClick();
-    } catch (...) {
-    }
+    } catch (...) {}
     _clickedObject.Reset();
 }

@@ -92,7 +92,6 @@ protected:
         place.AttachPoint()->GetGameObject().GetComponents(joints);
         return static_cast<int>(joints.size());
     }
-
 };
 
 }  // namespace InputTest

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -201,8 +200,10 @@ public:
 };
 
 TEST_F(AttachTest, PlacesInReachAreLitWhileDraggingAndPutOutAtTheEnd) {
-    Hook hook = MakeHook("hook", {0, 0, 0}, [](AttacherV2& a) { SetField(a, "_allowAttach", std::vector{AttachType::Chest}); });
-    AddConfigured<AttacherV2HighLight>(hook.object, [&](AttacherV2HighLight& h) { SetField(h, "_attacher", hook.attacher); });
+    Hook hook =
+        MakeHook("hook", {0, 0, 0}, [](AttacherV2& a) { SetField(a, "_allowAttach", std::vector{AttachType::Chest}); });
+    AddConfigured<AttacherV2HighLight>(hook.object,
+                                       [&](AttacherV2HighLight& h) { SetField(h, "_attacher", hook.attacher); });
     for (const char* name : {"a", "b"}) {
         AttachPlaceV2* place = MakePlace(name, {name[0] == 'a' ? 0.2f : -0.2f, 0, 0}, AttachType::Weight);
         place->GetGameObject().AddComponent<LightProbe>()->log = &log;

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "game/mechanisms/input/DragHandler.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/ui/ColliderRaycaster.h"
-#include "game/mechanisms/input/DragHandler.h"
 #include "game/mechanisms/input/InputModuleV2.h"
 #include "tests/game/mechanisms/input/InputScene.h"
 
@@ -46,8 +46,9 @@ TEST_F(DragHandlerTest, MovesAtMostSpeedTimesOneLessDragInTheStartPlane) {
     EXPECT_NEAR(std::hypot(p.x, p.y), 2.5f, 0.05f);
     Release();
     EXPECT_FALSE(handler->IsDrag());
-    EXPECT_EQ(handler->Rigid->Constraints(),
-              RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationY);
+    EXPECT_EQ(handler->Rigid->Constraints(), RigidbodyConstraints::FreezePositionZ |
+                                                 RigidbodyConstraints::FreezeRotationX |
+                                                 RigidbodyConstraints::FreezeRotationY);
     Press(p);
     EXPECT_FLOAT_EQ(handler->Drag, 0);
     Release();

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "game/mechanisms/input/DragHandlerV2.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "game/mechanisms/input/ClickHandler.h"
-#include "game/mechanisms/input/DragHandlerV2.h"
 #include "game/mechanisms/input/DragLimiter.h"
 #include "game/mechanisms/input/ObjectsDragger.h"
 #include "tests/game/mechanisms/input/InputScene.h"

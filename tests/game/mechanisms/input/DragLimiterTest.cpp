@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "game/mechanisms/input/DragLimiter.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "game/mechanisms/input/DragHandlerV2.h"
-#include "game/mechanisms/input/DragLimiter.h"
 #include "tests/game/mechanisms/input/InputScene.h"
 #include "tests/support/CaseName.h"
 
@@ -83,18 +83,62 @@ DragLimiter* Triangle(engine::GameObject& host, const std::function<engine::Tran
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DragLimiterTest,
     ::testing::Values(
-        LimiterCase{{"BaseAllowsAnything"}, [](auto& h, auto) { return h.template AddComponent<DragLimiter>(); }, false, {99, 0, 0}, true},
-        LimiterCase{{"RopeLengthAllowsAnything"}, [](auto& h, auto) { return h.template AddComponent<DragLimitedRopeLength>(); }, false, {99, 0, 0}, true},
-        LimiterCase{{"LengthRefusesWhileNothingDrags"}, [](auto& h, auto) { return Length(h, 5); }, false, {1, 0, 0}, false},
-        LimiterCase{{"LengthAllowsWithinTheLimit"}, [](auto& h, auto) { return Length(h, 5); }, true, {4.9f, 0, 0}, true},
+        LimiterCase{{"BaseAllowsAnything"},
+                    [](auto& h, auto) { return h.template AddComponent<DragLimiter>(); },
+                    false,
+                    {99, 0, 0},
+                    true},
+        LimiterCase{{"RopeLengthAllowsAnything"},
+                    [](auto& h, auto) { return h.template AddComponent<DragLimitedRopeLength>(); },
+                    false,
+                    {99, 0, 0},
+                    true},
+        LimiterCase{
+            {"LengthRefusesWhileNothingDrags"}, [](auto& h, auto) { return Length(h, 5); }, false, {1, 0, 0}, false},
+        LimiterCase{
+            {"LengthAllowsWithinTheLimit"}, [](auto& h, auto) { return Length(h, 5); }, true, {4.9f, 0, 0}, true},
         LimiterCase{{"LengthRefusesAtTheLimit"}, [](auto& h, auto) { return Length(h, 5); }, true, {5, 0, 0}, false},
-        LimiterCase{{"OtherObjectNearItsStart"}, [](auto& h, auto p) { return OtherObject(h, p({3, 3, 0}), 1, {3.5f, 3, 0}); }, true, {}, true},
-        LimiterCase{{"OtherObjectMovedTooFar"}, [](auto& h, auto p) { return OtherObject(h, p({3, 3, 0}), 1, {4, 3, 0}); }, true, {}, false},
-        LimiterCase{{"OtherObjectWhileNothingDrags"}, [](auto& h, auto p) { return OtherObject(h, p({3, 3, 0}), 1, {3, 3, 0}); }, false, {}, false},
-        LimiterCase{{"TriangleInsideNearTheSecondPoint"}, [](auto& h, auto p) { return Triangle(h, p); }, true, {3, 0.5f, 0}, true, 5},
-        LimiterCase{{"TriangleInsideFarFromTheSecondPoint"}, [](auto& h, auto p) { return Triangle(h, p); }, true, {0.2f, 3.6f, 0}, true, 0.2007f},
-        LimiterCase{{"TriangleOutsideStillSetsTheDrag"}, [](auto& h, auto p) { return Triangle(h, p); }, true, {-1, 1, 0}, false, 0},
-        LimiterCase{{"TriangleWhileNothingDrags"}, [](auto& h, auto p) { return Triangle(h, p); }, false, {1, 1, 0}, false}),
+        LimiterCase{{"OtherObjectNearItsStart"},
+                    [](auto& h, auto p) {
+                        return OtherObject(h, p({3, 3, 0}), 1, {3.5f, 3, 0});
+                    },
+                    true,
+                    {},
+                    true},
+        LimiterCase{{"OtherObjectMovedTooFar"},
+                    [](auto& h, auto p) {
+                        return OtherObject(h, p({3, 3, 0}), 1, {4, 3, 0});
+                    },
+                    true,
+                    {},
+                    false},
+        LimiterCase{{"OtherObjectWhileNothingDrags"},
+                    [](auto& h, auto p) {
+                        return OtherObject(h, p({3, 3, 0}), 1, {3, 3, 0});
+                    },
+                    false,
+                    {},
+                    false},
+        LimiterCase{{"TriangleInsideNearTheSecondPoint"},
+                    [](auto& h, auto p) { return Triangle(h, p); },
+                    true,
+                    {3, 0.5f, 0},
+                    true,
+                    5},
+        LimiterCase{{"TriangleInsideFarFromTheSecondPoint"},
+                    [](auto& h, auto p) { return Triangle(h, p); },
+                    true,
+                    {0.2f, 3.6f, 0},
+                    true,
+                    0.2007f},
+        LimiterCase{{"TriangleOutsideStillSetsTheDrag"},
+                    [](auto& h, auto p) { return Triangle(h, p); },
+                    true,
+                    {-1, 1, 0},
+                    false,
+                    0},
+        LimiterCase{
+            {"TriangleWhileNothingDrags"}, [](auto& h, auto p) { return Triangle(h, p); }, false, {1, 1, 0}, false}),
     engine::CaseName());
 
 }  // namespace

@@ -2,7 +2,6 @@
 // when let go, and a click on the place frees it.
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -5,7 +5,6 @@
 // 0.01 s with one step a frame, and the pointer driven by input events.
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -105,7 +104,8 @@ protected:
         Release();
     }
 
-    engine::GameObject* Box(const std::string& name, engine::Vector3 position, engine::Vector3 size = engine::Vector3::One()) {
+    engine::GameObject* Box(const std::string& name, engine::Vector3 position,
+                            engine::Vector3 size = engine::Vector3::One()) {
         engine::GameObject* object = engine::GameObject::Create(name);
         object->GetTransform().SetPosition(position);
         object->AddComponent<engine::BoxCollider>()->SetSize(size);
@@ -115,7 +115,8 @@ protected:
     engine::Rigidbody* LevelBody(engine::GameObject* object) {
         auto* body = object->AddComponent<engine::Rigidbody>();
         body->SetUseGravity(false);
-        body->SetConstraints(engine::RigidbodyConstraints::FreezePositionZ | engine::RigidbodyConstraints::FreezeRotationX |
+        body->SetConstraints(engine::RigidbodyConstraints::FreezePositionZ |
+                             engine::RigidbodyConstraints::FreezeRotationX |
                              engine::RigidbodyConstraints::FreezeRotationY);
         return body;
     }

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "game/mechanisms/input/Interaction.h"
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "game/mechanisms/input/Interaction.h"
 #include "tests/game/mechanisms/input/InputScene.h"
 #include "tests/support/CaseName.h"
 
@@ -23,9 +23,8 @@ protected:
         body->SetIsKinematic(true);
         auto* volume = object->AddComponent<engine::SphereCollider>();
         volume->SetRadius(0.5f);
-        auto* sensor = AddConfigured<Interaction>(object, [&](Interaction& i) {
-            SetField(i, "_collider", static_cast<engine::Collider*>(volume));
-        });
+        auto* sensor = AddConfigured<Interaction>(
+            object, [&](Interaction& i) { SetField(i, "_collider", static_cast<engine::Collider*>(volume)); });
         sensor->OnCollisionEnterEvent.AddListener([this, sensor](Interaction* other) { Note(sensor, "enter", other); });
         sensor->OnCollisionExitEvent.AddListener([this, sensor](Interaction* other) { Note(sensor, "exit", other); });
         return sensor;
@@ -65,7 +64,8 @@ class InteractionEndTest : public InteractionTest, public ::testing::WithParamIn
 
 TEST_P(InteractionEndTest, EndsTheContactsOfASensorWithThreePartners) {
     Interaction* a = Sensor("A", {0, 0, 0});
-    std::vector<Interaction*> partners{Sensor("B", {0.4f, 0, 0}), Sensor("C", {-0.4f, 0, 0}), Sensor("D", {0, 0.4f, 0})};
+    std::vector<Interaction*> partners{Sensor("B", {0.4f, 0, 0}), Sensor("C", {-0.4f, 0, 0}),
+                                       Sensor("D", {0, 0.4f, 0})};
     Frame(2);
     ASSERT_EQ(a->Interactions().size(), 3u);
     log.clear();
@@ -79,20 +79,22 @@ TEST_P(InteractionEndTest, EndsTheContactsOfASensorWithThreePartners) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InteractionEndTest,
-    ::testing::Values(
-        EndCase{{"Separating"},
-                [](Interaction& a, engine::World&) { a.GetTransform().SetPosition({9, 0, 0}); },
-                {"A exit B", "A exit C", "A exit D", "B exit A", "C exit A", "D exit A"},
-                false},
-        EndCase{{"DisablingTheComponent"},
-                [](Interaction& a, engine::World&) { a.SetEnabled(false); },
-                {"B exit A", "C exit A", "D exit A"},
-                false},
-        EndCase{{"SetEnableFalse"}, [](Interaction& a, engine::World&) { a.SetEnable(false); }, {}, false},
-        EndCase{{"DestroyingItsObject"},
-                [](Interaction& a, engine::World& w) { w.Destroy(&a.GetGameObject()); },
-                {"B exit A", "C exit A", "D exit A"},
-                false}),
+    ::testing::Values(EndCase{{"Separating"},
+                              [](Interaction& a, engine::World&) {
+                                  a.GetTransform().SetPosition({9, 0, 0});
+                              },
+                              {"A exit B", "A exit C", "A exit D", "B exit A", "C exit A", "D exit A"},
+                              false},
+                      EndCase{{"DisablingTheComponent"},
+                              [](Interaction& a, engine::World&) { a.SetEnabled(false); },
+                              {"B exit A", "C exit A", "D exit A"},
+                              false},
+                      EndCase{
+                          {"SetEnableFalse"}, [](Interaction& a, engine::World&) { a.SetEnable(false); }, {}, false},
+                      EndCase{{"DestroyingItsObject"},
+                              [](Interaction& a, engine::World& w) { w.Destroy(&a.GetGameObject()); },
+                              {"B exit A", "C exit A", "D exit A"},
+                              false}),
     engine::CaseName());
 
 TEST_F(InteractionTest, SetEnableFalseEmptiesItsListAtOnce) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -84,7 +83,8 @@ TEST_F(KeyInputHandlerTest, RecordsOfTheSameKeyAllRunInListOrderOnARelease) {
     keys->Inputs()[0].Code = engine::KeyCode::Space;
     keys->Inputs()[1].Code = engine::KeyCode::A;
     keys->Inputs()[2].Code = engine::KeyCode::Space;
-    for (size_t i = 0; i < 3; ++i) keys->Inputs()[i].Action.AddListener([this, i] { log.push_back(std::to_string(i)); });
+    for (size_t i = 0; i < 3; ++i)
+        keys->Inputs()[i].Action.AddListener([this, i] { log.push_back(std::to_string(i)); });
     Feed(engine::InputEvent::KeyDown(engine::KeyCode::Space));
     Frame();
     EXPECT_TRUE(log.empty());
