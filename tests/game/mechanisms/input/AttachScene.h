@@ -75,16 +75,17 @@ protected:
             SetField(p, "_attachType", kind);
             SetField(p, "_interaction", sensor);
         });
-        place->OnAttachEvent.AddListener([this, name] { log.push_back(name + " attach"); });
-        place->OnDeAttachEvent.AddListener([this, name] { log.push_back(name + " deattach"); });
+        place->OnAttachEvent.AddListener([&log = log, name] { log.push_back(name + " attach"); });
+        place->OnDeAttachEvent.AddListener([&log = log, name] { log.push_back(name + " deattach"); });
         return place;
     }
 
+    /// The world's teardown may still call these: they touch only the log, which outlives it.
     void Listen(const std::string& name, AttacherV2& attacher) {
-        attacher.OnAttachEvent.AddListener([this, name] { log.push_back(name + " attach"); });
-        attacher.OnDeAttachEvent.AddListener([this, name] { log.push_back(name + " deattach"); });
-        attacher.OnDragStartEvent.AddListener([this, name] { log.push_back(name + " dragStart"); });
-        attacher.OnDragEndEvent.AddListener([this, name] { log.push_back(name + " dragEnd"); });
+        attacher.OnAttachEvent.AddListener([&log = log, name] { log.push_back(name + " attach"); });
+        attacher.OnDeAttachEvent.AddListener([&log = log, name] { log.push_back(name + " deattach"); });
+        attacher.OnDragStartEvent.AddListener([&log = log, name] { log.push_back(name + " dragStart"); });
+        attacher.OnDragEndEvent.AddListener([&log = log, name] { log.push_back(name + " dragEnd"); });
     }
 
     static int JointCount(const AttachPlaceV2& place) {

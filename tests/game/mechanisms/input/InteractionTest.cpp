@@ -25,11 +25,14 @@ protected:
         volume->SetRadius(0.5f);
         auto* sensor = AddConfigured<Interaction>(
             object, [&](Interaction& i) { SetField(i, "_collider", static_cast<engine::Collider*>(volume)); });
-        sensor->OnCollisionEnterEvent.AddListener([this, sensor](Interaction* other) { Note(sensor, "enter", other); });
-        sensor->OnCollisionExitEvent.AddListener([this, sensor](Interaction* other) { Note(sensor, "exit", other); });
+        // The world's teardown still calls these: they touch only the log, which outlives it.
+        sensor->OnCollisionEnterEvent.AddListener(
+            [&log = log, sensor](Interaction* other) { Note(log, sensor, "enter", other); });
+        sensor->OnCollisionExitEvent.AddListener(
+            [&log = log, sensor](Interaction* other) { Note(log, sensor, "exit", other); });
         return sensor;
     }
-    void Note(Interaction* self, const char* what, Interaction* other) {
+    static void Note(std::vector<std::string>& log, Interaction* self, const char* what, Interaction* other) {
         log.push_back(self->GetGameObject().Name() + " " + what + " " + other->GetGameObject().Name());
     }
     static bool Lists(Interaction* sensor, Interaction* other) {
