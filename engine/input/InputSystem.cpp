@@ -17,14 +17,14 @@ void InputSystem::Feed(const InputEvent& event) { _queue.push_back(event); }
 void InputSystem::Play(InputScript script) {
     _script = std::move(script);
     _scriptAt = 0;
-    _scriptStartFrame = 0;
+    _scriptStartFrame = World::Current().Time().FrameCount;
 }
 
 void InputSystem::ReadInput() {
     _down.reset();
     _up.reset();
     _text.clear();
-    const long long frame = World::Current().Time().FrameCount;
+    const long long frame = World::Current().Time().FrameCount - _scriptStartFrame;
     const auto& entries = _script.Entries();
     while (_scriptAt < entries.size() && entries[_scriptAt].frame <= frame) _queue.push_back(entries[_scriptAt++].event);
 

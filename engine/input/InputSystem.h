@@ -31,7 +31,8 @@ public:
     void ReadInput();
 
     void Feed(const InputEvent& event);
-    /// Plays the script from the current frame on: each entry at its frame.
+    /// Plays the script from the next frame on: an entry of frame N comes N frames after this
+    /// call (a script played before the first frame counts the run's frames).
     void Play(InputScript script);
     bool IsPlayingScript() const { return _scriptAt < _script.Entries().size(); }
 

@@ -67,6 +67,8 @@ void Collider::SetSharedMaterial(std::shared_ptr<PhysicMaterial> material) {
 
 const PhysicMaterial& Collider::Material() const {
     if (_material) return *_material;
+    // Asked for every contact point: a registered collider knows its world without a lookup.
+    if (_state) return _state->simulation->settings.defaultMaterial;
     if (World::Exists())
         if (auto* physics = World::Current().FindSystem<PhysicsWorld>()) return physics->Settings().defaultMaterial;
     static const PhysicMaterial fallback;
@@ -74,7 +76,7 @@ const PhysicMaterial& Collider::Material() const {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-    if (_state && !_state->dirty && !PhysicsWorld::Current().Sim().assignmentDirty)
+    if (_state && !_state->dirty && !_state->simulation->assignmentDirty)
         return _state->body ? _state->body->rigidbody : nullptr;
     return GetGameObject().GetComponentInParent<Rigidbody>();
 }

@@ -23,6 +23,9 @@ struct Simulation;
 /// simulation advances once by the step, drag and freeze flags are applied, dynamic bodies'
 /// poses are written back to their transforms and the touching pairs are collected. Contacts
 /// are then dispatched as enter, stay and exit by comparing the pairs with the last step's.
+/// A pair whose sides both sleep (a static shape always does; triggers never do) hears no stays
+/// and does not exit while they sleep; from the step a side wakes in it hears stays again, or
+/// its exit if it no longer touches.
 class PhysicsWorld : public FrameSystem {
 public:
     PhysicsWorld();
@@ -59,7 +62,7 @@ public:
     /// Brings the simulation up to date with added, changed and moved components now.
     void SyncTransforms();
 
-    /// Number of touching pairs found by the last step (collisions and triggers).
+    /// Number of touching pairs after the last dispatch (collisions and triggers), asleep or not.
     int PairCount() const;
 
     // Component entry points.

@@ -115,6 +115,7 @@ void Rigidbody::SetSleepThreshold(float threshold) {
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     _pushed = true;
+    QueueForStep();
     switch (mode) {
         case ForceMode::Force: _force += force; break;
         case ForceMode::Acceleration: _velocityChange += force * Time::FixedDeltaTime(); break;
@@ -129,6 +130,7 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     _pushed = true;
+    QueueForStep();
     switch (mode) {
         case ForceMode::Force: _torque += torque; break;
         case ForceMode::Acceleration: _angularVelocityChange += torque * Time::FixedDeltaTime(); break;
@@ -145,6 +147,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
     const Vector3 arm = position - WorldCenterOfMass();
     // Acceleration and velocity change act as the force or impulse that gives this body that change.
     _pushed = true;
+    QueueForStep();
     const bool perMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
     const Vector3 scaled = perMass ? force * _mass : force;
     if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
@@ -156,14 +159,20 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
     }
 }
 
+void Rigidbody::QueueForStep() {
+    if (_state) _state->hasPending = true;
+}
+
 void Rigidbody::MovePosition(const Vector3& position) {
     _movePosition = position;
     _hasMovePosition = true;
+    QueueForStep();
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
     _moveRotation = rotation;
     _hasMoveRotation = true;
+    QueueForStep();
 }
 
 Vector3 Rigidbody::Position() const {

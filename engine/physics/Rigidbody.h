@@ -126,6 +126,9 @@ private:
     friend struct physics_detail::BodyState;
     friend struct physics_detail::Simulation;
 
+    /// Tells the simulation that forces or a move wait for the next step.
+    void QueueForStep();
+
     float _mass = 1;
     float _drag = 0;
     float _angularDrag = 0.05f;

@@ -23,8 +23,6 @@ namespace engine::physics_detail {
 namespace {
 
 constexpr float kPoseTolerance = 1e-6f;
-// Contacts this far apart still count as touching, so resting bodies report a steady stay.
-constexpr float kContactOffset = 0.01f;
 
 bool SamePose(const Vector3& p, const Quaternion& q, const Vector3& lastP, const Quaternion& lastQ) {
     return (p - lastP).SqrMagnitude() <= kPoseTolerance * kPoseTolerance && q == lastQ;
@@ -60,7 +58,7 @@ std::unique_ptr<btConvexHullShape> HullOf(const CollisionMesh& mesh, const Vecto
 
 }  // namespace
 
-Transform& BodyState::GetTransform() const { return rigidbody->GetGameObject().GetTransform(); }
+Transform& BodyState::GetTransform() const { return object->GetTransform(); }
 
 void Simulation::TakeOut(BodyState& state) {
     if (state.inBroadphase) world->removeRigidBody(state.body.get());
@@ -94,11 +92,9 @@ Simulation::Simulation(const PhysicsSettings& initial) : settings(initial) {
     world->getSolverInfo().m_numIterations = settings.solverIterations;
     InstallMaterialCombiners();
     // Room for a busy level's contacts, so steady steps do not grow them.
-    pending.reserve(1024);
-    pairs.reserve(512);
-    previous.reserve(512);
-    points.reserve(1024);
-    previousPoints.reserve(1024);
+    runs.reserve(512);
+    pendingPoints.reserve(1024);
+    for (ContactList* list : {&current, &previous, &merged}) list->Reserve(512, 1024);
     scratch.reserve(32);
     collision.contacts.reserve(16);
 }
@@ -113,6 +109,7 @@ Simulation::~Simulation() {
 BodyState* Simulation::Add(Rigidbody& rigidbody) {
     auto state = std::make_unique<BodyState>();
     state->rigidbody = &rigidbody;
+    state->object = &rigidbody.GetGameObject();
     state->tag.body = state.get();
     BodyState* raw = state.get();
     bodies.push_back(std::move(state));
@@ -144,6 +141,7 @@ void Simulation::Remove(Rigidbody& rigidbody) {
 ColliderState* Simulation::Add(Collider& collider) {
     auto state = std::make_unique<ColliderState>();
     state->collider = &collider;
+    state->simulation = this;
     state->ref = Ref<Collider>(&collider);
     state->tag.collider = state.get();
     ColliderState* raw = state.get();
@@ -160,13 +158,14 @@ void Simulation::Remove(Collider& collider) {
         // The body's shape still points at this collider's shape: take it out until rebuilt.
         TakeOut(*body);
         body->dirty = true;
+        body->tag.sole = nullptr;
+        body->tag.material = nullptr;
     }
     // Pairs with it end silently; a collider enabled again starts afresh. Contact handlers
-    // disable colliders while both lists are walked, so its pairs are only cleared here and
+    // disable colliders while the lists are walked, so its pairs are only cleared here and
     // dropped before the next walk.
-    for (std::vector<ContactPair>* list : {&pairs, &previous})
-        for (ContactPair& pair : *list)
-            if (pair.a == &collider || pair.b == &collider) pair.a = pair.b = nullptr;
+    for (ContactList* list : {&current, &previous, &resting, &fallingAsleep}) list->Forget(collider);
+    std::erase(standalone, state);
     std::erase_if(colliders, [state](auto& c) { return c.get() == state; });
     collider._state = nullptr;
     assignmentDirty = structureDirty = true;
@@ -180,18 +179,21 @@ void Simulation::ResolveAssignments() {
         before.push_back(std::move(body->children));
         body->children.clear();
         body->triggers.clear();
+        body->hasChildObjectColliders = false;
     }
     for (auto& state : colliders) {
         Collider& collider = *state->collider;
         Rigidbody* rigidbody = collider.GetGameObject().GetComponentInParent<Rigidbody>();
         BodyState* body = rigidbody ? rigidbody->_state : nullptr;
         const bool wasStandalone = state->object != nullptr;
-        const bool standalone = !body || collider.IsTrigger();
-        if (body != state->body || standalone != wasStandalone) state->dirty = true;
+        const bool isStandalone = !body || collider.IsTrigger();
+        if (body != state->body || isStandalone != wasStandalone) state->dirty = true;
         if (state->body && state->body != body) state->body->dirty = true;
         state->body = body;
         state->tag.body = body;
+        state->onBodyObject = body && &collider.GetGameObject() == body->object;
         if (body) (collider.IsTrigger() ? body->triggers : body->children).push_back(state.get());
+        if (body && !collider.IsTrigger() && !state->onBodyObject) body->hasChildObjectColliders = true;
     }
     for (size_t i = 0; i < bodies.size(); ++i)
         if (bodies[i]->children != before[i]) bodies[i]->dirty = true;
@@ -224,7 +226,12 @@ void Simulation::Flush() {
     }
     for (auto& joint : joints)
         if (joint->dirty) RebuildJoint(*joint);
+    standalone.clear();
+    for (auto& state : colliders)
+        if (state->inWorld) standalone.push_back(state.get());
     structureDirty = false;
+    // A body or collider may have changed under a resting pair.
+    restingMayWake = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -315,6 +322,9 @@ void Simulation::RebuildCollider(ColliderState& state) {
     if (state.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object.setCollisionFlags(flags);
     const PhysicMaterial& material = state.collider->Material();
+    state.heldMaterial = state.collider->SharedMaterial();
+    state.tag.sole = &state;
+    state.tag.material = &material;
     object.setFriction(material.dynamicFriction);
     object.setRestitution(material.bounciness);
     Vector3 position;
@@ -398,6 +408,9 @@ void Simulation::RebuildBody(BodyState& state) {
     body.setCollisionFlags(flags);
     const PhysicMaterial& material =
         state.children.empty() ? settings.defaultMaterial : state.children[0]->collider->Material();
+    state.heldMaterial = state.children.empty() ? nullptr : state.children[0]->collider->SharedMaterial();
+    state.tag.sole = state.compound || state.children.empty() ? nullptr : state.children[0];
+    state.tag.material = state.children.empty() ? nullptr : &material;
     body.setFriction(material.dynamicFriction);
     body.setRestitution(material.bounciness);
     const float sleepSpeed = std::sqrt(2.0f * std::max(rigidbody._sleepThreshold, 0.0f));
@@ -451,71 +464,78 @@ void Simulation::SetGravity() {
 void Simulation::SyncPoses() {
     Flush();
     for (auto& state : bodies) {
-        Transform& transform = state->GetTransform();
-        if (!transform.HasChanged()) continue;
-        const Vector3 scale = transform.LossyScale();
-        if (!(scale == state->lastScale)) {
-            RebuildBody(*state);
-            continue;
-        }
-        const Vector3 position = transform.Position();
-        const Quaternion rotation = transform.Rotation();
-        if (SamePose(position, rotation, state->lastPosition, state->lastRotation)) continue;
-        const btTransform frame = state->FrameFor(position, rotation);
-        btRigidBody& body = *state->body;
-        body.setWorldTransform(frame);
-        // A kinematic body sweeps from its last pose, so it pushes what lies in its way.
-        if (!state->rigidbody->_isKinematic) body.setInterpolationWorldTransform(frame);
-        body.activate();
-        if (state->inBroadphase) world->updateSingleAabb(&body);
-        state->lastPosition = position;
-        state->lastRotation = rotation;
-    }
-    // Colliders on child objects may move within their body.
-    for (auto& state : bodies) {
-        if (state->children.empty()) continue;
-        const Transform& own = state->GetTransform();
-        bool moved = false;
-        for (ColliderState* child : state->children) {
-            const Transform& t = child->collider->GetTransform();
-            if (&t == &own || !t.HasChanged()) continue;
-            Vector3 p;
-            Quaternion q;
-            ShapePose(*child->collider, p, q);
-            const btTransform local = state->body->getWorldTransform().inverse() * ToBt(p, q);
-            if ((local.getOrigin() - child->local.getOrigin()).length2() < 1e-10f &&
-                local.getRotation().angleShortestPath(child->local.getRotation()) < 1e-5f)
-                continue;
-            child->local = local;
-            moved = true;
-        }
-        if (moved) RebuildBody(*state);
+        MoveBodyToTransform(*state);
+        if (state->hasChildObjectColliders) MoveChildColliders(*state);
+        NoteAwake(*state);
     }
     if (structureDirty) Flush();
-    for (auto& state : colliders) {
-        if (!state->inWorld) continue;
-        const Transform& transform = state->collider->GetGameObject().GetTransform();
-        if (!state->body && !transform.HasChanged()) continue;
-        const Vector3 scale = transform.LossyScale();
-        if (!(scale == state->lastScale)) {
-            RebuildCollider(*state);
-            continue;
-        }
-        Vector3 position;
-        Quaternion rotation;
-        ShapePose(*state->collider, position, rotation);
-        if (SamePose(position, rotation, state->lastPosition, state->lastRotation)) continue;
-        state->object->setWorldTransform(ToBt(position, rotation));
-        world->updateSingleAabb(state->object.get());
-        state->lastPosition = position;
-        state->lastRotation = rotation;
+    for (ColliderState* state : standalone) MoveColliderToTransform(*state);
+}
+
+void Simulation::MoveBodyToTransform(BodyState& state) {
+    Transform& transform = state.GetTransform();
+    if (!transform.HasChanged()) return;
+    const Vector3 scale = transform.LossyScale();
+    if (!(scale == state.lastScale)) {
+        RebuildBody(state);
+        return;
     }
+    const Vector3 position = transform.Position();
+    const Quaternion rotation = transform.Rotation();
+    if (SamePose(position, rotation, state.lastPosition, state.lastRotation)) return;
+    const btTransform frame = state.FrameFor(position, rotation);
+    btRigidBody& body = *state.body;
+    body.setWorldTransform(frame);
+    // A kinematic body sweeps from its last pose, so it pushes what lies in its way.
+    if (!state.rigidbody->_isKinematic) body.setInterpolationWorldTransform(frame);
+    body.activate();
+    if (state.inBroadphase) world->updateSingleAabb(&body);
+    state.lastPosition = position;
+    state.lastRotation = rotation;
+}
+
+void Simulation::MoveChildColliders(BodyState& state) {
+    bool moved = false;
+    for (ColliderState* child : state.children) {
+        if (child->onBodyObject) continue;
+        const Transform& t = child->collider->GetTransform();
+        if (!t.HasChanged()) continue;
+        Vector3 p;
+        Quaternion q;
+        ShapePose(*child->collider, p, q);
+        const btTransform local = state.body->getWorldTransform().inverse() * ToBt(p, q);
+        if ((local.getOrigin() - child->local.getOrigin()).length2() < 1e-10f &&
+            local.getRotation().angleShortestPath(child->local.getRotation()) < 1e-5f)
+            continue;
+        child->local = local;
+        moved = true;
+    }
+    if (moved) RebuildBody(state);
+}
+
+void Simulation::MoveColliderToTransform(ColliderState& state) {
+    const Transform& transform = state.collider->GetGameObject().GetTransform();
+    if (!state.body && !transform.HasChanged()) return;
+    const Vector3 scale = transform.LossyScale();
+    if (!(scale == state.lastScale)) {
+        RebuildCollider(state);
+        return;
+    }
+    Vector3 position;
+    Quaternion rotation;
+    ShapePose(*state.collider, position, rotation);
+    if (SamePose(position, rotation, state.lastPosition, state.lastRotation)) return;
+    state.object->setWorldTransform(ToBt(position, rotation));
+    world->updateSingleAabb(state.object.get());
+    state.lastPosition = position;
+    state.lastRotation = rotation;
 }
 
 // ---------------------------------------------------------------------------------------------
 // The step
 
 void Simulation::ApplyPendingForces(BodyState& state, float step) {
+    state.hasPending = false;
     Rigidbody& rb = *state.rigidbody;
     btRigidBody& body = *state.body;
     if (rb._hasMovePosition || rb._hasMoveRotation) {
@@ -529,6 +549,8 @@ void Simulation::ApplyPendingForces(BodyState& state, float step) {
         if (!rb._isKinematic) body.setInterpolationWorldTransform(frame);
         body.activate();
         if (state.inBroadphase) world->updateSingleAabb(&body);
+        // A kinematic body keeps the move until its pose is written back after the step.
+        if (!rb._isKinematic) rb._hasMovePosition = rb._hasMoveRotation = false;
     }
     if (!rb._pushed) return;
     if (!rb._isKinematic) {
@@ -545,29 +567,47 @@ void Simulation::ApplyPendingForces(BodyState& state, float step) {
 
 void Simulation::Step(float step) {
     SyncPoses();
-    for (auto& state : bodies) ApplyPendingForces(*state, step);
-    for (auto& joint : joints) ApplyJointForces(*joint, step);
+    // Who is awake was noted while syncing; forces, moves and joints may wake more.
+    for (auto& state : bodies)
+        if (state->hasPending) {
+            ApplyPendingForces(*state, step);
+            NoteAwake(*state);
+        }
+    for (auto& joint : joints) {
+        ApplyJointForces(*joint, step);
+        for (BodyState* side : {joint->a, joint->b})
+            if (side) NoteAwake(*side);
+    }
+    dispatcher->ForgetExamined();
     world->stepSimulation(step, 0, step);
     AfterStep(step);
     CheckBreaks();
     CollectPairs();
+    WakeRestingPairs();
+}
+
+void Simulation::NoteAwake(BodyState& state) {
+    const bool awake = state.body->isActive();
+    if (awake && !state.awakeAtStep) restingMayWake = true;
+    state.awakeAtStep = awake;
 }
 
 void Simulation::AfterStep(float step) {
     for (auto& state : bodies) {
-        Rigidbody& rb = *state->rigidbody;
         btRigidBody& body = *state->body;
-        Transform& transform = state->GetTransform();
-        if (rb._isKinematic) {
+        if (body.isKinematicObject()) {
+            Rigidbody& rb = *state->rigidbody;
             if (rb._hasMovePosition || rb._hasMoveRotation) {
                 state->PoseOf(body.getWorldTransform(), state->lastPosition, state->lastRotation);
-                transform.SetPositionAndRotation(state->lastPosition, state->lastRotation);
+                state->GetTransform().SetPositionAndRotation(state->lastPosition, state->lastRotation);
             }
             rb._hasMovePosition = rb._hasMoveRotation = false;
             continue;
         }
-        rb._hasMovePosition = rb._hasMoveRotation = false;
+        // Sleeping bodies did not move.
         if (!body.isActive()) continue;
+        Rigidbody& rb = *state->rigidbody;
+        Transform& transform = state->GetTransform();
         btVector3 v = body.getLinearVelocity() / (1.0f + rb._drag * step);
         btVector3 w = body.getAngularVelocity() / (1.0f + rb._angularDrag * step);
         const float maxSpeed = std::max(rb._maxAngularVelocity, 0.0f);
@@ -592,14 +632,14 @@ bool Simulation::MayTouch(const btCollisionObject& a, const btCollisionObject& b
     const bool triggerA = tagA->collider && tagA->collider->collider->IsTrigger();
     const bool triggerB = tagB->collider && tagB->collider->collider->IsTrigger();
     if (!triggerA && !triggerB) {
-        auto dynamic = [](const ObjectTag* tag) {
-            return tag->body && !tag->collider && !tag->body->rigidbody->_isKinematic;
+        // A body's own object is dynamic unless Bullet was told it is kinematic.
+        auto dynamic = [](const ObjectTag* tag, const btCollisionObject& object) {
+            return tag->body && !tag->collider && !object.isStaticOrKinematicObject();
         };
-        if (!dynamic(tagA) && !dynamic(tagB)) return false;
+        if (!dynamic(tagA, a) && !dynamic(tagB, b)) return false;
     }
     auto layer = [](const ObjectTag* tag) {
-        return tag->collider ? tag->collider->collider->GetGameObject().Layer()
-                             : tag->body->rigidbody->GetGameObject().Layer();
+        return tag->collider ? tag->collider->collider->GetGameObject().Layer() : tag->body->object->Layer();
     };
     return !settings.GetIgnoreLayerCollision(layer(tagA), layer(tagB));
 }
@@ -607,6 +647,7 @@ bool Simulation::MayTouch(const btCollisionObject& a, const btCollisionObject& b
 ColliderState* Simulation::ColliderOf(const btCollisionObject& object, int childIndex) const {
     auto* tag = static_cast<const ObjectTag*>(object.getUserPointer());
     if (!tag) return nullptr;
+    if (tag->sole) return tag->sole;
     if (tag->collider) return tag->collider;
     const BodyState* body = tag->body;
     if (body->children.empty()) return nullptr;
@@ -624,70 +665,6 @@ ColliderState* Simulation::ColliderOfRayHit(const btCollisionObject& object,
     for (ColliderState* child : tag->body->children)
         if (child->isTriangleMesh) return child;
     return ColliderOf(object, 0);
-}
-
-void Simulation::CollectPairs() {
-    pending.clear();
-    const int manifolds = dispatcher->getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
-        const int count = manifold->getNumContacts();
-        if (count == 0) continue;
-        const btCollisionObject& o0 = *manifold->getBody0();
-        const btCollisionObject& o1 = *manifold->getBody1();
-        if (!MayTouch(o0, o1) || !o0.checkCollideWith(&o1) || !o1.checkCollideWith(&o0)) continue;
-        for (int j = 0; j < count; ++j) {
-            const btManifoldPoint& point = manifold->getContactPoint(j);
-            ColliderState* c0 = ColliderOf(o0, point.m_index0);
-            ColliderState* c1 = ColliderOf(o1, point.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
-            const bool trigger = c0->collider->IsTrigger() || c1->collider->IsTrigger();
-            if (point.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
-            PendingPoint entry;
-            entry.trigger = trigger;
-            Vector3 normal = FromBt(point.m_normalWorldOnB);  // from o1 towards o0
-            if (c0->collider->InstanceId() > c1->collider->InstanceId()) {
-                std::swap(c0, c1);
-                normal = -normal;
-            }
-            const auto idA = static_cast<std::uint32_t>(c0->collider->InstanceId());
-            const auto idB = static_cast<std::uint32_t>(c1->collider->InstanceId());
-            entry.key = (static_cast<std::uint64_t>(idA) << 32) | idB;
-            entry.a = c0;
-            entry.b = c1;
-            entry.order = static_cast<int>(pending.size());
-            entry.point.point = FromBt(point.getPositionWorldOnB() + point.getPositionWorldOnA()) * 0.5f;
-            entry.point.normal = normal;
-            entry.point.separation = point.getDistance();
-            entry.point.thisCollider = c0->collider;
-            entry.point.otherCollider = c1->collider;
-            pending.push_back(entry);
-        }
-    }
-    std::sort(pending.begin(), pending.end(), [](const PendingPoint& x, const PendingPoint& y) {
-        return x.key != y.key ? x.key < y.key : x.order < y.order;
-    });
-    pairs.clear();
-    points.clear();
-    for (const PendingPoint& entry : pending) {
-        if (pairs.empty() || pairs.back().key != entry.key) {
-            ContactPair pair;
-            pair.key = entry.key;
-            pair.a = entry.a->ref;
-            pair.b = entry.b->ref;
-            pair.trigger = entry.trigger;
-            pair.firstPoint = static_cast<int>(points.size());
-            auto velocity = [](const ColliderState* c) {
-                return c->body ? FromBt(c->body->body->getLinearVelocity()) : Vector3();
-            };
-            pair.relativeVelocity = velocity(entry.b) - velocity(entry.a);
-            pairs.push_back(std::move(pair));
-        }
-        if (!entry.trigger) {
-            points.push_back(entry.point);
-            ++pairs.back().pointCount;
-        }
-    }
 }
 
 }  // namespace engine::physics_detail

@@ -18,6 +18,7 @@
 namespace engine {
 class Collider;
 class Component;
+class GameObject;
 class Transform;
 class Joint;
 class Rigidbody;
@@ -36,41 +37,71 @@ inline btTransform ToBt(const Vector3& position, const Quaternion& rotation) {
 
 struct BodyState;
 struct ColliderState;
+struct Simulation;
 
 /// What every Bullet collision object of ours points to (its user pointer).
 struct ObjectTag {
     BodyState* body = nullptr;          // the body it moves with, if any
     ColliderState* collider = nullptr;  // set for a collider's own object (static or trigger)
+    /// The collider every contact of the object names; null for a compound body (a contact names
+    /// its child) and for a body without solid colliders.
+    ColliderState* sole = nullptr;
+    /// The material its contacts combine (a body's: its first solid collider's); null for none.
+    const PhysicMaterial* material = nullptr;
 };
 
 struct ColliderState {
+    // What contacts read for every touching pair comes first, to share a cache line.
     Collider* collider = nullptr;
+    BodyState* body = nullptr;
+    const Simulation* simulation = nullptr;
+    ObjectTag tag;
+    bool dirty = true;
+    bool inWorld = false;
+    /// On the same object as its body (it cannot move within it).
+    bool onBodyObject = false;
+    bool isTriangleMesh = false;
+
     Ref<Collider> ref;
+    /// Keeps the tag's material alive until the next rebuild.
+    std::shared_ptr<PhysicMaterial> heldMaterial;
     std::unique_ptr<btCollisionShape> shape;
     // Triangle data backing a mesh shape (scale baked in).
     std::vector<btScalar> meshVertices;
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     std::shared_ptr<const CollisionMesh> mesh;
-    bool isTriangleMesh = false;
     /// Its own collision object: static colliders and triggers. Others live in a body's shape.
     std::unique_ptr<btCollisionObject> object;
-    ObjectTag tag;
-    BodyState* body = nullptr;
     /// The shape's pose in its owner's frame (the body's simulation frame, or identity).
     btTransform local = btTransform::getIdentity();
     Vector3 lastPosition;
     Quaternion lastRotation;
     Vector3 lastScale;
-    bool dirty = true;
-    bool inWorld = false;
 };
 
 struct BodyState {
+    // What every step reads of every body comes first, to share a cache line.
     Rigidbody* rigidbody = nullptr;
+    GameObject* object = nullptr;
     std::unique_ptr<btRigidBody> body;
-    std::unique_ptr<btCompoundShape> compound;
     ObjectTag tag;
+    /// Forces or a move may wait in the Rigidbody for the next step.
+    bool hasPending = true;
+    /// Awake when the last step began, so Bullet examined its pairs in that step.
+    bool awakeAtStep = false;
+    /// Some solid collider sits on a child object, so it may move within the body.
+    bool hasChildObjectColliders = false;
+    bool dirty = true;
+    /// Built and live.
+    bool inWorld = false;
+    /// In Bullet's world; a kinematic body with no solid collider stays out (nothing can touch it).
+    bool inBroadphase = false;
+    int depth = 0;
+
+    std::unique_ptr<btCompoundShape> compound;
+    /// Keeps the tag's material alive until the next rebuild.
+    std::shared_ptr<PhysicMaterial> heldMaterial;
     /// Solid colliders moving with this body, in compound child order.
     std::vector<ColliderState*> children;
     /// Trigger colliders moving with this body (each its own object).
@@ -80,15 +111,9 @@ struct BodyState {
     Vector3 lastPosition;
     Quaternion lastRotation;
     Vector3 lastScale;
+
     /// The body's transform (looked up through the object: an object's transform may be replaced).
     Transform& GetTransform() const;
-    int depth = 0;
-    bool dirty = true;
-    /// Built and live.
-    bool inWorld = false;
-    /// In Bullet's world; a kinematic body with no solid collider stays out (nothing can touch it).
-    bool inBroadphase = false;
-
     /// The simulation frame (centre of mass) for a transform pose, and back.
     btTransform FrameFor(const Vector3& position, const Quaternion& rotation) const;
     void PoseOf(const btTransform& frame, Vector3& position, Quaternion& rotation) const;
@@ -130,6 +155,19 @@ struct ContactPair {
     Vector3 relativeVelocity;  // b's velocity relative to a's
 };
 
+/// Touching pairs sorted by key, each with its points.
+struct ContactList {
+    std::vector<ContactPair> pairs;
+    std::vector<ContactPoint> points;
+
+    void Clear();
+    void Reserve(size_t pairCount, size_t pointCount);
+    /// Appends `pair` of `from`, with its points.
+    void Append(const ContactList& from, const ContactPair& pair);
+    /// Empties both sides of the collider's pairs: handlers may be walking the list.
+    void Forget(const Collider& collider);
+};
+
 class Dispatcher;
 class OverlapFilter;
 
@@ -149,23 +187,33 @@ struct Simulation {
 
     std::vector<std::unique_ptr<BodyState>> bodies;
     std::vector<std::unique_ptr<ColliderState>> colliders;
+    /// Colliders with a collision object of their own (static ones and triggers).
+    std::vector<ColliderState*> standalone;
     std::vector<std::unique_ptr<JointState>> joints;
     bool structureDirty = true;
     bool assignmentDirty = true;
     bool depthDirty = true;
 
-    // Contacts: this step's pairs and the last dispatched ones, both sorted by key.
-    struct PendingPoint {
+    // Contacts. A pair whose sides both slept through a step is laid to rest without an exit
+    // and costs nothing while they sleep; once a side wakes it goes back among the dispatched
+    // pairs, so the next dispatch reports a stay, or an exit if it no longer touches.
+    /// Points one manifold found for one pair, in its order.
+    struct PendingRun {
         std::uint64_t key;
         ColliderState* a;
         ColliderState* b;
         bool trigger;
-        int order;
-        ContactPoint point;  // normal points from b to a
+        int firstPoint;  // in pendingPoints
+        int pointCount;
     };
-    std::vector<PendingPoint> pending;
-    std::vector<ContactPair> pairs, previous;
-    std::vector<ContactPoint> points, previousPoints;
+    std::vector<PendingRun> runs;
+    std::vector<ContactPoint> pendingPoints;  // normals point from b to a
+    ContactList current;        // touching after this step, among the pairs Bullet examined
+    ContactList previous;       // the last dispatched
+    ContactList resting;        // touching when both sides fell asleep
+    ContactList fallingAsleep;  // found by a dispatch, laid to rest after it
+    ContactList woken, merged;  // scratch
+    bool restingMayWake = false;
     // Reused while dispatching.
     std::vector<Ref<Component>> scratch;
     Collision collision;
@@ -192,6 +240,12 @@ struct Simulation {
     // The step.
     void Step(float step);
     void CollectPairs();
+    void FindTouchingRuns();
+    void GatherPairs();
+    /// Whether both sides of a pair slept through this step, so Bullet left it as it was.
+    bool SleptThrough(const ContactPair& pair) const;
+    /// Lays the pairs a dispatch found asleep to rest.
+    void LayPairsToRest();
 
     /// Whether two of our objects may touch at all (layers, triggers, bodies).
     bool MayTouch(const btCollisionObject& a, const btCollisionObject& b) const;
@@ -203,7 +257,17 @@ struct Simulation {
 private:
     void ResolveAssignments();
     void RebuildCollider(ColliderState& state);
+    // A joint's rebuild, step by step.
     void RebuildJoint(JointState& state);
+    /// Finds the joint's two bodies; false when it holds nothing for now.
+    bool ConnectJoint(JointState& state);
+    /// The joint's frame in its own body's simulation frame.
+    btTransform OwnJointFrame(const JointState& state) const;
+    /// The connected side's frame, worked out once so rebuilding keeps the rest pose.
+    void PlaceConnectedFrame(JointState& state, const btTransform& frameA);
+    void IgnoreSpringPartner(JointState& state);
+    std::unique_ptr<btTypedConstraint> MakeConstraint(const JointState& state, const btTransform& frameA);
+    void AddConstraint(JointState& state);
     void RemoveConstraint(JointState& state);
     void TakeOut(BodyState& state);
     void BuildShape(ColliderState& state, const Vector3& scale);
@@ -211,8 +275,13 @@ private:
     void ApplyPendingForces(BodyState& state, float step);
     void InstallMaterialCombiners();
     void ApplyJointForces(JointState& state, float step);
+    void NoteAwake(BodyState& state);
+    void MoveBodyToTransform(BodyState& state);
+    void MoveChildColliders(BodyState& state);
+    void MoveColliderToTransform(ColliderState& state);
     void AfterStep(float step);
     void CheckBreaks();
+    void WakeRestingPairs();
 };
 
 }  // namespace engine::physics_detail

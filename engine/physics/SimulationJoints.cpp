@@ -101,6 +101,55 @@ float HingeSign(btHingeConstraint& hinge) {
     return hinge.getHingeAngle(ta, turned) >= hinge.getHingeAngle(ta, tb) ? 1.0f : -1.0f;
 }
 
+std::unique_ptr<btTypedConstraint> MakeHinge(const HingeJoint& hinge, btRigidBody& a, btRigidBody& b,
+                                             const btTransform& frameA, const btTransform& frameB, float timeStep) {
+    auto c = std::make_unique<btHingeConstraint>(a, b, frameA, frameB);
+    if (hinge.UseLimits())
+        c->setLimit(Radians(hinge.Limits().min), Radians(hinge.Limits().max), 0.9f, 0.3f,
+                    1.0f - Mathf::Clamp01(hinge.Limits().bounciness) * 0.5f);
+    if (hinge.UseMotor())
+        c->enableAngularMotor(true, Radians(hinge.Motor().targetVelocity), hinge.Motor().force * timeStep);
+    return c;
+}
+
+std::unique_ptr<btTypedConstraint> MakeCharacter(const CharacterJoint& character, btRigidBody& a, btRigidBody& b,
+                                                 const btTransform& frameA, const btTransform& frameB) {
+    auto c = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frameA, frameB, RO_XYZ);
+    c->setLinearLowerLimit(btVector3(0, 0, 0));
+    c->setLinearUpperLimit(btVector3(0, 0, 0));
+    SetAngular(*c, 0, character.LowTwistLimit().limit, character.HighTwistLimit().limit);
+    // The middle axis of the rotation order cannot pass ±90 degrees.
+    const float swing1 = std::min(std::fabs(character.Swing1Limit().limit), 89.0f);
+    SetAngular(*c, 1, -swing1, swing1);
+    const float swing2 = std::fabs(character.Swing2Limit().limit);
+    SetAngular(*c, 2, -swing2, swing2);
+    c->setBounce(3, character.LowTwistLimit().bounciness);
+    c->setBounce(4, character.Swing1Limit().bounciness);
+    c->setBounce(5, character.Swing2Limit().bounciness);
+    return c;
+}
+
+std::unique_ptr<btTypedConstraint> MakeConfigurable(const ConfigurableJoint& cj, btRigidBody& a, btRigidBody& b,
+                                                    const btTransform& frameA, const btTransform& frameB) {
+    auto c = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frameA, frameB, RO_XYZ);
+    const float linear = std::fabs(cj.LinearLimit().limit);
+    SetMotion(*c, 0, cj.XMotion(), -linear, linear, false);
+    SetMotion(*c, 1, cj.YMotion(), -linear, linear, false);
+    SetMotion(*c, 2, cj.ZMotion(), -linear, linear, false);
+    SetMotion(*c, 3, cj.AngularXMotion(), cj.LowAngularXLimit().limit, cj.HighAngularXLimit().limit, true);
+    const float y = std::min(std::fabs(cj.AngularYLimit().limit), 89.0f);
+    SetMotion(*c, 4, cj.AngularYMotion(), -y, y, true);
+    const float z = std::fabs(cj.AngularZLimit().limit);
+    SetMotion(*c, 5, cj.AngularZMotion(), -z, z, true);
+    SetDrive(*c, 0, cj.XDrive(), cj.TargetPosition().x, cj.TargetVelocity().x);
+    SetDrive(*c, 1, cj.YDrive(), cj.TargetPosition().y, cj.TargetVelocity().y);
+    SetDrive(*c, 2, cj.ZDrive(), cj.TargetPosition().z, cj.TargetVelocity().z);
+    SetDrive(*c, 3, cj.AngularXDrive(), 0, 0);
+    SetDrive(*c, 4, cj.AngularYZDrive(), 0, 0);
+    SetDrive(*c, 5, cj.AngularYZDrive(), 0, 0);
+    return c;
+}
+
 }  // namespace
 
 float HingeAngleDegrees(const JointState& state) {
@@ -148,38 +197,61 @@ void Simulation::RebuildJoint(JointState& state) {
     RemoveConstraint(state);
     state.dirty = false;
     state.a = state.b = nullptr;
-    if (state.broken) return;
+    if (state.broken || !ConnectJoint(state)) return;
+    const btTransform frameA = OwnJointFrame(state);
+    PlaceConnectedFrame(state, frameA);
+    if (state.kind == JointKind::Spring) {
+        IgnoreSpringPartner(state);  // a force law applied each step, not a constraint
+        return;
+    }
+    state.constraint = MakeConstraint(state, frameA);
+    AddConstraint(state);
+}
+
+bool Simulation::ConnectJoint(JointState& state) {
     Joint& joint = *state.joint;
     Rigidbody* own = joint.GetComponent<Rigidbody>();
     BodyState* a = own ? own->_state : nullptr;
-    if (!a || !a->inWorld) return;
+    if (!a || !a->inWorld) return false;
     BodyState* b = nullptr;
     if (Rigidbody* connected = joint.ConnectedBody()) {
         b = connected->_state;
-        if (!b || !b->inWorld || b == a) return;
+        if (!b || !b->inWorld || b == a) return false;
         state.hadBody = true;
     } else if (state.hadBody) {
-        return;  // the connected body was destroyed
+        return false;  // the connected body was destroyed
     }
     state.a = a;
     state.b = b;
+    return true;
+}
 
-    const Transform& ta = own->GetTransform();
-    btTransform frameA;
+btTransform Simulation::OwnJointFrame(const JointState& state) const {
+    Joint& joint = *state.joint;
+    btTransform frame;
     switch (state.kind) {
-        case JointKind::Hinge: frameA.setBasis(HingeBasis(joint.Axis())); break;
+        case JointKind::Hinge: frame.setBasis(HingeBasis(joint.Axis())); break;
         case JointKind::Character:
-            frameA.setBasis(Basis(joint.Axis(), static_cast<CharacterJoint&>(joint).SwingAxis()));
+            frame.setBasis(Basis(joint.Axis(), static_cast<CharacterJoint&>(joint).SwingAxis()));
             break;
         case JointKind::Configurable:
-            frameA.setBasis(Basis(joint.Axis(), static_cast<ConfigurableJoint&>(joint).SecondaryAxis()));
+            frame.setBasis(Basis(joint.Axis(), static_cast<ConfigurableJoint&>(joint).SecondaryAxis()));
             break;
-        default: frameA.setBasis(Basis(joint.Axis(), Vector3::Up())); break;
+        default: frame.setBasis(Basis(joint.Axis(), Vector3::Up())); break;
     }
-    frameA.setOrigin(ToBt(Vector3::Scale(ta.LossyScale(), joint.Anchor()) - a->comOffset));
-    const btTransform anchorFrame = a->body->getWorldTransform() * frameA;
-    const btTransform bodyB = b ? b->body->getWorldTransform() : btTransform::getIdentity();
+    const Transform& own = state.a->rigidbody->GetTransform();
+    frame.setOrigin(ToBt(Vector3::Scale(own.LossyScale(), joint.Anchor()) - state.a->comOffset));
+    return frame;
+}
+
+void Simulation::PlaceConnectedFrame(JointState& state, const btTransform& frameA) {
+    Joint& joint = *state.joint;
+    const BodyState* a = state.a;
+    const BodyState* b = state.b;
     if (!state.configured) {
+        // The first build keeps the rest pose: the connected frame is wherever the anchor is now.
+        const btTransform anchorFrame = a->body->getWorldTransform() * frameA;
+        const btTransform bodyB = b ? b->body->getWorldTransform() : btTransform::getIdentity();
         state.frameB = bodyB.inverse() * anchorFrame;
         if (joint.AutoConfigureConnectedAnchor()) {
             const Vector3 anchorWorld = FromBt(anchorFrame.getOrigin());
@@ -194,76 +266,39 @@ void Simulation::RebuildJoint(JointState& state) {
         state.frameB.setOrigin(ToBt(joint._connectedAnchor));
     state.pivotA = frameA.getOrigin();
     state.pivotB = state.frameB.getOrigin();
+}
 
-    btRigidBody& rbA = *a->body;
-    btRigidBody& rbB = b ? *b->body : btTypedConstraint::getFixedBody();
+void Simulation::IgnoreSpringPartner(JointState& state) {
+    if (!state.b || state.joint->EnableCollision()) return;
+    state.a->body->setIgnoreCollisionCheck(state.b->body.get(), true);
+    state.b->body->setIgnoreCollisionCheck(state.a->body.get(), true);
+    state.ignoringCollision = true;
+}
+
+std::unique_ptr<btTypedConstraint> Simulation::MakeConstraint(const JointState& state, const btTransform& frameA) {
+    btRigidBody& rbA = *state.a->body;
+    btRigidBody& rbB = state.b ? *state.b->body : btTypedConstraint::getFixedBody();
+    Joint& joint = *state.joint;
     switch (state.kind) {
-        case JointKind::Hinge: {
-            auto& hinge = static_cast<HingeJoint&>(joint);
-            auto c = std::make_unique<btHingeConstraint>(rbA, rbB, frameA, state.frameB);
-            if (hinge.UseLimits())
-                c->setLimit(Radians(hinge.Limits().min), Radians(hinge.Limits().max), 0.9f, 0.3f,
-                            1.0f - Mathf::Clamp01(hinge.Limits().bounciness) * 0.5f);
-            if (hinge.UseMotor())
-                c->enableAngularMotor(true, Radians(hinge.Motor().targetVelocity),
-                                      hinge.Motor().force * world->getSolverInfo().m_timeStep);
-            state.constraint = std::move(c);
-            break;
-        }
+        case JointKind::Hinge:
+            return MakeHinge(static_cast<HingeJoint&>(joint), rbA, rbB, frameA, state.frameB,
+                             world->getSolverInfo().m_timeStep);
+        case JointKind::Character:
+            return MakeCharacter(static_cast<CharacterJoint&>(joint), rbA, rbB, frameA, state.frameB);
+        case JointKind::Configurable:
+            return MakeConfigurable(static_cast<ConfigurableJoint&>(joint), rbA, rbB, frameA, state.frameB);
         case JointKind::Fixed:
-            state.constraint = std::make_unique<btFixedConstraint>(rbA, rbB, frameA, state.frameB);
-            break;
-        case JointKind::Spring:
-            if (b && !joint.EnableCollision()) {
-                rbA.setIgnoreCollisionCheck(&rbB, true);
-                rbB.setIgnoreCollisionCheck(&rbA, true);
-                state.ignoringCollision = true;
-            }
-            return;  // a force law applied each step, not a constraint
-        case JointKind::Character: {
-            auto& character = static_cast<CharacterJoint&>(joint);
-            auto c = std::make_unique<btGeneric6DofSpring2Constraint>(rbA, rbB, frameA, state.frameB, RO_XYZ);
-            c->setLinearLowerLimit(btVector3(0, 0, 0));
-            c->setLinearUpperLimit(btVector3(0, 0, 0));
-            SetAngular(*c, 0, character.LowTwistLimit().limit, character.HighTwistLimit().limit);
-            // The middle axis of the rotation order cannot pass ±90 degrees.
-            const float swing1 = std::min(std::fabs(character.Swing1Limit().limit), 89.0f);
-            SetAngular(*c, 1, -swing1, swing1);
-            const float swing2 = std::fabs(character.Swing2Limit().limit);
-            SetAngular(*c, 2, -swing2, swing2);
-            c->setBounce(3, character.LowTwistLimit().bounciness);
-            c->setBounce(4, character.Swing1Limit().bounciness);
-            c->setBounce(5, character.Swing2Limit().bounciness);
-            state.constraint = std::move(c);
-            break;
-        }
-        case JointKind::Configurable: {
-            auto& cj = static_cast<ConfigurableJoint&>(joint);
-            auto c = std::make_unique<btGeneric6DofSpring2Constraint>(rbA, rbB, frameA, state.frameB, RO_XYZ);
-            const float linear = std::fabs(cj.LinearLimit().limit);
-            SetMotion(*c, 0, cj.XMotion(), -linear, linear, false);
-            SetMotion(*c, 1, cj.YMotion(), -linear, linear, false);
-            SetMotion(*c, 2, cj.ZMotion(), -linear, linear, false);
-            SetMotion(*c, 3, cj.AngularXMotion(), cj.LowAngularXLimit().limit, cj.HighAngularXLimit().limit, true);
-            const float y = std::min(std::fabs(cj.AngularYLimit().limit), 89.0f);
-            SetMotion(*c, 4, cj.AngularYMotion(), -y, y, true);
-            const float z = std::fabs(cj.AngularZLimit().limit);
-            SetMotion(*c, 5, cj.AngularZMotion(), -z, z, true);
-            SetDrive(*c, 0, cj.XDrive(), cj.TargetPosition().x, cj.TargetVelocity().x);
-            SetDrive(*c, 1, cj.YDrive(), cj.TargetPosition().y, cj.TargetVelocity().y);
-            SetDrive(*c, 2, cj.ZDrive(), cj.TargetPosition().z, cj.TargetVelocity().z);
-            SetDrive(*c, 3, cj.AngularXDrive(), 0, 0);
-            SetDrive(*c, 4, cj.AngularYZDrive(), 0, 0);
-            SetDrive(*c, 5, cj.AngularYZDrive(), 0, 0);
-            state.constraint = std::move(c);
-            break;
-        }
+        case JointKind::Spring: break;
     }
+    return std::make_unique<btFixedConstraint>(rbA, rbB, frameA, state.frameB);
+}
+
+void Simulation::AddConstraint(JointState& state) {
     state.constraint->setJointFeedback(&state.feedback);
     state.constraint->enableFeedback(true);
-    world->addConstraint(state.constraint.get(), b && !joint.EnableCollision());
-    rbA.activate();
-    if (b) rbB.activate();
+    world->addConstraint(state.constraint.get(), state.b && !state.joint->EnableCollision());
+    state.a->body->activate();
+    if (state.b) state.b->body->activate();
 }
 
 void Simulation::ApplyJointForces(JointState& state, float step) {

@@ -10,10 +10,7 @@ namespace {
 /// The material of a collision object: its collider's, or a body's first solid collider's.
 const PhysicMaterial* MaterialOf(const btCollisionObject* object) {
     auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
-    if (!tag) return nullptr;
-    if (tag->collider) return &tag->collider->collider->Material();
-    if (tag->body && !tag->body->children.empty()) return &tag->body->children[0]->collider->Material();
-    return nullptr;
+    return tag ? tag->material : nullptr;
 }
 
 btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {

@@ -32,9 +32,21 @@
 #include "game/core/windows/WindowManager.h"
 #include "game/core/windows/WindowPreloader.h"
 #include "game/devtools/DeveloperManager.h"
+#include "game/level/GameSceneBackground.h"
+#include "game/level/GameSceneLight.h"
+#include "game/level/GameSceneObjectQueueSelector.h"
+#include "game/level/LevelChecker.h"
+#include "game/level/LevelController.h"
 #include "game/level/LevelMaster.h"
+#include "game/level/LevelRoot.h"
+#include "game/level/ScreenSizeFollower.h"
+#include "game/level/WindowLevelCompleted.h"
 #include "game/level/display/GameSceneUi.h"
+#include "game/level/display/GameSceneUiEquipment.h"
 #include "game/meta/roadmap/WindowRoadMap.h"
+#include "game/minigames/WindowDailyMiteHuntAvailable.h"
+#include "game/minigames/WindowSnakeGameAvailable.h"
+#include "game/minigames/WindowSnakeGameRatingAvailable.h"
 #include "game/minigames/snake/SnakeLevelMaster.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/ShopController.h"
@@ -51,6 +63,14 @@
 #include "game/services/ads/MediationAds.h"
 #include "game/services/publisher/OpenEventScript.h"
 #include "game/services/publisher/StoreReviewManager.h"
+#include "game/ui/widgets/PulsingEffectObject.h"
+#include "game/ui/windows/WindowAds.h"
+#include "game/ui/windows/WindowNoAds.h"
+#include "game/ui/windows/WindowRateUs.h"
+#include "game/ui/windows/WindowSettings.h"
+#include "game/ui/windows/WindowShopOfferExp.h"
+#include "game/ui/windows/WindowShopOfferFruitSkins.h"
+#include "game/ui/windows/WindowShopOfferGold.h"
 
 namespace {
 
@@ -113,9 +133,39 @@ void RegisterGameTypes() {
     Types::Register<ProfilerController>("ProfilerController");
     Types::Register<ShopController>("ShopController");
 
-    // level, actors
-    Types::Register<LevelMaster>("LevelMaster");
-    Types::Register<GameSceneUi>("GameSceneUi");
+    // level: the master, its controllers, the in-level display, the scene's set-up
+    Types::Register<LevelMaster>("LevelMaster")
+        .Op("NextLevel", &LevelMaster::NextLevel)
+        .Op("Home", &LevelMaster::Home)
+        .Op("Restart", &LevelMaster::Restart)
+        .Op("ToJudgment", &LevelMaster::ToJudgment)
+        .Op("ClickSkip", &LevelMaster::ClickSkip)
+        .Op("Hide", &LevelMaster::Hide);
+    Types::Register<LevelController>("LevelController");
+    Types::Register<GameSceneUi>("GameSceneUi")
+        .Op("OnClickRestart", &GameSceneUi::OnClickRestart)
+        .Op("OnClickSettings", &GameSceneUi::OnClickSettings)
+        .Op("OnClickSkip", &GameSceneUi::OnClickSkip)
+        .Op("OnClickHome", &GameSceneUi::OnClickHome)
+        .Op("Show", &GameSceneUi::Show)
+        .Op("Hide", &GameSceneUi::Hide)
+        .Op("SetFade", &GameSceneUi::SetFade)
+        .Op("ShowSkipButton", &GameSceneUi::ShowSkipButton)
+        .Op("HideSkipButton", &GameSceneUi::HideSkipButton);
+    Types::Register<GameSceneUiEquipment>("GameSceneUiEquipment");
+    Types::Register<WindowLevelCompleted>("WindowLevelCompleted");
+    Types::Register<GameSceneBackground>("GameSceneBackground")
+        .Op("Setup", &GameSceneBackground::Setup)
+        .Op("ValidateInEditor", &GameSceneBackground::ValidateInEditor);
+    Types::Register<GameSceneBackgroundPattern>("GameSceneBackgroundPattern");
+    Types::Register<GameSceneBackgroundBox>("GameSceneBackgroundBox").Op("ForceValidate", &GameSceneBackgroundBox::ForceValidate);
+    Types::Register<GameSceneLight>("GameSceneLight");
+    Types::Register<GameSceneObjectQueueSelector>("GameSceneObjectQueueSelector");
+    Types::Register<ScreenSizeFollower>("ScreenSizeFollower");
+    Types::Register<LevelRoot>("LevelRoot");
+    Types::Register<LevelChecker>("LevelChecker");
+
+    // actors
     Types::Register<GameSceneWorm>("GameSceneWorm");
     Types::Register<Mite>("Mite");
     Types::Register<MiteVibration>("MiteVibration");
@@ -123,6 +173,21 @@ void RegisterGameTypes() {
     // meta, minigames
     Types::Register<WindowRoadMap>("WindowRoadMap");
     Types::Register<SnakeLevelMaster>("SnakeLevelMaster");
+    Types::Register<WindowDailyMiteHuntAvailable>("WindowDailyMiteHuntAvailable");
+    Types::Register<WindowSnakeGameAvailable>("WindowSnakeGameAvailable");
+    Types::Register<WindowSnakeGameRatingAvailable>("WindowSnakeGameRatingAvailable");
+
+    // windows and widgets
+    Types::Register<PulsingEffectObject>("PulsingEffectObject");
+    Types::Register<WindowAds>("WindowAds");
+    Types::Register<WindowRateUs>("WindowRateUs").Op("Close", &WindowRateUs::Close);
+    Types::Register<WindowSettings>("WindowSettings")
+        .Op("OnClickHome", &WindowSettings::OnClickHome)
+        .Op("OnClickRestart", &WindowSettings::OnClickRestart);
+    Types::Register<WindowShopOfferGold>("WindowShopOfferGold");
+    Types::Register<WindowShopOfferExp>("WindowShopOfferExp");
+    Types::Register<WindowShopOfferFruitSkins>("WindowShopOfferFruitSkins");
+    Types::Register<WindowNoAds>("WindowNoAds");
 
     // services
     Types::Register<AnalyticsAppManager>("AnalyticsAppManager");

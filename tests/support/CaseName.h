@@ -1,6 +1,8 @@
 #pragma once
 
+#include <ostream>
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -14,5 +16,16 @@ struct CaseName {
         return std::string(tested.param.Name);
     }
 };
+
+/// A base for a row of a parameter table: its name names the test case and is what the row prints as.
+struct NamedCase {
+    const char* Name = "";
+};
+
+template <class Row>
+    requires std::is_base_of_v<NamedCase, Row>
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.Name;
+}
 
 }  // namespace engine

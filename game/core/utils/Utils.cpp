@@ -7,6 +7,8 @@
 #include "engine/assets/Template.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -98,6 +100,14 @@ void Utils::ClearChildObjectsImmidiately(engine::Transform& transform) {
     for (engine::Transform* child : children) objects.emplace_back(&child->GetGameObject());
     for (auto& object : objects)
         if (object) engine::DestroyImmediate(object.Get());
+}
+
+void Utils::RefreshCanvasCamera(engine::Canvas& canvas) {
+    if (canvas.WorldCamera()) return;
+    engine::Camera* camera = nullptr;
+    if (engine::GameObject* ui = engine::GameObject::FindWithTag("UiCamera")) camera = ui->GetComponent<engine::Camera>();
+    if (!camera) camera = engine::Camera::Main();
+    if (camera) canvas.SetWorldCamera(camera);
 }
 
 engine::GameObject* Utils::SpawnPrefabOfInstance(const engine::GameObject& ob) { return engine::Instantiate(ob); }

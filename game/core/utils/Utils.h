@@ -139,6 +139,9 @@ public:
     /// The world point as the scene's main camera shows it, placed on the canvas; without a
     /// main camera, the canvas's own origin.
     static engine::Vector3 WorldToUISpace(const engine::Canvas& parentCanvas, const engine::Vector3& worldPos);
+    /// A canvas without a camera takes the UI camera (the object tagged "UiCamera"), else the
+    /// main camera.
+    static void RefreshCanvasCamera(engine::Canvas& canvas);
 
     // Rotations toward a point in the x/y plane: the up axis turns toward it.
 

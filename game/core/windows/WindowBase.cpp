@@ -1,7 +1,6 @@
 #include "game/core/windows/WindowBase.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/serial/ComponentTypes.h"
 #include "engine/serial/Fields.h"
 #include "game/core/events/EventManager.h"
@@ -21,7 +20,7 @@ void WindowBase::Close() {
     if (WindowManager* manager = Manager<WindowManager>::Instance()) manager->Close(this, false, true);
 }
 
-void WindowBase::OnShow(const WindowSettings& settings) {
+void WindowBase::OnShow(const WindowShowSettings& settings) {
     Settings = settings;
     RefreshCamera();
     IsClosing = false;
@@ -44,12 +43,7 @@ bool WindowBase::IsCurrent() const {
 }
 
 void WindowBase::RefreshCamera() {
-    engine::Canvas* canvas = Canvas.Get();
-    if (!canvas || canvas->WorldCamera()) return;
-    engine::Camera* camera = nullptr;
-    if (engine::GameObject* ui = engine::GameObject::FindWithTag("UiCamera")) camera = ui->GetComponent<engine::Camera>();
-    if (!camera) camera = engine::Camera::Main();
-    if (camera) canvas->SetWorldCamera(camera);
+    if (engine::Canvas* canvas = Canvas.Get()) Utils::RefreshCanvasCamera(*canvas);
 }
 
 void WindowBase::LateUpdate() {

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/windows/WindowSettings.h"
+#include "game/core/windows/WindowShowSettings.h"
 
 /// The base of every window: a component at the root of a window template, on the object that
 /// carries the window's own canvas. The window manager shows, stacks and closes it; the hooks
@@ -17,14 +17,14 @@ public:
     /// Set by the first show; never cleared.
     bool IsReady = false;
     /// The settings of the last OnShow.
-    WindowSettings Settings;
+    WindowShowSettings Settings;
 
     /// Hides the window (kept for reuse) with the close sound.
     virtual void Close();
     /// Called on every window, hidden ones too, when the language changes.
     virtual void RefreshLanguage() {}
     /// Called when the window is made or reactivated by a show.
-    virtual void OnShow(const WindowSettings& settings);
+    virtual void OnShow(const WindowShowSettings& settings);
     /// Called when a show finds the window already open, or a close leaves it on top.
     virtual void OnBecameCurrent();
     virtual void OnClose() { IsClosing = true; }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 #include "engine/platform/DeviceFacts.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/IAnalyticsEvents.h"
@@ -57,6 +58,15 @@ WindowBase* WindowManager::ShowWindow(const WindowKind& kind, WindowBase* given,
     }
     if (settings.Pause) Pause(true);
     return window;
+}
+
+WindowBase* WindowManager::TryShowWindow(const WindowKind& kind, const WindowSettings& settings) {
+    try {
+        return ShowWindow(kind, nullptr, false, settings);
+    } catch (const std::exception& error) {
+        engine::Log::Error("Window " + kind.Name + " not shown: " + error.what());
+        return nullptr;
+    }
 }
 
 WindowBase* WindowManager::Make(const WindowKind& kind, const std::string& path) {

@@ -7,7 +7,7 @@
 #include "engine/serial/Fields.h"
 #include "game/core/Manager.h"
 #include "game/core/windows/WindowBase.h"
-#include "game/core/windows/WindowSettings.h"
+#include "game/core/windows/WindowShowSettings.h"
 
 struct SettingsLanguageChangeEvent;
 
@@ -17,7 +17,7 @@ struct SettingsLanguageChangeEvent;
 /// of the manager's object, so they outlive scene loads until Clear.
 class WindowManager : public Manager<WindowManager> {
 public:
-    using WindowSettings = ::WindowSettings;
+    using WindowSettings = ::WindowShowSettings;
 
     /// The canvas sorting order given to the window shown last: +1 per show, -1 when the top
     /// window closes, 0 after Clear.
@@ -30,6 +30,12 @@ public:
     template <class T>
     T* Show(const WindowSettings& settings = {}) {
         return static_cast<T*>(ShowWindow(KindOf<T>(), nullptr, false, settings));
+    }
+    /// The window of type T, or null (logged) when it cannot be made, as when its template is
+    /// missing: for callers that go on without it.
+    template <class T>
+    T* TryShow(const WindowSettings& settings = {}) {
+        return static_cast<T*>(TryShowWindow(KindOf<T>(), settings));
     }
     /// The same for an instance the caller holds; null loads the bare type name's template.
     template <class T>
@@ -94,6 +100,7 @@ private:
         return type ? type->Name : engine::ReadableTypeName(typeid(T));
     }
     WindowBase* ShowWindow(const WindowKind& kind, WindowBase* given, bool callerHeld, const WindowSettings& settings);
+    WindowBase* TryShowWindow(const WindowKind& kind, const WindowSettings& settings);
     WindowBase* Make(const WindowKind& kind, const std::string& path);
     void CloseOfKind(const WindowKind& kind, bool withDestroy, bool withSound);
     WindowBase* FindOfKind(const WindowKind& kind, bool activeOnly) const;

@@ -13,6 +13,10 @@ public:
     static constexpr bool MadeFromTemplate = true;
 
     ::Data::Data& Data();
+    /// The current value of a remote setting; 0 when the settings do not list it.
+    int RemoteValue(GameSettingsData::GameRemoteSettings::ValuesTypes type) {
+        return Data().SettingsData().RemoveSettings().GetValue(type);
+    }
 
     float MusicVolumeMultiplier() override { return Data().SettingsData().MusicVolumeMultiplier(); }
     float SoundVolumeMultiplier() override { return Data().SettingsData().SoundVolumeMultiplier(); }

@@ -209,5 +209,115 @@ TEST_F(ContactsTest, ChangingALayerAtRunTimeEndsContactAtOnce) {
     EXPECT_EQ(log->Count("TriggerExit:b"), 1);
 }
 
+/// A box resting on a floor until both sleep, each side logging its contacts.
+class SleepingPairTest : public PhysicsScene {
+protected:
+    void SetUp() override {
+        GameObject* floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+        floorLog = floor->AddComponent<ContactLog>();
+        box = Box("box", {0, 0.5f, 0});
+        body = box->AddComponent<Rigidbody>();
+        boxLog = box->AddComponent<ContactLog>();
+        for (int i = 0; i < 1000 && !body->IsSleeping(); ++i) Step();
+        ASSERT_TRUE(body->IsSleeping());
+        ASSERT_EQ(boxLog->Count("CollisionEnter:floor"), 1);
+    }
+
+    /// Checks both sides heard the same about each other.
+    void ExpectBothSides(const std::string& hook, int count) {
+        EXPECT_EQ(boxLog->Count(hook + ":floor"), count) << hook;
+        EXPECT_EQ(floorLog->Count(hook + ":box"), count) << hook;
+    }
+
+    GameObject* box = nullptr;
+    Rigidbody* body = nullptr;
+    ContactLog* boxLog = nullptr;
+    ContactLog* floorLog = nullptr;
+};
+
+TEST_F(SleepingPairTest, APairFallingAsleepHearsNoStaysAndNoExit) {
+    const int stays = boxLog->Count("CollisionStay:floor");
+    Step(100);
+    ASSERT_TRUE(body->IsSleeping());
+    ExpectBothSides("CollisionStay", stays);
+    ExpectBothSides("CollisionExit", 0);
+    EXPECT_EQ(world.System<PhysicsWorld>().PairCount(), 1);  // still touching
+}
+
+TEST_F(SleepingPairTest, AColliderDisabledWhileAsleepEndsSilentlyAndEntersWhenEnabledAgain) {
+    auto* collider = box->GetComponent<BoxCollider>();
+    collider->SetEnabled(false);
+    Step(2);
+    ExpectBothSides("CollisionExit", 0);
+    collider->SetEnabled(true);
+    Step();
+    ExpectBothSides("CollisionEnter", 2);
+}
+
+TEST_F(SleepingPairTest, ATriggerAroundASleepingBodyKeepsHearingStays) {
+    GameObject* zone = Box("zone", {0, 0.5f, 0}, {2, 2, 2});
+    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    Step(50);
+    ASSERT_TRUE(body->IsSleeping());
+    EXPECT_EQ(zoneLog->Count("TriggerEnter:box"), 1);
+    EXPECT_EQ(zoneLog->Count("TriggerStay:box"), 49);
+    EXPECT_EQ(boxLog->Count("TriggerStay:zone"), 49);
+}
+
+/// How the sleeping box is woken, and whether it still touches the floor afterwards.
+struct WakeCase {
+    const char* name;
+    void (*wake)(GameObject& box, Rigidbody& body);
+    bool stillTouching;
+};
+
+void PrintTo(const WakeCase& wake, std::ostream* out) { *out << wake.name; }
+
+class SleepingPairWakeTest : public SleepingPairTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(SleepingPairWakeTest, AWakeResumesStaysOrEndsWithOneExit) {
+    const int stays = boxLog->Count("CollisionStay:floor");
+    GetParam().wake(*box, *body);
+    Step(5);
+    ExpectBothSides("CollisionEnter", 1);
+    if (GetParam().stillTouching) {
+        ExpectBothSides("CollisionExit", 0);
+        EXPECT_GT(boxLog->Count("CollisionStay:floor"), stays);
+        EXPECT_EQ(boxLog->Count("CollisionStay:floor"), floorLog->Count("CollisionStay:box"));
+    } else {
+        ExpectBothSides("CollisionExit", 1);
+        EXPECT_EQ(boxLog->events.back(), "CollisionExit:floor");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wakes, SleepingPairWakeTest,
+    ::testing::Values(
+        WakeCase{"WokenWhereItLies", [](GameObject&, Rigidbody& body) { body.WakeUp(); }, true},
+        // Bullet wakes the box through the ball's island; the box's own pair is looked at a step later.
+        WakeCase{"WokenByABallLandingOnIt",
+                 [](GameObject&, Rigidbody&) {
+                     GameObject* ball = GameObject::Create("ball");
+                     ball->GetTransform().SetPosition({0, 1.3f, 0});
+                     ball->AddComponent<SphereCollider>()->SetRadius(0.25f);
+                     ball->AddComponent<Rigidbody>()->SetVelocity({0, -2, 0});
+                 },
+                 true},
+        WakeCase{"PushedOff",
+                 [](GameObject&, Rigidbody& body) {
+                     body.SetUseGravity(false);
+                     body.SetVelocity({0, 5, 0});
+                 },
+                 false},
+        WakeCase{"MovedAway",
+                 [](GameObject& box, Rigidbody& body) {
+                     body.SetUseGravity(false);
+                     box.GetTransform().SetPosition({0, 3, 0});
+                 },
+                 false},
+        WakeCase{"LosingItsBody", [](GameObject&, Rigidbody& body) { DestroyImmediate(&body); }, false}),
+    [](const ::testing::TestParamInfo<WakeCase>& tested) { return std::string(tested.param.name); });
+
 }  // namespace
 }  // namespace engine::testing

@@ -78,8 +78,8 @@ TEST_F(SceneManagerTest, ALevelKeepsTheProfileUnsavedUntilTheNextLoad) {
     ASSERT_EQ(ActiveScene(), "Level_1_2");
     LevelMaster* master = engine::FindObjectOfType<LevelMaster>();
     ASSERT_NE(master, nullptr);
-    EXPECT_EQ(master->Stage, stage);
-    EXPECT_EQ(master->Level, stage->Levels[1]);
+    EXPECT_EQ(master->Stage(), stage);
+    EXPECT_EQ(master->Level(), stage->Levels[1]);
     EXPECT_EQ(loads, std::vector<std::string>{"Home>Level_1_2"});
     EXPECT_NE(Loading(), nullptr);
 

@@ -21,7 +21,7 @@ class CountingWindow : public WindowBase {
 public:
     int Shows = 0;
     int BecameCurrent = 0;
-    void OnShow(const WindowSettings& settings) override {
+    void OnShow(const WindowShowSettings& settings) override {
         ++Shows;
         WindowBase::OnShow(settings);
     }
@@ -93,7 +93,7 @@ TEST_F(WindowManagerTest, ShowingAnOpenWindowReusesItAndOnlyMakesItCurrent) {
     EXPECT_EQ(Order(b), 2);
     EXPECT_EQ(&a->GetTransform().Parent()->GetGameObject(), &windows.GetGameObject());
 
-    EXPECT_EQ(windows.Show<WindowTestA>(WindowSettings{true, false}), a);
+    EXPECT_EQ(windows.Show<WindowTestA>(WindowManager::WindowSettings{true, false}), a);
     EXPECT_EQ(a->Shows, 1);
     EXPECT_EQ(a->BecameCurrent, 1);
     EXPECT_FALSE(a->Settings.Pause);  // an open window keeps the settings it was shown with
@@ -116,7 +116,7 @@ TEST_F(WindowManagerTest, AHiddenWindowIsShownAgainWithTheNewSettings) {
     EXPECT_TRUE(windows.IsClosed<WindowTestA>());
     EXPECT_EQ(WindowManager::SortingOrder, 0);
 
-    EXPECT_EQ(windows.Show<WindowTestA>(WindowSettings{true, false}), a);
+    EXPECT_EQ(windows.Show<WindowTestA>(WindowManager::WindowSettings{true, false}), a);
     EXPECT_EQ(a->Shows, 2);
     EXPECT_TRUE(a->Settings.Pause);
     EXPECT_FALSE(a->IsClosing);
@@ -156,7 +156,7 @@ TEST_F(WindowManagerTest, GenericCloseTakesTheTopWindowOfTheTypeElseTheFirst) {
 }
 
 TEST_F(WindowManagerTest, PausingWindowStopsGameTimeWhileItIsOnTop) {
-    WindowTestA* pausing = windows.Show<WindowTestA>(WindowSettings{true, false});
+    WindowTestA* pausing = windows.Show<WindowTestA>(WindowManager::WindowSettings{true, false});
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     WindowTestB* other = windows.Show<WindowTestB>();
     other->Close();
@@ -166,7 +166,7 @@ TEST_F(WindowManagerTest, PausingWindowStopsGameTimeWhileItIsOnTop) {
 }
 
 TEST_F(WindowManagerTest, ClearSparesTheSystemWindowsAndRestartsTheCounter) {
-    WindowTestA* a = windows.Show<WindowTestA>(WindowSettings{true, false});
+    WindowTestA* a = windows.Show<WindowTestA>(WindowManager::WindowSettings{true, false});
     WindowTestSystem* system = windows.Show<WindowTestSystem>();
     const engine::Ref<WindowTestA> cleared(a);
     windows.Clear();

@@ -1,7 +1,7 @@
 #pragma once
 
-/// The options of one show request.
-struct WindowSettings {
+/// The options of one show request (WindowManager::WindowSettings).
+struct WindowShowSettings {
     /// Game time stops while this window is the top window.
     bool Pause = false;
     /// Not read.

@@ -1,0 +1,103 @@
+// Targets: a steady frame of an authored level (logic, physics steps, the draw lists) with a
+// 99th percentile under 4 ms and no heap allocation. Each level scene is measured on its own;
+// later levels add their scenes to the list at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "engine/assets/Scenes.h"
+#include "engine/core/Guid.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/ServicesJournal.h"
+#include "game/app/GameApp.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float Frame = 1.0f / 60.0f;
+// Past the start sequence, the skip button's slide-in and the restart button's first pulse.
+constexpr int WarmUpFrames = 60 * 12;
+
+/// A data folder of its own for one measured run, removed afterwards.
+class BenchDataFolder {
+public:
+    BenchDataFolder() : _path(std::filesystem::temp_directory_path() / ("pelgrin-bench-" + Guid::NewGuid())) {
+        std::filesystem::create_directories(_path);
+        DataFolder::Set(_path);
+        PreferenceStore::Reset();
+        ServicesJournal::UseMemory(true);
+    }
+    ~BenchDataFolder() {
+        ServicesJournal::UseMemory(false);
+        PreferenceStore::Reset();
+        DataFolder::Set({});
+        std::error_code error;
+        std::filesystem::remove_all(_path, error);
+    }
+
+private:
+    std::filesystem::path _path;
+};
+
+void BM_LevelFrame(benchmark::State& state, const char* scene) {
+    BenchDataFolder data;
+    Log::SetMinimumLevel(LogLevel::Error);
+    {
+        World world;
+        SetUpGameWorld(world);
+        world.System<RenderSystem>().SetBackend(std::make_unique<NullRenderBackend>(540, 960));
+        // Opened directly: the level finds its stage and level by its build index.
+        if (!Scenes::LoadScene(scene)) {
+            state.SkipWithError("no such scene");
+            return;
+        }
+        for (int i = 0; i < WarmUpFrames; ++i) world.RunFrame(Frame);
+
+        std::vector<double> samples;
+        samples.reserve(1 << 20);
+        long long allocations = 0;
+        for (auto _ : state) {
+            const long long before = AllocationCount();
+            const auto start = std::chrono::steady_clock::now();
+            world.RunFrame(Frame);
+            const auto end = std::chrono::steady_clock::now();
+            allocations += AllocationCount() - before;
+            if (samples.size() < samples.capacity())
+                samples.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        }
+        std::sort(samples.begin(), samples.end());
+        if (!samples.empty()) {
+            state.counters["mean_ms"] = std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+            state.counters["p99_ms"] = samples[samples.size() * 99 / 100];
+        }
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    }
+    Log::SetMinimumLevel(LogLevel::Info);
+}
+
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_1_1, "Level_1_1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_1_2, "Level_1_2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_1_3, "Level_1_3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_1_4, "Level_1_4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_1_Bonus, "Level_1_Bonus")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_1, "Level_2_1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_2, "Level_2_2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_3, "Level_2_3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_4, "Level_2_4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_Bonus, "Level_2_Bonus")->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Scenes.h"
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/app/GameApp.h"
+#include "game/app/GameMasterManager.h"
+#include "game/core/events/EventManager.h"
+#include "game/level/LevelEvents.h"
+#include "game/app/scenes/SceneManager.h"
+#include "game/profile/Player.h"
+#include "game/profile/ProfilerController.h"
+#include "tests/support/GameEnvironment.h"
+
+namespace engine {
+
+/// Plays a level scene as a player would: a profile in a fresh data folder whose progress stands
+/// at the level, a launch of the game from its start-up scene that continues into the level
+/// through the scene loader, and an input script (the `--input` format) counted from the
+/// level's first frame, played headless until the level completes or the frame limit.
+class LevelHarness : public ::testing::Test {
+public:
+    static constexpr float Frame = 1.0f / 60.0f;
+
+    /// The scenes of the scene list with a solution script beside them, in list order.
+    static std::vector<std::string> ScenesWithSolutions() {
+        std::vector<std::string> scenes;
+        for (const Scenes::Entry& entry : Scenes::List())
+            if (SolutionOf(entry.Name)) scenes.push_back(entry.Name);
+        return scenes;
+    }
+    /// "<scene path>.solution.jsonl" beside the scene, when there is one.
+    static std::optional<std::filesystem::path> SolutionOf(const std::string& scene) {
+        const int index = Scenes::IndexOf(scene);
+        if (index < 0) return std::nullopt;
+        return Assets::FilePath(Scenes::List()[static_cast<size_t>(index)].Path, ".solution.jsonl");
+    }
+
+protected:
+    struct Outcome {
+        bool Completed = false;
+        bool IsWin = false;
+        /// Frames from the level's first frame to its completion event.
+        long long Frames = 0;
+        /// Every scene load after the start-up, in order.
+        std::vector<std::string> Loads;
+        /// The saved profile at each load of the level, before its first frame.
+        std::vector<std::string> ProfileAtLoads;
+    };
+
+    LevelHarness() { Clock::Set(_clock); }
+    ~LevelHarness() override {
+        _world.reset();
+        Clock::Set(nullptr);
+    }
+
+    /// The whole run; the level is judged by what the returned outcome says.
+    Outcome Play(const std::string& scene, const std::filesystem::path& script, long long frameLimit = 60 * 90) {
+        PrepareProfile(scene);
+        return Launch(scene, script, frameLimit);
+    }
+
+    Core::Profile::Player& Player() { return Manager<GameMasterManager>::Instance()->CurrentPlayer(); }
+    /// The level's record in the live profile.
+    std::shared_ptr<Core::Profile::Level> LevelOf(const std::string& scene) {
+        for (auto* list : {&Player().Progress.Stages, &Player().Progress.Daily, &Player().Progress.NewYear})
+            for (const auto& stage : *list)
+                for (const auto& level : stage->Levels)
+                    if (level->Static && level->Static->SceneName() == scene) return level;
+        return nullptr;
+    }
+
+private:
+    void NewWorld() {
+        _world.reset();
+        Assets::ClearCache();
+        PreferenceStore::Reset();
+        _world.emplace();
+        SetUpGameWorld(*_world);
+    }
+
+    /// A first launch makes the profile and moves its progress to the level: every stage
+    /// before the level's and every level before it completed, the level itself current.
+    void PrepareProfile(const std::string& scene) {
+        NewWorld();
+        Manager<GameMasterManager>::Instance();
+        Core::Profile::Progress& progress = Player().Progress;
+        for (const auto& stage : progress.Stages) {
+            const int position = stage->GetLevelNumberByScene(scene);
+            if (position < 0) continue;
+            for (const auto& earlier : progress.Stages)
+                if (earlier->Number < stage->Number) earlier->Complete(true);
+            for (int i = 0; i < position; ++i) stage->Levels[static_cast<size_t>(i)]->Complete(true);
+            progress.StartLevel(stage, stage->Levels[static_cast<size_t>(position)]);
+            break;
+        }
+        ProfilerController::Find()->Save();
+    }
+
+    struct CompletionWatch {
+        bool Completed = false;
+        bool IsWin = false;
+        void OnComplete(const LevelCompleteEvent& e) {
+            Completed = true;
+            IsWin = e.IsWin;
+        }
+    };
+
+    Outcome Launch(const std::string& scene, const std::filesystem::path& scriptFile, long long frameLimit) {
+        NewWorld();
+        Outcome outcome;
+        std::optional<InputScript> script = InputScript::Load(scriptFile);
+        EXPECT_TRUE(script) << scriptFile;
+        Scenes::LoadScene("Initialize");
+        auto watch = std::make_shared<CompletionWatch>();
+        Manager<EventManager>::Instance()->Subscribe(EventHandler<LevelCompleteEvent>::Bind<&CompletionWatch::OnComplete>(watch));
+        long long firstFrame = -1;
+        Manager<SceneManager>::Instance()->OnLoadEvent.AddListener([&](const std::string&, const std::string& loaded) {
+            outcome.Loads.push_back(loaded);
+            if (loaded != scene) return;
+            outcome.ProfileAtLoads.push_back(ReadFile(_environment.Data() / "profile.wc").value_or(""));
+            if (firstFrame >= 0 || !script) return;
+            firstFrame = _world->Time().FrameCount + 1;
+            InputSystem::Current().Play(std::move(*script));
+        });
+        while (!watch->Completed) {
+            if (firstFrame >= 0 && _world->Time().FrameCount - firstFrame >= frameLimit) break;
+            if (firstFrame < 0 && _world->Time().RealtimeSinceStartup > 60) break;  // never reached the level
+            _world->RunFrame(Frame);
+        }
+        outcome.Completed = watch->Completed;
+        outcome.IsWin = watch->IsWin;
+        outcome.Frames = firstFrame >= 0 ? _world->Time().FrameCount - firstFrame + 1 : 0;
+        return outcome;
+    }
+
+    std::shared_ptr<ManualClock> _clock = std::make_shared<ManualClock>();
+    GameEnvironment _environment;
+    std::optional<World> _world;
+};
+
+}  // namespace engine
