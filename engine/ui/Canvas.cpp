@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/ui/CanvasUpdateSystem.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -31,9 +30,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    // A canvas is laid out, drawn and hit each frame from now on.
     World::Current().System<CanvasUpdateSystem>();
-    World::Current().System<EventSystem>();
     EnabledCanvases().push_back(this);
     Fit(true);
 }

@@ -12,14 +12,15 @@
 #include "engine/assets/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
 
 /// Plays a scene for some frames with real GL through SDL's off-screen driver, optionally fed a
-/// JSON-lines input script, and reads its last frame back. Null when this machine has no
-/// off-screen GL (the caller skips).
+/// JSON-lines input script that the UI hears as the game's does, and reads its last frame back.
+/// Null when this machine has no off-screen GL (the caller skips).
 inline std::shared_ptr<Texture2D> ShootScene(const std::string& scene, int frames, const std::string& input = {}) {
     ScopedEnvironment environment;
     environment.Set("SDL_VIDEODRIVER", "offscreen");
@@ -34,7 +35,12 @@ inline std::shared_ptr<Texture2D> ShootScene(const std::string& scene, int frame
         std::ofstream(options.Input) << input;
     }
     LogCapture log;
-    EXPECT_EQ(AppHost::Run(options, [&](World&) { Scenes::LoadScene(scene); }), 0);
+    EXPECT_EQ(AppHost::Run(options,
+                           [&](World& world) {
+                               world.System<EventSystem>();
+                               Scenes::LoadScene(scene);
+                           }),
+              0);
     if (log.Contains("running headless")) return nullptr;
 
     std::ifstream file(options.Screenshot, std::ios::binary);
