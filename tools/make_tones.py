@@ -38,6 +38,7 @@ GAME_TONES = {
     "hit2": ([(120, 0.1)], 0.7),
     "close": ([(880, 0.05), (660, 0.07)], 0.4),
     "slow_mo": ([(330, 0.15), (220, 0.3)], 0.4),
+    "level_bonus_completed": ([(523, 0.1), (659, 0.1), (784, 0.1), (1047, 0.1), (1319, 0.3)], 0.45),
     "Localized/English/greeting": ([(440, 0.3), (550, 0.3)], 0.4),
     "Localized/Russian/greeting": ([(415, 0.3), (523, 0.3)], 0.4),
     "Localized/English/only_english": ([(600, 0.2)], 0.4),
