@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr float Step = 1.0f / 64.0f;
+// Frames that divide no phase evenly, so the timings hold between frames too.
+constexpr float Tick = 1.0f / 64.0f;
 
 struct PresetRow : engine::NamedCase {
     const char* Json;
@@ -59,7 +60,7 @@ TEST_P(TweenerDataTest, PlaysBothPhasesOnRealTimeThenTheEndAction) {
     float farthest = 0;
     double farthestAt = 0;
     while (world.Time().RealtimeSinceStartup - begun < 1.0f) {
-        world.RunFrame(Step);
+        world.RunFrame(Tick);
         const float offset = Value(row.Position) - start;
         if (std::abs(offset) > std::abs(farthest)) {
             farthest = offset;
@@ -67,9 +68,9 @@ TEST_P(TweenerDataTest, PlaysBothPhasesOnRealTimeThenTheEndAction) {
         }
     }
     EXPECT_NEAR(farthest, row.Farthest, 1e-3f);
-    EXPECT_NEAR(farthestAt, row.FirstPhaseEnd, 2 * Step);
+    EXPECT_NEAR(farthestAt, row.FirstPhaseEnd, 2 * Tick);
     EXPECT_EQ(ends, 1);
-    EXPECT_NEAR(endedAt - begun, row.End, 2 * Step);
+    EXPECT_NEAR(endedAt - begun, row.End, 2 * Tick);
     EXPECT_NEAR(Value(row.Position) - start, row.EndOffset, 1e-4f);
 }
 
