@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the placeholder images: small flat-coloured shapes and faces as PNG, a few hundred bytes each.
 
-Run from the repository root: python3 tools/make_images.py  (rewrites assets/Sprites/*.png)
+Run from the repository root: python3 tools/make_images.py  (rewrites assets/Sprites/*.png and the
+reward pictures under assets/Worm/Sprites/Rewards)
 Each shape a player must tell apart gets its own outline and colour.
 """
 import math
@@ -10,6 +11,7 @@ import zlib
 from pathlib import Path
 
 OUT = Path(__file__).resolve().parent.parent / "assets" / "Sprites"
+REWARDS_OUT = Path(__file__).resolve().parent.parent / "assets" / "Worm" / "Sprites" / "Rewards"
 SIZE = 64
 
 
@@ -53,6 +55,20 @@ SHAPES = {
 COLOURS = {
     "Square": (255, 255, 255), "Circle": (255, 255, 255), "Triangle": (255, 255, 255),
     "Diamond": (80, 200, 255), "Star": (255, 215, 40), "Hexagon": (120, 220, 110), "Heart": (235, 60, 80),
+}
+
+
+# The look of each reward kind in the reward windows: (shape, colour).
+REWARDS = {
+    "Background": ("Square", (250, 235, 190)),
+    "Gold": ("Circle", (250, 200, 40)),
+    "Gem": ("Diamond", (70, 190, 255)),
+    "NoAds": ("Hexagon", (235, 80, 70)),
+    "FruitSkins": ("Heart", (120, 210, 90)),
+    "ExpHeaven": ("Star", (170, 220, 255)),
+    "ExpHell": ("Triangle", (220, 60, 40)),
+    "Butterfly": ("Heart", (200, 120, 240)),
+    "Chest": ("Square", (160, 100, 50)),
 }
 
 
@@ -102,7 +118,11 @@ def main():
         (OUT / f"{name}.png").write_bytes(png(render(test, COLOURS[name]), SIZE))
     for mood in ("Happy", "Sad"):
         (OUT / f"Face{mood}.png").write_bytes(png(render_face(mood), SIZE))
+    REWARDS_OUT.mkdir(parents=True, exist_ok=True)
+    for name, (shape, colour) in REWARDS.items():
+        (REWARDS_OUT / f"{name}.png").write_bytes(png(render(SHAPES[shape], colour), SIZE))
     print("\n".join(sorted(p.name for p in OUT.glob("*.png"))))
+    print("\n".join(sorted(p.name for p in REWARDS_OUT.glob("*.png"))))
 
 
 if __name__ == "__main__":
