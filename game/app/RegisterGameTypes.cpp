@@ -1,6 +1,7 @@
 #include "game/app/RegisterGameTypes.h"
 
 #include "engine/serial/ComponentTypes.h"
+#include "engine/serial/RecordTypes.h"
 #include "game/actors/Mite.h"
 #include "game/actors/MiteVibration.h"
 #include "game/actors/worm/GameSceneWorm.h"
@@ -86,7 +87,12 @@
 #include "game/services/ads/MediationAds.h"
 #include "game/services/publisher/OpenEventScript.h"
 #include "game/services/publisher/StoreReviewManager.h"
+#include "game/ui/widgets/ClickTweenerPlayUi.h"
 #include "game/ui/widgets/PulsingEffectObject.h"
+#include "game/ui/widgets/TapTweenEffect.h"
+#include "game/ui/widgets/TweenerDataPositionChange.h"
+#include "game/ui/widgets/TweenerDataScaleChange.h"
+#include "game/ui/widgets/TweenerUi.h"
 #include "game/ui/windows/PurchaseRewardPreviewItem.h"
 #include "game/ui/windows/RewardPreviewItem.h"
 #include "game/ui/windows/WindowAds.h"
@@ -186,7 +192,9 @@ void RegisterGameTypes() {
         .Op("ShowSkipButton", &GameSceneUi::ShowSkipButton)
         .Op("HideSkipButton", &GameSceneUi::HideSkipButton);
     Types::Register<GameSceneUiEquipment>("GameSceneUiEquipment");
-    Types::Register<WindowLevelCompleted>("WindowLevelCompleted");
+    Types::Register<WindowLevelCompleted>("WindowLevelCompleted")
+        .Op("OnClickGet", &WindowLevelCompleted::OnClickGet)
+        .Op("OnClickAds", &WindowLevelCompleted::OnClickAds);
     Types::Register<GameSceneBackground>("GameSceneBackground")
         .Op("Setup", &GameSceneBackground::Setup)
         .Op("ValidateInEditor", &GameSceneBackground::ValidateInEditor);
@@ -255,7 +263,15 @@ void RegisterGameTypes() {
     Types::Register<WindowSnakeGameRatingAvailable>("WindowSnakeGameRatingAvailable");
 
     // windows and widgets
-    Types::Register<PulsingEffectObject>("PulsingEffectObject");
+    Types::Register<PulsingEffectObject>("PulsingEffectObject").Op("Click", &PulsingEffectObject::Click);
+    Types::Register<TapTweenEffect>("TapTweenEffect");
+    Types::Register<TweenerUi>("TweenerUi").Op("Activate", &TweenerUi::Activate);
+    Types::Register<ClickTweenerPlayUi>("ClickTweenerPlayUi")
+        .Op("Click", &ClickTweenerPlayUi::Click)
+        .Op("ForceClick", &ClickTweenerPlayUi::ForceClick)
+        .Op("SetDisable", &ClickTweenerPlayUi::SetDisable);
+    engine::RecordTypes::Register<TweenerDataScaleChange, TweenerData>("TweenerDataScaleChange");
+    engine::RecordTypes::Register<TweenerDataPositionChange, TweenerData>("TweenerDataPositionChange");
     Types::Register<WindowAds>("WindowAds");
     Types::Register<WindowRateUs>("WindowRateUs")
         .Op("Close", &WindowRateUs::Close)
