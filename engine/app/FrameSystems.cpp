@@ -15,10 +15,11 @@ namespace engine {
 
 void RegisterFrameSystems() {
     using Phase = FramePhase;
-    // Devices first, then what the pointer touches: colliders, then the canvases.
+    // Devices first, then what the pointer touches: the canvases, then the colliders, whose
+    // handlers may ask the event system what lies under the touch this frame.
     FrameSystemTypes::Register<InputSystem>({Phase::Input});
-    FrameSystemTypes::Register<PointerColliderSystem>({Phase::Input});
     FrameSystemTypes::Register<EventSystem>({Phase::Input});
+    FrameSystemTypes::Register<PointerColliderSystem>({Phase::Input});
     FrameSystemTypes::Register<ServiceScheduler>({Phase::ServiceAnswers});
     FrameSystemTypes::Register<TweenSystem>({Phase::PhysicsStepTweens, Phase::Tweens});
     FrameSystemTypes::Register<PhysicsWorld>({Phase::Simulation, Phase::Contacts});

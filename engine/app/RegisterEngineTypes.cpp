@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ColliderRaycaster.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -80,6 +81,7 @@ void RegisterEngineTypes() {
     // ui
     Types::Register<RectTransform>("RectTransform");
     Types::Register<Canvas>("Canvas");
+    Types::Register<ColliderRaycaster>("ColliderRaycaster");
     Types::Register<CanvasGroup>("CanvasGroup");
     Types::Register<Image>("Image")
         .Op("SetNativeSize", &Image::SetNativeSize)

@@ -16,6 +16,10 @@ public:
     virtual void OnMouseUp() {}
     /// That press ended over the same collider (after OnMouseUp).
     virtual void OnMouseUpAsButton() {}
+    /// The pointer came over the collider (pressed or not).
+    virtual void OnMouseEnter() {}
+    /// The pointer left the collider it was over.
+    virtual void OnMouseExit() {}
 };
 
 }  // namespace engine

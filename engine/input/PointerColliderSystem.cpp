@@ -33,9 +33,18 @@ void PointerColliderSystem::Send(GameObject& object, Call call) {
     }
 }
 
+void PointerColliderSystem::TrackHover(Collider* under) {
+    if (_hovered.Get() == under && (under || !_hoveredObject)) return;
+    if (GameObject* left = _hoveredObject.Get()) Send(*left, [](IPointerColliderHandler& h) { h.OnMouseExit(); });
+    _hovered.Reset(under);
+    _hoveredObject.Reset(under ? &under->GetGameObject() : nullptr);
+    if (GameObject* entered = _hoveredObject.Get()) Send(*entered, [](IPointerColliderHandler& h) { h.OnMouseEnter(); });
+}
+
 void PointerColliderSystem::ReadInput() {
+    TrackHover(ColliderUnderPointer());
     if (Input::GetMouseButtonDown(0)) {
-        Collider* collider = ColliderUnderPointer();
+        Collider* collider = _hovered.Get();
         _pressed.Reset(collider);
         _pressedObject.Reset(collider ? &collider->GetGameObject() : nullptr);
         if (collider) Send(collider->GetGameObject(), [](IPointerColliderHandler& h) { h.OnMouseDown(); });

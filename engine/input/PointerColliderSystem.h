@@ -13,7 +13,8 @@ class Collider;
 class Component;
 class GameObject;
 
-/// Sends IPointerColliderHandler calls for the primary pointer. Runs right after InputSystem.
+/// Sends IPointerColliderHandler calls for the primary pointer. Runs after the input and the
+/// UI event system.
 class PointerColliderSystem : public FrameSystem {
 public:
     /// Layer 2 is never hit by the pointer.
@@ -33,8 +34,13 @@ private:
     template <class Call>
     void Send(GameObject& object, Call call);
 
+    /// Enter and exit for the collider the pointer is over now.
+    void TrackHover(Collider* under);
+
     Ref<Collider> _pressed;
     Ref<GameObject> _pressedObject;
+    Ref<Collider> _hovered;
+    Ref<GameObject> _hoveredObject;
     std::vector<Ref<Component>> _scratch;
     inline static PointerRay _pointerRay = nullptr;
 };

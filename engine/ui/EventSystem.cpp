@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ColliderRaycaster.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -78,6 +79,7 @@ void EventSystem::ProcessPointer(const PointerState& state) {
     data.Position = state.Position;
     data.Used = false;
     RaycastAll(state.Position, _hits);
+    for (const ColliderRaycaster* raycaster : ColliderRaycaster::All()) raycaster->Raycast(state.Position, _hits);
     data.PointerCurrentRaycast = _hits.empty() ? RaycastResult{} : _hits.front();
     // Handlers may destroy what the pointer is over at once: every use re-reads the handle.
     const Ref<GameObject> over(data.PointerCurrentRaycast.Object);

@@ -13,7 +13,8 @@
 namespace engine {
 
 /// Sends the pointer to the UI, right after input is read: raycasts every screen-space canvas
-/// by sorting order (then hierarchy order; within a canvas the last drawn is on top) and
+/// by sorting order (then hierarchy order; within a canvas the last drawn is on top), then the
+/// colliders seen by each ColliderRaycaster, and
 /// delivers enter, exit, down, up, click and drag events to the handlers, bubbling to parents.
 /// It also keeps the selected object. Handlers may destroy objects: every step re-checks.
 class EventSystem : public FrameSystem {
@@ -34,7 +35,7 @@ public:
     float DragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
 
-    /// Every UI element under the screen point, top first. Reuses `out`.
+    /// Every UI element under the screen point, top first (colliders are not asked). Reuses `out`.
     void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& out);
     /// The pointer (any pointer when -1) is over a UI element that takes raycasts.
     bool IsPointerOverGameObject(int pointerId = -1);

@@ -67,6 +67,28 @@
 #include "game/level/WindowLevelCompleted.h"
 #include "game/level/display/GameSceneUi.h"
 #include "game/level/display/GameSceneUiEquipment.h"
+#include "game/mechanisms/input/AttachPlaceV2.h"
+#include "game/mechanisms/input/AttachPlaceV2HighLighter.h"
+#include "game/mechanisms/input/AttacherInitializer.h"
+#include "game/mechanisms/input/AttacherV2.h"
+#include "game/mechanisms/input/AttacherV2HighLight.h"
+#include "game/mechanisms/input/ClickHandler.h"
+#include "game/mechanisms/input/ClickHandlerV2.h"
+#include "game/mechanisms/input/ClickIgnoreCollider.h"
+#include "game/mechanisms/input/DragEventHandler.h"
+#include "game/mechanisms/input/DragHandler.h"
+#include "game/mechanisms/input/DragHandlerV2.h"
+#include "game/mechanisms/input/DragLimiter.h"
+#include "game/mechanisms/input/DragRotation.h"
+#include "game/mechanisms/input/GameSceneCatcher.h"
+#include "game/mechanisms/input/GameSceneCatcherHangMove.h"
+#include "game/mechanisms/input/InputModuleV2.h"
+#include "game/mechanisms/input/Interaction.h"
+#include "game/mechanisms/input/JoystickInput.h"
+#include "game/mechanisms/input/KeyInputHandler.h"
+#include "game/mechanisms/input/ObjectOutliner.h"
+#include "game/mechanisms/input/ObjectsClicker.h"
+#include "game/mechanisms/input/ObjectsDragger.h"
 #include "game/meta/roadmap/WindowRoadMap.h"
 #include "game/minigames/WindowDailyMiteHuntAvailable.h"
 #include "game/minigames/WindowSnakeGameAvailable.h"
@@ -234,6 +256,50 @@ void RegisterGameTypes() {
     Types::Register<GameSceneWormFruitWormInteraction>("GameSceneWormFruitWormInteraction");
     Types::Register<Mite>("Mite");
     Types::Register<MiteVibration>("MiteVibration");
+
+    // mechanisms: the scene's input drivers, drag and click handlers, sensors, the attach system
+    Types::Register<InputModuleV2>("InputModuleV2");
+    Types::Register<ObjectsClicker>("ObjectsClicker");
+    Types::Register<ObjectsDragger>("ObjectsDragger");
+    Types::Register<ClickIgnoreCollider>("ClickIgnoreCollider");
+    Types::Register<DragHandlerV2>("DragHandlerV2");
+    Types::Register<ClickHandlerV2>("ClickHandlerV2");
+    Types::Register<ClickHandler>("ClickHandler").Op("HandleClick", &ClickHandler::HandleClick).Op("AfterActionInvoke", &ClickHandler::AfterActionInvoke);
+    Types::Register<ClickHandlerTrueFall>("ClickHandlerTrueFall").Op("AfterActionInvoke", &ClickHandlerTrueFall::AfterActionInvoke);
+    Types::Register<DragRotation>("DragRotation").Op("ValidateInEditor", &DragRotation::ValidateInEditor);
+    Types::Register<DragLimiter>("DragLimiter");
+    Types::Register<DragLimitedRopeLength>("DragLimitedRopeLength");
+    Types::Register<DragLimiterLength>("DragLimiterLength").Op("SetDistance", &DragLimiterLength::SetDistance);
+    Types::Register<DragLimiterOtherObjectDistance>("DragLimiterOtherObjectDistance");
+    Types::Register<DragLimiterTriangle>("DragLimiterTriangle");
+    Types::Register<Interaction>("Interaction").Op("SetEnable", &Interaction::SetEnable).Op("ValidateInEditor", &Interaction::ValidateInEditor);
+    Types::Register<AttacherV2>("AttacherV2").Op("DeAttach", &AttacherV2::DeAttach).Op("CheckAttachPlaces", &AttacherV2::CheckAttachPlaces);
+    Types::Register<AttachPlaceV2>("AttachPlaceV2").Op("DeAttachAll", &AttachPlaceV2::DeAttachAll);
+    Types::Register<AttacherV2HighLight>("AttacherV2HighLight");
+    Types::Register<AttachPlaceV2HighLighter>("AttachPlaceV2HighLighter");
+    Types::Register<ObjectOutliner>("ObjectOutliner").Op("Show", &ObjectOutliner::Show);
+    Types::Register<AttacherInitializer>("AttacherInitializer");
+    Types::Register<DragHandler>("DragHandler").Op("SetEnable", &DragHandler::SetEnable).Op("SetDrag", &DragHandler::SetDrag);
+    Types::Register<DragHandlerPhys>("DragHandlerPhys");
+    Types::Register<DragHandlerWithPower>("DragHandlerWithPower");
+    Types::Register<GameSceneCatcher>("GameSceneCatcher")
+        .Op("EnableDrag", &GameSceneCatcher::EnableDrag)
+        .Op("SetExtraMultiplyMovePower", &GameSceneCatcher::SetExtraMultiplyMovePower)
+        .Op("ValidateInEditor", &GameSceneCatcher::ValidateInEditor);
+    Types::Register<GameSceneHook>("GameSceneHook")
+        .Op("SetExtraMultiplyMovePower", &GameSceneHook::SetExtraMultiplyMovePower)
+        .Op("ValidateInEditor", &GameSceneHook::ValidateInEditor);
+    Types::Register<GameSceneAttachSphere>("GameSceneAttachSphere");
+    Types::Register<GameSceneCatcherHangMove>("GameSceneCatcherHangMove")
+        .Op("SetState", &GameSceneCatcherHangMove::SetState)
+        .Op("Refresh", &GameSceneCatcherHangMove::Refresh)
+        .Op("SetEnable", &GameSceneCatcherHangMove::SetEnable)
+        .Op("SetLoop", &GameSceneCatcherHangMove::SetLoop)
+        .Op("SetEnableAnimation", &GameSceneCatcherHangMove::SetEnableAnimation);
+    Types::Register<JoystickInput>("JoystickInput").Op("Press", &JoystickInput::Press).Op("UnPress", &JoystickInput::UnPress);
+    Types::Register<KeyInputHandler>("KeyInputHandler");
+    Types::Register<DragEventHandler>("DragEventHandler");
+    Types::Register<GameButton>("GameButton");
 
     // meta, minigames
     Types::Register<WindowRoadMap>("WindowRoadMap");

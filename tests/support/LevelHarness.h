@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,24 @@ protected:
     Outcome Play(const std::string& scene, const std::filesystem::path& script, long long frameLimit = 60 * 90) {
         PrepareProfile(scene);
         return Launch(scene, script, frameLimit);
+    }
+
+    /// A scene of the list loaded straight away, without the start-up or a profile (a test bench
+    /// rather than a level), with the script counted from its first frame. Run it with RunUntil.
+    void StartScene(const std::string& scene, const std::filesystem::path& scriptFile) {
+        NewWorld();
+        std::optional<InputScript> script = InputScript::Load(scriptFile);
+        EXPECT_TRUE(script) << scriptFile;
+        Scenes::LoadScene(scene);
+        if (script) InputSystem::Current().Play(std::move(*script));
+    }
+    /// Frames until `done` holds after one; -1 when `frameLimit` frames pass first.
+    long long RunUntil(const std::function<bool()>& done, long long frameLimit) {
+        for (long long frame = 1; frame <= frameLimit; ++frame) {
+            _world->RunFrame(Frame);
+            if (done()) return frame;
+        }
+        return -1;
     }
 
     Core::Profile::Player& Player() { return Manager<GameMasterManager>::Instance()->CurrentPlayer(); }
