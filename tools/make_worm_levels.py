@@ -10,7 +10,6 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent / "assets"
 SPACING = 0.5
-DRAGGABLE = False
 Z_LOCK = 8 | 16 | 32  # position z, rotation x and y
 
 
@@ -269,8 +268,7 @@ def hook(scene, name, position, segment_body):
     scene.comp(o, "SphereCollider", radius=0.5)
     body = scene.comp(o, "Rigidbody", mass=1, drag=2, angularDrag=1, constraints=Z_LOCK | 64, sleepThreshold=0)
     scene.comp(o, "FixedJoint", connectedBody=ref(segment_body), anchor=[0, 0.55, 0])
-    if DRAGGABLE:
-        scene.comp(o, "DragHandlerV2", _rigidbody=ref(body))
+    scene.comp(o, "DragHandlerV2", _rigid=ref(body))
     ring = scene.obj("Ring", o["id"], (0, -0.05, 0), rotation=(0, 0, 0), scale=(0.55, 0.55, 0.55))
     scene.comp(ring, "MeshFilter", _mesh="Cylinder")
     scene.comp(ring, "MeshRenderer", _materials=["Worm/Materials/Worms/Outline"])
@@ -282,6 +280,9 @@ def level_frame(scene, camera_position):
     camera = scene.comp(cam, "Camera", fieldOfView=30, farClipPlane=1000, backgroundColor=[0.33, 0.55, 0.82, 1])
     camera_system = scene.comp(cam, "CameraSystem", _camera=ref(camera), startXPos=camera_position[0],
                                startYPos2=camera_position[1], startZPos2=camera_position[2])
+    drivers = scene.obj("Drivers")
+    scene.comp(drivers, "ObjectsClicker")
+    scene.comp(drivers, "ObjectsDragger")
     master = scene.obj("LevelMaster")
     scene.comp(master, "LevelMaster", _camera=ref(camera_system))
     scene.comp(master, "LevelChecker")

@@ -84,6 +84,8 @@ void GameSceneWorm::Start() {
             engine::GameObject* made = engine::Instantiate(_partTemplate.Path, &GetTransform());
             GameSceneWormPart* part = made ? made->GetComponent<GameSceneWormPart>() : nullptr;
             if (!part) continue;
+            if (!_canDetach)
+                if (AttachPlaceV2* attach = part->AttachPlace()) attach->SetCanDetach(false);
             made->SetActive(false);
             _catchParts.push_back(part);
         }
@@ -152,6 +154,8 @@ void GameSceneWorm::SpawnPart() {
             LogOnce(_loggedShort, "Worm segment template missing: " + _partTemplate.Path);
             return;
         }
+        if (!_canDetach)
+            if (AttachPlaceV2* attach = part->AttachPlace()) attach->SetCanDetach(false);
     }
     engine::Transform& transform = part->GetTransform();
     if (container) transform.SetParent(container);
@@ -326,6 +330,9 @@ void GameSceneWorm::GetOutAllStatic() {
     const int spawns = static_cast<int>(std::ceil(2 * _maxLength - static_cast<float>(_parts.size())));
     for (int i = 0; i < spawns; ++i) SpawnPart();
     ApplyConstraints();
+    for (const auto& part : _parts)
+        if (part.Get())
+            if (AttachPlaceV2* place = part->AttachPlace()) place->SetEnable(false, false);
 }
 
 // Look and state

@@ -62,6 +62,20 @@ protected:
         body->SetPosition(place);
     }
 
+    /// Draws the outer segment straight down by `perStep` a step until the worm holds `count`
+    /// segments (or detaches), then lets it go.
+    void PullUntil(GameSceneWorm& worm, size_t count, float perStep = 0.05f) {
+        engine::Vector3 place = worm.Parts()[0]->GetTransform().Position();
+        for (int step = 0; step < 5000 && worm.Parts().size() < count && !worm.IsDetached(); ++step) {
+            place.y -= perStep;
+            Hold(worm, place);
+            Step();
+        }
+        engine::Rigidbody* body = worm.Parts()[0]->Rigid();
+        body->SetIsKinematic(false);
+        body->SetVelocity({});
+    }
+
     std::shared_ptr<DetachCount> ListenDetach() {
         auto count = std::make_shared<DetachCount>();
         Manager<EventManager>::Instance()->Subscribe(EventHandler<LevelWormDetachedEvent>::Bind<&DetachCount::On>(count));
