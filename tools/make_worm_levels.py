@@ -10,6 +10,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent / "assets"
 SPACING = 0.5
+# The worm pulls itself in more weakly than the dragger pulls a hook (15 x 10 per unit of mass).
+POWER = 100
 Z_LOCK = 8 | 16 | 32  # position z, rotation x and y
 
 
@@ -125,7 +127,8 @@ def segment(scene, parent, name, position, joint_to=None):
     """One segment: sphere about 0.25, mass 1, hinged about z within 40 degrees to the one below."""
     o = scene.obj(name, parent, position)
     collider = scene.comp(o, "SphereCollider", radius=0.25)
-    body = scene.comp(o, "Rigidbody", mass=1, drag=5, angularDrag=0.05, constraints=Z_LOCK, sleepThreshold=0)
+    # No gravity: the worm hangs as it grew and moves only when pulled or pulling itself in.
+    body = scene.comp(o, "Rigidbody", mass=1, drag=5, angularDrag=0.05, useGravity=False, constraints=Z_LOCK, sleepThreshold=0)
     joint = None
     if joint_to is not False:
         fields = dict(anchor=[0, -SPACING / 2, 0], axis=[0, 0, 1], useLimits=True, limits={"min": -40, "max": 40})
@@ -209,7 +212,7 @@ def worm(scene, name, hole, color, start_length=1.5, max_length=5.0):
     fields = dict(_settings="Worm/Data/Worms/GameSceneWormSettings", _worm=ref(character_id), partsContainer=ref(scene.transform(container)),
                   partTemplate="Worm/Prefabs/Worms/WormPart", _head=ref(head_id), _tail=ref(tail_id),
                   _outlineLineRender=ref(outline_id), _width=0.6, _typeColor=1, _startLength=start_length,
-                  _maxLength=max_length, Parts=parts)
+                  _maxLength=max_length, _power=POWER, Parts=parts)
     for c in root["components"]:
         if c["id"] == worm_id:
             c["fields"] = fields

@@ -27,18 +27,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelSolutionTest, ::testing::ValuesIn(engine::
 
 class LevelHarnessTest : public engine::LevelHarness {};
 
-TEST_F(LevelHarnessTest, TheFirstLevelIsWonThroughTheSkipButtonsRewardedVideo) {
-    const Outcome outcome = Play("Level_1_1", *SolutionOf("Level_1_1"));
+TEST_F(LevelHarnessTest, ALevelIsWonThroughTheSkipButtonsRewardedVideo) {
+    const Outcome outcome = Play("Level_1_3", *SolutionOf("Level_1_3"));
     EXPECT_TRUE(outcome.Completed && outcome.IsWin) << outcome.Frames << " frames";
-    EXPECT_EQ(outcome.Loads, std::vector<std::string>{"Level_1_1"});
+    EXPECT_EQ(outcome.Loads, std::vector<std::string>{"Level_1_3"});
     // The button slides in 8.5 s after the start; the script presses it at frame 700.
     EXPECT_GT(outcome.Frames, 700);
 }
 
 TEST_F(LevelHarnessTest, ARestartReloadsTheLevelWithoutChangingTheProfile) {
-    const Outcome outcome = Play("Level_1_2", *SolutionOf("Level_1_2"));
+    const Outcome outcome = Play("Level_1_4", *SolutionOf("Level_1_4"));
     EXPECT_TRUE(outcome.Completed && outcome.IsWin);
-    EXPECT_EQ(outcome.Loads, (std::vector<std::string>{"Level_1_2", "Level_1_2"}));
+    EXPECT_EQ(outcome.Loads, (std::vector<std::string>{"Level_1_4", "Level_1_4"}));
     ASSERT_EQ(outcome.ProfileAtLoads.size(), 2u);
     EXPECT_FALSE(outcome.ProfileAtLoads[0].empty());
     EXPECT_EQ(outcome.ProfileAtLoads[0], outcome.ProfileAtLoads[1]);
