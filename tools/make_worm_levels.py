@@ -185,7 +185,8 @@ def worm(scene, name, hole, color, start_length=1.5, max_length=5.0):
     scene.comp(tongue, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.95, 0.4, 0.45, 1], _sortingOrder=11)
     scene.comp(character, "Animator", _controller="Worm/Animations/WormFace")
     face = scene.comp(character, "WormFace")
-    character_id = scene.comp(character, "Characters.Worm.Worm", _face=ref(face), _parts=[
+    skins = scene.obj("Skin", character["id"])
+    character_id = scene.comp(character, "Characters.Worm.Worm", _face=ref(face), _skinContainer=ref(scene.transform(skins)), _parts=[
         {"_partRender": ref(eyes[0]), "_boneType": 5}, {"_partRender": ref(eyes[1]), "_boneType": 6},
         {"_partRender": ref(mouth_render), "_boneType": 4}])
     face_anims = dict(
@@ -307,6 +308,19 @@ def worm_prefab():
     write("Worm/Prefabs/Worms/GameSceneWorm.json", scene.doc())
 
 
+def worm_skin():
+    """The default worm skin: a star over the left eye that tints both eyelids."""
+    scene = Scene()
+    root = scene.obj("WormSkinDefault")
+    star = scene.obj("Star", root["id"], scale=(0.3, 0.3, 1))
+    render = scene.comp(star, "SpriteRenderer", _sprite=sprite("Star"), _color=[1, 0.85, 0.2, 1], _sortingOrder=13)
+    scene.comp(root, "WormSkin", _parts=[
+        {"_part": ref(render), "_boneType": 5, "_isFallowPosition": True, "_positionOffset": [0, 0.25, -0.03],
+         "_isChangeColor": True, "_color": [0.55, 0.3, 0.7, 1]},
+        {"_part": ref(render), "_boneType": 6, "_isChangeColor": True, "_color": [0.55, 0.3, 0.7, 1]}])
+    write("Worm/Prefabs/Worms/Skins/WormSkinDefault.json", scene.doc())
+
+
 def level_1_1():
     scene = Scene()
     level_frame(scene, (0, -0.6, -20))
@@ -339,6 +353,7 @@ if __name__ == "__main__":
     face_states()
     segment_template()
     worm_prefab()
+    worm_skin()
     detach_puff()
     level_1_1()
     level_1_2()

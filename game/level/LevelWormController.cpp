@@ -46,10 +46,14 @@ const Core::Profile::Stage* LevelWormController::Stage() const {
     return master ? master->Stage().get() : nullptr;
 }
 
-void LevelWormController::OnInitializeLevel(LevelMaster* master) {
+void LevelWormController::CollectWorms() {
     _worms.clear();
     for (GameSceneWorm* worm : engine::FindObjectsOfType<GameSceneWorm>()) _worms.emplace_back(worm);
     if (_worms.empty()) engine::Log::Warning("No worms for the worm controller");
+}
+
+void LevelWormController::OnInitializeLevel(LevelMaster* master) {
+    CollectWorms();
     if (master) SetupWorms(master->Stage(), master->Level());
 }
 

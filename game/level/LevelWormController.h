@@ -21,6 +21,8 @@ class LevelWormController : public LevelController {
 public:
     const std::vector<engine::Ref<GameSceneWorm>>& Worms() const { return _worms; }
 
+    /// Every active worm of the scene.
+    void CollectWorms();
     void SetupWorms(const std::shared_ptr<Core::Profile::Stage>& stage, const std::shared_ptr<Core::Profile::Level>& level);
     /// The posters named by the stage's freed worms, in their order; null without a stage.
     std::unique_ptr<std::vector<const Data::Wanted*>> GetExistWanted() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Quaternion.h"
 #include "game/actors/worm/GameSceneWorm.h"
 #include "game/actors/worm/GameSceneWormPart.h"
@@ -77,12 +78,14 @@ void GameSceneWormMeshRenderer::Rebuild() {
     for (size_t i = 1; i < m; ++i) length += (_smoothed[i] - _smoothed[i - 1]).Magnitude();
     const float step = length / (_uvSize == 0 ? 1 : _uvSize) * _uvOffset;
     float u = 0;
-    const engine::Transform& node = GetTransform();
+    // The rings are built in the renderer's own space.
+    const engine::Matrix4x4 toLocal = GetTransform().WorldToLocalMatrix();
+    for (Vector3& point : _smoothed) point = toLocal.MultiplyPoint3x4(point);
     for (size_t i = 0; i < m; ++i) {
         _frame.Reset();
-        const Vector3 p = node.InverseTransformPoint(_smoothed[i]);
-        const Vector3 a = node.InverseTransformPoint(_smoothed[i == 0 ? 0 : i - 1]);
-        const Vector3 b = node.InverseTransformPoint(_smoothed[std::min(i + 1, m - 1)]);
+        const Vector3& p = _smoothed[i];
+        const Vector3& a = _smoothed[i == 0 ? 0 : i - 1];
+        const Vector3& b = _smoothed[std::min(i + 1, m - 1)];
         _frame.Transport(p, UnitOrZero(b - p) + UnitOrZero(p - a), 0);
         u += step;
         for (size_t j = 0; j < ring; ++j) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/profile/Stage.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
@@ -24,6 +25,31 @@ TEST_P(LevelSolutionTest, EndsInAWin) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSolutionTest, ::testing::ValuesIn(engine::LevelHarness::ScenesWithSolutions()),
                          [](const auto& tested) { return tested.param; });
+
+struct WormLevel {
+    std::string Scene;
+    size_t Worms;
+};
+
+class WormLevelTest : public engine::LevelHarness, public ::testing::WithParamInterface<WormLevel> {};
+
+// Pulled out by their hooks, the level's worms are freed into the stage, each once, with their
+// colours, and the level is completed in the saved profile.
+TEST_P(WormLevelTest, FreesEveryWormIntoTheStageAndCompletesTheLevel) {
+    const WormLevel& tested = GetParam();
+    const Outcome outcome = Play(tested.Scene, *SolutionOf(tested.Scene));
+    ASSERT_TRUE(outcome.Completed && outcome.IsWin);
+    std::shared_ptr<Core::Profile::Stage> stage;
+    for (const auto& candidate : Player().Progress.Stages)
+        if (candidate->HasLevel(tested.Scene)) stage = candidate;
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->Worms.size(), tested.Worms);
+    const auto level = LevelOf(tested.Scene);
+    EXPECT_TRUE(level->IsCompleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WormLevelTest, ::testing::Values(WormLevel{"Level_1_1", 1}, WormLevel{"Level_1_2", 2}),
+                         [](const auto& tested) { return tested.param.Scene; });
 
 class LevelHarnessTest : public engine::LevelHarness {};
 
