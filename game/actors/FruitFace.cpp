@@ -20,7 +20,8 @@ void FruitFace::Update() {
 }
 
 void FruitFace::PlayState(const std::string& state) {
-    if (engine::Animator* animator = _animator.Get()) animator->Play(state);
+    // The empty name below the lowest entry changes nothing.
+    if (engine::Animator* animator = _animator.Get(); animator && animator->HasState(state)) animator->Play(state);
 }
 
 void FruitFace::Play(const std::string& state) {

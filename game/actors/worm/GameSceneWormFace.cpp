@@ -7,6 +7,7 @@
 #include "game/core/audio/AudioManager.h"
 
 void GameSceneWormFace::Update() {
+    AdvanceOneShot();
     const GameSceneWorm* worm = _gameSceneWorm.Get();
     Characters::Worm::Worm* character = _worm.Get();
     WormFace* face = character ? character->Face() : nullptr;
@@ -28,7 +29,7 @@ void GameSceneWormFace::Update() {
     }
     if (worm->IsDrag()) return;
     if (_randomAnimationTimer < now && !_randomAnimations.empty()) {
-        StopRoutine(_oneShot);
+        StopOneShot();
         _candidates.clear();
         for (const Animation& animation : _randomAnimations)
             if (animation.Name != _lastPlayedAnimation) _candidates.push_back(&animation);
@@ -47,30 +48,46 @@ void GameSceneWormFace::PlayAnimation(AnimType type) {
         if (!chosen && animation.Type == type) chosen = &animation;
     // Only a face that can play stops the running one, so a missing entry never freezes it.
     if (!chosen) return;
-    StopRoutine(_oneShot);
+    StopOneShot();
     StartOneShot(*chosen);
 }
 
-void GameSceneWormFace::StartOneShot(const Animation& animation) { _oneShot = StartRoutine(OneShot(animation)); }
-
-engine::Routine GameSceneWormFace::OneShot(Animation animation) {
+void GameSceneWormFace::StartOneShot(const Animation& animation) {
     if (!animation.Audio.empty())
         if (AudioManager* audio = Manager<AudioManager>::Instance()) audio->PlayOneShot(animation.Audio);
     _lastPlayedAnimation = animation.Name;
     _isAnimationPlaying = true;
     Characters::Worm::Worm* character = _worm.Get();
     if (WormFace* face = character ? character->Face() : nullptr) face->PlayAndRebind(animation.Name);
-    co_await engine::NextFrame();
-    character = _worm.Get();
-    const float length = character && character->Face() ? character->Face()->StateInfo() : 0;
-    const float deadline = engine::Time::GameTime() + length + 3;
-    co_await engine::NextFrame();
-    while (true) {
+    // The frame that starts it has run this face's update already or runs it next; either way
+    // the next step waits for the following frame.
+    _oneShotStep = OneShotStep::TakeLength;
+    _oneShotFrame = engine::Time::FrameCount();
+}
+
+void GameSceneWormFace::AdvanceOneShot() {
+    if (_oneShotStep == OneShotStep::None || engine::Time::FrameCount() == _oneShotFrame) return;
+    _oneShotFrame = engine::Time::FrameCount();
+    switch (_oneShotStep) {
+    case OneShotStep::TakeLength: {
+        Characters::Worm::Worm* character = _worm.Get();
+        const float length = character && character->Face() ? character->Face()->StateInfo() : 0;
+        _oneShotDeadline = engine::Time::GameTime() + length + 3;
+        _oneShotStep = OneShotStep::StartChecks;
+        return;
+    }
+    case OneShotStep::StartChecks:
+        _oneShotStep = OneShotStep::Check;
+        [[fallthrough]];
+    case OneShotStep::Check: {
         const GameSceneWorm* worm = _gameSceneWorm.Get();
-        if (engine::Time::GameTime() > deadline || !worm || worm->IsDetached()) {
+        if (engine::Time::GameTime() > _oneShotDeadline || !worm || worm->IsDetached()) {
             _isAnimationPlaying = false;
-            co_return;
+            _oneShotStep = OneShotStep::None;
         }
-        co_await engine::NextFrame();
+        return;
+    }
+    case OneShotStep::None:
+        return;
     }
 }

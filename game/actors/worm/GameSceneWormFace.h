@@ -5,7 +5,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 
 namespace Characters::Worm {
 class Worm;
@@ -55,8 +54,10 @@ public:
     void Update() override;
 
 private:
+    /// The one-shot face: its start now, then its wait and deadline checked each frame.
     void StartOneShot(const Animation& animation);
-    engine::Routine OneShot(Animation animation);
+    void StopOneShot() { _oneShotStep = OneShotStep::None; }
+    void AdvanceOneShot();
 
     engine::Ref<Characters::Worm::Worm> _worm;
     std::vector<Animation> _randomAnimations;
@@ -66,7 +67,12 @@ private:
     float _defaultAnimationTimer = 3;
     bool _isAnimationPlaying = false;
     std::string _lastPlayedAnimation;
-    engine::RoutineHandle _oneShot;
+    /// Where the running one-shot is: waiting a frame before taking the state's length, waiting
+    /// a frame before checking, checking its deadline every frame.
+    enum class OneShotStep { None, TakeLength, StartChecks, Check };
+    OneShotStep _oneShotStep = OneShotStep::None;
+    float _oneShotDeadline = 0;
+    long long _oneShotFrame = 0;
     /// Kept between frames so that choosing a random face allocates nothing.
     std::vector<const Animation*> _candidates;
 };
