@@ -66,6 +66,8 @@ public:
 
     /// The registered type name (templates and the developer tools), empty if unregistered.
     const char* TypeName() const { return _typeName; }
+    /// Whether its type overrides any contact hook; contacts are sent only to such components.
+    bool HearsContacts() const { return (_hooks & ContactsBit) != 0; }
 
     template <class T>
     static constexpr std::uint8_t HooksOf();
@@ -73,6 +75,8 @@ public:
 private:
     friend class World;
     friend class GameObject;
+
+    static constexpr std::uint8_t ContactsBit = 0x80;
 
     GameObject* _gameObject = nullptr;
     const char* _typeName = "";
@@ -91,6 +95,14 @@ constexpr std::uint8_t Component::HooksOf() {
         hooks |= HookBit(FrameHook::FixedUpdate);
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
         hooks |= HookBit(FrameHook::LateUpdate);
+    constexpr bool hearsCollisions =
+        !std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
+        !std::is_same_v<decltype(&T::OnCollisionStay), void (Component::*)(const Collision&)> ||
+        !std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>;
+    constexpr bool hearsTriggers = !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+                                   !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> ||
+                                   !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>;
+    if constexpr (hearsCollisions || hearsTriggers) hooks |= ContactsBit;
     return hooks;
 }
 

@@ -36,6 +36,13 @@ bool SendToObject(GameObject& object, std::vector<Ref<Component>>& scratch, Aliv
     return alive();
 }
 
+bool HearsContacts(const GameObject* object) {
+    if (!object) return false;
+    for (auto& component : object->Components())
+        if (component->HearsContacts()) return true;
+    return false;
+}
+
 /// What one side of a collision learns about the other: its collider, body and object, the
 /// velocity relative to it and the points, turned to face this side.
 void DescribeOther(Collision& collision, const ContactPair& pair, bool sideA, Collider& other,
@@ -78,14 +85,19 @@ bool SendToSide(Simulation& sim, Phase phase, const ContactPair& pair, bool side
     Collider* self = (sideA ? pair.a : pair.b).Get();
     Collider* other = (sideA ? pair.b : pair.a).Get();
     if (!self || !other) return false;
-    auto alive = [&pair] { return pair.a && pair.b; };
-    if (!pair.trigger) DescribeOther(sim.collision, pair, sideA, *other, points);
-    auto call = [&](Component& component) { CallHook(component, phase, pair.trigger, *other, sim.collision); };
     GameObject& own = self->GetGameObject();
     Rigidbody* body = self->AttachedRigidbody();
-    GameObject* bodyObject = body ? &body->GetGameObject() : nullptr;
-    if (!SendToObject(own, sim.scratch, alive, call)) return false;
-    if (bodyObject && bodyObject != &own && !SendToObject(*bodyObject, sim.scratch, alive, call)) return false;
+    GameObject* bodyObject = body && &body->GetGameObject() != &own ? &body->GetGameObject() : nullptr;
+    // Most resting pairs touch objects that listen to nothing: they cost no description and no calls.
+    const bool ownHears = HearsContacts(&own), bodyHears = HearsContacts(bodyObject);
+    if (!ownHears && !bodyHears) return true;
+    auto alive = [&pair] { return pair.a && pair.b; };
+    if (!pair.trigger) DescribeOther(sim.collision, pair, sideA, *other, points);
+    auto call = [&](Component& component) {
+        if (component.HearsContacts()) CallHook(component, phase, pair.trigger, *other, sim.collision);
+    };
+    if (ownHears && !SendToObject(own, sim.scratch, alive, call)) return false;
+    if (bodyHears && !SendToObject(*bodyObject, sim.scratch, alive, call)) return false;
     return true;
 }
 

@@ -53,6 +53,24 @@ TEST_F(ContactsTest, BothSidesHearAndTheCollisionDescribesTheOther) {
     EXPECT_LT(seen.relativeVelocity.y, 0.1f);
 }
 
+TEST_F(ContactsTest, AComponentHearsTheContactHooksItInheritsAndOnlyThoseThatListenAreCalled) {
+    struct Counting : Behaviour {
+        int* entered;
+        void OnTriggerEnter(Collider&) override { ++*entered; }
+    };
+    struct Inheriting : Counting {};
+    struct Deaf : Behaviour {};
+    int entered = 0;
+    GameObject* zone = Sensor("zone", {0, 0, 0});
+    zone->AddComponent<Inheriting>()->entered = &entered;
+    auto* deaf = zone->AddComponent<Deaf>();
+    EXPECT_FALSE(deaf->HearsContacts());
+    EXPECT_FALSE(zone->GetComponent<BoxCollider>()->HearsContacts());
+    Sensor("visitor", {0.3f, 0, 0});
+    Step();
+    EXPECT_EQ(entered, 1);
+}
+
 TEST_F(ContactsTest, TriggerEntersStaysAndExitsForABodyPassingThrough) {
     GameObject* zone = Box("zone", {0, 0, 0}, {1, 1, 1});
     zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
