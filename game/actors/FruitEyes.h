@@ -32,6 +32,7 @@ public:
 
 protected:
     void Start() override;
+
 public:
     void LateUpdate() override;
 

@@ -45,6 +45,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
 public:
     void Update() override;
 

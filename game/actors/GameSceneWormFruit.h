@@ -40,6 +40,7 @@ public:
 
 protected:
     void Awake() override;
+
 public:
     void Update() override;
 

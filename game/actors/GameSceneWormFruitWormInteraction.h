@@ -22,6 +22,7 @@ public:
 
 protected:
     void Start() override;
+
 public:
     void Update() override;
 

@@ -126,6 +126,7 @@ public:
 
 protected:
     void Start() override;
+
 public:
     void FixedUpdate() override;
 

@@ -53,6 +53,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
 public:
     void LateUpdate() override { Rebuild(); }
 

@@ -24,10 +24,9 @@ public:
 
 protected:
     void Awake() override;
+
 public:
     void Update() override;
-
-protected:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
