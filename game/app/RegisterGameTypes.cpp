@@ -1,6 +1,7 @@
 #include "game/app/RegisterGameTypes.h"
 
 #include "engine/serial/ComponentTypes.h"
+#include "engine/serial/RecordTypes.h"
 #include "game/actors/Fruit.h"
 #include "game/actors/FruitEyes.h"
 #include "game/actors/FruitFace.h"
@@ -53,6 +54,7 @@
 #include "game/core/windows/WindowManager.h"
 #include "game/core/windows/WindowPreloader.h"
 #include "game/devtools/DeveloperManager.h"
+#include "game/devtools/WindowShowcase.h"
 #include "game/level/GameSceneBackground.h"
 #include "game/level/GameSceneLight.h"
 #include "game/level/GameSceneObjectQueueSelector.h"
@@ -109,11 +111,26 @@
 #include "game/services/ads/MediationAds.h"
 #include "game/services/publisher/OpenEventScript.h"
 #include "game/services/publisher/StoreReviewManager.h"
+#include "game/ui/widgets/ClickTweenerPlayUi.h"
 #include "game/ui/widgets/PulsingEffectObject.h"
+#include "game/ui/widgets/TapTweenEffect.h"
+#include "game/ui/widgets/TweenerDataPositionChange.h"
+#include "game/ui/widgets/TweenerDataScaleChange.h"
+#include "game/ui/widgets/TweenerUi.h"
+#include "game/ui/windows/PurchaseRewardPreviewItem.h"
+#include "game/ui/windows/RewardPreviewItem.h"
 #include "game/ui/windows/WindowAds.h"
+#include "game/ui/windows/WindowBannerResizer.h"
+#include "game/ui/windows/WindowComingSoon.h"
+#include "game/ui/windows/WindowInform.h"
 #include "game/ui/windows/WindowNoAds.h"
 #include "game/ui/windows/WindowRateUs.h"
+#include "game/ui/windows/WindowRateUsStart.h"
+#include "game/ui/windows/WindowReward.h"
 #include "game/ui/windows/WindowSettings.h"
+#include "game/ui/windows/WindowShopReward.h"
+#include "game/ui/windows/WindowShopRewardItem.h"
+#include "game/ui/windows/WindowYesNo.h"
 #include "game/ui/windows/WindowShopOfferExp.h"
 #include "game/ui/windows/WindowShopOfferFruitSkins.h"
 #include "game/ui/windows/WindowShopOfferGold.h"
@@ -167,7 +184,7 @@ void RegisterGameTypes() {
     Types::Register<WormVibration>("WormVibration");
     Types::Register<Pool>("Pool");
     Types::Register<WindowManager>("WindowManager");
-    Types::Register<WindowBase>("WindowBase");
+    Types::Register<WindowBase>("WindowBase").Op("Close", &WindowBase::Close);
     Types::Register<WindowAlert>("WindowAlert");
     Types::Register<WindowCheckConnection>("WindowCheckConnection");
     Types::Register<WindowFade>("WindowFade");
@@ -199,7 +216,9 @@ void RegisterGameTypes() {
         .Op("ShowSkipButton", &GameSceneUi::ShowSkipButton)
         .Op("HideSkipButton", &GameSceneUi::HideSkipButton);
     Types::Register<GameSceneUiEquipment>("GameSceneUiEquipment");
-    Types::Register<WindowLevelCompleted>("WindowLevelCompleted");
+    Types::Register<WindowLevelCompleted>("WindowLevelCompleted")
+        .Op("OnClickGet", &WindowLevelCompleted::OnClickGet)
+        .Op("OnClickAds", &WindowLevelCompleted::OnClickAds);
     Types::Register<GameSceneBackground>("GameSceneBackground")
         .Op("Setup", &GameSceneBackground::Setup)
         .Op("ValidateInEditor", &GameSceneBackground::ValidateInEditor);
@@ -309,9 +328,36 @@ void RegisterGameTypes() {
     Types::Register<WindowSnakeGameRatingAvailable>("WindowSnakeGameRatingAvailable");
 
     // windows and widgets
-    Types::Register<PulsingEffectObject>("PulsingEffectObject");
+    Types::Register<PulsingEffectObject>("PulsingEffectObject").Op("Click", &PulsingEffectObject::Click);
+    Types::Register<TapTweenEffect>("TapTweenEffect");
+    Types::Register<TweenerUi>("TweenerUi").Op("Activate", &TweenerUi::Activate);
+    Types::Register<ClickTweenerPlayUi>("ClickTweenerPlayUi")
+        .Op("Click", &ClickTweenerPlayUi::Click)
+        .Op("ForceClick", &ClickTweenerPlayUi::ForceClick)
+        .Op("SetDisable", &ClickTweenerPlayUi::SetDisable);
+    engine::RecordTypes::Register<TweenerDataScaleChange, TweenerData>("TweenerDataScaleChange");
+    engine::RecordTypes::Register<TweenerDataPositionChange, TweenerData>("TweenerDataPositionChange");
     Types::Register<WindowAds>("WindowAds");
-    Types::Register<WindowRateUs>("WindowRateUs").Op("Close", &WindowRateUs::Close);
+    Types::Register<WindowRateUs>("WindowRateUs")
+        .Op("Close", &WindowRateUs::Close)
+        .Op("OnClickRateUs", &WindowRateUs::OnClickRateUs)
+        .Op("OnClickContactUs", &WindowRateUs::OnClickContactUs);
+    Types::Register<WindowRateUsStart>("WindowRateUsStart")
+        .Op("Activate", &WindowRateUsStart::Activate)
+        .Op("Deactivate", &WindowRateUsStart::Deactivate);
+    Types::Register<WindowReward>("WindowReward").Op("OnClickClose", &WindowReward::OnClickClose);
+    Types::Register<RewardPreviewItem>("RewardPreviewItem");
+    Types::Register<PurchaseRewardPreviewItem>("PurchaseRewardPreviewItem")
+        .Op("ShowShine", &PurchaseRewardPreviewItem::ShowShine)
+        .Op("UnComplete", &PurchaseRewardPreviewItem::UnComplete);
+    Types::Register<WindowShopReward>("WindowShopReward");
+    Types::Register<WindowShopRewardItem>("WindowShopRewardItem");
+    Types::Register<WindowYesNo>("WindowYesNo")
+        .Op("ClickYes", &WindowYesNo::ClickYes)
+        .Op("ClickNo", &WindowYesNo::ClickNo);
+    Types::Register<WindowInform>("WindowInform");
+    Types::Register<WindowComingSoon>("WindowComingSoon");
+    Types::Register<WindowBannerResizer>("WindowBannerResizer");
     Types::Register<WindowSettings>("WindowSettings")
         .Op("OnClickHome", &WindowSettings::OnClickHome)
         .Op("OnClickRestart", &WindowSettings::OnClickRestart);
@@ -335,6 +381,7 @@ void RegisterGameTypes() {
 
     // devtools
     Types::Register<DeveloperManager>("DeveloperManager");
+    Types::Register<WindowShowcase>("WindowShowcase");
 
     WireBase();
 }
