@@ -2,9 +2,30 @@
 
 #include "engine/serial/ComponentTypes.h"
 #include "engine/serial/RecordTypes.h"
+#include "game/actors/Fruit.h"
+#include "game/actors/FruitEyes.h"
+#include "game/actors/FruitFace.h"
+#include "game/actors/FruitSkin.h"
+#include "game/actors/GameSceneWormFruit.h"
+#include "game/actors/GameSceneWormFruitWormInteraction.h"
 #include "game/actors/Mite.h"
 #include "game/actors/MiteVibration.h"
 #include "game/actors/worm/GameSceneWorm.h"
+#include "game/actors/worm/GameSceneWormContour.h"
+#include "game/actors/worm/GameSceneWormFace.h"
+#include "game/actors/worm/GameSceneWormHead.h"
+#include "game/actors/worm/GameSceneWormLineRender.h"
+#include "game/actors/worm/GameSceneWormMeshRenderer.h"
+#include "game/actors/worm/GameSceneWormPart.h"
+#include "game/actors/worm/GameSceneWormSkinSetter.h"
+#include "game/actors/worm/GameSceneWormTail.h"
+#include "game/actors/worm/GameSceneWormWave.h"
+#include "game/actors/worm/Worm.h"
+#include "game/actors/worm/WormAlert.h"
+#include "game/actors/worm/WormAudio.h"
+#include "game/actors/worm/WormCableAligmentToSegment.h"
+#include "game/actors/worm/WormFace.h"
+#include "game/actors/worm/WormSkin.h"
 #include "game/app/AgreementSceneInitialize.h"
 #include "game/app/GameMasterManager.h"
 #include "game/app/Initialize.h"
@@ -41,6 +62,9 @@
 #include "game/level/LevelController.h"
 #include "game/level/LevelMaster.h"
 #include "game/level/LevelRoot.h"
+#include "game/level/LevelTimerGoalController.h"
+#include "game/level/LevelWormController.h"
+#include "game/level/LevelWormGoalController.h"
 #include "game/level/ScreenSizeFollower.h"
 #include "game/level/WindowLevelCompleted.h"
 #include "game/level/display/GameSceneUi.h"
@@ -205,9 +229,50 @@ void RegisterGameTypes() {
     Types::Register<ScreenSizeFollower>("ScreenSizeFollower");
     Types::Register<LevelRoot>("LevelRoot");
     Types::Register<LevelChecker>("LevelChecker");
+    Types::Register<LevelWormController>("LevelWormController");
+    Types::Register<LevelWormGoalController>("LevelWormGoalController");
+    Types::Register<LevelTimerGoalController>("LevelTimerGoalController");
 
     // actors
-    Types::Register<GameSceneWorm>("GameSceneWorm");
+    Types::Register<GameSceneWorm>("GameSceneWorm")
+        .Op("GetOut", &GameSceneWorm::GetOut)
+        .Op("Recreate", &GameSceneWorm::Recreate)
+        .Op("SetFreeze", &GameSceneWorm::SetFreeze)
+        .Op("EnableGravity", &GameSceneWorm::EnableGravity)
+        .Op("MakeStatic", &GameSceneWorm::MakeStatic)
+        .Op("DeTouchStatic", &GameSceneWorm::DeTouchStatic)
+        .Op("GetOutAllStatic", &GameSceneWorm::GetOutAllStatic)
+        .Op("Hide", &GameSceneWorm::Hide)
+        .Op("SetSkin", &GameSceneWorm::SetSkin)
+        .Op("HightLight", &GameSceneWorm::HightLight);
+    Types::Register<GameSceneWormPart>("GameSceneWormPart")
+        .Op("HightLightOn", &GameSceneWormPart::HightLightOn)
+        .Op("HightLightOff", &GameSceneWormPart::HightLightOff);
+    Types::Register<GameSceneWormHead>("GameSceneWormHead");
+    Types::Register<GameSceneWormTail>("GameSceneWormTail");
+    Types::Register<GameSceneWormWave>("GameSceneWormWave");
+    Types::Register<WormAlert>("WormAlert");
+    Types::Register<GameSceneWormSkinSetter>("GameSceneWormSkinSetter");
+    Types::Register<GameSceneWormMeshRenderer>("GameSceneWormMeshRenderer");
+    Types::Register<GameSceneWormLineRender>("GameSceneWormLineRender");
+    Types::Register<GameSceneWormContour>("GameSceneWormContour");
+    Types::Register<WormCableAligmentToSegment>("WormCableAligmentToSegment");
+    Types::Register<GameSceneWormFace>("GameSceneWormFace");
+    Types::Register<WormAudio>("WormAudio")
+        .Op("StartPlayDraggingWorm", &WormAudio::StartPlayDraggingWorm)
+        .Op("EndPlayDraggingWorm", &WormAudio::EndPlayDraggingWorm)
+        .Op("PlayDetachAudio", &WormAudio::PlayDetachAudio);
+    Types::Register<Characters::Worm::Worm>("Characters.Worm.Worm")
+        .Op("SetSkin", &Characters::Worm::Worm::SetSkin)
+        .Op("EnableSkin", &Characters::Worm::Worm::EnableSkin);
+    Types::Register<WormFace>("WormFace");
+    Types::Register<WormSkin>("WormSkin");
+    Types::Register<Fruit::Fruit>("Fruit.Fruit").Op("EnableSkin", &Fruit::Fruit::EnableSkin);
+    Types::Register<FruitFace>("FruitFace");
+    Types::Register<FruitEyes>("FruitEyes");
+    Types::Register<FruitSkin>("FruitSkin");
+    Types::Register<GameSceneWormFruit>("GameSceneWormFruit");
+    Types::Register<GameSceneWormFruitWormInteraction>("GameSceneWormFruitWormInteraction");
     Types::Register<Mite>("Mite");
     Types::Register<MiteVibration>("MiteVibration");
 

@@ -48,6 +48,7 @@ public:
     engine::Transform* AttachPoint() const { return _attachPoint.Get(); }
     Interaction* GetInteraction() const { return _interaction.Get(); }
     bool CanDetach() const { return _canDetach; }
+    void SetCanDetach(bool canDetach) { _canDetach = canDetach; }
 
     engine::CallbackList<> OnAttachEvent;
     engine::CallbackList<> OnDeAttachEvent;

@@ -40,7 +40,7 @@ protected:
         StartGame();
         Core::Profile::Progress::SetNavigator(&navigator);
         const std::shared_ptr<Stage> stage = Progress().Stages[0];
-        Play("Level_1_2", stage, stage->Levels[1]);
+        Play("Level_1_3", stage, stage->Levels[1]);  // a stub: no controllers of its own
     }
     template <class T = HookedController>
     T* Add(const std::string& name) {
@@ -84,7 +84,7 @@ TEST_F(LevelControllerTest, APreparedControllerPreparedAgainStaysOnceAndFallsSil
     RunUntil([&] { return master->IsInitialized(); });
     engine::LogCapture log;
     Manager<EventManager>::Instance()->Publish(LevelPrepareEvent(master, master->Ui(), master->Stage(), master->Level()));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Duplicate controllres! Level_1_2"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Duplicate controllres! Level_1_3"), 1);
     EXPECT_FALSE(master->AddController(controller));
     EXPECT_EQ(master->GetController<HookedController>(), controller);
     master->CompleteLevel(nullptr, true, 0);

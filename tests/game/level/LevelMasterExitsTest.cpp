@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, LevelMasterTwiceTest,
                          engine::CaseName());
 
 TEST_F(LevelMasterExitsTest, AGoalLeftOpenKeepsTheLevelGoing) {
-    LevelMaster& level = Started(1);
+    LevelMaster& level = Started(1, "Level_1_3");  // a level of no goals of its own
     auto done = std::make_shared<Goal>(), open = std::make_shared<Goal>();
     level.SetGoal(done);
     level.SetGoal(open);

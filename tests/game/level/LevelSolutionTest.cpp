@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/profile/Stage.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
@@ -25,20 +26,45 @@ TEST_P(LevelSolutionTest, EndsInAWin) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSolutionTest, ::testing::ValuesIn(engine::LevelHarness::ScenesWithSolutions()),
                          [](const auto& tested) { return tested.param; });
 
+struct WormLevel {
+    std::string Scene;
+    size_t Worms;
+};
+
+class WormLevelTest : public engine::LevelHarness, public ::testing::WithParamInterface<WormLevel> {};
+
+// Pulled out by their hooks, the level's worms are freed into the stage, each once, with their
+// colours, and the level is completed in the saved profile.
+TEST_P(WormLevelTest, FreesEveryWormIntoTheStageAndCompletesTheLevel) {
+    const WormLevel& tested = GetParam();
+    const Outcome outcome = Play(tested.Scene, *SolutionOf(tested.Scene));
+    ASSERT_TRUE(outcome.Completed && outcome.IsWin);
+    std::shared_ptr<Core::Profile::Stage> stage;
+    for (const auto& candidate : Player().Progress.Stages)
+        if (candidate->HasLevel(tested.Scene)) stage = candidate;
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->Worms.size(), tested.Worms);
+    const auto level = LevelOf(tested.Scene);
+    EXPECT_TRUE(level->IsCompleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WormLevelTest, ::testing::Values(WormLevel{"Level_1_1", 1}, WormLevel{"Level_1_2", 2}),
+                         [](const auto& tested) { return tested.param.Scene; });
+
 class LevelHarnessTest : public engine::LevelHarness {};
 
-TEST_F(LevelHarnessTest, TheFirstLevelIsWonThroughTheSkipButtonsRewardedVideo) {
-    const Outcome outcome = Play("Level_1_1", *SolutionOf("Level_1_1"));
+TEST_F(LevelHarnessTest, ALevelIsWonThroughTheSkipButtonsRewardedVideo) {
+    const Outcome outcome = Play("Level_1_3", *SolutionOf("Level_1_3"));
     EXPECT_TRUE(outcome.Completed && outcome.IsWin) << outcome.Frames << " frames";
-    EXPECT_EQ(outcome.Loads, std::vector<std::string>{"Level_1_1"});
+    EXPECT_EQ(outcome.Loads, std::vector<std::string>{"Level_1_3"});
     // The button slides in 8.5 s after the start; the script presses it at frame 700.
     EXPECT_GT(outcome.Frames, 700);
 }
 
 TEST_F(LevelHarnessTest, ARestartReloadsTheLevelWithoutChangingTheProfile) {
-    const Outcome outcome = Play("Level_1_2", *SolutionOf("Level_1_2"));
+    const Outcome outcome = Play("Level_1_4", *SolutionOf("Level_1_4"));
     EXPECT_TRUE(outcome.Completed && outcome.IsWin);
-    EXPECT_EQ(outcome.Loads, (std::vector<std::string>{"Level_1_2", "Level_1_2"}));
+    EXPECT_EQ(outcome.Loads, (std::vector<std::string>{"Level_1_4", "Level_1_4"}));
     ASSERT_EQ(outcome.ProfileAtLoads.size(), 2u);
     EXPECT_FALSE(outcome.ProfileAtLoads[0].empty());
     EXPECT_EQ(outcome.ProfileAtLoads[0], outcome.ProfileAtLoads[1]);

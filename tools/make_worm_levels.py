@@ -1,0 +1,359 @@
+#!/usr/bin/env python3
+"""Writes the worm's template, colour table, materials and face states, and the first worm levels.
+
+Run from the repository root: python3 tools/make_worm_levels.py
+A level's worms are written with their start segments already in place, so that the hooks can
+be jointed to the outer segment in the scene; the worm keeps segments laid out this way.
+"""
+import json
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent / "assets"
+SPACING = 0.5
+# The worm pulls itself in more weakly than the dragger pulls a hook (15 x 10 per unit of mass).
+POWER = 100
+Z_LOCK = 8 | 16 | 32  # position z, rotation x and y
+
+
+def write(path, document):
+    path = ROOT / path
+    path.parent.mkdir(parents=True, exist_ok=True)
+    text = json.dumps(document, indent=None, separators=(", ", ": "))
+    if isinstance(document, dict) and "objects" in document:
+        text = '{"objects": [\n  ' + ",\n  ".join(json.dumps(o, separators=(", ", ": ")) for o in document["objects"]) + "\n]}\n"
+    path.write_text(text)
+
+
+class Scene:
+    def __init__(self):
+        self.objects = []
+        self.next_id = 1
+
+    def id(self):
+        self.next_id += 1
+        return self.next_id - 1
+
+    def obj(self, name, parent=0, position=(0, 0, 0), rotation=(0, 0, 0), scale=(1, 1, 1), active=True, layer=0, tag="Untagged"):
+        o = {"id": self.id(), "name": name, "parent": parent, "active": active, "layer": layer, "tag": tag,
+             "transform": {"position": list(position), "rotation": list(rotation), "scale": list(scale)}, "components": []}
+        self.objects.append(o)
+        return o
+
+    def comp(self, o, kind, **fields):
+        c = {"type": kind, "id": self.id(), "fields": fields}
+        o["components"].append(c)
+        return c["id"]
+
+    def transform(self, o):
+        """The id of the object's transform, listed as a component so that fields can name it."""
+        for c in o["components"]:
+            if c["type"] == "Transform":
+                return c["id"]
+        c = {"type": "Transform", "id": self.id()}
+        o["components"].insert(0, c)
+        return c["id"]
+
+    def doc(self):
+        return {"objects": self.objects}
+
+
+def ref(i):
+    return {"$ref": i}
+
+
+def sprite(texture, ppu=64):
+    return {"_texture": "Sprites/" + texture, "_pixelsPerUnit": ppu}
+
+
+# Materials and data
+
+COLORS = {"Purple": (0.62, 0.38, 0.85), "Green": (0.45, 0.82, 0.32), "Yellow": (0.98, 0.85, 0.3), "Orange": (0.98, 0.58, 0.25)}
+
+
+def materials():
+    for name, (r, g, b) in COLORS.items():
+        write(f"Worm/Materials/Worms/{name}Body.json", {"_shader": "Lit", "_color": [r, g, b, 1]})
+        write(f"Worm/Materials/Worms/{name}Cap.json", {"_shader": "Lit", "_color": [r * 0.92, g * 0.92, b * 0.92, 1]})
+    write("Worm/Materials/Worms/Outline.json", {"_shader": "Unlit", "_color": [0.16, 0.12, 0.1, 1]})
+    write("Worm/Materials/Worms/Hook.json", {"_shader": "Lit", "_color": [0.55, 0.57, 0.62, 1]})
+    write("Worm/Materials/Fruits/Apple.json", {"_shader": "Lit", "_color": [0.88, 0.18, 0.16, 1]})
+    write("Worm/Materials/Fruits/Watermelon.json", {"_shader": "Lit", "_color": [0.2, 0.62, 0.22, 1]})
+    write("Worm/Materials/Fruits/Stem.json", {"_shader": "Lit", "_color": [0.45, 0.3, 0.15, 1]})
+    write("Worm/Materials/Fruits/Leaf.json", {"_shader": "Lit", "_color": [0.3, 0.7, 0.25, 1]})
+    write("Worm/Materials/Danger.json", {"_shader": "Lit", "_color": [0.95, 0.75, 0.1, 1]})
+    ids = {"Purple": 0, "Green": 1, "Yellow": 2, "Orange": 3}
+    write("Worm/Data/Worms/GameSceneWormSettings.json", {"Colors": [
+        {"Material1": f"Worm/Materials/Worms/{n}Cap", "Material2": f"Worm/Materials/Worms/{n}Body", "Color": ids[n]}
+        for n in COLORS]})
+    write("Worm/Data/Worms/RopeSection.json", {"vertices": []})
+
+
+def key(time, value):
+    return {"time": time, "value": value}
+
+
+def face_states():
+    # The worm's face: eyes with lids, a mouth and a tongue below the head's centre.
+    def state(name, length, tracks, loop=False):
+        return {"name": name, "length": length, "loop": loop, "tracks": tracks}
+
+    def scale(path, keys):
+        return {"path": path, "property": 2, "keys": keys}
+
+    def active(path, on):
+        return {"path": path, "property": 5, "keys": [key(0, [1 if on else 0, 0, 0, 0])]}
+
+    mouth_rest = [0.22, 0.08, 1, 0]
+    write("Worm/Animations/WormFace.json", {"defaultState": "idle", "states": [
+        state("idle", 1, [scale("Mouth", [key(0, mouth_rest)]), active("Tongue", False),
+                          scale("EyeL/Lid", [key(0, [0.3, 0.02, 1, 0])]), scale("EyeR/Lid", [key(0, [0.3, 0.02, 1, 0])])], loop=True),
+        state("anxiety", 1, [scale("Mouth", [key(0, [0.16, 0.1, 1, 0])]), active("Tongue", False),
+                             scale("EyeL/Lid", [key(0, [0.3, 0.1, 1, 0])]), scale("EyeR/Lid", [key(0, [0.3, 0.1, 1, 0])])], loop=True),
+        state("fear", 1, [scale("Mouth", [key(0, [0.2, 0.2, 1, 0])]), active("Tongue", False),
+                          scale("EyeL", [key(0, [0.34, 0.34, 1, 0])]), scale("EyeR", [key(0, [0.34, 0.34, 1, 0])])], loop=True),
+        state("tongue", 1.2, [scale("Mouth", [key(0, mouth_rest)]), active("Tongue", True),
+                              scale("Tongue", [key(0, [0.1, 0.05, 1, 0]), key(0.6, [0.12, 0.2, 1, 0]), key(1.2, [0.1, 0.05, 1, 0])])]),
+        state("blink", 0.3, [scale("EyeL/Lid", [key(0, [0.3, 0.02, 1, 0]), key(0.15, [0.3, 0.3, 1, 0]), key(0.3, [0.3, 0.02, 1, 0])]),
+                             scale("EyeR/Lid", [key(0, [0.3, 0.02, 1, 0]), key(0.15, [0.3, 0.3, 1, 0]), key(0.3, [0.3, 0.02, 1, 0])])]),
+    ]})
+    write("Worm/Animations/FruitFace.json", {"defaultState": "calm", "states": [
+        state("calm", 1, [scale("Mouth", [key(0, [0.5, 0.12, 1, 0])])], loop=True),
+        state("worried", 1, [scale("Mouth", [key(0, [0.3, 0.3, 1, 0])])], loop=True),
+        state("relief", 1, [scale("Mouth", [key(0, [0.7, 0.18, 1, 0])])], loop=True),
+    ]})
+
+
+def segment(scene, parent, name, position, joint_to=None):
+    """One segment: sphere about 0.25, mass 1, hinged about z within 40 degrees to the one below."""
+    o = scene.obj(name, parent, position)
+    collider = scene.comp(o, "SphereCollider", radius=0.25)
+    # No gravity: the worm hangs as it grew and moves only when pulled or pulling itself in.
+    body = scene.comp(o, "Rigidbody", mass=1, drag=5, angularDrag=0.05, useGravity=False, constraints=Z_LOCK, sleepThreshold=0)
+    joint = None
+    if joint_to is not False:
+        fields = dict(anchor=[0, -SPACING / 2, 0], axis=[0, 0, 1], useLimits=True, limits={"min": -40, "max": 40})
+        if joint_to is not None:
+            fields["connectedBody"] = ref(joint_to)
+        joint = scene.comp(o, "HingeJoint", **fields)
+    part = scene.comp(o, "GameSceneWormPart", _collider=ref(collider), _rigid=ref(body), **({"_joint": ref(joint)} if joint else {}))
+    return o, body, part
+
+
+def segment_template():
+    scene = Scene()
+    segment(scene, 0, "WormPart", (0, 0, 0))
+    write("Worm/Prefabs/Worms/WormPart.json", scene.doc())
+
+
+def worm(scene, name, hole, color, start_length=1.5, max_length=5.0):
+    """A worm hanging from `hole` with 2 x start_length segments; returns (worm id, outer segment body id)."""
+    count = int(2 * start_length)
+    base = (hole[0], hole[1] - SPACING * (count - 1), 0)
+    root = scene.obj(name)
+    worm_id = scene.comp(root, "GameSceneWorm")  # fields filled below
+    scene.comp(root, "MeshFilter")
+    scene.comp(root, "MeshRenderer", _materials=[f"Worm/Materials/Worms/{color}Body"])
+    mesh_renderer = scene.comp(root, "GameSceneWormMeshRenderer", section="Worm/Data/Worms/RopeSection", thickness=0.3,
+                               smoothFrom=4, uvSize=1, uvOffset=1, Worm=ref(worm_id))
+    container = scene.obj("Parts", root["id"], base)
+    parts, bodies = [], []
+    below = None
+    for k in range(count):
+        o, body, part = segment(scene, container["id"], str(k + 1), (0, SPACING * k, 0),
+                                joint_to=False if k == 0 else below)
+        parts.append(ref(part))
+        bodies.append(body)
+        below = body
+
+    # The caps: the head carries the face, both follow the body mesh.
+    head = scene.obj("Head", root["id"], base, scale=(0.6, 0.6, 0.6))
+    scene.comp(head, "MeshFilter", _mesh="Sphere")
+    head_render = scene.comp(head, "MeshRenderer", _materials=[f"Worm/Materials/Worms/{color}Cap"])
+    character = scene.obj("Character", head["id"], (0, 0, -0.42))
+    eyes = []
+    for side, x in (("EyeL", -0.2), ("EyeR", 0.2)):
+        eye = scene.obj(side, character["id"], (x, 0.08, 0), scale=(0.3, 0.3, 1))
+        scene.comp(eye, "SpriteRenderer", _sprite=sprite("Circle"), _color=[1, 1, 1, 1], _sortingOrder=10)
+        pupil = scene.obj("Pupil", eye["id"], (0, -0.1, -0.01), scale=(0.45, 0.45, 1))
+        scene.comp(pupil, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.08, 0.06, 0.05, 1], _sortingOrder=11)
+        lid = scene.obj("Lid", eye["id"], (0, 0.45, -0.02), scale=(1, 0.06, 1))
+        lid_render = scene.comp(lid, "SpriteRenderer", _sprite=sprite("Square"), _color=[0.3, 0.55, 0.22, 1], _sortingOrder=12)
+        eyes.append(lid_render)
+    mouth = scene.obj("Mouth", character["id"], (0, -0.22, 0), scale=(0.22, 0.08, 1))
+    mouth_render = scene.comp(mouth, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.25, 0.08, 0.08, 1], _sortingOrder=10)
+    tongue = scene.obj("Tongue", character["id"], (0, -0.3, -0.01), scale=(0.1, 0.05, 1), active=False)
+    scene.comp(tongue, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.95, 0.4, 0.45, 1], _sortingOrder=11)
+    scene.comp(character, "Animator", _controller="Worm/Animations/WormFace")
+    face = scene.comp(character, "WormFace")
+    skins = scene.obj("Skin", character["id"])
+    character_id = scene.comp(character, "Characters.Worm.Worm", _face=ref(face), _skinContainer=ref(scene.transform(skins)), _parts=[
+        {"_partRender": ref(eyes[0]), "_boneType": 5}, {"_partRender": ref(eyes[1]), "_boneType": 6},
+        {"_partRender": ref(mouth_render), "_boneType": 4}])
+    face_anims = dict(
+        _worm=ref(character_id), _gameSceneWorm=ref(worm_id),
+        _defaultAnimations=[{"Name": "idle", "IsDrag": True, "Percent": 0.0, "Type": 0},
+                            {"Name": "anxiety", "IsDrag": True, "Percent": 0.3, "Type": 1},
+                            {"Name": "fear", "IsDrag": True, "Percent": 0.75, "Type": 2},
+                            {"Name": "tongue", "IsDrag": False, "Percent": 2.0, "Type": 3}],
+        _randomAnimations=[{"Name": "blink", "Percent": 0, "Type": 4}, {"Name": "tongue", "Percent": 0, "Type": 3}])
+    face_id = scene.comp(head, "GameSceneWormFace", **face_anims)
+    head_id = scene.comp(head, "GameSceneWormHead", _face=ref(face_id), _lineRender=ref(mesh_renderer), _render=ref(head_render))
+    tail = scene.obj("Tail", root["id"], hole, scale=(0.6, 0.6, 0.6))
+    scene.comp(tail, "MeshFilter", _mesh="Sphere")
+    tail_render = scene.comp(tail, "MeshRenderer", _materials=[f"Worm/Materials/Worms/{color}Cap"])
+    tail_id = scene.comp(tail, "GameSceneWormTail", _render=ref(tail_render), _lineRender=ref(mesh_renderer))
+
+    outline = scene.obj("Outline", root["id"], active=False)
+    line = scene.comp(outline, "LineRenderer", _materials=["Worm/Materials/Worms/Outline"], _startWidth=0.7, _endWidth=0.7)
+    outline_id = scene.comp(outline, "GameSceneWormLineRender", _lineRender=ref(line), _worm=ref(worm_id), _extraWidth=0.1,
+                            smoothResolution=15)
+    scene.comp(root, "WormAudio", _worm=ref(worm_id), _draggingLoopAudio="wormDrag",
+               _detachAudio1=["wormDetach1"], _detachAudio2=["wormDetach2"])
+
+    fields = dict(_settings="Worm/Data/Worms/GameSceneWormSettings", _worm=ref(character_id), partsContainer=ref(scene.transform(container)),
+                  partTemplate="Worm/Prefabs/Worms/WormPart", _head=ref(head_id), _tail=ref(tail_id),
+                  _outlineLineRender=ref(outline_id), _width=0.6, _typeColor=1, _startLength=start_length,
+                  _maxLength=max_length, _power=POWER, Parts=parts)
+    for c in root["components"]:
+        if c["id"] == worm_id:
+            c["fields"] = fields
+    return worm_id, bodies[0], root
+
+
+def fruit(scene, name, center, radius, material, fruit_type, worms):
+    root = scene.obj(name, 0, center)
+    visual = scene.obj("Visual", root["id"], (0, 0, 0))
+    body = scene.obj("Body", visual["id"], (0, 0, 0), scale=(2 * radius, 2 * radius * 0.95, 2 * radius))
+    scene.comp(body, "MeshFilter", _mesh="Sphere")
+    scene.comp(body, "MeshRenderer", _materials=[material])
+    collider = scene.comp(body, "MeshCollider", convex=True)
+    stem = scene.obj("Stem", visual["id"], (0.05, radius * 0.98, 0), rotation=(0, 0, -12), scale=(0.14, 0.5, 0.14))
+    scene.comp(stem, "MeshFilter", _mesh="Cylinder")
+    scene.comp(stem, "MeshRenderer", _materials=["Worm/Materials/Fruits/Stem"])
+    leaf = scene.obj("Leaf", visual["id"], (0.42, radius * 1.02, 0), rotation=(0, 0, -30), scale=(0.6, 0.22, 0.1))
+    scene.comp(leaf, "MeshFilter", _mesh="Sphere")
+    scene.comp(leaf, "MeshRenderer", _materials=["Worm/Materials/Fruits/Leaf"])
+    face = scene.obj("Face", visual["id"], (0, radius * 0.2, -radius * 1.0))
+    parts = []
+    for side, x, bone in (("EyeL", -0.4, 5), ("EyeR", 0.4, 6)):
+        eye = scene.obj(side, face["id"], (x * radius / 1.4, 0.15, 0), scale=(0.42, 0.42, 1))
+        eye_render = scene.comp(eye, "SpriteRenderer", _sprite=sprite("Circle"), _color=[1, 1, 1, 1], _sortingOrder=5)
+        pupil = scene.obj("Pupil", eye["id"], (0, 0, -0.01), scale=(0.45, 0.45, 1))
+        scene.comp(pupil, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.08, 0.06, 0.05, 1], _sortingOrder=6)
+        parts.append({"_partRender": ref(eye_render), "_boneType": bone})
+    mouth = scene.obj("Mouth", face["id"], (0, -0.35, 0), scale=(0.5, 0.12, 1))
+    mouth_render = scene.comp(mouth, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.35, 0.08, 0.08, 1], _sortingOrder=5)
+    parts.append({"_partRender": ref(mouth_render), "_boneType": 4})
+    animator = scene.comp(face, "Animator", _controller="Worm/Animations/FruitFace")
+    face_id = scene.comp(face, "FruitFace", _animator=ref(animator), Faces=[
+        {"Percent": 0.0, "Animation": "calm"}, {"Percent": 0.35, "Animation": "worried"}, {"Percent": 1.0, "Animation": "relief"}])
+    skins = scene.obj("Skin", visual["id"])
+    fruit_id = scene.comp(root, "Fruit.Fruit", _type=fruit_type, _skinContainer=ref(scene.transform(skins)), _center=ref(scene.transform(root)),
+                          _collider=ref(collider), _face=ref(face_id), _parts=parts, _deTouchedParticle="Worm/Prefabs/Fruits/DetachPuff")
+    worm_fruit = scene.comp(root, "GameSceneWormFruit", _fruit=ref(fruit_id), _worms=[ref(w) for w in worms])
+    scene.comp(visual, "GameSceneWormFruitWormInteraction", _fruit=ref(worm_fruit))
+    return root
+
+
+def detach_puff():
+    scene = Scene()
+    puff = scene.obj("DetachPuff")
+    for i, (x, y, s) in enumerate(((0, 0.2, 0.35), (-0.25, 0, 0.25), (0.25, 0, 0.25))):
+        o = scene.obj(f"Drop{i}", puff["id"], (x, y, -0.2), scale=(s, s, 1))
+        scene.comp(o, "SpriteRenderer", _sprite=sprite("Circle"), _color=[1, 0.95, 0.7, 0.9], _sortingOrder=20)
+    write("Worm/Prefabs/Fruits/DetachPuff.json", scene.doc())
+
+
+def hook(scene, name, position, segment_body):
+    """A draggable handle jointed to a worm's outer segment."""
+    o = scene.obj(name, 0, position, scale=(0.55, 0.55, 0.55), layer=8)
+    scene.comp(o, "MeshFilter", _mesh="Sphere")
+    scene.comp(o, "MeshRenderer", _materials=["Worm/Materials/Worms/Hook"])
+    scene.comp(o, "SphereCollider", radius=0.5)
+    body = scene.comp(o, "Rigidbody", mass=1, drag=2, angularDrag=1, constraints=Z_LOCK | 64, sleepThreshold=0)
+    scene.comp(o, "FixedJoint", connectedBody=ref(segment_body), anchor=[0, 0.55, 0])
+    scene.comp(o, "DragHandlerV2", _rigid=ref(body))
+    ring = scene.obj("Ring", o["id"], (0, -0.05, 0), rotation=(0, 0, 0), scale=(0.55, 0.55, 0.55))
+    scene.comp(ring, "MeshFilter", _mesh="Cylinder")
+    scene.comp(ring, "MeshRenderer", _materials=["Worm/Materials/Worms/Outline"])
+    return o
+
+
+def level_frame(scene, camera_position):
+    cam = scene.obj("Main Camera", 0, camera_position, tag="MainCamera")
+    camera = scene.comp(cam, "Camera", fieldOfView=30, farClipPlane=1000, backgroundColor=[0.33, 0.55, 0.82, 1])
+    camera_system = scene.comp(cam, "CameraSystem", _camera=ref(camera), startXPos=camera_position[0],
+                               startYPos2=camera_position[1], startZPos2=camera_position[2])
+    drivers = scene.obj("Drivers")
+    scene.comp(drivers, "ObjectsClicker")
+    scene.comp(drivers, "ObjectsDragger")
+    master = scene.obj("LevelMaster")
+    scene.comp(master, "LevelMaster", _camera=ref(camera_system))
+    scene.comp(master, "LevelChecker")
+    scene.comp(master, "LevelWormController")
+    scene.comp(master, "LevelWormGoalController")
+    bg = scene.obj("Background", 0, (0, -11, 8), scale=(170, 300, 300))
+    scene.comp(bg, "MeshFilter", _mesh="Quad")
+    render = scene.comp(bg, "MeshRenderer", _materials=["Worm/Materials/Backgrounds/Blue"])
+    scene.comp(bg, "GameSceneBackgroundBox", _camera=ref(camera_system), _color=[0.33, 0.55, 0.82, 1], _mesh=ref(render),
+               _render=ref(render), _offset=[0, -11, 8], _material="Worm/Materials/Backgrounds/Blue", _enableCollider=False)
+    light = scene.obj("Light", 0, (0, 3, 0), rotation=(50, -30, 0))
+    scene.comp(light, "GameSceneLight", _rotation=[50, -30, 0], _position=[0, 3, 0])
+
+
+def worm_prefab():
+    """The worm as a template: two start segments that it rebuilds from the segment template."""
+    scene = Scene()
+    worm(scene, "GameSceneWorm", (0, SPACING, 0), "Green", start_length=1.0)
+    write("Worm/Prefabs/Worms/GameSceneWorm.json", scene.doc())
+
+
+def worm_skin():
+    """The default worm skin: a star over the left eye that tints both eyelids."""
+    scene = Scene()
+    root = scene.obj("WormSkinDefault")
+    star = scene.obj("Star", root["id"], scale=(0.3, 0.3, 1))
+    render = scene.comp(star, "SpriteRenderer", _sprite=sprite("Star"), _color=[1, 0.85, 0.2, 1], _sortingOrder=13)
+    scene.comp(root, "WormSkin", _parts=[
+        {"_part": ref(render), "_boneType": 5, "_isFallowPosition": True, "_positionOffset": [0, 0.25, -0.03],
+         "_isChangeColor": True, "_color": [0.55, 0.3, 0.7, 1]},
+        {"_part": ref(render), "_boneType": 6, "_isChangeColor": True, "_color": [0.55, 0.3, 0.7, 1]}])
+    write("Worm/Prefabs/Worms/Skins/WormSkinDefault.json", scene.doc())
+
+
+def level_1_1():
+    scene = Scene()
+    level_frame(scene, (0, -0.6, -20))
+    worm_id, outer, _ = worm(scene, "Worm", (0, 1.2, 0), "Green")
+    fruit(scene, "Apple", (0, 2.55, 0), 1.4, "Worm/Materials/Fruits/Apple", 0, [worm_id])
+    hook(scene, "Hook", (0, 0.2 - 0.6, 0), outer)
+    write("Scenes/Levels/Level_1_1.json", scene.doc())
+
+
+def level_1_2():
+    scene = Scene()
+    level_frame(scene, (0, -0.6, -20))
+    left, left_outer, _ = worm(scene, "WormLeft", (-0.75, 1.4, 0), "Green")
+    right, right_outer, _ = worm(scene, "WormRight", (0.75, 1.4, 0), "Green")
+    fruit(scene, "Watermelon", (0, 2.75, 0), 1.6, "Worm/Materials/Fruits/Watermelon", 3, [left, right])
+    hook(scene, "HookLeft", (-0.75, 0.4 - 0.6, 0), left_outer)
+    hook(scene, "HookRight", (0.75, 0.4 - 0.6, 0), right_outer)
+    # A wasp under the fruit: a worm pulled straight down hides from it.
+    danger = scene.obj("Wasp", 0, (0, -3.6, 0), scale=(0.7, 0.5, 0.5))
+    scene.comp(danger, "MeshFilter", _mesh="Sphere")
+    scene.comp(danger, "MeshRenderer", _materials=["Worm/Materials/Danger"])
+    zone = scene.obj("AlertZone", 0, (0, -3.6, 0))
+    sphere = scene.comp(zone, "SphereCollider", radius=1.5, isTrigger=True)
+    scene.comp(zone, "WormAlert", _alertOffRadius=2.5, _collider=ref(sphere))
+    write("Scenes/Levels/Level_1_2.json", scene.doc())
+
+
+if __name__ == "__main__":
+    materials()
+    face_states()
+    segment_template()
+    worm_prefab()
+    worm_skin()
+    detach_puff()
+    level_1_1()
+    level_1_2()

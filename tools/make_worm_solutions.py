@@ -1,0 +1,41 @@
+#!/usr/bin/env python3
+"""Writes the solution scripts of the worm levels: press on a hook, draw it away from the fruit
+along a straight path, hold until the worm is out, let go.
+
+Run from the repository root: python3 tools/make_worm_solutions.py
+Script positions are window pixels of the 540 x 960 portrait window, y counted from the bottom.
+"""
+import json
+import math
+from pathlib import Path
+
+LEVELS = Path(__file__).resolve().parent.parent / "assets" / "Scenes" / "Levels"
+# The level camera of tools/make_worm_levels.py: at y -0.6, 20 units back, 30 degrees high.
+CAMERA_Y = -0.6
+PIXELS_PER_UNIT = 480 / (20 * math.tan(math.radians(15)))
+
+
+def pixel(x, y):
+    return round(270 + x * PIXELS_PER_UNIT), round(480 + (y - CAMERA_Y) * PIXELS_PER_UNIT)
+
+
+def drag(start, begin, end, frames, hold):
+    x, y = pixel(*begin)
+    lines = [{"frame": start - 5, "type": "move", "x": x, "y": y}, {"frame": start, "type": "down", "x": x, "y": y}]
+    steps = frames // 2
+    for i in range(1, steps + 1):
+        t = i / steps
+        x, y = pixel(begin[0] + (end[0] - begin[0]) * t, begin[1] + (end[1] - begin[1]) * t)
+        lines.append({"frame": start + 2 * i, "type": "move", "x": x, "y": y})
+    lines.append({"frame": start + frames + hold, "type": "up", "x": x, "y": y})
+    return lines
+
+
+def write(name, lines):
+    (LEVELS / f"{name}.solution.jsonl").write_text("".join(json.dumps(line) + "\n" for line in lines))
+
+
+if __name__ == "__main__":
+    write("Level_1_1", drag(120, (0, -0.4), (2.2, -5.5), 150, 150))
+    # Each worm to its own side, clear of the wasp under the fruit.
+    write("Level_1_2", drag(120, (-0.75, -0.2), (-2.7, -5.4), 150, 150) + drag(500, (0.75, -0.2), (2.7, -5.4), 150, 150))
