@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 
@@ -10,6 +11,8 @@ class NativeBridge {
 public:
     /// Vibrates the device for `milliseconds`; the device takes the whole 64-bit value.
     static void Vibrate(std::int64_t milliseconds);
+    /// Opens the web address in the device's browser.
+    static void OpenUrl(std::string_view address);
 };
 
 }  // namespace engine

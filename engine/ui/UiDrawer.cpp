@@ -63,11 +63,16 @@ void UiDrawer::Walk(DrawCollector& collector, Transform& node, int order, bool o
     if (!object.ActiveInHierarchy()) return;
     const Mask* mask = object.GetComponent<Mask>();
     const bool masking = mask && mask->IsActiveAndEnabled();
+    const bool hiddenShape = masking && !mask->ShowMaskGraphic();
+    const bool hiddenMarks = hiddenShape && ReadsStencil(node);
     for (const auto& component : object.Components()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-        if (masking && !mask->ShowMaskGraphic()) continue;
+        if (hiddenShape && !hiddenMarks) continue;
+        _maskShape = masking;
+        _maskHidden = hiddenShape;
         DrawGraphic(collector, *graphic, order, overlay, clip);
+        _maskShape = _maskHidden = false;
     }
     if (masking && overlay) {
         if (const auto* rect = dynamic_cast<const RectTransform*>(&node)) {
@@ -84,12 +89,30 @@ void UiDrawer::Walk(DrawCollector& collector, Transform& node, int order, bool o
     for (Transform* child : node.Children()) Walk(collector, *child, order, overlay, clip);
 }
 
+bool UiDrawer::ReadsStencil(const Transform& node) {
+    for (const Transform* child : node.Children()) {
+        for (const auto& component : child->GetGameObject().Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            const Material* material = graphic ? graphic->MaterialForRendering() : nullptr;
+            if (material && material->GetFloat("_StencilComp", 8) != 8) return true;
+        }
+        if (ReadsStencil(*child)) return true;
+    }
+    return false;
+}
+
 DrawItem& UiDrawer::Begin(DrawCollector& collector, const Graphic& graphic, int order, bool overlay, const Clip& clip) {
     DrawItem& item = collector.Add(graphic, &UiMaterial(), order);
     item.Overlay = overlay;
     item.Tint = Color::White();
     item.texture = nullptr;
-    if (clip.Active && _screen.x > 0 && _screen.y > 0) {
+    item.WritesStencil = _maskShape;
+    item.WritesColor = !_maskHidden;
+    if (const Material* material = graphic.MaterialForRendering())
+        item.StencilComp = static_cast<CompareFunction>(static_cast<int>(material->GetFloat("_StencilComp", 8)));
+    // A stencil-tested graphic answers to the masks' shapes, not to their rectangles.
+    const bool tested = item.StencilComp != CompareFunction::Always && item.StencilComp != CompareFunction::Disabled;
+    if (clip.Active && !tested && _screen.x > 0 && _screen.y > 0) {
         item.Clipped = true;
         item.Clip = {clip.Area.x / _screen.x, clip.Area.y / _screen.y, std::max(clip.Area.width, 0.0f) / _screen.x,
                      std::max(clip.Area.height, 0.0f) / _screen.y};

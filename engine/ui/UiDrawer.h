@@ -38,7 +38,13 @@ private:
     void DrawText(DrawCollector& collector, const Text& text, const Graphic& graphic, int order, bool overlay,
                   const Clip& clip, Color tint);
 
+    /// Whether a graphic below `node` draws by a stencil test (a hidden mask must then mark it).
+    static bool ReadsStencil(const Transform& node);
+
     std::vector<Canvas*> _roots;
+    // The graphic being drawn is a mask's shape, and whether that shape is hidden.
+    bool _maskShape = false;
+    bool _maskHidden = false;
     std::vector<Text::Line> _lines;
     Vector2 _screen;
 };
