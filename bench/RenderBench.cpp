@@ -19,7 +19,8 @@ namespace {
 using namespace engine;
 
 // A level-sized scene: 200 renderers (meshes, some blended, sprites and lines) seen by two
-// views, and a screen-space UI of 40 elements (30 images, some filled, and 10 texts).
+// views, and a screen-space UI of 40 elements (30 images, some filled, some sliced or tiled, and
+// 10 texts).
 void BuildLevel() {
     auto solid = std::make_shared<Material>("Lit", Color::Red());
     auto glass = std::make_shared<Material>("Unlit", Color(1, 1, 1, 0.5f));
@@ -57,6 +58,9 @@ void BuildLevel() {
             if (i % 5 == 0) {
                 image->SetType(ImageType::Filled);
                 image->SetFillAmount(0.6f);
+            } else if (i % 5 == 1) {
+                image->SetSprite("Sprites/Panel");
+                image->SetType(i % 2 ? ImageType::Sliced : ImageType::Tiled);
             }
         }
     }

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the placeholder images: small flat-coloured shapes and faces as PNG, a few hundred bytes each.
+"""Writes the placeholder images: small flat-coloured shapes and faces as PNG, a few hundred bytes each, and a
+panel to nine-slice with its border beside it.
 
-Run from the repository root: python3 tools/make_images.py  (rewrites assets/Sprites/*.png)
+Run from the repository root: python3 tools/make_images.py  (rewrites assets/Sprites/*.png, Panel.json and
+the reward pictures under assets/Worm/Sprites/Rewards)
 Each shape a player must tell apart gets its own outline and colour.
 """
 import math
@@ -10,6 +12,7 @@ import zlib
 from pathlib import Path
 
 OUT = Path(__file__).resolve().parent.parent / "assets" / "Sprites"
+REWARDS_OUT = Path(__file__).resolve().parent.parent / "assets" / "Worm" / "Sprites" / "Rewards"
 SIZE = 64
 
 
@@ -56,6 +59,20 @@ COLOURS = {
 }
 
 
+# The look of each reward kind in the reward windows: (shape, colour).
+REWARDS = {
+    "Background": ("Square", (250, 235, 190)),
+    "Gold": ("Circle", (250, 200, 40)),
+    "Gem": ("Diamond", (70, 190, 255)),
+    "NoAds": ("Hexagon", (235, 80, 70)),
+    "FruitSkins": ("Heart", (120, 210, 90)),
+    "ExpHeaven": ("Star", (170, 220, 255)),
+    "ExpHell": ("Triangle", (220, 60, 40)),
+    "Butterfly": ("Heart", (200, 120, 240)),
+    "Chest": ("Square", (160, 100, 50)),
+}
+
+
 def face(x, y, mood):
     """A round face: yellow for happy, blue for sad, with eyes and a mouth."""
     r = (x - 0.5) ** 2 + (y - 0.5) ** 2
@@ -96,13 +113,46 @@ def render_face(mood):
     return pixels
 
 
+# The panel's corners are quarter circles of this radius; its border keeps them whole when sliced.
+PANEL_RADIUS = 0.25
+PANEL_BORDER = 20
+
+
+def panel(x, y):
+    """A light rounded panel inside a dark outline, for nine-slicing."""
+    cx, cy = min(max(x, PANEL_RADIUS), 1 - PANEL_RADIUS), min(max(y, PANEL_RADIUS), 1 - PANEL_RADIUS)
+    d = math.hypot(x - cx, y - cy)
+    if d > PANEL_RADIUS:
+        return None
+    return (60, 48, 40) if d > PANEL_RADIUS - 0.07 else (246, 238, 222)
+
+
+def render_panel():
+    pixels = []
+    for j in range(SIZE):
+        row = []
+        for i in range(SIZE):
+            samples = [panel((i + dx) / SIZE, (j + dy) / SIZE) for dx in (0.25, 0.75) for dy in (0.25, 0.75)]
+            hits = [c for c in samples if c]
+            colour = tuple(sum(c[k] for c in hits) // len(hits) for k in range(3)) if hits else (0, 0, 0)
+            row.append((*colour, len(hits) * 255 // 4))
+        pixels.append(row)
+    return pixels
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, test in SHAPES.items():
         (OUT / f"{name}.png").write_bytes(png(render(test, COLOURS[name]), SIZE))
     for mood in ("Happy", "Sad"):
         (OUT / f"Face{mood}.png").write_bytes(png(render_face(mood), SIZE))
+    (OUT / "Panel.png").write_bytes(png(render_panel(), SIZE))
+    (OUT / "Panel.json").write_text('{"_border": [%d, %d, %d, %d]}\n' % ((PANEL_BORDER,) * 4))
+    REWARDS_OUT.mkdir(parents=True, exist_ok=True)
+    for name, (shape, colour) in REWARDS.items():
+        (REWARDS_OUT / f"{name}.png").write_bytes(png(render(SHAPES[shape], colour), SIZE))
     print("\n".join(sorted(p.name for p in OUT.glob("*.png"))))
+    print("\n".join(sorted(p.name for p in REWARDS_OUT.glob("*.png"))))
 
 
 if __name__ == "__main__":

@@ -10,6 +10,6 @@ void NativeBridge::Vibrate(std::int64_t milliseconds) {
     Log::Debug("NativeBridge: vibrate " + std::to_string(milliseconds) + " ms");
 }
 
-void NativeBridge::OpenUrl(std::string_view address) { Log::Info("NativeBridge: open " + std::string(address)); }
+void NativeBridge::OpenUrl(std::string_view url) { Log::Info("NativeBridge: open url " + std::string(url)); }
 
 }  // namespace engine

@@ -11,8 +11,8 @@ class NativeBridge {
 public:
     /// Vibrates the device for `milliseconds`; the device takes the whole 64-bit value.
     static void Vibrate(std::int64_t milliseconds);
-    /// Opens the web address in the device's browser.
-    static void OpenUrl(std::string_view address);
+    /// Hands the link to the system's handler of its scheme (a mail client for "mailto:").
+    static void OpenUrl(std::string_view url);
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ class Material;
 class Texture2D;
 class RenderTexture;
 class Component;
+class Camera;
 
 /// What one camera sees from where: the matrices and how its target is cleared.
 struct RenderView {
@@ -34,6 +35,8 @@ struct RenderView {
     Rect Viewport{0, 0, 1, 1};
     /// Null: the window.
     RenderTexture* Target = nullptr;
+    /// The camera it is seen through; null for the overlay and stand-in views.
+    const Camera* camera = nullptr;
 
     /// An orthographic view at (centre.x, centre.y, -10) looking along +z, `halfHeight` units up.
     static RenderView Orthographic(Vector2 centre, float halfHeight, float aspect);
@@ -70,6 +73,8 @@ struct DrawItem {
     bool WritesDepth = true;
     /// Screen-space UI, drawn by the overlay view after every camera (and by no camera).
     bool Overlay = false;
+    /// Drawn only by this camera's view (a canvas drawn through its camera); null: every view.
+    const Camera* camera = nullptr;
     /// Drawn only inside `Clip`, in the view's normalised coordinates (UI masks).
     bool Clipped = false;
     Rect Clip{0, 0, 1, 1};

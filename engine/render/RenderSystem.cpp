@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/render/Camera.h"
@@ -66,6 +67,7 @@ RenderView RenderSystem::ViewOf(const Camera& camera) {
     view.ClearColor = camera.BackgroundColor();
     view.Viewport = camera.GetRect();
     view.Target = camera.TargetTexture();
+    view.camera = &camera;
     return view;
 }
 
@@ -79,9 +81,7 @@ void RenderSystem::GatherViews() {
         const float aspect = static_cast<float>(_backend->Width()) / static_cast<float>(std::max(_backend->Height(), 1));
         _views.push_back(RenderView::Orthographic({0, 0}, 5, aspect));
     }
-    // Stable and in place (std::stable_sort takes a buffer from the heap); views are few.
-    for (size_t i = 1; i < _views.size(); ++i)
-        for (size_t j = i; j > 0 && _views[j].Depth < _views[j - 1].Depth; --j) std::swap(_views[j], _views[j - 1]);
+    InsertionSort(_views.begin(), _views.end(), [](const RenderView& a, const RenderView& b) { return a.Depth < b.Depth; });
 }
 
 ViewDrawList& RenderSystem::NextList() {
@@ -111,6 +111,7 @@ void RenderSystem::BuildFrame() {
             const DrawItem& item = _frame.Items[i];
             anyOverlay |= item.Overlay;
             if (item.Overlay || !(view.CullingMask & (1u << item.Layer))) continue;
+            if (item.camera && item.camera != view.camera) continue;
             if (item.mesh == nullptr && item.VertexCount == 0) continue;
             const float distance = view.View.MultiplyPoint3x4(item.Centre).z;
             (item.Blended ? list.Transparent : list.Opaque).push_back({i, distance});

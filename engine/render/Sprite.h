@@ -1,21 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
+#include "engine/core/math/Vector4.h"
 #include "engine/render/Texture2D.h"
 #include "engine/serial/Serial.h"
 
 namespace engine {
 
 /// A region of a texture drawn as a quad: `Area` in pixels (empty: the whole texture), `Pivot`
-/// in the area's normalised coordinates, `PixelsPerUnit` pixels to a world unit.
+/// in the area's normalised coordinates, `PixelsPerUnit` pixels to a world unit. `Border` (left,
+/// bottom, right, top, in pixels of the area) is what a sliced image keeps unstretched.
 struct Sprite {
     std::shared_ptr<Texture2D> texture;
     Rect Area;
     Vector2 Pivot{0.5f, 0.5f};
     float PixelsPerUnit = 100;
+    Vector4 Border;
 
     Rect PixelRect() const {
         if (Area.width > 0 && Area.height > 0) return Area;
@@ -31,12 +35,19 @@ struct Sprite {
         return {r.x / w, r.y / h, r.width / w, r.height / h};
     }
 
+    /// The sprite an image names by path: the PNG at `path`, with the fields of the JSON beside
+    /// it when there is one ("Sprites/Panel.json" for "Sprites/Panel"; its `_texture` may name
+    /// another image). Loaded once and shared; a missing image leaves `texture` null.
+    static std::shared_ptr<const Sprite> Load(std::string_view path);
+    static void ClearCache();
+
     template <class V>
     void Fields(V& v) {
         v("_texture", texture);
         v("_rect", Area);
         v("_pivot", Pivot);
         v("_pixelsPerUnit", PixelsPerUnit);
+        v("_border", Border);
     }
 };
 

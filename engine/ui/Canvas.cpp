@@ -76,6 +76,60 @@ void Canvas::SetMatchWidthOrHeight(float match) {
     Fit(true);
 }
 
+void Canvas::SetWorldCamera(Camera* camera) {
+    _worldCamera.Reset(camera);
+    Fit(true);
+}
+
+Camera* Canvas::ViewCamera() const {
+    if (_renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    Camera* camera = _worldCamera.Get();
+    return camera && camera->IsActiveAndEnabled() ? camera : nullptr;
+}
+
+Matrix4x4 Canvas::CanvasToWorldMatrix() const {
+    const Camera* camera = ViewCamera();
+    if (!camera) return Matrix4x4::Identity();
+    // From the corners of the camera's rect: steps of one pixel lose precision far away.
+    const engine::Rect pixels = camera->PixelRect();
+    const float d = _planeDistance;
+    const Vector3 low = camera->ScreenToWorldPoint({pixels.XMin(), pixels.YMin(), d});
+    const Vector3 right = pixels.width > 0 ? (camera->ScreenToWorldPoint({pixels.XMax(), pixels.YMin(), d}) - low) / pixels.width
+                                           : Vector3::Zero();
+    const Vector3 up = pixels.height > 0 ? (camera->ScreenToWorldPoint({pixels.XMin(), pixels.YMax(), d}) - low) / pixels.height
+                                         : Vector3::Zero();
+    // Depth in the canvas goes away from the camera, a pixel's width a pixel.
+    const Vector3 forward = camera->GetTransform().Forward() * right.Magnitude();
+    Matrix4x4 m = Matrix4x4::Identity();
+    m.SetColumn(0, Vector4(right, 0));
+    m.SetColumn(1, Vector4(up, 0));
+    m.SetColumn(2, Vector4(forward, 0));
+    m.SetColumn(3, Vector4(low - right * pixels.x - up * pixels.y, 1));
+    return m;
+}
+
+bool Canvas::ScreenToCanvasPoint(Vector2 screenPoint, Vector2& canvasPoint) const {
+    const Camera* camera = ViewCamera();
+    if (!camera) {
+        canvasPoint = screenPoint;
+        return true;
+    }
+    const engine::Rect pixels = camera->PixelRect();
+    if (screenPoint.x < pixels.XMin() || screenPoint.x > pixels.XMax() || screenPoint.y < pixels.YMin() ||
+        screenPoint.y > pixels.YMax())
+        return false;
+    // Where the camera's ray meets the canvas plane, taken back into canvas space.
+    const Matrix4x4 toWorld = CanvasToWorldMatrix();
+    const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+    const Vector3 normal = camera->GetTransform().Forward();
+    const float facing = Vector3::Dot(ray.direction, normal);
+    if (facing < 1e-6f) return false;
+    const float distance = Vector3::Dot(toWorld.GetColumn(3).Xyz() - ray.origin, normal) / facing;
+    const Vector3 local = toWorld.Inverse().MultiplyPoint3x4(ray.GetPoint(distance));
+    canvasPoint = {local.x, local.y};
+    return true;
+}
+
 void Canvas::Refresh() { Fit(false); }
 
 void Canvas::Fit(bool force) {
@@ -83,8 +137,11 @@ void Canvas::Fit(bool force) {
     auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
     if (!rect) return;
     const Vector2 screen(static_cast<float>(DeviceFacts::ScreenWidth()), static_cast<float>(DeviceFacts::ScreenHeight()));
-    if (!force && screen == _fittedScreen) return;
+    const Camera* camera = ViewCamera();
+    const engine::Rect area = camera ? camera->PixelRect() : engine::Rect(0, 0, screen.x, screen.y);
+    if (!force && screen == _fittedScreen && area == _fittedArea) return;
     _fittedScreen = screen;
+    _fittedArea = area;
     _scaleFactor = 1.0f;
     if (_scaleMode == CanvasScaleMode::ScaleWithScreenSize && _referenceResolution.x > 0 && _referenceResolution.y > 0) {
         // Blend in log space, so matching halfway between a wide and a tall screen is fair.
@@ -95,10 +152,10 @@ void Canvas::Fit(bool force) {
     if (_scaleFactor <= 0.0f || !std::isfinite(_scaleFactor)) _scaleFactor = 1.0f;
     rect->SetAnchors(Vector2::Zero(), Vector2::Zero());
     rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta(screen / _scaleFactor);
+    rect->SetSizeDelta(area.Size() / _scaleFactor);
     rect->SetLocalScale({_scaleFactor, _scaleFactor, _scaleFactor});
     rect->SetLocalRotation(Quaternion::Identity());
-    rect->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+    rect->SetPosition({area.Center().x, area.Center().y, 0.0f});
 }
 
 }  // namespace engine

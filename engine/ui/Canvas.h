@@ -23,10 +23,11 @@ enum class RenderMode {
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-/// The root of a UI tree. A screen-space root canvas spans the screen: its rectangle is the
-/// screen size divided by the scale factor, and one canvas unit is `ScaleFactor()` pixels, so
-/// its world space is screen pixels from the lower left. Canvases are raycast and drawn by
-/// sorting order (higher on top); a nested canvas shares its root's order unless it overrides.
+/// The root of a UI tree. A screen-space root canvas spans the screen (a camera canvas: its
+/// camera's rect): its rectangle is that size divided by the scale factor, and one canvas unit
+/// is `ScaleFactor()` pixels, so its world space is screen pixels from the lower left. Canvases
+/// are raycast and drawn by sorting order (higher on top); a nested canvas shares its root's
+/// order unless it overrides.
 class Canvas : public Behaviour {
 public:
     int SortingOrder() const;
@@ -35,12 +36,26 @@ public:
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
     RenderMode GetRenderMode() const { return _renderMode; }
     void SetRenderMode(RenderMode mode);
-    /// The camera that draws a screen-space-camera canvas. Layout and hit testing stay in screen
-    /// pixels either way: a scene point follows the UI through WorldToScreenPoint.
+    /// The camera that draws a screen-space-camera canvas. Layout stays in screen pixels either
+    /// way (a scene point follows the UI through WorldToScreenPoint); the camera shows that
+    /// rectangle on its plane `PlaneDistance()` in front of it.
     Camera* WorldCamera() const { return _worldCamera.Get(); }
-    void SetWorldCamera(Camera* camera) { _worldCamera.Reset(camera); }
+    void SetWorldCamera(Camera* camera);
     float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance) { _planeDistance = distance; }
+    /// The camera this root canvas is drawn and hit through: its world camera when it is a
+    /// screen-space-camera canvas and that camera is enabled; null draws it as an overlay.
+    Camera* ViewCamera() const;
+    /// Canvas world space (screen pixels) to where its camera shows it, on the camera's plane
+    /// at the plane distance; the identity without a view camera.
+    Matrix4x4 CanvasToWorldMatrix() const;
+    /// The canvas point (world space, pixels) that the screen point shows, seen through the
+    /// view camera; false when the point is outside that camera's view.
+    bool ScreenToCanvasPoint(Vector2 screenPoint, Vector2& canvasPoint) const;
+    /// A sprite of this many pixels a unit shows one pixel a canvas unit (sliced images size
+    /// their borders by it).
+    float ReferencePixelsPerUnit() const { return _referencePixelsPerUnit; }
+    void SetReferencePixelsPerUnit(float pixels) { _referencePixelsPerUnit = pixels; }
 
     CanvasScaleMode ScaleMode() const { return _scaleMode; }
     void SetScaleMode(CanvasScaleMode mode);
@@ -77,6 +92,7 @@ public:
         v("_scaleMode", _scaleMode);
         v("_referenceResolution", _referenceResolution);
         v("_matchWidthOrHeight", _matchWidthOrHeight);
+        v("_referencePixelsPerUnit", _referencePixelsPerUnit);
     }
 
 private:
@@ -90,8 +106,10 @@ private:
     CanvasScaleMode _scaleMode = CanvasScaleMode::ConstantPixelSize;
     Vector2 _referenceResolution{1080.0f, 1920.0f};
     float _matchWidthOrHeight = 0.0f;
+    float _referencePixelsPerUnit = 100.0f;
     float _scaleFactor = 1.0f;
     Vector2 _fittedScreen{-1.0f, -1.0f};
+    engine::Rect _fittedArea{0.0f, 0.0f, -1.0f, -1.0f};
 };
 
 }  // namespace engine

@@ -9,12 +9,21 @@
 
 namespace engine {
 
+class Canvas;
+class RectTransform;
 class Text;
 
-/// A control showing one option of a list; clicking opens the list (the drawing layer shows
-/// it), choosing an option closes it. `onValueChanged` fires with the new index.
+/// A control showing one option of a list. A click opens the list: a copy of its template
+/// (`_template`, else a child named "Template") with a row per option made from the
+/// template's item (the first toggle in it), or, without a template, plain rows of the
+/// options' texts below the control. The list draws over the rest of the screen; a row's
+/// click chooses its option, a click anywhere else closes the list. `onValueChanged` fires
+/// with the new index.
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
+    /// The open list's sorting order; what catches clicks outside it sits just below.
+    static constexpr int ListSortingOrder = 30000;
+
     struct OptionData {
         std::string Text;
         /// An optional image's asset path.
@@ -41,8 +50,16 @@ public:
     void SetCaptionText(Text* text);
     /// Writes the chosen option into the caption.
     void RefreshShownValue();
+    /// The list's template, inactive in the scene; null makes plain rows.
+    RectTransform* Template() const;
+    void SetTemplate(RectTransform* list);
+    /// The template's text that a row shows its option in (else the item's first text).
+    Text* ItemText() const { return _itemText.Get(); }
+    void SetItemText(Text* text) { _itemText.Reset(text); }
 
     bool IsExpanded() const { return _expanded; }
+    /// The open list's object, null while closed (or with no canvas to show it on).
+    GameObject* List() const { return _list.Get(); }
     void Show();
     void Hide();
     /// Chooses an option of the open list and closes it.
@@ -50,10 +67,13 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void Start() override { RefreshShownValue(); }
+    void OnDisable() override;
 
     template <class V>
     void Fields(V& v) {
         Selectable::Fields(v);
+        v("_template", _template);
+        v("_itemText", _itemText);
         v("_options", _options);
         v("_value", _value);
         v("_captionText", _captionText);
@@ -62,11 +82,18 @@ public:
 
 private:
     void Set(int value, bool notify);
+    GameObject* ListFromTemplate(RectTransform& list);
+    GameObject* PlainList(RectTransform& control);
+    GameObject* Blocker(Canvas& root);
 
     std::vector<OptionData> _options;
     int _value = 0;
     Ref<Text> _captionText;
+    Ref<RectTransform> _template;
+    Ref<Text> _itemText;
     bool _expanded = false;
+    Ref<GameObject> _list;
+    Ref<GameObject> _blocker;
 };
 
 }  // namespace engine

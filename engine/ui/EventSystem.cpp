@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
+#include "engine/core/InsertionSort.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,6 +32,11 @@ bool IsAncestorOrSelf(const Transform* ancestor, const Transform* node) {
     for (const Transform* t = node; t; t = t->Parent())
         if (t == ancestor) return true;
     return false;
+}
+
+float ViewDepthOf(const Canvas& canvas) {
+    const Camera* camera = canvas.ViewCamera();
+    return camera ? camera->Depth() : std::numeric_limits<float>::infinity();
 }
 
 }  // namespace
@@ -186,14 +193,18 @@ void EventSystem::CollectCanvases() {
     _roots.clear();
     for (Canvas* canvas : Canvas::All())
         if (canvas->IsRootCanvas() && canvas->GetRenderMode() != RenderMode::WorldSpace) _roots.push_back(canvas);
-    // Drawn first is hit last: low sorting orders, then earlier in the hierarchy.
-    std::stable_sort(_roots.begin(), _roots.end(), [](Canvas* a, Canvas* b) {
+    // Drawn first is hit last: earlier views, low sorting orders, further planes of one camera,
+    // then earlier in the hierarchy.
+    InsertionSort(_roots.begin(), _roots.end(), [](Canvas* a, Canvas* b) {
+        if (ViewDepthOf(*a) != ViewDepthOf(*b)) return ViewDepthOf(*a) < ViewDepthOf(*b);
         if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
+        if (a->ViewCamera() && a->PlaneDistance() != b->PlaneDistance()) return a->PlaneDistance() > b->PlaneDistance();
         return HierarchyKey(a->GetTransform()) < HierarchyKey(b->GetTransform());
     });
 }
 
-void EventSystem::WalkGraphics(Transform& node, Vector2 point, int& depth, std::vector<RaycastResult>& out) {
+void EventSystem::WalkGraphics(Transform& node, Vector2 point, const RaycastResult& hit, int& depth,
+                               std::vector<RaycastResult>& out) {
     GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
     for (const auto& component : object.Components()) {
@@ -202,18 +213,30 @@ void EventSystem::WalkGraphics(Transform& node, Vector2 point, int& depth, std::
         ++depth;
         if (!graphic->RaycastTarget() || !graphic->HitsPoint(point)) continue;
         if (!CanvasGroup::AllowsRaycasts(node) || !Mask::PassesMasks(node, point)) continue;
-        Canvas* canvas = graphic->GetCanvas();
-        out.push_back({&object, graphic, canvas, canvas ? canvas->SortingOrder() : 0, depth, point});
+        RaycastResult& result = out.emplace_back(hit);
+        result.Object = &object;
+        result.Target = graphic;
+        result.HitCanvas = graphic->GetCanvas();
+        result.SortingOrder = result.HitCanvas ? result.HitCanvas->SortingOrder() : 0;
+        result.Depth = depth;
     }
-    for (Transform* child : node.Children()) WalkGraphics(*child, point, depth, out);
+    for (Transform* child : node.Children()) WalkGraphics(*child, point, hit, depth, out);
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& out) {
     out.clear();
     CollectCanvases();
     int depth = 0;
-    for (Canvas* canvas : _roots) WalkGraphics(canvas->GetTransform(), screenPoint, depth, out);
-    std::stable_sort(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
+    for (Canvas* canvas : _roots) {
+        Vector2 point;
+        if (!canvas->ScreenToCanvasPoint(screenPoint, point)) continue;
+        RaycastResult hit;
+        hit.ViewDepth = ViewDepthOf(*canvas);
+        hit.ScreenPosition = screenPoint;
+        WalkGraphics(canvas->GetTransform(), point, hit, depth, out);
+    }
+    InsertionSort(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.ViewDepth != b.ViewDepth) return a.ViewDepth > b.ViewDepth;
         if (a.SortingOrder != b.SortingOrder) return a.SortingOrder > b.SortingOrder;
         return a.Depth > b.Depth;
     });

@@ -13,8 +13,10 @@
 namespace engine {
 
 /// Sends the pointer to the UI, right after input is read: raycasts every screen-space canvas
-/// by sorting order (then hierarchy order; within a canvas the last drawn is on top) and
-/// delivers enter, exit, down, up, click and drag events to the handlers, bubbling to parents.
+/// (a camera canvas through its camera; overlays over camera canvases, a later camera's over
+/// an earlier one's), then by sorting order, then hierarchy order (within a canvas the last
+/// drawn is on top), and delivers enter, exit, down, up, click and drag events to the
+/// handlers, bubbling to parents.
 /// It also keeps the selected object. Handlers may destroy objects: every step re-checks.
 class EventSystem : public FrameSystem {
 public:
@@ -61,7 +63,9 @@ private:
     void ProcessDrag(PointerEventData& data);
     void HandleEnterExit(PointerEventData& data, GameObject* entered);
     void CollectCanvases();
-    void WalkGraphics(Transform& node, Vector2 point, int& depth, std::vector<RaycastResult>& out);
+    /// `point` is in the canvas's world space; `hit` holds what every result of it shares.
+    void WalkGraphics(Transform& node, Vector2 point, const RaycastResult& hit, int& depth,
+                      std::vector<RaycastResult>& out);
     void LeaveAll(PointerEventData& data);
 
     InputPointerSource _input;

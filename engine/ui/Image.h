@@ -11,7 +11,8 @@ enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 /// A sprite (or a plain colour without one) drawn in the rectangle; a filled image shows only
-/// `FillAmount` of it, as its fill method and origin say.
+/// `FillAmount` of it, as its fill method and origin say. A sliced image keeps the sprite's
+/// borders at their size and stretches the rest; a tiled one repeats the middle instead.
 class Image : public Graphic, public ILayoutElement {
 public:
     /// The sprite's asset path; empty draws the plain colour.
@@ -31,6 +32,9 @@ public:
     void SetFillOrigin(int origin) { _fillOrigin = origin; }
     bool FillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
+    /// Off: a sliced or tiled image draws only its borders.
+    bool FillCenter() const { return _fillCenter; }
+    void SetFillCenter(bool fill) { _fillCenter = fill; }
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
     /// Sizes the rectangle to the sprite's pixels (nothing without a sprite size).
@@ -49,6 +53,7 @@ public:
         v("_fillOrigin", _fillOrigin);
         v("_fillClockwise", _fillClockwise);
         v("_preserveAspect", _preserveAspect);
+        v("_fillCenter", _fillCenter);
     }
 
 private:
@@ -60,6 +65,7 @@ private:
     int _fillOrigin = 0;
     bool _fillClockwise = true;
     bool _preserveAspect = false;
+    bool _fillCenter = true;
 };
 
 }  // namespace engine

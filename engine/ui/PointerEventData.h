@@ -16,6 +16,9 @@ struct RaycastResult {
     GameObject* Object = nullptr;
     Graphic* Target = nullptr;
     Canvas* HitCanvas = nullptr;
+    /// The depth of the camera its canvas is seen through; overlay canvases, drawn over every
+    /// camera, are the highest.
+    float ViewDepth = 0;
     int SortingOrder = 0;
     /// Drawing order over all canvases: higher is drawn later, on top.
     int Depth = 0;

@@ -4,15 +4,18 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageGeometry.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -29,38 +32,34 @@ const Material& UiMaterial() {
     return material;
 }
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return Vector3::LerpUnclamped(a, b, t); }
-
-// A point of the rectangle spanned by the corners (lower left, upper left, upper right, lower
-// right) at normalised (u, v).
-Vector3 At(const Vector3 (&c)[4], float u, float v) { return Lerp(Lerp(c[0], c[3], u), Lerp(c[1], c[2], u), v); }
-
-void Quad(std::span<DynamicVertex> out, size_t at, const Vector3 (&c)[4], Rect uv, Rect part, Color tint) {
-    auto vertex = [&](float u, float v) {
-        const float x = part.x + u * part.width, y = part.y + v * part.height;
-        return DynamicVertex{At(c, x, y), {uv.x + x * uv.width, uv.y + y * uv.height}, tint};
-    };
-    DrawCollector::Quad(out.data() + at, vertex(0, 0), vertex(0, 1), vertex(1, 1), vertex(1, 0));
-}
-
 }  // namespace
 
 void UiDrawer::Collect(DrawCollector& collector, Vector2 screen) {
-    _screen = screen;
     _roots.clear();
     for (Canvas* canvas : Canvas::All())
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) _roots.push_back(canvas);
     // Stable by sorting order: equal orders keep the order they were enabled in.
-    for (size_t i = 1; i < _roots.size(); ++i)
-        for (size_t j = i; j > 0 && _roots[j]->SortingOrder() < _roots[j - 1]->SortingOrder(); --j)
-            std::swap(_roots[j], _roots[j - 1]);
-    for (Canvas* canvas : _roots)
-        Walk(collector, canvas->GetTransform(), canvas->SortingOrder(), canvas->GetRenderMode() != RenderMode::WorldSpace, {});
+    InsertionSort(_roots.begin(), _roots.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    for (Canvas* canvas : _roots) {
+        Pass pass;
+        pass.camera = canvas->ViewCamera();
+        pass.Overlay = !pass.camera && canvas->GetRenderMode() != RenderMode::WorldSpace;
+        pass.View = {0, 0, screen.x, screen.y};
+        pass.ReferencePixelsPerUnit = canvas->ReferencePixelsPerUnit();
+        if (pass.camera) {
+            pass.ToWorld = canvas->CanvasToWorldMatrix();
+            pass.View = pass.camera->PixelRect();
+            pass.Centre = pass.ToWorld.MultiplyPoint3x4({pass.View.Center().x, pass.View.Center().y, 0});
+        }
+        Walk(collector, canvas->GetTransform(), pass, canvas->SortingOrder(), {});
+    }
 }
 
-void UiDrawer::Walk(DrawCollector& collector, Transform& node, int order, bool overlay, Clip clip) {
+void UiDrawer::Walk(DrawCollector& collector, Transform& node, const Pass& pass, int order, Clip clip) {
     GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
+    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && nested->IsActiveAndEnabled())
+        order = nested->SortingOrder();
     const Mask* mask = object.GetComponent<Mask>();
     const bool masking = mask && mask->IsActiveAndEnabled();
     const bool hiddenShape = masking && !mask->ShowMaskGraphic();
@@ -71,10 +70,11 @@ void UiDrawer::Walk(DrawCollector& collector, Transform& node, int order, bool o
         if (hiddenShape && !hiddenMarks) continue;
         _maskShape = masking;
         _maskHidden = hiddenShape;
-        DrawGraphic(collector, *graphic, order, overlay, clip);
+        DrawGraphic(collector, *graphic, pass, order, clip);
         _maskShape = _maskHidden = false;
     }
-    if (masking && overlay) {
+    // Clip rectangles are screen pixels: a canvas in the scene is not clipped.
+    if (masking && (pass.Overlay || pass.camera)) {
         if (const auto* rect = dynamic_cast<const RectTransform*>(&node)) {
             Vector3 corners[4];
             rect->GetWorldCorners(corners);
@@ -86,7 +86,7 @@ void UiDrawer::Walk(DrawCollector& collector, Transform& node, int order, bool o
             clip = {true, area};
         }
     }
-    for (Transform* child : node.Children()) Walk(collector, *child, order, overlay, clip);
+    for (Transform* child : node.Children()) Walk(collector, *child, pass, order, clip);
 }
 
 bool UiDrawer::ReadsStencil(const Transform& node) {
@@ -101,9 +101,11 @@ bool UiDrawer::ReadsStencil(const Transform& node) {
     return false;
 }
 
-DrawItem& UiDrawer::Begin(DrawCollector& collector, const Graphic& graphic, int order, bool overlay, const Clip& clip) {
+DrawItem& UiDrawer::Begin(DrawCollector& collector, const Graphic& graphic, const Pass& pass, int order,
+                          const Clip& clip) {
     DrawItem& item = collector.Add(graphic, &UiMaterial(), order);
-    item.Overlay = overlay;
+    item.Overlay = pass.Overlay;
+    item.camera = pass.camera;
     item.Tint = Color::White();
     item.texture = nullptr;
     item.WritesStencil = _maskShape;
@@ -112,28 +114,31 @@ DrawItem& UiDrawer::Begin(DrawCollector& collector, const Graphic& graphic, int 
         item.StencilComp = static_cast<CompareFunction>(static_cast<int>(material->GetFloat("_StencilComp", 8)));
     // A stencil-tested graphic answers to the masks' shapes, not to their rectangles.
     const bool tested = item.StencilComp != CompareFunction::Always && item.StencilComp != CompareFunction::Disabled;
-    if (clip.Active && !tested && _screen.x > 0 && _screen.y > 0) {
+    const Rect& view = pass.View;
+    if (clip.Active && !tested && view.width > 0 && view.height > 0) {
         item.Clipped = true;
-        item.Clip = {clip.Area.x / _screen.x, clip.Area.y / _screen.y, std::max(clip.Area.width, 0.0f) / _screen.x,
-                     std::max(clip.Area.height, 0.0f) / _screen.y};
+        item.Clip = {(clip.Area.x - view.x) / view.width, (clip.Area.y - view.y) / view.height,
+                     std::max(clip.Area.width, 0.0f) / view.width, std::max(clip.Area.height, 0.0f) / view.height};
     }
     return item;
 }
 
-void UiDrawer::DrawGraphic(DrawCollector& collector, const Graphic& graphic, int order, bool overlay, const Clip& clip) {
+void UiDrawer::DrawGraphic(DrawCollector& collector, const Graphic& graphic, const Pass& pass, int order,
+                           const Clip& clip) {
     Color tint = graphic.GetColor();
     tint.a *= CanvasGroup::CombinedAlpha(graphic.GetTransform());
     if (tint.a <= 0) return;
     if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-        DrawText(collector, *text, graphic, order, overlay, clip, tint);
+        DrawText(collector, *text, pass, order, clip, tint);
         return;
     }
     Vector3 corners[4];
     graphic.Rect().GetWorldCorners(corners);
-    DrawItem& item = Begin(collector, graphic, order, overlay, clip);
-    item.Centre = At(corners, 0.5f, 0.5f);
+    for (Vector3& corner : corners) corner = pass.ToWorld.MultiplyPoint3x4(corner);
+    DrawItem& item = Begin(collector, graphic, pass, order, clip);
+    item.Centre = pass.camera ? pass.Centre : RectPoint(corners, 0.5f, 0.5f);
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-        DrawImage(collector, *image, item, corners, tint);
+        DrawImage(collector, *image, pass, item, corners, tint);
         return;
     }
     Rect uv{0, 0, 1, 1};
@@ -141,24 +146,24 @@ void UiDrawer::DrawGraphic(DrawCollector& collector, const Graphic& graphic, int
         if (!raw->Texture().empty()) item.texture = Texture2D::Load(raw->Texture()).get();
         uv = raw->UvRect();
     }
-    Quad(collector.Vertices(item, 6), 0, corners, uv, {0, 0, 1, 1}, tint);
+    RectQuad(collector.Vertices(item, 6).data(), corners, {0, 0, 1, 1}, uv, tint);
 }
 
 namespace {
 
-/// The rectangle shrunk to the texture's shape, centred.
-void PreserveAspect(const Vector3 (&c)[4], const Texture2D& texture, Vector3 (&corners)[4]) {
+/// The rectangle shrunk to the sprite's shape, centred.
+void PreserveAspect(const Vector3 (&c)[4], Vector2 sprite, Vector3 (&corners)[4]) {
     const float width = Vector3::Distance(c[0], c[3]), height = Vector3::Distance(c[0], c[1]);
-    const float aspect = static_cast<float>(texture.Width()) / static_cast<float>(texture.Height());
+    const float aspect = sprite.y > 0 ? sprite.x / sprite.y : 1.0f;
     float u = 1, v = 1;
-    if (width > 0 && height > 0) {
+    if (width > 0 && height > 0 && aspect > 0) {
         if (width / height > aspect) u = aspect * height / width;
         else v = width / aspect / height;
     }
     for (int i = 0; i < 4; ++i) {
         const float x = (i == 2 || i == 3) ? 0.5f + u / 2 : 0.5f - u / 2;
         const float y = (i == 1 || i == 2) ? 0.5f + v / 2 : 0.5f - v / 2;
-        corners[i] = At(c, x, y);
+        corners[i] = RectPoint(c, x, y);
     }
 }
 
@@ -203,30 +208,60 @@ Vector2 EdgePoint(Vector2 pivot, float degrees) {
 }
 
 /// A fan from the sweep's pivot over the filled part of the sweep, each ray cut at the edge.
-void RadialFill(std::span<DynamicVertex> out, int steps, const Vector3 (&corners)[4], const RadialSweep& sweep,
-                float fill, float direction, Color tint) {
-    const DynamicVertex centre{At(corners, sweep.Pivot.x, sweep.Pivot.y), sweep.Pivot, tint};
+void RadialFill(std::span<DynamicVertex> out, int steps, const Vector3 (&corners)[4], const Rect& uv,
+                const RadialSweep& sweep, float fill, float direction, Color tint) {
+    auto vertex = [&](Vector2 p) {
+        return DynamicVertex{RectPoint(corners, p.x, p.y), {uv.x + p.x * uv.width, uv.y + p.y * uv.height}, tint};
+    };
+    const DynamicVertex centre = vertex(sweep.Pivot);
     for (int i = 0; i < steps; ++i) {
         const Vector2 a = EdgePoint(sweep.Pivot, sweep.Start + direction * sweep.Degrees * fill * i / steps);
         const Vector2 b = EdgePoint(sweep.Pivot, sweep.Start + direction * sweep.Degrees * fill * (i + 1) / steps);
         // The ray's ends may straddle a corner; the chord then cuts it, by at most 1/48 of a turn.
         out[static_cast<size_t>(i) * 3] = centre;
-        out[static_cast<size_t>(i) * 3 + 1] = {At(corners, a.x, a.y), a, tint};
-        out[static_cast<size_t>(i) * 3 + 2] = {At(corners, b.x, b.y), b, tint};
+        out[static_cast<size_t>(i) * 3 + 1] = vertex(a);
+        out[static_cast<size_t>(i) * 3 + 2] = vertex(b);
     }
+}
+
+/// The sprite's cut for a sliced or tiled image: its borders in canvas units, where a sprite
+/// of the canvas's reference pixels per unit shows a pixel a unit.
+Slicing SlicingOf(const Image& image, const Sprite& sprite, float referencePixelsPerUnit) {
+    const Rect pixels = sprite.PixelRect();
+    const float toUnits = sprite.PixelsPerUnit > 0 ? referencePixelsPerUnit / sprite.PixelsPerUnit : 1.0f;
+    const Vector4& border = sprite.Border;
+    const float width = static_cast<float>(sprite.texture->Width()), height = static_cast<float>(sprite.texture->Height());
+    Slicing slicing;
+    slicing.Size = image.Rect().GetRect().Size();
+    slicing.Border = border * toUnits;
+    slicing.Uv = sprite.UvRect();
+    slicing.UvBorder = {border.x / width, border.y / height, border.z / width, border.w / height};
+    if (image.Type() == ImageType::Tiled)
+        slicing.Tile = Vector2{pixels.width - border.x - border.z, pixels.height - border.y - border.w} * toUnits;
+    slicing.FillCenter = image.FillCenter();
+    return slicing;
 }
 
 }  // namespace
 
-void UiDrawer::DrawImage(DrawCollector& collector, const Image& image, DrawItem& item, const Vector3 (&c)[4], Color tint) {
-    std::shared_ptr<Texture2D> texture = image.Sprite().empty() ? nullptr : Texture2D::Load(image.Sprite());
-    item.texture = texture.get();
+void UiDrawer::DrawImage(DrawCollector& collector, const Image& image, const Pass& pass, DrawItem& item,
+                         const Vector3 (&c)[4], Color tint) {
+    const std::shared_ptr<const Sprite> sprite = image.Sprite().empty() ? nullptr : Sprite::Load(image.Sprite());
+    const bool textured = sprite && sprite->texture;
+    item.texture = textured ? sprite->texture.get() : nullptr;
+    const Rect uv = textured ? sprite->UvRect() : Rect(0, 0, 1, 1);
+    const ImageType type = image.Type();
+    if ((type == ImageType::Sliced || type == ImageType::Tiled) && textured) {
+        const SliceGrid grid(SlicingOf(image, *sprite, pass.ReferencePixelsPerUnit));
+        grid.Write(collector.Vertices(item, grid.VertexCount()), c, tint);
+        return;
+    }
     Vector3 corners[4] = {c[0], c[1], c[2], c[3]};
-    if (image.PreserveAspect() && texture) PreserveAspect(c, *texture, corners);
+    if (image.PreserveAspect() && textured) PreserveAspect(c, sprite->PixelRect().Size(), corners);
     const Rect full{0, 0, 1, 1};
     const float fill = image.FillAmount();
-    if (image.Type() != ImageType::Filled || fill >= 1) {
-        Quad(collector.Vertices(item, 6), 0, corners, full, full, tint);
+    if (type != ImageType::Filled || fill >= 1) {
+        RectQuad(collector.Vertices(item, 6).data(), corners, full, uv, tint);
         return;
     }
     if (fill <= 0) {
@@ -238,18 +273,18 @@ void UiDrawer::DrawImage(DrawCollector& collector, const Image& image, DrawItem&
         const bool fromEnd = image.FillOrigin() == 1;  // right or top
         Rect part = method == FillMethod::Horizontal ? Rect(fromEnd ? 1 - fill : 0, 0, fill, 1)
                                                      : Rect(0, fromEnd ? 1 - fill : 0, 1, fill);
-        Quad(collector.Vertices(item, 6), 0, corners, full, part, tint);
+        RectQuad(collector.Vertices(item, 6).data(), corners, part, SubRect(uv, part), tint);
         return;
     }
     const RadialSweep sweep = SweepOf(image, method);
     constexpr int Steps = 48;
     const int steps = std::max(1, static_cast<int>(std::ceil(Steps * fill * sweep.Degrees / 360.0f)));
-    RadialFill(collector.Vertices(item, static_cast<std::uint32_t>(steps * 3)), steps, corners, sweep, fill,
+    RadialFill(collector.Vertices(item, static_cast<std::uint32_t>(steps * 3)), steps, corners, uv, sweep, fill,
                image.FillClockwise() ? -1.0f : 1.0f, tint);
 }
 
-void UiDrawer::DrawText(DrawCollector& collector, const Text& text, const Graphic& graphic, int order, bool overlay,
-                        const Clip& clip, Color tint) {
+void UiDrawer::DrawText(DrawCollector& collector, const Text& text, const Pass& pass, int order, const Clip& clip,
+                        Color tint) {
     const std::vector<RichGlyph>& glyphs = text.Glyphs();
     if (glyphs.empty()) return;
     Font& font = text.GetFont();
@@ -276,19 +311,20 @@ void UiDrawer::DrawText(DrawCollector& collector, const Text& text, const Graphi
     for (const Text::Line& line : _lines)
         for (int i = line.First; i < line.End && i < visible; ++i) quads += glyphs[static_cast<size_t>(i)].Code != ' ';
     const bool outlined = text.Look() == TextLook::Outline && text.OutlineWidth() > 0;
-    const int passes = outlined ? 9 : 1;  // eight offset copies in the outline colour, then the face
+    const int copies = outlined ? 9 : 1;  // eight offset copies in the outline colour, then the face
     if (quads == 0) return;
 
-    DrawItem& item = Begin(collector, graphic, order, overlay, clip);
+    DrawItem& item = Begin(collector, text, pass, order, clip);
     item.texture = atlas->Texture().get();
-    item.Centre = toWorld.MultiplyPoint3x4({rect.Center().x, rect.Center().y, 0});
-    auto out = collector.Vertices(item, static_cast<std::uint32_t>(quads * passes * 6));
+    const Matrix4x4 place = pass.ToWorld * toWorld;
+    item.Centre = pass.camera ? pass.Centre : place.MultiplyPoint3x4({rect.Center().x, rect.Center().y, 0});
+    auto out = collector.Vertices(item, static_cast<std::uint32_t>(quads * copies * 6));
     Color outline = text.OutlineColor();
     outline.a *= tint.a;
     size_t written = 0;
-    for (int pass = 0; pass < passes; ++pass) {
-        const bool face = pass == passes - 1;
-        const float angle = pass * Mathf::PI / 4;
+    for (int copy = 0; copy < copies; ++copy) {
+        const bool face = copy == copies - 1;
+        const float angle = copy * Mathf::PI / 4;
         const Vector2 shift = face ? Vector2{} : Vector2{std::cos(angle), std::sin(angle)} * text.OutlineWidth();
         float baseline = top - font.Ascender(size);
         for (const Text::Line& line : _lines) {
@@ -307,11 +343,11 @@ void UiDrawer::DrawText(DrawCollector& collector, const Text& text, const Graphi
                     const Vector2 low{pen + shift.x + (glyph ? glyph->Offset.x * toLocal : 0),
                                       baseline + shift.y + (glyph ? glyph->Offset.y * toLocal : 0)};
                     const Vector2 high = glyph ? low + glyph->Size * toLocal : low;
-                    corners[0] = toWorld.MultiplyPoint3x4({low.x, low.y, 0});
-                    corners[1] = toWorld.MultiplyPoint3x4({low.x, high.y, 0});
-                    corners[2] = toWorld.MultiplyPoint3x4({high.x, high.y, 0});
-                    corners[3] = toWorld.MultiplyPoint3x4({high.x, low.y, 0});
-                    Quad(out, written, corners, glyph ? glyph->Uv : Rect(), {0, 0, 1, 1}, color);
+                    corners[0] = place.MultiplyPoint3x4({low.x, low.y, 0});
+                    corners[1] = place.MultiplyPoint3x4({low.x, high.y, 0});
+                    corners[2] = place.MultiplyPoint3x4({high.x, high.y, 0});
+                    corners[3] = place.MultiplyPoint3x4({high.x, low.y, 0});
+                    RectQuad(out.data() + written, corners, {0, 0, 1, 1}, glyph ? glyph->Uv : Rect(), color);
                     written += 6;
                 }
                 pen += advance;

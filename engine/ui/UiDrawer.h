@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/render/DrawList.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class DrawCollector;
 class Graphic;
@@ -18,25 +20,39 @@ class RawImage;
 class Transform;
 
 /// Turns the canvases' graphics into draws: root canvases by sorting order, each tree in
-/// hierarchy order, so later siblings cover earlier ones. Screen-space canvases become overlay
-/// draws in screen pixels; world-space ones are drawn by the cameras like any blended renderer.
-/// The canvas update system owns the one drawer of a world.
+/// hierarchy order, so later siblings cover earlier ones; a nested canvas that overrides its
+/// sorting order draws its tree at that order. Screen-space canvases become overlay draws in
+/// screen pixels, or, with a camera, draws of that camera on its plane at the canvas's
+/// distance; world-space ones are drawn by the cameras like any blended renderer. The canvas
+/// update system owns the one drawer of a world.
 class UiDrawer final : public DrawSource {
 public:
     /// `screen` is the screen size in pixels the canvases are fitted to.
     void Collect(DrawCollector& collector, Vector2 screen) override;
 
 private:
+    /// How one root canvas is drawn.
+    struct Pass {
+        bool Overlay = false;
+        const Camera* camera = nullptr;
+        /// Canvas world space to where the draws go.
+        Matrix4x4 ToWorld = Matrix4x4::Identity();
+        /// Where a camera canvas's draws sort: all at its plane, in hierarchy order.
+        Vector3 Centre;
+        /// The pixels the view covers, which clip rectangles are measured against.
+        Rect View;
+        float ReferencePixelsPerUnit = 100;
+    };
     struct Clip {
         bool Active = false;
         Rect Area;  // screen pixels
     };
-    void Walk(DrawCollector& collector, Transform& node, int order, bool overlay, Clip clip);
-    void DrawGraphic(DrawCollector& collector, const Graphic& graphic, int order, bool overlay, const Clip& clip);
-    DrawItem& Begin(DrawCollector& collector, const Graphic& graphic, int order, bool overlay, const Clip& clip);
-    void DrawImage(DrawCollector& collector, const Image& image, DrawItem& item, const Vector3 (&corners)[4], Color tint);
-    void DrawText(DrawCollector& collector, const Text& text, const Graphic& graphic, int order, bool overlay,
-                  const Clip& clip, Color tint);
+    void Walk(DrawCollector& collector, Transform& node, const Pass& pass, int order, Clip clip);
+    void DrawGraphic(DrawCollector& collector, const Graphic& graphic, const Pass& pass, int order, const Clip& clip);
+    DrawItem& Begin(DrawCollector& collector, const Graphic& graphic, const Pass& pass, int order, const Clip& clip);
+    void DrawImage(DrawCollector& collector, const Image& image, const Pass& pass, DrawItem& item,
+                   const Vector3 (&corners)[4], Color tint);
+    void DrawText(DrawCollector& collector, const Text& text, const Pass& pass, int order, const Clip& clip, Color tint);
 
     /// Whether a graphic below `node` draws by a stencil test (a hidden mask must then mark it).
     static bool ReadsStencil(const Transform& node);
@@ -46,7 +62,6 @@ private:
     bool _maskShape = false;
     bool _maskHidden = false;
     std::vector<Text::Line> _lines;
-    Vector2 _screen;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceFacts.h"
+#include "game/app/ProfileWindowsWiring.h"
 #include "game/app/scenes/SceneManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/LocalizationManager.h"
@@ -35,6 +36,7 @@ void GameMasterManager::Initialize() {
     Manager<ProviderManager>::Instance()->Touch();
     Manager<LocalizationManager>::Instance()->Touch();
     Manager<AnalyticsAppManager>::Instance()->Touch();
+    InstallProfileWindows();
     _services = std::make_unique<::Services>();
     // Started from another scene: no start-up wait, no lock, no continuation.
     if (engine::Scenes::ActiveScene().Name != "Initialize") OnGetRemoveConfig();

@@ -33,6 +33,7 @@
 #include "game/core/windows/WindowManager.h"
 #include "game/core/windows/WindowPreloader.h"
 #include "game/devtools/DeveloperManager.h"
+#include "game/devtools/WindowShowcase.h"
 #include "game/level/GameSceneBackground.h"
 #include "game/level/GameSceneLight.h"
 #include "game/level/GameSceneObjectQueueSelector.h"
@@ -67,6 +68,7 @@
 #include "game/ui/widgets/AnimationPlayers.h"
 #include "game/ui/widgets/AnimationText.h"
 #include "game/ui/widgets/ClickAudioPlayUi.h"
+#include "game/ui/widgets/ClickComingSoon.h"
 #include "game/ui/widgets/ClickHandlerUi.h"
 #include "game/meta/heaven/WindowHeaven.h"
 #include "game/meta/hell/WindowHell.h"
@@ -90,10 +92,20 @@
 #include "game/ui/widgets/NotificationNumber.h"
 #include "game/ui/widgets/Object3DCanvas.h"
 #include "game/ui/widgets/PulsingEffectObject.h"
+#include "game/ui/windows/PurchaseRewardPreviewItem.h"
+#include "game/ui/windows/RewardPreviewItem.h"
 #include "game/ui/windows/WindowAds.h"
+#include "game/ui/windows/WindowBannerResizer.h"
+#include "game/ui/windows/WindowComingSoon.h"
+#include "game/ui/windows/WindowInform.h"
 #include "game/ui/windows/WindowNoAds.h"
 #include "game/ui/windows/WindowRateUs.h"
+#include "game/ui/windows/WindowRateUsStart.h"
+#include "game/ui/windows/WindowReward.h"
 #include "game/ui/windows/WindowSettings.h"
+#include "game/ui/windows/WindowShopReward.h"
+#include "game/ui/windows/WindowShopRewardItem.h"
+#include "game/ui/windows/WindowYesNo.h"
 #include "game/ui/windows/WindowShopOfferExp.h"
 #include "game/ui/windows/WindowShopOfferFruitSkins.h"
 #include "game/ui/windows/WindowShopOfferGold.h"
@@ -161,7 +173,7 @@ void RegisterGameTypes() {
     Types::Register<WormVibration>("WormVibration");
     Types::Register<Pool>("Pool");
     Types::Register<WindowManager>("WindowManager");
-    Types::Register<WindowBase>("WindowBase");
+    Types::Register<WindowBase>("WindowBase").Op("Close", &WindowBase::Close);
     Types::Register<WindowAlert>("WindowAlert");
     Types::Register<WindowCheckConnection>("WindowCheckConnection");
     Types::Register<WindowFade>("WindowFade");
@@ -235,6 +247,7 @@ void RegisterGameTypes() {
     Types::Register<LocalizeVoiceSyncToAnimationText>("LocalizeVoiceSyncToAnimationText")
         .Op("SyncTextToVoice", &LocalizeVoiceSyncToAnimationText::SyncTextToVoice);
     Types::Register<ClickAudioPlayUi>("ClickAudioPlayUi");
+    Types::Register<ClickComingSoon>("ClickComingSoon");
     Types::Register<ClickHandlerUi>("ClickHandlerUi");
     Types::Register<AnimationPlay>("AnimationPlay");
     Types::Register<AnimationPlaySequence>("AnimationPlaySequence");
@@ -265,7 +278,26 @@ void RegisterGameTypes() {
     Types::Register<NotificationDotExtendedBooleanListItem>("NotificationDotExtendedBooleanListItem")
         .Op("SetId", &NotificationDotExtendedBooleanListItem::SetId);
     Types::Register<WindowAds>("WindowAds");
-    Types::Register<WindowRateUs>("WindowRateUs").Op("Close", &WindowRateUs::Close);
+    Types::Register<WindowRateUs>("WindowRateUs")
+        .Op("Close", &WindowRateUs::Close)
+        .Op("OnClickRateUs", &WindowRateUs::OnClickRateUs)
+        .Op("OnClickContactUs", &WindowRateUs::OnClickContactUs);
+    Types::Register<WindowRateUsStart>("WindowRateUsStart")
+        .Op("Activate", &WindowRateUsStart::Activate)
+        .Op("Deactivate", &WindowRateUsStart::Deactivate);
+    Types::Register<WindowReward>("WindowReward").Op("OnClickClose", &WindowReward::OnClickClose);
+    Types::Register<RewardPreviewItem>("RewardPreviewItem");
+    Types::Register<PurchaseRewardPreviewItem>("PurchaseRewardPreviewItem")
+        .Op("ShowShine", &PurchaseRewardPreviewItem::ShowShine)
+        .Op("UnComplete", &PurchaseRewardPreviewItem::UnComplete);
+    Types::Register<WindowShopReward>("WindowShopReward");
+    Types::Register<WindowShopRewardItem>("WindowShopRewardItem");
+    Types::Register<WindowYesNo>("WindowYesNo")
+        .Op("ClickYes", &WindowYesNo::ClickYes)
+        .Op("ClickNo", &WindowYesNo::ClickNo);
+    Types::Register<WindowInform>("WindowInform");
+    Types::Register<WindowComingSoon>("WindowComingSoon");
+    Types::Register<WindowBannerResizer>("WindowBannerResizer");
     Types::Register<WindowSettings>("WindowSettings")
         .Op("OnClickHome", &WindowSettings::OnClickHome)
         .Op("OnClickRestart", &WindowSettings::OnClickRestart)
@@ -297,6 +329,7 @@ void RegisterGameTypes() {
 
     // devtools
     Types::Register<DeveloperManager>("DeveloperManager");
+    Types::Register<WindowShowcase>("WindowShowcase");
 
     RegisterNotificationRecords();
     WireBase();

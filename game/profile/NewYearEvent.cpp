@@ -60,8 +60,7 @@ void NewYearEvent::TakePrize(bool force, const std::function<void()>& after) {
     std::vector<PurchaseContainer> granted;
     if (ShopController* shop = ShopController::Find()) granted = shop->ReceivePurchaseList(prize.Rewards);
     Save();
-    ProfileWindows::Show(ProfileWindow::Reward, granted);
-    if (after) after();
+    ProfileWindows::Show(ProfileWindow::Reward, granted, after);
 }
 
 void NewYearEvent::Save() {

@@ -47,8 +47,8 @@ public:
     void ShowLastPrize();
     void SetReady() { TimerNextPrize = 0; }
     void SetLevel(int currentLevelNumber, bool completed);
-    /// Grants the next prize when one is ready (or `force`), then runs `after`; a ladder at its
-    /// end logs and grants nothing.
+    /// Grants the next prize when one is ready (or `force`) and runs `after` once its reward
+    /// window is done; a ladder at its end logs, grants nothing and runs `after` at once.
     void TakePrize(bool force, const std::function<void()>& after);
     void UnLocked() { IsUnlocked = true; }
     void Save();

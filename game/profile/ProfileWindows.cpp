@@ -11,11 +11,17 @@ ProfileWindows::Handler& Installed() {
 }
 }  // namespace
 
-void ProfileWindows::Show(ProfileWindow window, const std::vector<PurchaseContainer>& rewards) {
+void ProfileWindows::Show(ProfileWindow window, const std::vector<PurchaseContainer>& rewards,
+                          std::function<void()> onClose) {
     if (const Handler& handler = Installed()) {
-        handler(window, rewards);
+        handler(window, rewards, std::move(onClose));
         return;
     }
+    LogRequest(window, rewards);
+    if (onClose) onClose();
+}
+
+void ProfileWindows::LogRequest(ProfileWindow window, const std::vector<PurchaseContainer>& rewards) {
     engine::Log::Info("Show window " + std::string(Name(window)) + " (" + std::to_string(rewards.size()) + " rewards)");
 }
 

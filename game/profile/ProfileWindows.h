@@ -13,11 +13,16 @@ enum class ProfileWindow { HeavenLevelUp, HeavenCircleLevelUp, HellLevelUp, Hell
 
 class ProfileWindows {
 public:
-    using Handler = std::function<void(ProfileWindow window, const std::vector<PurchaseContainer>& rewards)>;
+    using Handler = std::function<void(ProfileWindow window, const std::vector<PurchaseContainer>& rewards,
+                                       std::function<void()> onClose)>;
 
-    /// `rewards` are the granted entries for the reward window; empty for the others.
-    static void Show(ProfileWindow window, const std::vector<PurchaseContainer>& rewards = {});
+    /// `rewards` are the granted entries for the reward window; empty for the others. `onClose`
+    /// runs once the window is done (at once when there is no window to show).
+    static void Show(ProfileWindow window, const std::vector<PurchaseContainer>& rewards = {},
+                     std::function<void()> onClose = nullptr);
     /// Null restores the logging default.
     static void SetHandler(Handler handler);
+    /// The line a request leaves in the log when no window takes it.
+    static void LogRequest(ProfileWindow window, const std::vector<PurchaseContainer>& rewards);
     static std::string_view Name(ProfileWindow window);
 };

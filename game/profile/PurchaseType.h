@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// What a reward entry grants.
 enum class PurchaseType : int {
     Gold = 0,
@@ -17,3 +19,6 @@ enum class PurchaseType : int {
     ButterFly = 12,
     ButterflyMythic = 13,
 };
+
+/// The kind's name as written above ("ButterflyRare"); empty for a value not listed.
+std::string_view ToString(PurchaseType type);

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 #include "engine/app/AppHost.h"
 #include "engine/app/AppOptions.h"
-#include "engine/assets/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
-#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/SceneShot.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -18,42 +15,18 @@ namespace {
 // Runs the game's Test scene with real GL through SDL's off-screen driver and reads its
 // screenshot back.
 TEST(ScreenshotTest, TheTestSceneDrawsItsMeshSpriteLineAndTextWhereTheyStand) {
-    ScopedEnvironment environment;
-    environment.Set("SDL_VIDEODRIVER", "offscreen");
-    environment.Set("SDL_AUDIODRIVER", "dummy");
-    TempFolder folder;
-    AppOptions options;
-    options.Frames = 30;
-    options.DataDir = (folder / "data").string();
-    options.Screenshot = (folder / "out.png").string();
-    LogCapture log;
-    ASSERT_EQ(AppHost::Run(options, [](World&) { Scenes::LoadScene("Test"); }), 0);
-    if (log.Contains("running headless")) GTEST_SKIP() << "no off-screen GL here";
-
-    std::ifstream file(options.Screenshot, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    std::string error;
-    auto shot = Texture2D::Decode(bytes.str(), error);
-    ASSERT_TRUE(shot) << error;
+    const std::shared_ptr<Texture2D> shot = ShootScene("Test", 30);
+    if (!shot && !HasFailure()) GTEST_SKIP() << "no off-screen GL here";
+    ASSERT_TRUE(shot);
     ASSERT_EQ(shot->Width(), 540);
     ASSERT_EQ(shot->Height(), 960);
 
     // The view is 10 units high at the origin: a unit is 96 pixels, (0, 0) is (270, 480).
-    struct Probe {
-        const char* what;
-        int x, y;
-        Color32 expected;
-    } probes[] = {{"box", 155, 672, {255, 0, 0, 255}},    {"sprite", 385, 672, {0, 255, 0, 255}},
-                  {"line", 270, 288, {0, 0, 255, 255}},   {"background", 270, 100, {48, 77, 120, 255}},
-                  {"between", 270, 672, {48, 77, 120, 255}}};
-    for (const Probe& probe : probes) {
-        SCOPED_TRACE(probe.what);
-        const Color32 got = shot->GetPixel(probe.x, probe.y);
-        EXPECT_NEAR(got.r, probe.expected.r, 3);
-        EXPECT_NEAR(got.g, probe.expected.g, 3);
-        EXPECT_NEAR(got.b, probe.expected.b, 3);
-    }
+    ExpectPixels(*shot, {{"box", 155, 672, {255, 0, 0, 255}},
+                         {"sprite", 385, 672, {0, 255, 0, 255}},
+                         {"line", 270, 288, {0, 0, 255, 255}},
+                         {"background", 270, 100, {48, 77, 120, 255}},
+                         {"between", 270, 672, {48, 77, 120, 255}}});
     // The yellow label, 30 pixels below the middle: its glyphs cover a good part of its box,
     // and nothing yellow shows outside it.
     int inside = 0, outside = 0;

@@ -47,10 +47,8 @@ private:
     }
 };
 
-class EventSystemTest : public testing::UiFixture {
+class EventSystemTest : public testing::PointerUiFixture {
 protected:
-    EventSystemTest() { events().SetPointerSource(&pointer); }
-
     static EventSystem& events() { return EventSystem::Current(); }
     // An image of `size` with its lower-left corner at `at` (screen pixels, canvas scale 1).
     Image& Box(const std::string& name, Transform& parent, Vector2 at, Vector2 size) {
@@ -68,14 +66,6 @@ protected:
         auto* probe = component.GetGameObject().AddComponent<Probe>();
         probe->Log = &log;
         return *probe;
-    }
-    void Frame() { world.RunFrame(0.01f); }
-    void Click(Vector2 at) {
-        pointer.MoveTo(at);
-        pointer.Press();
-        Frame();
-        pointer.Release();
-        Frame();
     }
     /// Presses at the first point, moves through the others a frame each, releases at the last.
     void Drag(std::initializer_list<Vector2> path) {
@@ -97,7 +87,6 @@ protected:
         return names;
     }
 
-    ScriptedPointer pointer;
     Strings log;
 };
 
@@ -121,6 +110,28 @@ TEST_F(EventSystemTest, RaycastOrdersBySortingOrderThenHierarchy) {
 
     high.SetSortingOrder(-1);
     EXPECT_EQ(TopNames({50, 50}).front(), "inLowLater");
+}
+
+TEST_F(EventSystemTest, ACameraCanvasIsHitThroughItsCameraAndUnderTheOverlays) {
+    Camera& camera = MakeCamera("camera", {0, 0, -10});
+    camera.SetRect({0.5f, 0, 0.5f, 1});  // the right half of the screen
+    Canvas& seen = MakeCameraCanvas("seen", camera, 5, 10);
+    Image& button = Box("button", seen.Rect(), {700, 100}, {100, 100});
+    Box("wide", seen.Rect(), {300, 500}, {400, 100});  // reaches past the camera's left edge
+    ProbeOn(button);
+
+    EXPECT_EQ(TopNames({750, 150}), Strings{"button"});
+    EXPECT_EQ(TopNames({600, 550}), Strings{"wide"});
+    EXPECT_TRUE(TopNames({400, 550}).empty());  // outside the camera's view
+    Click({750, 150});
+    EXPECT_EQ(log, (Strings{"button.Enter", "button.Down", "button.Up", "button.Click"}));
+
+    // Overlays draw over every camera, whatever the sorting orders; so do later cameras.
+    Box("overlay", MakeCanvas("overlay", -5).Rect(), {700, 100}, {100, 100});
+    Camera& later = MakeCamera("later", {0, 0, -10});
+    later.SetDepth(1);
+    Box("later", MakeCameraCanvas("laterCanvas", later, 5, -3).Rect(), {700, 100}, {100, 100});
+    EXPECT_EQ(TopNames({750, 150}), (Strings{"overlay", "later", "button"}));
 }
 
 TEST_F(EventSystemTest, CanvasGroupsAndMasksDecideWhatIsHit) {

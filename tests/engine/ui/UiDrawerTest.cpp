@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/assets/Assets.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -27,6 +32,25 @@ protected:
         const DrawFrame& frame = render.Frame();
         EXPECT_GE(frame.ViewCount, 1u);
         return frame.Views[frame.ViewCount - 1];
+    }
+    ~UiDrawerTest() override {
+        Assets::ClearMounts();
+        Sprite::ClearCache();
+    }
+    /// The list of the view `camera` sees through.
+    const ViewDrawList& ViewOf(const Camera& camera) {
+        const DrawFrame& frame = render.Frame();
+        for (size_t i = 0; i < frame.ViewCount; ++i)
+            if (frame.Views[i].View.camera == &camera) return frame.Views[i];
+        ADD_FAILURE() << "no view for " << camera.GetGameObject().Name();
+        return frame.Views.front();
+    }
+    /// The distinct x positions of an item's vertices, lowest first.
+    std::vector<float> Xs(const DrawItem& item) {
+        std::set<float> xs;
+        for (std::uint32_t i = 0; i < item.VertexCount; ++i)
+            xs.insert(std::round(render.Frame().Vertices[item.FirstVertex + i].Position.x * 100) / 100);
+        return {xs.begin(), xs.end()};
     }
     std::vector<std::string> Names(const ViewDrawList& list) {
         std::vector<std::string> names;
@@ -146,6 +170,100 @@ TEST_F(UiDrawerTest, HugeTextIsDrawnAtItsSizeFromCappedGlyphs) {
     }
     // The capital stands about three quarters of the font size tall, in canvas units.
     EXPECT_NEAR((high - low) / canvas.ScaleFactor(), 0.73f * 40, 2);
+}
+
+TEST_F(UiDrawerTest, NestedCanvasesThatOverrideSortingDrawAtTheirOwnOrder) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    Image& panel = MakeImage("Panel", &canvas.GetTransform());
+    Image& popup = MakeImage("Popup", &panel.GetTransform());
+    auto* nested = popup.GetGameObject().AddComponent<Canvas>();
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(3);
+    MakeImage("PopupChild", &popup.GetTransform());
+    MakeImage("Later", &canvas.GetTransform());
+    MakeImage("Above", &MakeCanvas("Above", 2).GetTransform());
+    EXPECT_EQ(Names(Overlay()), (std::vector<std::string>{"Panel", "Later", "Above", "Popup", "PopupChild"}));
+}
+
+TEST_F(UiDrawerTest, SlicedImagesKeepTheirSpritesBordersAtTheCanvasScale) {
+    // 16 pixel borders of a sprite of 200 pixels a unit: 8 canvas units at the reference 100.
+    Assets::Mount("Test/Panel", R"({"_texture": "Sprites/Square", "_pixelsPerUnit": 200, "_border": [16, 16, 16, 16]})");
+    Canvas& canvas = MakeCanvas("Canvas");
+    Image& panel = MakeImage("Panel", &canvas.GetTransform());
+    panel.SetSprite("Test/Panel");
+    panel.Rect().SetSizeDelta({200, 100});
+    panel.SetType(ImageType::Sliced);
+    const DrawItem* item = &ItemOf(Overlay(), "Panel");
+    EXPECT_EQ(item->VertexCount, 9u * 6);
+    EXPECT_EQ(item->texture, Sprite::Load("Test/Panel")->texture.get());
+    EXPECT_EQ(Xs(*item), (std::vector<float>{440, 448, 632, 640}));
+
+    panel.SetFillCenter(false);
+    canvas.SetReferencePixelsPerUnit(400);  // twice as big
+    item = &ItemOf(Overlay(), "Panel");
+    EXPECT_EQ(item->VertexCount, 8u * 6);
+    EXPECT_EQ(Xs(*item), (std::vector<float>{440, 472, 608, 640}));
+
+    panel.SetType(ImageType::Tiled);  // the middle, 32 units, repeats every 64 - 32 units of the sprite's
+    panel.SetFillCenter(true);
+    item = &ItemOf(Overlay(), "Panel");
+    EXPECT_EQ(Xs(*item), (std::vector<float>{440, 472, 536, 600, 608, 640}));
+
+    panel.SetType(ImageType::Simple);
+    EXPECT_EQ(ItemOf(Overlay(), "Panel").VertexCount, 6u);
+}
+
+TEST_F(UiDrawerTest, ACameraCanvasIsDrawnByItsCameraOnItsPlaneAmongTheScene) {
+    Camera& camera = MakeCamera("Camera", {0, 0, -10});
+    camera.SetRect({0.5f, 0, 0.5f, 1});  // the right half of the screen
+    Camera& other = MakeCamera("Other", {0, 0, -10});
+    other.SetDepth(-1);
+    Canvas& canvas = MakeCameraCanvas("Canvas", camera, 5);
+    RectTransform& masked = MakeRect("Masked", &canvas.GetTransform(), {270, 960});
+    masked.GetGameObject().AddComponent<Mask>();
+    Image& back = MakeImage("Back", &masked);
+    MakeImage("Front", &back.GetTransform());
+    auto sprite = [&](const char* name, float z) {
+        auto* renderer = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+        renderer->GetTransform().SetPosition({0, 0, z});
+        auto image = std::make_shared<Sprite>();
+        image->texture = Texture2D::White();
+        renderer->SetSprite(image);
+        return renderer;
+    };
+    sprite("Far", 0);
+    SpriteRenderer* nearer = sprite("Near", -8);
+
+    world.RunFrame(0.02f);
+    EXPECT_EQ(Names(ViewOf(camera)), (std::vector<std::string>{"Far", "Back", "Front", "Near"}));
+    EXPECT_EQ(Names(ViewOf(other)), (std::vector<std::string>{"Far", "Near"}));
+    const ViewDrawList& last = render.Frame().Views[render.Frame().ViewCount - 1];
+    EXPECT_NE(last.View.camera, nullptr) << "no overlay view without overlay draws";
+
+    // The camera shows the canvas's pixels where they are on the screen, at its plane.
+    const DrawItem& item = ItemOf(ViewOf(camera), "Back");
+    EXPECT_FALSE(item.Overlay);
+    for (std::uint32_t i = 0; i < item.VertexCount; ++i) {
+        const Vector3 seen = camera.WorldToScreenPoint(render.Frame().Vertices[item.FirstVertex + i].Position);
+        EXPECT_NEAR(std::abs(seen.x - 810), 50, 1e-2f);
+        EXPECT_NEAR(std::abs(seen.y - 960), 50, 1e-2f);
+        EXPECT_NEAR(seen.z, 5, 1e-3f);
+    }
+    // Clipped to the mask's middle half of the camera's half of the screen.
+    ASSERT_TRUE(item.Clipped);
+    EXPECT_NEAR(item.Clip.x, 0.25f, 1e-5f);
+    EXPECT_NEAR(item.Clip.width, 0.5f, 1e-5f);
+
+    // A higher sorting order draws over the nearer scene; without its camera it is an overlay.
+    canvas.SetSortingOrder(1);
+    world.RunFrame(0.02f);
+    EXPECT_EQ(Names(ViewOf(camera)), (std::vector<std::string>{"Far", "Near", "Back", "Front"}));
+    nearer->SetSortingOrder(2);
+    world.RunFrame(0.02f);
+    EXPECT_EQ(Names(ViewOf(camera)).back(), "Near");
+    camera.SetEnabled(false);
+    EXPECT_EQ(Names(Overlay()), (std::vector<std::string>{"Back", "Front"}));
+    EXPECT_TRUE(ItemOf(Overlay(), "Back").Overlay);
 }
 
 }  // namespace

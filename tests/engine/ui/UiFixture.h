@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerSource.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::testing {
@@ -32,8 +34,41 @@ protected:
         canvas->SetSortingOrder(sortingOrder);
         return *canvas;
     }
+    /// A perspective camera at `position` looking along +z.
+    static Camera& MakeCamera(const std::string& name, Vector3 position) {
+        GameObject* object = GameObject::Create(name);
+        object->GetTransform().SetPosition(position);
+        return *object->AddComponent<Camera>();
+    }
+    /// A root canvas drawn through `camera` at `distance`.
+    static Canvas& MakeCameraCanvas(const std::string& name, Camera& camera, float distance, int sortingOrder = 0) {
+        Canvas& canvas = MakeCanvas(name, sortingOrder);
+        canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+        canvas.SetPlaneDistance(distance);
+        canvas.SetWorldCamera(&camera);
+        return canvas;
+    }
 
     World world;
+};
+
+/// The same world with the event system reading a scripted pointer, a frame a hundredth of a
+/// second long.
+class PointerUiFixture : public UiFixture {
+protected:
+    PointerUiFixture() { EventSystem::Current().SetPointerSource(&pointer); }
+
+    void Frame() { world.RunFrame(0.01f); }
+    /// Presses and releases at `at`, a frame each.
+    void Click(Vector2 at) {
+        pointer.MoveTo(at);
+        pointer.Press();
+        Frame();
+        pointer.Release();
+        Frame();
+    }
+
+    ScriptedPointer pointer;
 };
 
 }  // namespace engine::testing

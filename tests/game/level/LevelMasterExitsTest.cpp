@@ -12,6 +12,7 @@
 #include "game/level/WindowLevelCompleted.h"
 #include "game/level/display/GameSceneUi.h"
 #include "game/ui/windows/WindowRateUs.h"
+#include "game/ui/windows/WindowReward.h"
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/support/CaseName.h"
 
@@ -176,6 +177,14 @@ TEST_P(LevelMasterEventTest, AnEventLevelLeadsOnThroughItsStageAndHome) {
     level.CompleteLevel(nullptr, true, 0);
     event->Levels[GetParam().Level]->Complete(true);  // the profile's own completion covers usual stages only
     RunFor(4);
+    if (GetParam().Prize) {
+        // The prize's reward window holds the way home until it is closed.
+        EXPECT_EQ(ActiveScene(), "Level_1_2");
+        WindowReward* reward = Windows().Get<WindowReward>();
+        ASSERT_NE(reward, nullptr);
+        while (Windows().IsOpen<WindowReward>()) reward->OnClickClose();
+        RunFor(1);
+    }
     const std::string leads = GetParam().Leads;
     if (leads == "Home") {
         EXPECT_EQ(ActiveScene(), "Home");

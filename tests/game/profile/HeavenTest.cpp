@@ -28,7 +28,7 @@ protected:
         bus.Subscribe(EventHandler<HeavenLevelUpEvent>::Bind<&HeavenRecorder::OnLevel>(&recorder));
         bus.Subscribe(EventHandler<HeavenCreateBuildEvent>::Bind<&HeavenRecorder::OnCreate>(&recorder));
         bus.Subscribe(EventHandler<HeavenRemoveBuildEvent>::Bind<&HeavenRecorder::OnRemove>(&recorder));
-        ProfileWindows::SetHandler([this](ProfileWindow window, const auto&) { windows.push_back(window); });
+        ProfileWindows::SetHandler([this](ProfileWindow window, const auto&, const auto&) { windows.push_back(window); });
     }
     ~HeavenTest() override { ProfileWindows::SetHandler(nullptr); }
 

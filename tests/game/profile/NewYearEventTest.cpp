@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/profile/ProfileWindows.h"
 #include "game/profile/records/NewYearEvent.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 
@@ -11,7 +12,11 @@ namespace {
 // The shipped ladder has five prizes.
 class NewYearEventTest : public ::testing::Test {
 protected:
-    NewYearEventTest() { game.Launch(); }
+    NewYearEventTest() {
+        game.Launch();
+        // Requests are only logged: each prize's window is done at once.
+        ProfileWindows::SetHandler(nullptr);
+    }
     Core::Profile::NewYearEvent& Event() { return game.Player().NewYearEvent; }
 
     long long Now() const { return Manager<TimeManager>::Instance()->NowUnixSeconds(); }

@@ -29,7 +29,7 @@ protected:
     void Launch() {
         game.Launch();
         Manager<EventManager>::Instance()->Subscribe(EventHandler<ShopBuyShopPackEvent>::Bind<&PackRecorder::On>(&recorder));
-        ProfileWindows::SetHandler([this](ProfileWindow window, const std::vector<PurchaseContainer>& rewards) {
+        ProfileWindows::SetHandler([this](ProfileWindow window, const std::vector<PurchaseContainer>& rewards, const auto&) {
             if (window == ProfileWindow::Reward) shown.push_back(rewards);
         });
     }

@@ -45,8 +45,8 @@ TEST(DataPackTest, ShippedTablesLoadCompleteAndConsistent) {
     EXPECT_EQ(data->WantedData().Find(poster.Id()), &poster);
     EXPECT_LT(poster.GemMin(), poster.GemMax());
     EXPECT_NE(data->CommonData().GetCurrencyIcon(WalletCurrencyType::Gem), nullptr);
-    EXPECT_NE(data->CommonData().GetPurchasePreview(PurchaseType::Gold), nullptr);
-    EXPECT_EQ(data->CommonData().GetPurchasePreview(PurchaseType::Chest), nullptr);
+    for (int kind = 0; kind <= static_cast<int>(PurchaseType::ButterflyMythic); ++kind)
+        EXPECT_NE(data->CommonData().GetPurchasePreview(static_cast<PurchaseType>(kind)), nullptr) << "reward kind " << kind;
     EXPECT_FALSE(data->DefaultSettings().AssetPath().empty());
     EXPECT_FLOAT_EQ(data->DefaultSettings().fixedDeltaTime, 0.01f);
 }

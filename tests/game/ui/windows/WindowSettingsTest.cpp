@@ -113,8 +113,8 @@ TEST_F(WindowSettingsTest, ThePolicyPagesOpenOnThePolicySite) {
     engine::LogCapture log;
     window.OnClickUa();
     window.OnClickPp();
-    EXPECT_TRUE(log.Contains("open https://pelgrin.example/terms_of_use_app.html"));
-    EXPECT_TRUE(log.Contains("open https://pelgrin.example/privacy_policy_app.html"));
+    EXPECT_TRUE(log.Contains("open url https://pelgrin.example/terms_of_use_app.html"));
+    EXPECT_TRUE(log.Contains("open url https://pelgrin.example/privacy_policy_app.html"));
 }
 
 TEST_F(WindowSettingsTest, BuyingTheNoAdsPackAnywhereHidesItsButton) {

@@ -1,0 +1,48 @@
+#include "game/devtools/WindowShowcase.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/core/windows/WindowManager.h"
+#include "game/ui/windows/WindowAds.h"
+#include "game/ui/windows/WindowComingSoon.h"
+#include "game/ui/windows/WindowInform.h"
+#include "game/ui/windows/WindowRateUs.h"
+#include "game/ui/windows/WindowReward.h"
+#include "game/ui/windows/WindowShopReward.h"
+#include "game/ui/windows/WindowYesNo.h"
+
+namespace {
+const std::vector<PurchaseContainer> SampleRewards = {
+    {"", 150, 0, PurchaseType::Gold},
+    {"", 5, 0, PurchaseType::Gem},
+    {"", 40, 0, PurchaseType::ExpHeaven},
+    {"", 1, 0, PurchaseType::Chest},
+};
+}  // namespace
+
+void WindowShowcase::Start() {
+    WindowManager& windows = *Manager<WindowManager>::Instance();
+    if (_window == "WindowReward") {
+        windows.Show<WindowReward>()->Init(SampleRewards, nullptr);
+    } else if (_window == "WindowShopReward") {
+        windows.Show<WindowShopReward>()->Init(SampleRewards);
+    } else if (_window == "WindowYesNo") {
+        windows.Show<WindowYesNo>()->Initialize("are_you_sure", nullptr, nullptr);
+    } else if (_window == "WindowInform") {
+        windows.Show<WindowInform>()->Init("attention", "try_later", "ok");
+    } else if (_window == "WindowComingSoon") {
+        windows.Show<WindowComingSoon>();
+    } else if (_window == "WindowAds") {
+        windows.Show<WindowAds>();
+    } else if (_window == "WindowRateUs") {
+        WindowRateUs* rateUs = windows.Show<WindowRateUs>();
+        std::vector<WindowRateUsStart*> stars;
+        rateUs->GetGameObject().GetComponentsInChildren(stars);
+        if (_stars > 0 && _stars <= static_cast<int>(stars.size())) stars[static_cast<size_t>(_stars - 1)]->Click();
+        if (_thanks) rateUs->OnClickRateUs();
+    } else {
+        engine::Log::Warning("WindowShowcase: no sample for '" + _window + "'");
+    }
+}
