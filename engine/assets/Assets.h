@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -42,14 +43,21 @@ public:
 
     /// The data asset at `path` read into a new T, shared: every load of one path as one type
     /// gives the same instance. Fields with errors keep their defaults. Null (and an error)
-    /// when the asset is missing or not a JSON object.
+    /// when the asset is missing or not a JSON object. An abstract T is read as the registered
+    /// record type its "$type" names (RecordTypes).
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(LoadRecord(
             path, typeid(T), [](const Json& json, ReadContext& ctx) -> std::shared_ptr<void> {
-                auto record = std::make_shared<T>();
-                if (!ReadFields(json, *record, ctx)) return nullptr;
-                return record;
+                if constexpr (std::is_abstract_v<T>) {
+                    std::shared_ptr<T> record;
+                    if (!RecordPointerCodec<std::shared_ptr<T>>::Read(json, record, ctx)) return nullptr;
+                    return record;
+                } else {
+                    auto record = std::make_shared<T>();
+                    if (!ReadFields(json, *record, ctx)) return nullptr;
+                    return record;
+                }
             }));
     }
 

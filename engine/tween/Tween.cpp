@@ -161,7 +161,11 @@ void Tween::ShowAt(float position) {
 
 float Tween::SequenceTimeAt(int loop, float progress) const {
     const bool backwards = _loopType == LoopType::Yoyo && loop % 2 == 1;
-    return _duration * (backwards ? 1.0f - progress : progress);
+    float u = backwards ? 1.0f - progress : progress;
+    // A sequence runs its timeline evenly unless it was given an ease of its own.
+    if (_easeFunction) u = _easeFunction(u);
+    else if (_ease != Ease::Unset) u = Evaluate(_ease, u, _overshoot, _period);
+    return _duration * u;
 }
 
 void Tween::Capture() {

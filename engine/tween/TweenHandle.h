@@ -27,6 +27,7 @@ public:
     int CompletedLoops() const;
     Object* Target() const;
 
+    /// On a sequence it shapes the whole timeline, which is otherwise even.
     TweenHandle& SetEase(Ease ease, float overshoot = 1.70158f, float period = 0.0f);
     TweenHandle& SetEase(EaseFunction curve);
     /// -1 loops forever.

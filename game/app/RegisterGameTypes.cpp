@@ -91,7 +91,12 @@
 #include "game/ui/widgets/NotificationDot.h"
 #include "game/ui/widgets/NotificationNumber.h"
 #include "game/ui/widgets/Object3DCanvas.h"
+#include "game/ui/widgets/ClickTweenerPlayUi.h"
 #include "game/ui/widgets/PulsingEffectObject.h"
+#include "game/ui/widgets/TapTweenEffect.h"
+#include "game/ui/widgets/TweenerDataPositionChange.h"
+#include "game/ui/widgets/TweenerDataScaleChange.h"
+#include "game/ui/widgets/TweenerUi.h"
 #include "game/ui/windows/PurchaseRewardPreviewItem.h"
 #include "game/ui/windows/RewardPreviewItem.h"
 #include "game/ui/windows/WindowAds.h"
@@ -206,7 +211,9 @@ void RegisterGameTypes() {
         .Op("ShowSkipButton", &GameSceneUi::ShowSkipButton)
         .Op("HideSkipButton", &GameSceneUi::HideSkipButton);
     Types::Register<GameSceneUiEquipment>("GameSceneUiEquipment");
-    Types::Register<WindowLevelCompleted>("WindowLevelCompleted");
+    Types::Register<WindowLevelCompleted>("WindowLevelCompleted")
+        .Op("OnClickGet", &WindowLevelCompleted::OnClickGet)
+        .Op("OnClickAds", &WindowLevelCompleted::OnClickAds);
     Types::Register<GameSceneBackground>("GameSceneBackground")
         .Op("Setup", &GameSceneBackground::Setup)
         .Op("ValidateInEditor", &GameSceneBackground::ValidateInEditor);
@@ -234,7 +241,15 @@ void RegisterGameTypes() {
     Types::Register<WindowSnakeGameRatingAvailable>("WindowSnakeGameRatingAvailable");
 
     // windows and widgets
-    Types::Register<PulsingEffectObject>("PulsingEffectObject");
+    Types::Register<PulsingEffectObject>("PulsingEffectObject").Op("Click", &PulsingEffectObject::Click);
+    Types::Register<TapTweenEffect>("TapTweenEffect");
+    Types::Register<TweenerUi>("TweenerUi").Op("Activate", &TweenerUi::Activate);
+    Types::Register<ClickTweenerPlayUi>("ClickTweenerPlayUi")
+        .Op("Click", &ClickTweenerPlayUi::Click)
+        .Op("ForceClick", &ClickTweenerPlayUi::ForceClick)
+        .Op("SetDisable", &ClickTweenerPlayUi::SetDisable);
+    engine::RecordTypes::Register<TweenerDataScaleChange, TweenerData>("TweenerDataScaleChange");
+    engine::RecordTypes::Register<TweenerDataPositionChange, TweenerData>("TweenerDataPositionChange");
     Types::Register<FillBarSections>("FillBarSections");
     Types::Register<FillRectTransformUi>("FillRectTransformUi").Op("SetValue", &FillRectTransformUi::SetValue);
     Types::Register<CustomToggleUi>("CustomToggleUi");

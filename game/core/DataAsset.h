@@ -41,8 +41,10 @@ template <class T>
 concept DataAssetType = std::derived_from<T, DataAsset> && !std::is_polymorphic_v<T>;
 
 /// Loads the data asset at `path` (shared with every other reference to it) and names it; a
-/// type with an `OnLoaded()` check runs it once, when the asset is first named.
-template <DataAssetType T>
+/// type with an `OnLoaded()` check runs it once, when the asset is first named. An abstract
+/// type is read as the record type the asset's "$type" names.
+template <class T>
+    requires std::derived_from<T, DataAsset>
 std::shared_ptr<T> LoadDataAsset(std::string_view path) {
     std::shared_ptr<T> asset = engine::Assets::Load<T>(path);
     if (asset && asset->AssetPath().empty() && asset->Name().empty()) {

@@ -2,22 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/Tweens.h"
 #include "game/core/utils/DelayedCallHandler.h"
-
-engine::Sequence Pulsing::Apply(engine::Transform& element) const {
-    const engine::Vector3 scale = element.LocalScale();
-    const int steps = 2 * count;
-    engine::Sequence sequence = engine::Tweens::NewSequence();
-    sequence.Append(engine::Tweens::Scale(element, {scale.x + strength, scale.y + strength, 0},
-                                          steps > 0 ? duration / static_cast<float>(steps) : duration)
-                        .SetLoops(steps, engine::LoopType::Yoyo));
-    sequence.AppendInterval(delay);
-    sequence.SetTarget(&element);
-    if (loop) sequence.SetLoops(-1, loopType);
-    if (ignoreTimescale) sequence.SetUpdate(engine::UpdateType::RealTime);
-    return sequence;
-}
 
 engine::TweenHandle PulsingEffectObject::Play() {
     if (IsPlaying()) {
@@ -40,9 +25,14 @@ void PulsingEffectObject::Stop(bool fastStop) {
         return;
     }
     _isWaitingForKill = false;
-    // Back at the scale the pulse began with; a later Play starts a fresh pulse.
+    // Back at the scale the pulse began with. The rewound pulse is not kept: a later Play
+    // starts a fresh one, so a kept one would only hold its pooled tweens.
     _pulsing.Rewind();
     _pulsing.Kill();
+}
+
+void PulsingEffectObject::Click() {
+    if (stopPulseOnClick) Stop(true);
 }
 
 void PulsingEffectObject::OnEnable() {

@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include "engine/core/Log.h"
+#include "engine/serial/RecordTypes.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,22 @@ struct OtherView {
         v("Price", Price);
     }
 };
+
+struct Preset {
+    virtual ~Preset() = default;
+    virtual float Length() const = 0;
+};
+
+struct ShortPreset : Preset {
+    float Seconds = 0.1f;
+    float Length() const override { return Seconds; }
+    template <class V>
+    void Fields(V& v) {
+        v("Seconds", Seconds);
+    }
+};
+
+const bool presetRegistered = RecordTypes::Register<ShortPreset, Preset>("AssetsTest.ShortPreset");
 
 // A private root on disk: <temp>/inner is the root, <temp>/outside.json lies beyond it.
 class AssetsTest : public testing::Test {
@@ -155,6 +172,20 @@ TEST_F(AssetsTest, LoadSharesOneInstancePerPathAndType) {
 
     Assets::ClearCache();
     EXPECT_NE(Assets::Load<ShopData>("Worm/Data/Shop"), shop);
+}
+
+TEST_F(AssetsTest, AnAbstractTypeLoadsAsTheRecordTypeItsAssetNames) {
+    ASSERT_TRUE(presetRegistered);
+    Assets::Mount("Worm/Data/Preset", R"({"$type": "AssetsTest.ShortPreset", "Seconds": 0.4})");
+    Assets::Mount("Worm/Data/Untyped", R"({"Seconds": 0.4})");
+    LogCapture capture;
+
+    const std::shared_ptr<Preset> preset = Assets::Load<Preset>("Worm/Data/Preset");
+    ASSERT_NE(preset, nullptr);
+    EXPECT_FLOAT_EQ(preset->Length(), 0.4f);
+    EXPECT_EQ(Assets::Load<Preset>("Worm/Data/Preset"), preset);
+    EXPECT_EQ(Assets::Load<Preset>("Worm/Data/Untyped"), nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "needs a \"$type\""), 1);
 }
 
 TEST_F(AssetsTest, LoadFailuresAreErrorsAndFieldErrorsKeepDefaults) {

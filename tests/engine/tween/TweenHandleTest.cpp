@@ -90,6 +90,17 @@ TEST_F(TweenHandleTest, YoyoSequenceComesBackThroughItsMembersInReverse) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(TweenHandleTest, ASequenceEaseShapesItsWholeTimeline) {
+    Sequence sequence = Tweens::NewSequence();
+    sequence.Append(Tweens::MoveX(T(), 1.0f, 0.5f).SetEase(Ease::Linear))
+        .Append(Tweens::MoveX(T(), 2.0f, 0.5f).SetEase(Ease::Linear));
+    sequence.SetEase(Ease::InQuad);
+    Play(0.5f);
+    EXPECT_NEAR(T().Position().x, 0.5f, 1e-4f);  // a quarter of the timeline: halfway through the first move
+    Play(0.5f);
+    EXPECT_NEAR(T().Position().x, 2.0f, 1e-4f);
+}
+
 TEST_F(TweenHandleTest, PauseCompleteAndKillFromTheHandle) {
     bool killed = false;
     TweenHandle tween = Tweens::MoveX(T(), 10.0f, 1.0f).SetEase(Ease::Linear).OnKill([&] { killed = true; });

@@ -240,6 +240,9 @@ TEST_F(LevelMasterBonusTest, FromTheRateUsStageTheRatingComesFirstOncePerInstall
 
 TEST_F(LevelMasterExitsTest, WithoutItsWindowTheBonusLevelGoesStraightToTheJudgement) {
     Remote().SetValue(GameSettingsData::GameRemoteSettings::ValuesTypes::RateUsStage, 3);
+    // A template that cannot make the window.
+    engine::Assets::Mount("Worm/Prefabs/Windows/WindowLevelCompletedPrefab",
+                          R"({"objects": [{"id": 1, "name": "Empty", "layer": 5, "components": []}]})");
     LevelMaster& level = Started(4, "Level_1_Bonus");
     engine::LogCapture log;
     level.CompleteLevel(nullptr, true, 0);
