@@ -23,6 +23,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(int logicalWidth, int logicalHeight
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // the UI's masks
 
     // Shrink the window to fit a small screen, keeping the portrait shape; an off-screen
     // display has no size to fit.

@@ -8,6 +8,7 @@
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
+#include "engine/render/CompareFunction.h"
 
 namespace engine {
 
@@ -77,6 +78,11 @@ struct DrawItem {
     /// Drawn only inside `Clip`, in the view's normalised coordinates (UI masks).
     bool Clipped = false;
     Rect Clip{0, 0, 1, 1};
+    /// A UI mask's shape: marks its pixels in the stencil (with colour only when `WritesColor`).
+    bool WritesStencil = false;
+    bool WritesColor = true;
+    /// Drawn only where the stencil, compared with a mask's mark, passes this test.
+    CompareFunction StencilComp = CompareFunction::Always;
 };
 
 /// A view's draws, as indices into the frame's items: opaque first (queue, sorting order, then

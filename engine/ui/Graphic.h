@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector2.h"
@@ -8,6 +10,7 @@
 namespace engine {
 
 class Canvas;
+class Material;
 class RectTransform;
 
 /// Something a canvas draws: a coloured rectangle that the event system can hit.
@@ -27,6 +30,12 @@ public:
     /// Whether the screen point hits this graphic's own shape (masks and groups aside).
     virtual bool HitsPoint(Vector2 screenPoint) const;
 
+    /// Null: the canvas's usual material.
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    /// What the drawer draws with (its stencil test among it); null for the usual material.
+    virtual const Material* MaterialForRendering() const { return _material.get(); }
+
     void Awake() override;
 
     template <class V>
@@ -38,6 +47,7 @@ public:
 private:
     Color _color = Color::White();
     bool _raycastTarget = true;
+    std::shared_ptr<Material> _material;
 };
 
 }  // namespace engine

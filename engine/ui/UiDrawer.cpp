@@ -62,11 +62,16 @@ void UiDrawer::Walk(DrawCollector& collector, Transform& node, const Pass& pass,
         order = nested->SortingOrder();
     const Mask* mask = object.GetComponent<Mask>();
     const bool masking = mask && mask->IsActiveAndEnabled();
+    const bool hiddenShape = masking && !mask->ShowMaskGraphic();
+    const bool hiddenMarks = hiddenShape && ReadsStencil(node);
     for (const auto& component : object.Components()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-        if (masking && !mask->ShowMaskGraphic()) continue;
+        if (hiddenShape && !hiddenMarks) continue;
+        _maskShape = masking;
+        _maskHidden = hiddenShape;
         DrawGraphic(collector, *graphic, pass, order, clip);
+        _maskShape = _maskHidden = false;
     }
     // Clip rectangles are screen pixels: a canvas in the scene is not clipped.
     if (masking && (pass.Overlay || pass.camera)) {
@@ -84,6 +89,18 @@ void UiDrawer::Walk(DrawCollector& collector, Transform& node, const Pass& pass,
     for (Transform* child : node.Children()) Walk(collector, *child, pass, order, clip);
 }
 
+bool UiDrawer::ReadsStencil(const Transform& node) {
+    for (const Transform* child : node.Children()) {
+        for (const auto& component : child->GetGameObject().Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            const Material* material = graphic ? graphic->MaterialForRendering() : nullptr;
+            if (material && material->GetFloat("_StencilComp", 8) != 8) return true;
+        }
+        if (ReadsStencil(*child)) return true;
+    }
+    return false;
+}
+
 DrawItem& UiDrawer::Begin(DrawCollector& collector, const Graphic& graphic, const Pass& pass, int order,
                           const Clip& clip) {
     DrawItem& item = collector.Add(graphic, &UiMaterial(), order);
@@ -91,8 +108,14 @@ DrawItem& UiDrawer::Begin(DrawCollector& collector, const Graphic& graphic, cons
     item.camera = pass.camera;
     item.Tint = Color::White();
     item.texture = nullptr;
+    item.WritesStencil = _maskShape;
+    item.WritesColor = !_maskHidden;
+    if (const Material* material = graphic.MaterialForRendering())
+        item.StencilComp = static_cast<CompareFunction>(static_cast<int>(material->GetFloat("_StencilComp", 8)));
+    // A stencil-tested graphic answers to the masks' shapes, not to their rectangles.
+    const bool tested = item.StencilComp != CompareFunction::Always && item.StencilComp != CompareFunction::Disabled;
     const Rect& view = pass.View;
-    if (clip.Active && view.width > 0 && view.height > 0) {
+    if (clip.Active && !tested && view.width > 0 && view.height > 0) {
         item.Clipped = true;
         item.Clip = {(clip.Area.x - view.x) / view.width, (clip.Area.y - view.y) / view.height,
                      std::max(clip.Area.width, 0.0f) / view.width, std::max(clip.Area.height, 0.0f) / view.height};

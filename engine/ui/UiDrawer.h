@@ -54,7 +54,13 @@ private:
                    const Vector3 (&corners)[4], Color tint);
     void DrawText(DrawCollector& collector, const Text& text, const Pass& pass, int order, const Clip& clip, Color tint);
 
+    /// Whether a graphic below `node` draws by a stencil test (a hidden mask must then mark it).
+    static bool ReadsStencil(const Transform& node);
+
     std::vector<Canvas*> _roots;
+    // The graphic being drawn is a mask's shape, and whether that shape is hidden.
+    bool _maskShape = false;
+    bool _maskHidden = false;
     std::vector<Text::Line> _lines;
 };
 

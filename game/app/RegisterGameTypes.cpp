@@ -111,6 +111,32 @@
 #include "game/services/ads/MediationAds.h"
 #include "game/services/publisher/OpenEventScript.h"
 #include "game/services/publisher/StoreReviewManager.h"
+#include "game/ui/widgets/AnimationPlayers.h"
+#include "game/ui/widgets/AnimationText.h"
+#include "game/ui/widgets/ClickAudioPlayUi.h"
+#include "game/ui/widgets/ClickComingSoon.h"
+#include "game/ui/widgets/ClickHandlerUi.h"
+#include "game/meta/heaven/WindowHeaven.h"
+#include "game/meta/hell/WindowHell.h"
+#include "game/meta/judgement/WindowJudgment.h"
+#include "game/ui/tutorial/WindowTutorialStepAssistants.h"
+#include "game/ui/widgets/CurrencyBar.h"
+#include "game/ui/widgets/CurrencyPanel.h"
+#include "game/ui/widgets/CurrencyPanelFlyText.h"
+#include "game/ui/widgets/CustomInvertMaskUi.h"
+#include "game/ui/widgets/CustomToggleUi.h"
+#include "game/ui/widgets/CustomVerticalLayoutGroupReverseUi.h"
+#include "game/ui/widgets/FillBarSections.h"
+#include "game/ui/widgets/FillRectTransformUi.h"
+#include "game/ui/widgets/SetTargetRectPositionUi.h"
+#include "game/ui/widgets/SetTargetRectSizeUi.h"
+#include "game/ui/widgets/LocalizeVoiceSyncToAnimationText.h"
+#include "game/ui/widgets/NotificationBoolean.h"
+#include "game/ui/widgets/NotificationBooleanList.h"
+#include "game/ui/widgets/NotificationController.h"
+#include "game/ui/widgets/NotificationDot.h"
+#include "game/ui/widgets/NotificationNumber.h"
+#include "game/ui/widgets/Object3DCanvas.h"
 #include "game/ui/widgets/ClickTweenerPlayUi.h"
 #include "game/ui/widgets/PulsingEffectObject.h"
 #include "game/ui/widgets/TapTweenEffect.h"
@@ -148,6 +174,20 @@ void WireBase() {
     Provided<IAudioSettings>::Wire(&ManagerAs<IAudioSettings, ProviderManager>);
     Provided<ILanguageAssets>::Wire(&ManagerAs<ILanguageAssets, ProviderManager>);
     Provided<IAnalyticsEvents>::Wire([](bool) -> IAnalyticsEvents* { return &AnalyticsEvents::Instance(); });
+}
+
+// The badges of the "notifications" document by their saved "$type" names, which must never
+// change, or older documents stop reading.
+void RegisterNotificationRecords() {
+    using engine::RecordTypes;
+    RecordTypes::Register<NotificationBoolean, Notification>("Notifications.NotificationBoolean, Pelgrin");
+    RecordTypes::Register<NotificationBooleanDaily, Notification>("Notifications.NotificationBooleanDaily, Pelgrin");
+    RecordTypes::Register<NotificationBooleanHell, Notification>("Notifications.NotificationBooleanHell, Pelgrin");
+    RecordTypes::Register<NotificationBooleanShop, Notification>("Notifications.NotificationBooleanShop, Pelgrin");
+    RecordTypes::Register<NotificationNumber, Notification>("Notifications.NotificationNumber, Pelgrin");
+    RecordTypes::Register<NotificationBooleanList, Notification>("NotificationBooleanList, Pelgrin");
+    RecordTypes::Register<NotificationBooleanListHeaven, Notification>("NotificationBooleanListHeaven, Pelgrin");
+    RecordTypes::Register<NotificationBooleanListHell, Notification>("NotificationBooleanListHell, Pelgrin");
 }
 
 }  // namespace
@@ -195,6 +235,7 @@ void RegisterGameTypes() {
     Types::Register<ProviderManager>("ProviderManager");
     Types::Register<ProfilerController>("ProfilerController");
     Types::Register<ShopController>("ShopController");
+    Types::Register<NotificationController>("NotificationController");
 
     // level: the master, its controllers, the in-level display, the scene's set-up
     Types::Register<LevelMaster>("LevelMaster")
@@ -322,6 +363,9 @@ void RegisterGameTypes() {
 
     // meta, minigames
     Types::Register<WindowRoadMap>("WindowRoadMap");
+    Types::Register<WindowHell>("WindowHell");
+    Types::Register<WindowHeaven>("WindowHeaven");
+    Types::Register<WindowJudgment>("WindowJudgment");
     Types::Register<SnakeLevelMaster>("SnakeLevelMaster");
     Types::Register<WindowDailyMiteHuntAvailable>("WindowDailyMiteHuntAvailable");
     Types::Register<WindowSnakeGameAvailable>("WindowSnakeGameAvailable");
@@ -337,6 +381,48 @@ void RegisterGameTypes() {
         .Op("SetDisable", &ClickTweenerPlayUi::SetDisable);
     engine::RecordTypes::Register<TweenerDataScaleChange, TweenerData>("TweenerDataScaleChange");
     engine::RecordTypes::Register<TweenerDataPositionChange, TweenerData>("TweenerDataPositionChange");
+    Types::Register<FillBarSections>("FillBarSections");
+    Types::Register<FillRectTransformUi>("FillRectTransformUi").Op("SetValue", &FillRectTransformUi::SetValue);
+    Types::Register<CustomToggleUi>("CustomToggleUi");
+    Types::Register<CustomInvertMaskUi>("CustomInvertMaskUi");
+    Types::Register<CustomVerticalLayoutGroupReverseUi>("CustomVerticalLayoutGroupReverseUi")
+        .Op("ForceSetLayout", &CustomVerticalLayoutGroupReverseUi::ForceSetLayout);
+    Types::Register<SetTargetRectPositionUi>("SetTargetRectPositionUi");
+    Types::Register<SetTargetRectSizeUi>("SetTargetRectSizeUi");
+    Types::Register<AnimationText>("AnimationText").Op("AnimateText", static_cast<void (AnimationText::*)()>(&AnimationText::AnimateText));
+    Types::Register<LocalizeVoiceSyncToAnimationText>("LocalizeVoiceSyncToAnimationText")
+        .Op("SyncTextToVoice", &LocalizeVoiceSyncToAnimationText::SyncTextToVoice);
+    Types::Register<ClickAudioPlayUi>("ClickAudioPlayUi");
+    Types::Register<ClickComingSoon>("ClickComingSoon");
+    Types::Register<ClickHandlerUi>("ClickHandlerUi");
+    Types::Register<AnimationPlay>("AnimationPlay");
+    Types::Register<AnimationPlaySequence>("AnimationPlaySequence");
+    Types::Register<AnimationRandomPlay>("AnimationRandomPlay");
+    Types::Register<AnimationRandomPlayWithSound>("AnimationRandomPlayWithSound");
+    Types::Register<AnimationRandomSpeed>("AnimationRandomSpeed");
+    Types::Register<ParticleSystemRepeater>("ParticleSystemRepeater").Op("Repeat", &ParticleSystemRepeater::Repeat);
+    Types::Register<Object3DCanvas>("Object3DCanvas")
+        .Op("Init", &Object3DCanvas::Init)
+        .Op("RefreshCanvas", &Object3DCanvas::RefreshCanvas);
+    Types::Register<Object3DCanvasItem>("Object3DCanvasItem");
+    Types::Register<Object3DCanvasItemFit>("Object3DCanvasItemFit");
+    Types::Register<CurrencyPanel>("CurrencyPanel");
+    Types::Register<CurrencyBar>("CurrencyBar");
+    Types::Register<CurrencyPanelFlyText>("CurrencyPanelFlyText");
+    Types::Register<WindowTutorialStepHellAssistant>("WindowTutorialStepHellAssistant")
+        .Op("CompleteWelcome", &WindowTutorialStepHellAssistant::CompleteWelcome);
+    Types::Register<WindowTutorialStepHeavenAssistant>("WindowTutorialStepHeavenAssistant")
+        .Op("CompleteWelcome", &WindowTutorialStepHeavenAssistant::CompleteWelcome);
+    Types::Register<WindowTutorialStepJudgementAssistant>("WindowTutorialStepJudgementAssistant")
+        .Op("WelcomeComplete", &WindowTutorialStepJudgementAssistant::WelcomeComplete);
+    Types::Register<WindowTutorialStepWantedAssistant>("WindowTutorialStepWantedAssistant");
+    Types::Register<NotificationDot>("NotificationDot");
+    Types::Register<NotificationDotExtended>("NotificationDotExtended");
+    Types::Register<NotificationDotExtendedNumber>("NotificationDotExtendedNumber");
+    Types::Register<NotificationDotHell>("NotificationDotHell");
+    Types::Register<NotificationDotExtendedBooleanList>("NotificationDotExtendedBooleanList");
+    Types::Register<NotificationDotExtendedBooleanListItem>("NotificationDotExtendedBooleanListItem")
+        .Op("SetId", &NotificationDotExtendedBooleanListItem::SetId);
     Types::Register<WindowAds>("WindowAds");
     Types::Register<WindowRateUs>("WindowRateUs")
         .Op("Close", &WindowRateUs::Close)
@@ -360,7 +446,15 @@ void RegisterGameTypes() {
     Types::Register<WindowBannerResizer>("WindowBannerResizer");
     Types::Register<WindowSettings>("WindowSettings")
         .Op("OnClickHome", &WindowSettings::OnClickHome)
-        .Op("OnClickRestart", &WindowSettings::OnClickRestart);
+        .Op("OnClickRestart", &WindowSettings::OnClickRestart)
+        .Op("OnClickLanguage", &WindowSettings::OnClickLanguage)
+        .Op("OnClickMusic", &WindowSettings::OnClickMusic)
+        .Op("OnClickSound", &WindowSettings::OnClickSound)
+        .Op("OnClickVibro", &WindowSettings::OnClickVibro)
+        .Op("OnClickUa", &WindowSettings::OnClickUa)
+        .Op("OnClickPp", &WindowSettings::OnClickPp)
+        .Op("OnClickNoAds", &WindowSettings::OnClickNoAds)
+        .Op("Close", &WindowSettings::Close);
     Types::Register<WindowShopOfferGold>("WindowShopOfferGold");
     Types::Register<WindowShopOfferExp>("WindowShopOfferExp");
     Types::Register<WindowShopOfferFruitSkins>("WindowShopOfferFruitSkins");
@@ -383,5 +477,6 @@ void RegisterGameTypes() {
     Types::Register<DeveloperManager>("DeveloperManager");
     Types::Register<WindowShowcase>("WindowShowcase");
 
+    RegisterNotificationRecords();
     WireBase();
 }

@@ -14,6 +14,7 @@
 #include "game/profile/ProfilerController.h"
 #include "game/profile/data/ProviderManager.h"
 #include "game/profile/records/Heaven.h"
+#include "game/ui/widgets/NotificationController.h"
 
 namespace Core::Profile {
 
@@ -166,6 +167,8 @@ Heaven::WormReward Heaven::AddWorm() {
     const bool isNew = !HasButterfly(picked.get());
     AddButterfly(picked, 1);
     AddExp(1);
+    if (isNew)
+        if (NotificationController* notifications = NotificationController::Find()) notifications->Reset(NotificationType::Heaven);
     return {GetButterfly(picked->Id()), isNew};
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/events/WindowEvents.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/records/Tutorial.h"
+#include "game/ui/tutorial/TutorialSteps.h"
 
 namespace Core::Profile {
 

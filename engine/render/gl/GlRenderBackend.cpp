@@ -205,7 +205,8 @@ void GlRenderBackend::Render(const DrawFrame& frame) {
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, _drawableWidth, _drawableHeight);
     glClearColor(0, 0, 0, 1);  // the letterbox bars
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glUseProgram(_program);
     glUniform1i(_texture, 0);
     glActiveTexture(GL_TEXTURE0);
@@ -243,10 +244,10 @@ Rect GlRenderBackend::BindTarget(RenderTexture& target) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glBindRenderbuffer(GL_RENDERBUFFER, gpu.Depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.Width(), target.Height());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.Width(), target.Height());
         glBindFramebuffer(GL_FRAMEBUFFER, gpu.Framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.Color, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.Depth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gpu.Depth);
         gpu.Version = target.Version();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, gpu.Framebuffer);
@@ -277,14 +278,40 @@ void GlRenderBackend::DrawView(const DrawFrame& frame, const ViewDrawList& list)
         clear |= GL_COLOR_BUFFER_BIT;
     }
     if (view.ClearDepthBuffer) clear |= GL_DEPTH_BUFFER_BIT;
+    // Each view starts without mask marks.
+    clear |= GL_STENCIL_BUFFER_BIT;
     glDepthMask(GL_TRUE);
-    if (clear) glClear(clear);
+    glStencilMask(0xFF);
+    glClear(clear);
 
     const Matrix4x4 viewProjection = view.Projection * view.View;
     glDisable(GL_BLEND);
     for (const auto& entry : list.Opaque) DrawItemNow(frame.Items[entry.Item], viewProjection, area);
     glEnable(GL_BLEND);
     for (const auto& entry : list.Transparent) DrawItemNow(frame.Items[entry.Item], viewProjection, area);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlRenderBackend::SetStencil(const DrawItem& item) {
+    glColorMask(item.WritesColor, item.WritesColor, item.WritesColor, item.WritesColor);
+    if (item.WritesStencil) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glStencilMask(0xFF);
+        return;
+    }
+    const int comp = static_cast<int>(item.StencilComp);
+    if (comp <= static_cast<int>(CompareFunction::Disabled) || item.StencilComp == CompareFunction::Always) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    // Never .. Always follow GL's own order from GL_NEVER.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(static_cast<GLenum>(GL_NEVER + comp - 1), 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(0);
 }
 
 void GlRenderBackend::DrawItemNow(const DrawItem& item, const Matrix4x4& viewProjection, const Rect& area) {
@@ -297,6 +324,7 @@ void GlRenderBackend::DrawItemNow(const DrawItem& item, const Matrix4x4& viewPro
         glScissor(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
                   static_cast<GLsizei>(area.height));
     }
+    SetStencil(item);
     const Matrix4x4 mvp = viewProjection * item.Model;
     glUniformMatrix4fv(_mvp, 1, GL_FALSE, mvp.m);
     glUniformMatrix4fv(_model, 1, GL_FALSE, item.Model.m);

@@ -52,6 +52,8 @@ private:
     std::uint32_t Upload(const Texture2D* texture);
     void DrawView(const DrawFrame& frame, const ViewDrawList& list);
     void DrawItemNow(const DrawItem& item, const Matrix4x4& viewProjection, const Rect& area);
+    /// Masks mark the stencil; stencil-tested items draw where the marks pass their test.
+    void SetStencil(const DrawItem& item);
 
     std::uint32_t _program = 0;
     int _mvp = -1, _model = -1, _tint = -1, _uvRect = -1, _lit = -1, _texture = -1;

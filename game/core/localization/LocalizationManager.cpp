@@ -38,6 +38,11 @@ void LocalizationManager::OnAwaken() {
     ChangeLanguage(IsSupported(stored) ? stored : SystemLanguage::English, true);
 }
 
+const std::vector<std::shared_ptr<LocalizationLanguage>>& LocalizationManager::Languages() const {
+    static const std::vector<std::shared_ptr<LocalizationLanguage>> none;
+    return _languages ? *_languages : none;
+}
+
 SystemLanguage LocalizationManager::SetSystemLanguage() const {
     SystemLanguage device = SystemLanguageFromName(engine::DeviceFacts::Language());
     if (device == SystemLanguage::Ukrainian) device = SystemLanguage::Russian;

@@ -42,6 +42,8 @@ public:
     const LocalizationLanguage* GetCurrent() const;
     SystemLanguage Language() const { return _language; }
     const std::map<SystemLanguage, std::shared_ptr<LocalizationLanguage>>& Dictionary() const { return _dictionary; }
+    /// The language assets in the order of the localisation table; empty without a table.
+    const std::vector<std::shared_ptr<LocalizationLanguage>>& Languages() const;
 
 protected:
     void OnAwaken() override;

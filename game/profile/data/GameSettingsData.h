@@ -119,6 +119,9 @@ public:
     /// An absent list reads as an empty one.
     GameRemoteSettings& RemoveSettings();
     bool IsDebug() const { return _isDebug; }
+    /// The publisher's policy web site, without a trailing slash; the pages are paths under it.
+    const std::string& PolicySite() const { return _policySite; }
+    const std::string& SupportEmail() const { return _supportEmail; }
 
     void SetEventsFile(std::string path) { _eventsFile = std::move(path); }
     void SetRemoveSettings(GameRemoteSettings settings) { _removeSettings = std::move(settings); }
@@ -135,6 +138,8 @@ public:
         v("_buildStoreType", _buildStoreType);
         v("_removeSettings", _removeSettings);
         v("_isDebug", _isDebug);
+        v("_policySite", _policySite);
+        v("_supportEmail", _supportEmail);
     }
 
 private:
@@ -148,6 +153,8 @@ private:
     ::BuildType _buildType = ::BuildType::Global;
     ::BuildStoreType _buildStoreType = ::BuildStoreType::Local;
     std::optional<GameRemoteSettings> _removeSettings;
+    std::string _policySite;
+    std::string _supportEmail;
     bool _isDebug = false;
     /// Built by Init; not authored.
     std::unordered_map<std::string, std::string> _events;

@@ -3,10 +3,18 @@
 #include "engine/core/Log.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/WindowEvents.h"
+#include "game/ui/tutorial/WindowTutorialStepAssistant.h"
 
-TutorialStep::~TutorialStep() { UnWatch(); }
+TutorialStep::~TutorialStep() { UnsubscribeWindows(); }
 
-void TutorialStep::Watch() {
+bool TutorialStep::IsAssistantShowing() const {
+    const WindowTutorialStepAssistant* assistant = _assistant.Get();
+    return assistant && assistant->IsActive && assistant->ShowWithOther;
+}
+
+void TutorialStep::SetAssistant(WindowTutorialStepAssistant* assistant) { _assistant = assistant; }
+
+void TutorialStep::SubscribeWindows() {
     EventManager* events = Manager<EventManager>::Instance();
     if (_watching || !events) return;
     events->Subscribe(EventHandler<WindowOpenEvent>::Bind<&TutorialStep::OnWindowOpen>(this));
@@ -14,7 +22,7 @@ void TutorialStep::Watch() {
     _watching = true;
 }
 
-void TutorialStep::UnWatch() {
+void TutorialStep::UnsubscribeWindows() {
     if (!_watching) return;
     _watching = false;
     if (!Manager<EventManager>::IsExist()) return;
@@ -23,17 +31,33 @@ void TutorialStep::UnWatch() {
     events->Unsubscribe(EventHandler<WindowCloseEvent>::Bind<&TutorialStep::OnWindowClose>(this));
 }
 
+void TutorialStep::OnWindowOpen(const WindowOpenEvent& e) {
+    if (const WindowBase* window = e.Window.Get(); window && IsSceneWindow(*window)) CheckReady();
+}
+
+void TutorialStep::SetReady() {
+    if (_isComplete || _isReady || !CheckStart()) return;
+    _isReady = true;
+    EventManager* events = Manager<EventManager>::Instance();
+    if (events) events->Publish(TutorialStepReadyEvent{shared_from_this()});
+    // The start check may have completed the step (its building missing or owned).
+    if (_isComplete) return;
+    OnReady();
+    if (events) events->Publish(TutorialStepOnReadyEvent{shared_from_this()});
+}
+
+void TutorialStep::SetComplete() {
+    _isReady = false;
+    _isComplete = true;
+    // A completion handler may let go of this step (the profile rebuilding its steps).
+    const std::shared_ptr<TutorialStep> self = shared_from_this();
+    if (Manager<EventManager>::IsExist()) Manager<EventManager>::Instance()->Publish(TutorialStepCompleteEvent{self});
+    OnComplete();
+    engine::Log::Info("Complete tutorial step " + ToString(_id));
+}
+
 void TutorialStep::SetClear() {
     _isReady = false;
     _isComplete = false;
-    UnWatch();
-}
-
-void TutorialStep::SetForceComplete() {
-    _isReady = false;
-    _isComplete = true;
-    if (Manager<EventManager>::IsExist()) Manager<EventManager>::Instance()->Publish(TutorialStepCompleteEvent{shared_from_this()});
-    UnWatch();
-    OnComplete();
-    engine::Log::Info("Complete tutorial step " + Name());
+    Unsubscribe();
 }

@@ -3,78 +3,73 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "game/ui/tutorial/TutorialStepsType.h"
 
 struct WindowOpenEvent;
 struct WindowCloseEvent;
+class WindowBase;
+class WindowTutorialStepAssistant;
 
-/// One step of the tutorial: it watches the windows, becomes ready when its window opens and
-/// its start check passes, and is completed by the player or by force. Made through Create, so
-/// that a step built incomplete can watch the window events.
+/// One step of the meta-game tutorial: it watches the windows, becomes ready when its scene
+/// window is open and its start check passes, opens its assistant, and is completed by the
+/// assistant or by force. Made through Create, so that a step built incomplete can watch the bus.
 class TutorialStep : public std::enable_shared_from_this<TutorialStep> {
 public:
     template <class Step>
     static std::shared_ptr<Step> Create(bool isComplete) {
         auto step = std::make_shared<Step>(isComplete);
-        if (!isComplete) step->Watch();
+        if (!isComplete) step->Subscribe();
         return step;
     }
 
     virtual ~TutorialStep();
+    TutorialStep(const TutorialStep&) = delete;
+    TutorialStep& operator=(const TutorialStep&) = delete;
 
     TutorialStepsType Id() const { return _id; }
     bool IsReady() const { return _isReady; }
     bool IsComplete() const { return _isComplete; }
-    virtual std::string Name() const = 0;
-    /// The step's assistant window is showing and lets others show beside it.
-    virtual bool IsAssistantShowing() const { return false; }
+    /// The assistant window OnReady opened, or null.
+    WindowTutorialStepAssistant* Assistant() const { return _assistant.Get(); }
+    /// The assistant shows its bubbles and lets others show beside it.
+    bool IsAssistantShowing() const;
 
-    /// Becomes ready when its window is open; the base does nothing.
+    /// May the step become ready now; may complete the step itself. The base says yes.
+    virtual bool CheckStart() { return true; }
+    /// Becomes ready when the step's condition holds; the base does nothing.
     virtual void CheckReady() {}
+    virtual void OnClear() {}
+    virtual void OnReady() = 0;
+    /// The bus handlers of an incomplete step; the base has none.
+    virtual void Subscribe() {}
+    virtual void Unsubscribe() {}
+    virtual void OnComplete() = 0;
+
+    void SetReady();
+    /// Announces the completion (the profile records it), unsubscribes and closes the assistant.
+    void SetComplete();
+    void SetForceComplete() { SetComplete(); }
     /// Not ready, not complete, no subscriptions.
     void SetClear();
-    /// Completes the step as the player would, announcing it; also when already complete.
-    void SetForceComplete();
 
 protected:
     TutorialStep(TutorialStepsType id, bool isComplete) : _id(id), _isComplete(isComplete) {}
-    virtual void OnComplete() {}
+
+    /// The window open and close handlers all four steps keep while incomplete.
+    void SubscribeWindows();
+    void UnsubscribeWindows();
+    /// Whether the window is of the step's scene window type (a derived type counts).
+    virtual bool IsSceneWindow(const WindowBase& window) const = 0;
+    void SetAssistant(WindowTutorialStepAssistant* assistant);
 
 private:
-    void Watch();
-    void UnWatch();
-    void OnWindowOpen(const WindowOpenEvent&) { CheckReady(); }
+    void OnWindowOpen(const WindowOpenEvent& e);
     void OnWindowClose(const WindowCloseEvent&) { CheckReady(); }
 
     TutorialStepsType _id;
     bool _isReady = false;
     bool _isComplete = false;
     bool _watching = false;
-};
-
-// The four kinds. Each is recorded and completed; none makes itself ready, as they keep the
-// base's empty CheckReady.
-
-class TutorialStepHell : public TutorialStep {
-public:
-    explicit TutorialStepHell(bool isComplete) : TutorialStep(TutorialStepsType::Hell, isComplete) {}
-    std::string Name() const override { return "TutorialStepHell"; }
-};
-
-class TutorialStepJudgement : public TutorialStep {
-public:
-    explicit TutorialStepJudgement(bool isComplete) : TutorialStep(TutorialStepsType::Judgement, isComplete) {}
-    std::string Name() const override { return "TutorialStepJudgement"; }
-};
-
-class TutorialStepHeaven : public TutorialStep {
-public:
-    explicit TutorialStepHeaven(bool isComplete) : TutorialStep(TutorialStepsType::Heaven, isComplete) {}
-    std::string Name() const override { return "TutorialStepHeaven"; }
-};
-
-class TutorialStepWanted : public TutorialStep {
-public:
-    explicit TutorialStepWanted(bool isComplete) : TutorialStep(TutorialStepsType::Wanted, isComplete) {}
-    std::string Name() const override { return "TutorialStepWanted"; }
+    engine::Ref<WindowTutorialStepAssistant> _assistant;
 };

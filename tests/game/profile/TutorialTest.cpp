@@ -61,7 +61,7 @@ TEST_F(TutorialTest, RecordsEachCompletedStepOnceAndSaves) {
     Tutorial().CompleteStep(TutorialStepsType::Judgement);  // already recorded: nothing
     Tutorial().CompleteStep(TutorialStepsType::Hell);
     EXPECT_EQ(log.Count("Save profile"), 2);
-    EXPECT_EQ(log.Count("Complete tutorial step TutorialStepJudgement"), 1);
+    EXPECT_EQ(log.Count("Complete tutorial step Judgement"), 1);
     EXPECT_FALSE(Tutorial().IsStepComplete(TutorialStepsType::Wanted));
     EXPECT_FALSE(Tutorial().IsComplete());
 

@@ -14,7 +14,7 @@
 #include "game/profile/Hell.h"
 #include "game/profile/Stage.h"
 #include "game/services/AnalyticsServiceAdapterUnique.h"
-#include "game/ui/tutorial/TutorialStep.h"
+#include "game/ui/tutorial/TutorialSteps.h"
 #include "tests/game/services/ads/AdsFixture.h"
 
 namespace {
@@ -145,7 +145,11 @@ TEST_F(ProgressionTest, RecordsEachMilestoneOnceInItsDocument) {
 class UnnamedStep : public TutorialStep {
 public:
     UnnamedStep() : TutorialStep(static_cast<TutorialStepsType>(7), false) {}
-    std::string Name() const override { return "UnnamedStep"; }
+    void OnReady() override {}
+    void OnComplete() override {}
+
+protected:
+    bool IsSceneWindow(const WindowBase&) const override { return false; }
 };
 
 TEST_F(ProgressionTest, TutorialAndBuildingMilestonesNameTheirStaticRecords) {

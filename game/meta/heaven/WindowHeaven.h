@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/core/windows/WindowBase.h"
+
+/// The heaven scene's window.
+class WindowHeaven : public WindowBase {};

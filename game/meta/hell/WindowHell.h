@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/core/windows/WindowBase.h"
+
+/// The hell scene's window.
+class WindowHell : public WindowBase {};

@@ -1,0 +1,55 @@
+#include "game/ui/widgets/NotificationController.h"
+
+#include "game/app/Controllers.h"
+#include "game/app/GameMasterManager.h"
+#include "game/core/storage/JsonDiskStorageService.h"
+#include "game/ui/widgets/NotificationBoolean.h"
+#include "game/ui/widgets/NotificationBooleanList.h"
+
+NotificationController::NotificationController() = default;
+NotificationController::~NotificationController() = default;
+
+NotificationController* NotificationController::Find() {
+    if (!Manager<GameMasterManager>::IsExist()) return nullptr;
+    const Controllers* controllers = Manager<GameMasterManager>::Instance()->Controllers();
+    return controllers ? dynamic_cast<NotificationController*>(controllers->NotificationController()) : nullptr;
+}
+
+void NotificationController::OnLateInitialize() {
+    _storage = std::make_unique<JsonDiskStorageService>(std::string{}, Utils::Formatting::None, false);
+    Load();
+    AddNotification<NotificationBooleanHell>(NotificationType::Hell);
+    AddNotification<NotificationBooleanListHell>(NotificationType::HellNewBuilding);
+    AddNotification<NotificationBoolean>(NotificationType::Heaven);
+    AddNotification<NotificationBooleanListHeaven>(NotificationType::HeavenNewBuilding);
+    AddNotification<NotificationBooleanDaily>(NotificationType::Daily);
+    AddNotification<NotificationBooleanShop>(NotificationType::Shop);
+    for (const auto& notification : Notifications) notification->OnChange.AddListener([this] { OnChange(); });
+    for (const auto& notification : Notifications) notification->CalculateAll();
+    for (const auto& notification : Notifications) notification->Initialize();
+    Save();
+}
+
+std::shared_ptr<Notification> NotificationController::GetNotification(NotificationType type) const {
+    for (const auto& notification : Notifications)
+        if (notification->Id == type) return notification;
+    return nullptr;
+}
+
+void NotificationController::SetView(NotificationType type) {
+    if (const auto notification = GetNotification(type)) notification->SetView();
+}
+
+void NotificationController::Reset(NotificationType type) {
+    if (const auto notification = GetNotification(type)) notification->Reset();
+}
+
+void NotificationController::Load() {
+    Notifications = _storage->Load<std::vector<std::shared_ptr<Notification>>>(std::string(FileName)).value_or(
+        std::vector<std::shared_ptr<Notification>>{});
+    std::erase(Notifications, nullptr);
+}
+
+void NotificationController::Save() {
+    if (_storage) _storage->Save(std::string(FileName), Notifications);
+}
