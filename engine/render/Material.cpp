@@ -49,4 +49,13 @@ void FieldCodec<std::shared_ptr<Material>>::Write(Json& out, const std::shared_p
     else out = nullptr;
 }
 
+const Material& Material::DefaultSprite() {
+    static const Material material = [] {
+        Material m("Sprite");
+        m.RenderQueue = TransparentQueue;
+        return m;
+    }();
+    return material;
+}
+
 }  // namespace engine

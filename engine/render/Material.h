@@ -26,6 +26,8 @@ public:
 
     static constexpr int TransparentQueue = 3000;
     bool IsTransparent() const { return RenderQueue >= TransparentQueue; }
+    /// Unlit and blended: what sprites and interface graphics without a material of their own draw with.
+    static const Material& DefaultSprite();
 
     Material() = default;
     explicit Material(std::string shader, Color tint = Color::White()) : Shader(std::move(shader)), color(tint) {}

@@ -5,22 +5,10 @@
 #include "engine/render/Mesh.h"
 
 namespace engine {
-namespace {
-
-// Sprites without a material of their own are drawn unlit and blended.
-const Material& DefaultSpriteMaterial() {
-    static const Material material = [] {
-        Material m("Sprite");
-        m.RenderQueue = Material::TransparentQueue;
-        return m;
-    }();
-    return material;
-}
-}  // namespace
 
 void SpriteRenderer::Collect(DrawCollector& collector) {
     if (!_sprite) return;
-    const Material* material = SharedMaterial() ? SharedMaterial() : &DefaultSpriteMaterial();
+    const Material* material = SharedMaterial() ? SharedMaterial() : &Material::DefaultSprite();
     DrawItem& item = collector.Add(*this, material);
     const Vector2 size = _sprite->Size();
     const Vector2 pivot = _sprite->Pivot;

@@ -21,18 +21,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-
-const Material& UiMaterial() {
-    static const Material material = [] {
-        Material m("Sprite");
-        m.RenderQueue = Material::TransparentQueue;
-        return m;
-    }();
-    return material;
-}
-
-}  // namespace
 
 void UiDrawer::Collect(DrawCollector& collector, Vector2 screen) {
     _roots.clear();
@@ -103,7 +91,7 @@ bool UiDrawer::ReadsStencil(const Transform& node) {
 
 DrawItem& UiDrawer::Begin(DrawCollector& collector, const Graphic& graphic, const Pass& pass, int order,
                           const Clip& clip) {
-    DrawItem& item = collector.Add(graphic, &UiMaterial(), order);
+    DrawItem& item = collector.Add(graphic, &Material::DefaultSprite(), order);
     item.Overlay = pass.Overlay;
     item.camera = pass.camera;
     item.Tint = Color::White();
