@@ -4,13 +4,12 @@
 // load, the first music switches) is over.
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "engine/app/AppOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/app/AppOptions.h"
 #include "engine/platform/DataFolder.h"
 #include "game/app/GameApp.h"
 #include "tests/support/TempFolder.h"

@@ -1,3 +1,6 @@
+#include <benchmark/benchmark.h>
+#include <string>
+
 #include "bench/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -7,10 +10,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-#include <benchmark/benchmark.h>
-
-#include <string>
 
 namespace {
 
@@ -33,10 +32,8 @@ static void BM_RebuildNestedLayout(benchmark::State& state) {
         line.GetGameObject().AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(2);
         for (int item = 0; item < 4; ++item) {
             engine::RectTransform& cell = MakeRect("cell", &line);
-            if (item == 0)
-                cell.GetGameObject().AddComponent<engine::Text>()->SetText("Row " + std::to_string(row));
-            else
-                cell.GetGameObject().AddComponent<engine::LayoutElement>()->SetPreferredSize(40.0f + item, 20.0f);
+            if (item == 0) cell.GetGameObject().AddComponent<engine::Text>()->SetText("Row " + std::to_string(row));
+            else cell.GetGameObject().AddComponent<engine::LayoutElement>()->SetPreferredSize(40.0f + item, 20.0f);
         }
     }
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);

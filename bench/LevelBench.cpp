@@ -2,9 +2,8 @@
 // 99th percentile under 4 ms and no heap allocation. Each level scene is measured on its own;
 // later levels add their scenes to the list at the end.
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -80,11 +79,13 @@ void BM_LevelFrame(benchmark::State& state, const char* scene) {
         }
         std::sort(samples.begin(), samples.end());
         if (!samples.empty()) {
-            state.counters["mean_ms"] = std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+            state.counters["mean_ms"] =
+                std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
             state.counters["p99_ms"] = samples[samples.size() * 99 / 100];
         }
         state.counters["allocs_per_frame"] =
-            static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+            static_cast<double>(allocations) /
+            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     }
     Log::SetMinimumLevel(LogLevel::Info);
 }

@@ -1,7 +1,7 @@
+#include <benchmark/benchmark.h>
+
 #include "bench/AllocationCounter.h"
 #include "engine/core/MainThreadQueue.h"
-
-#include <benchmark/benchmark.h>
 
 // Target: the per-frame drain of an empty queue costs one uncontended lock and allocates nothing.
 static void BM_MainThreadQueueDrainEmpty(benchmark::State& state) {

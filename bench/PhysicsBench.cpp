@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
-
 #include <cmath>
 #include <vector>
 

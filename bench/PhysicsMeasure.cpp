@@ -1,7 +1,6 @@
 #include "bench/PhysicsMeasure.h"
 
 #include <LinearMath/btAlignedAllocator.h>
-
 #include <atomic>
 #include <cstdlib>
 

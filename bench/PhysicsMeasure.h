@@ -3,9 +3,8 @@
 // Shared by the physics benchmarks: each step timed on its own, Bullet's allocations counted
 // with ours.
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <vector>
 

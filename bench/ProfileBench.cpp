@@ -4,6 +4,9 @@
 // temporary folder; BM_ProfileSaveNoSync the same save in a folder in memory (/dev/shm where
 // there is one), whose fsyncs cost nothing.
 
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
@@ -14,10 +17,6 @@
 #include "game/profile/data/ProviderManager.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 #include "tests/support/TempFolder.h"
-
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -38,7 +37,8 @@ public:
         player.Progress.Stages[20]->AddWorm(WormColorType::Green, 4);
         for (const auto& pack : Manager<ProviderManager>::Instance()->Data().ShopData().Packs()) player.Shop.Buy(pack);
         for (int i = 0; i < 30; ++i)
-            player.MiniGames.MiniGameSnake.Players.push_back({"player_" + std::to_string(i), i % 7, 100 * i, 9.5f, true});
+            player.MiniGames.MiniGameSnake.Players.push_back(
+                {"player_" + std::to_string(i), i % 7, 100 * i, 9.5f, true});
         for (const auto& butterfly : Manager<ProviderManager>::Instance()->Data().HeavenData().Butterfly())
             player.Heaven.AddButterfly(butterfly, 3);
         Controller().DisableSave(false);

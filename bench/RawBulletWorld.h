@@ -4,7 +4,6 @@
 // owning what is put in it.
 
 #include <btBulletDynamicsCommon.h>
-
 #include <memory>
 #include <vector>
 

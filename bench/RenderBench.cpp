@@ -31,7 +31,8 @@ void BuildLevel() {
         GameObject* object = GameObject::Create("piece");
         object->GetTransform().SetPosition({(i % 20) * 0.3f - 3, (i / 20) * 0.8f - 4, (i % 7) * 0.5f});
         if (i % 10 < 6) {
-            object->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Primitive(i % 2 ? PrimitiveType::Cube : PrimitiveType::Sphere));
+            object->AddComponent<MeshFilter>()->SetSharedMesh(
+                Mesh::Primitive(i % 2 ? PrimitiveType::Cube : PrimitiveType::Sphere));
             object->AddComponent<MeshRenderer>()->SetSharedMaterial(i % 5 == 0 ? glass : solid);
         } else if (i % 10 < 9) {
             auto* renderer = object->AddComponent<SpriteRenderer>();

@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
-
 #include <cmath>
 #include <string>
 #include <vector>

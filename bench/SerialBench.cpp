@@ -1,10 +1,9 @@
-#include "engine/serial/Serial.h"
-
 #include <benchmark/benchmark.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/serial/Serial.h"
 
 namespace {
 
@@ -71,8 +70,7 @@ std::string FiftyStages() {
         stage.IsOpen = true;
         stage.Sale = 0.25f;
         stage.OpenedAt = 1700000000 + i;
-        for (int l = 0; l < 5; ++l)
-            stage.Levels.push_back({l % 2 == 0, stage.Name + "_Level_" + std::to_string(l)});
+        for (int l = 0; l < 5; ++l) stage.Levels.push_back({l % 2 == 0, stage.Name + "_Level_" + std::to_string(l)});
         stage.Worms = {{WormColorType::Green, "wanted_1", true}, {WormColorType::Orange, {}, false}};
         progress.Stages.push_back(std::move(stage));
     }

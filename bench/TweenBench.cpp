@@ -1,13 +1,12 @@
+#include <benchmark/benchmark.h>
+#include <vector>
+
 #include "bench/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
-
-#include <benchmark/benchmark.h>
-
-#include <vector>
 
 // Target: advancing 1,000 running tweens (endless yoyo moves and scales on 500 objects) costs well
 // under 0.5 ms and allocates nothing.

@@ -69,11 +69,12 @@ void BM_Instantiate50ObjectTemplate(benchmark::State& state) {
     Json objects = Json::array();
     for (int i = 1; i <= 50; ++i) {
         Json fields = {{"_ticks", i}};
-        objects.push_back({{"id", i * 2},
-                           {"name", "part" + std::to_string(i)},
-                           {"parent", i == 1 ? 0 : 2 * ((i + 1) / 2)},
-                           {"transform", {{"position", {i, 0, 0}}}},
-                           {"components", Json::array({{{"type", "BenchIdle"}, {"id", i * 2 + 1}, {"fields", fields}}})}});
+        objects.push_back(
+            {{"id", i * 2},
+             {"name", "part" + std::to_string(i)},
+             {"parent", i == 1 ? 0 : 2 * ((i + 1) / 2)},
+             {"transform", {{"position", {i, 0, 0}}}},
+             {"components", Json::array({{{"type", "BenchIdle"}, {"id", i * 2 + 1}, {"fields", fields}}})}});
     }
     Assets::Mount("Bench/Fifty", Json{{"objects", objects}}.dump());
     World world;

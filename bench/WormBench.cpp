@@ -1,7 +1,6 @@
 // Target: the tube of a worm of 20 segments rebuilt in under 50 us, allocating nothing once warm.
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 #include "bench/AllocationCounter.h"
@@ -47,7 +46,8 @@ void BM_WormTubeRebuild(benchmark::State& state) {
         }
         state.counters["vertices"] = tube->GetMesh()->VertexCount();
         state.counters["allocs_per_rebuild"] =
-            static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+            static_cast<double>(allocations) /
+            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     }
     Log::SetMinimumLevel(LogLevel::Info);
 }

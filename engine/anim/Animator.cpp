@@ -60,7 +60,8 @@ void Animator::Bind() {
             Transform* target = track.Path.empty() ? &GetTransform() : GetTransform().Find(track.Path);
             if (!target) continue;
             bool known = false;
-            for (const Default& d : _defaults) known = known || (d.Target.Get() == target && d.Property == track.Property);
+            for (const Default& d : _defaults)
+                known = known || (d.Target.Get() == target && d.Property == track.Property);
             if (known) continue;
             Default d{Ref<Transform>(target), track.Property, {}, {}};
             d.Value = Read(*target, track.Property, d.Sprite);
@@ -74,10 +75,8 @@ void Animator::BindState() {
     if (!_current) return;
     for (const AnimationTrack& track : _current->Tracks) {
         Transform* target = track.Path.empty() ? &GetTransform() : GetTransform().Find(track.Path);
-        if (target)
-            _bindings.push_back({&track, Ref<Transform>(target)});
-        else
-            Log::Warning("Animator state '" + _current->Name + "' animates a missing '" + track.Path + "'");
+        if (target) _bindings.push_back({&track, Ref<Transform>(target)});
+        else Log::Warning("Animator state '" + _current->Name + "' animates a missing '" + track.Path + "'");
     }
 }
 
@@ -269,7 +268,8 @@ void Animator::Write(Transform& target, AnimatedProperty property, const Vector4
                 image->SetSprite(sprite, image->SpriteSize());
             break;
         case AnimatedProperty::Active:
-            if (target.GetGameObject().ActiveSelf() != (value.x > 0.5f)) target.GetGameObject().SetActive(value.x > 0.5f);
+            if (target.GetGameObject().ActiveSelf() != (value.x > 0.5f))
+                target.GetGameObject().SetActive(value.x > 0.5f);
             break;
     }
 }

@@ -103,10 +103,8 @@ int AppHost::Run(const AppOptions& options, const std::function<void(World&)>& o
     // Input exists from the first frame, so a script plays from frame 1.
     InputSystem& input = world.System<InputSystem>();
     if (!options.Input.empty()) {
-        if (auto script = InputScript::Load(options.Input))
-            input.Play(std::move(*script));
-        else
-            return 2;
+        if (auto script = InputScript::Load(options.Input)) input.Play(std::move(*script));
+        else return 2;
     }
     if (onStart) onStart(world);
     auto last = std::chrono::steady_clock::now();
@@ -126,7 +124,8 @@ int AppHost::Run(const AppOptions& options, const std::function<void(World&)>& o
         const bool finished = quitRequested || (options.Frames && time.FrameCount >= *options.Frames) ||
                               (options.Seconds && time.UnscaledTime + 1e-6 >= *options.Seconds);
         // The frame is read back before the swap, while it is still the back buffer.
-        if (finished && !options.Screenshot.empty()) SaveScreenshot(world.System<RenderSystem>().Backend(), options.Screenshot);
+        if (finished && !options.Screenshot.empty())
+            SaveScreenshot(world.System<RenderSystem>().Backend(), options.Screenshot);
         if (window) {
             window->Swap();
             PaceFrame(last, time.TargetFrameRate);

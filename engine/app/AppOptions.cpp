@@ -59,7 +59,8 @@ std::string CheckInput(const std::string& file) {
     const auto status = std::filesystem::status(file, error);
     if (!std::filesystem::exists(status)) return "--input " + Quoted(file) + " does not exist";
     if (std::filesystem::is_directory(status)) return "--input " + Quoted(file) + " is a folder, not a script";
-    if (::access(file.c_str(), R_OK) != 0) return "--input " + Quoted(file) + " cannot be read: " + std::strerror(errno);
+    if (::access(file.c_str(), R_OK) != 0)
+        return "--input " + Quoted(file) + " cannot be read: " + std::strerror(errno);
     return {};
 }
 
@@ -70,7 +71,8 @@ std::string CheckScreenshot(const std::string& file) {
     if (!std::filesystem::is_directory(folder, error))
         return "--screenshot " + Quoted(file) + ": the folder " + Quoted(folder.string()) + " does not exist";
     if (const std::string why = WhyNotWritable(folder); !why.empty())
-        return "--screenshot " + Quoted(file) + ": the folder " + Quoted(folder.string()) + " cannot be written: " + why;
+        return "--screenshot " + Quoted(file) + ": the folder " + Quoted(folder.string()) +
+               " cannot be written: " + why;
     return {};
 }
 
@@ -128,7 +130,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             const size_t x = text->find('x');
             int width = 0, height = 0;
             if (x == std::string::npos || !ParseNumber(text->substr(0, x), width) ||
-                !ParseNumber(text->substr(x + 1), height) || width < 16 || height < 16 || width > 8192 || height > 8192) {
+                !ParseNumber(text->substr(x + 1), height) || width < 16 || height < 16 || width > 8192 ||
+                height > 8192) {
                 error = "--size expects WIDTHxHEIGHT between 16 and 8192, not '" + *text + "'";
                 return std::nullopt;
             }

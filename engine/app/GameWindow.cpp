@@ -1,7 +1,6 @@
 #include "engine/app/GameWindow.h"
 
 #include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -93,8 +92,7 @@ namespace {
 
 std::optional<KeyCode> KeyOf(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
     if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     switch (key) {
         case SDLK_ESCAPE: return KeyCode::Escape;
@@ -139,7 +137,8 @@ bool GameWindow::Poll(const std::function<void(const InputEvent&)>& feed) {
                 const int button = ButtonOf(event.button.button);
                 if (button < 0) break;
                 const Vector2 at = ToLogical(event.button.x, event.button.y);
-                feed(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown(at, button) : InputEvent::PointerUp(at, button));
+                feed(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown(at, button)
+                                                       : InputEvent::PointerUp(at, button));
                 break;
             }
             case SDL_MOUSEMOTION: feed(InputEvent::PointerMove(ToLogical(event.motion.x, event.motion.y))); break;

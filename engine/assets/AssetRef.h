@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/assets/Assets.h"
-
 #include <memory>
 #include <string>
 #include <utility>
+
+#include "engine/assets/Assets.h"
 
 namespace engine {
 

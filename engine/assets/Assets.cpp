@@ -1,7 +1,5 @@
 #include "engine/assets/Assets.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -9,6 +7,8 @@
 #include <sstream>
 #include <unordered_map>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -67,8 +67,7 @@ bool CheckPath(std::string_view path, std::string_view extension) {
         return false;
     }
     if (!IsValidExtension(extension)) {
-        Log::Error("Assets: refused the extension '" + Printable(extension) + "' of '" +
-                   std::string(path) + "'");
+        Log::Error("Assets: refused the extension '" + Printable(extension) + "' of '" + std::string(path) + "'");
         return false;
     }
     return true;
@@ -124,8 +123,7 @@ void Assets::SetRoot(fs::path root) {
 }
 
 bool Assets::IsValidPath(std::string_view path) {
-    if (path.empty() || path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos)
-        return false;
+    if (path.empty() || path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) return false;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = std::min(path.find('/', start), path.size());
@@ -159,8 +157,7 @@ std::shared_ptr<const Json> Assets::LoadJson(std::string_view path) {
     const std::string key(path);
     {
         std::lock_guard lock(store.Mutex);
-        if (const auto cached = store.Documents.find(key); cached != store.Documents.end())
-            return cached->second;
+        if (const auto cached = store.Documents.find(key); cached != store.Documents.end()) return cached->second;
     }
     const std::optional<std::string> text = ReadChecked(path, ".json");
     if (!text) return nullptr;
@@ -185,8 +182,8 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
         }
     }
     std::error_code error;
-    for (fs::directory_iterator it(Root() / fs::path(std::string(folder)), error), end;
-         !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(Root() / fs::path(std::string(folder)), error), end; !error && it != end;
+         it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (name.size() <= extension.size() || !name.ends_with(extension)) continue;
         std::error_code fileError;
@@ -233,15 +230,13 @@ void Assets::ClearCache() {
     store.Records.clear();
 }
 
-std::shared_ptr<void> Assets::LoadRecord(std::string_view path, std::type_index type,
-                                         RecordFactory make) {
+std::shared_ptr<void> Assets::LoadRecord(std::string_view path, std::type_index type, RecordFactory make) {
     if (!CheckPath(path, ".json")) return nullptr;
     Store& store = TheStore();
     std::pair<std::string, std::type_index> key{std::string(path), type};
     {
         std::lock_guard lock(store.Mutex);
-        if (const auto cached = store.Records.find(key); cached != store.Records.end())
-            return cached->second;
+        if (const auto cached = store.Records.find(key); cached != store.Records.end()) return cached->second;
     }
     const std::shared_ptr<const Json> document = LoadJson(path);
     if (!document) {

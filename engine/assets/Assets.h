@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/serial/Serial.h"
-
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,6 +8,8 @@
 #include <type_traits>
 #include <typeindex>
 #include <vector>
+
+#include "engine/serial/Serial.h"
 
 namespace engine {
 
@@ -30,16 +30,13 @@ public:
 
     static bool Exists(std::string_view path, std::string_view extension = ".json");
     /// The asset's whole text, or nothing when it is missing.
-    static std::optional<std::string> ReadText(std::string_view path,
-                                               std::string_view extension = ".json");
+    static std::optional<std::string> ReadText(std::string_view path, std::string_view extension = ".json");
     /// Parsed once and shared; null when missing or not JSON (parse errors are logged).
     static std::shared_ptr<const Json> LoadJson(std::string_view path);
     /// The asset paths directly in `folder` ("" is the root) with that extension, sorted.
-    static std::vector<std::string> List(std::string_view folder,
-                                         std::string_view extension = ".json");
+    static std::vector<std::string> List(std::string_view folder, std::string_view extension = ".json");
     /// The file behind a non-JSON asset (sounds, images, fonts); nothing when there is none.
-    static std::optional<std::filesystem::path> FilePath(std::string_view path,
-                                                         std::string_view extension);
+    static std::optional<std::filesystem::path> FilePath(std::string_view path, std::string_view extension);
 
     /// The data asset at `path` read into a new T, shared: every load of one path as one type
     /// gives the same instance. Fields with errors keep their defaults. Null (and an error)
@@ -47,8 +44,8 @@ public:
     /// record type its "$type" names (RecordTypes).
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
-        return std::static_pointer_cast<T>(LoadRecord(
-            path, typeid(T), [](const Json& json, ReadContext& ctx) -> std::shared_ptr<void> {
+        return std::static_pointer_cast<T>(
+            LoadRecord(path, typeid(T), [](const Json& json, ReadContext& ctx) -> std::shared_ptr<void> {
                 if constexpr (std::is_abstract_v<T>) {
                     std::shared_ptr<T> record;
                     if (!RecordPointerCodec<std::shared_ptr<T>>::Read(json, record, ctx)) return nullptr;
@@ -69,8 +66,7 @@ public:
 
 private:
     using RecordFactory = std::shared_ptr<void> (*)(const Json& json, ReadContext& ctx);
-    static std::shared_ptr<void> LoadRecord(std::string_view path, std::type_index type,
-                                            RecordFactory make);
+    static std::shared_ptr<void> LoadRecord(std::string_view path, std::type_index type, RecordFactory make);
 };
 
 }  // namespace engine

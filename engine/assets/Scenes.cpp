@@ -31,10 +31,8 @@ const std::vector<Scenes::Entry>& Scenes::List() {
     auto& cached = Cached();
     if (!cached) {
         SceneList list;
-        if (auto document = Assets::LoadJson(ListPath))
-            FromJson(*document, list, ListPath);
-        else
-            Log::Error(std::string("The scene list '") + ListPath + "' is missing");
+        if (auto document = Assets::LoadJson(ListPath)) FromJson(*document, list, ListPath);
+        else Log::Error(std::string("The scene list '") + ListPath + "' is missing");
         cached = std::move(list.Items);
     }
     return *cached;
@@ -62,10 +60,8 @@ void Scenes::LoadNow(int buildIndex) {
     const std::string previous = world.ActiveScene().Name;
     world.UnloadAllScenes();
     world.SetActiveScene(world.CreateScene(entry.Name, buildIndex, entry.Path));
-    if (auto document = Assets::LoadJson(entry.Path))
-        BuildObjects(*document, entry.Path);
-    else
-        Log::Error("Scene '" + entry.Name + "' has no readable file '" + entry.Path + "'; it is loaded empty");
+    if (auto document = Assets::LoadJson(entry.Path)) BuildObjects(*document, entry.Path);
+    else Log::Error("Scene '" + entry.Name + "' has no readable file '" + entry.Path + "'; it is loaded empty");
     // A component of the new scene may have loaded another one while it woke: that one stays
     // and has announced itself.
     if (load == loads) ActiveSceneChanged().Invoke(previous, entry.Name);

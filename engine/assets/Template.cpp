@@ -50,10 +50,8 @@ void ReadPose(const Json& entry, Transform& transform, FieldContext& ctx) {
     }
     transform.SetLocalPosition(Member(*pose, "position", Vector3::Zero(), ctx));
     if (auto rotation = pose->find("rotation"); rotation != pose->end() && rotation->is_array()) {
-        if (rotation->size() == 4)
-            transform.SetLocalRotation(Member(*pose, "rotation", Quaternion::Identity(), ctx));
-        else
-            transform.SetLocalEulerAngles(Member(*pose, "rotation", Vector3::Zero(), ctx));
+        if (rotation->size() == 4) transform.SetLocalRotation(Member(*pose, "rotation", Quaternion::Identity(), ctx));
+        else transform.SetLocalEulerAngles(Member(*pose, "rotation", Vector3::Zero(), ctx));
     }
     transform.SetLocalScale(Member(*pose, "scale", Vector3::One(), ctx));
 }
@@ -319,8 +317,7 @@ GameObject* Instantiate(std::string_view path, Transform* parent) {
     return FromTemplate(path, options);
 }
 
-GameObject* Instantiate(std::string_view path, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent) {
+GameObject* Instantiate(std::string_view path, const Vector3& position, const Quaternion& rotation, Transform* parent) {
     BuildOptions options;
     options.Parent = parent;
     options.Position = position;

@@ -110,7 +110,8 @@ std::shared_ptr<AudioClipRequest> AudioClipRequest::Start(std::string path) {
 
 bool FieldCodec<std::shared_ptr<AudioClip>>::Read(const Json& in, std::shared_ptr<AudioClip>& value, ReadContext&) {
     if (in.is_null()) value.reset();
-    else if (in.is_string()) value = in.get_ref<const std::string&>().empty() ? nullptr : AudioClip::Load(in.get_ref<const std::string&>());
+    else if (in.is_string())
+        value = in.get_ref<const std::string&>().empty() ? nullptr : AudioClip::Load(in.get_ref<const std::string&>());
     else return false;
     return true;
 }

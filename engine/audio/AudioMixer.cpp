@@ -13,8 +13,8 @@ AudioMixer::VoiceId AudioMixer::Start(std::shared_ptr<const AudioClip> clip, con
     std::lock_guard lock(_lock);
     Voice& voice = _voices.emplace_back();
     voice.Id = _nextId++;
-    voice.Position = std::clamp(static_cast<double>(startTime) * clip->Frequency(), 0.0,
-                                static_cast<double>(clip->Samples()));
+    voice.Position =
+        std::clamp(static_cast<double>(startTime) * clip->Frequency(), 0.0, static_cast<double>(clip->Samples()));
     voice.Clip = std::move(clip);
     voice.Settings = settings;
     return voice.Id;

@@ -13,10 +13,8 @@ public:
 
     /// Called once when the operation completes (at once if it already has).
     void OnCompleted(std::function<void(AsyncOperation&)> callback) {
-        if (_done)
-            callback(*this);
-        else
-            _completed.push_back(std::move(callback));
+        if (_done) callback(*this);
+        else _completed.push_back(std::move(callback));
     }
 
     void SetProgress(float progress) { _progress = progress; }

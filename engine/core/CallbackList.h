@@ -109,23 +109,17 @@ private:
         if (const Operation* operation = Operations::Find(*component, binding.Operation))
             (*operation)(*component, argument);
         else
-            Log::Error("Binding names an unknown operation '" + binding.Operation + "' of '" +
-                       component->Name() + "'");
+            Log::Error("Binding names an unknown operation '" + binding.Operation + "' of '" + component->Name() + "'");
     }
 
     template <class First, class... Rest>
     static OperationArgument FirstAsArgument(const First& first, const Rest&...) {
         using Plain = std::remove_cvref_t<First>;
-        if constexpr (std::is_same_v<Plain, bool>)
-            return first;
-        else if constexpr (std::is_integral_v<Plain> || std::is_enum_v<Plain>)
-            return static_cast<int>(first);
-        else if constexpr (std::is_floating_point_v<Plain>)
-            return static_cast<float>(first);
-        else if constexpr (std::is_convertible_v<Plain, std::string>)
-            return std::string(first);
-        else
-            return std::monostate{};
+        if constexpr (std::is_same_v<Plain, bool>) return first;
+        else if constexpr (std::is_integral_v<Plain> || std::is_enum_v<Plain>) return static_cast<int>(first);
+        else if constexpr (std::is_floating_point_v<Plain>) return static_cast<float>(first);
+        else if constexpr (std::is_convertible_v<Plain, std::string>) return std::string(first);
+        else return std::monostate{};
     }
 
     struct Entry {

@@ -58,8 +58,7 @@ void GameObject::SetLayer(int layer) {
     _layer = layer;
 }
 
-Component* GameObject::AddComponent(std::unique_ptr<Component> component, std::uint8_t hooks,
-                                    const char* typeName) {
+Component* GameObject::AddComponent(std::unique_ptr<Component> component, std::uint8_t hooks, const char* typeName) {
     Component* raw = component.get();
     if (auto* transform = dynamic_cast<Transform*>(raw)) {
         if (typeName && *typeName) raw->_typeName = typeName;

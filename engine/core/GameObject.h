@@ -76,7 +76,6 @@ private:
     T* ReplaceTransform();
     void InstallTransform(std::unique_ptr<Transform> transform);
 
-
     std::string _name;
     std::string _tag = "Untagged";
     std::vector<std::unique_ptr<Component>> _components;

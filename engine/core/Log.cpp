@@ -1,11 +1,11 @@
 #include "engine/core/Log.h"
 
-#include "engine/core/FileRotation.h"
-
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
+
+#include "engine/core/FileRotation.h"
 
 namespace engine {
 namespace {
@@ -140,8 +140,7 @@ int LogCapture::Count(std::string_view part) const {
 int LogCapture::Count(LogLevel level, std::string_view part) const {
     std::lock_guard lock(_state->Mutex);
     int count = 0;
-    for (auto& line : _state->Lines)
-        count += line.Level == level && line.Text.find(part) != std::string::npos;
+    for (auto& line : _state->Lines) count += line.Level == level && line.Text.find(part) != std::string::npos;
     return count;
 }
 

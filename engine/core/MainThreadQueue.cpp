@@ -1,10 +1,10 @@
 #include "engine/core/MainThreadQueue.h"
 
-#include "engine/core/Log.h"
-
 #include <exception>
 #include <mutex>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

@@ -17,7 +17,8 @@ const Operation* Operations::TypeOperations::Find(std::string_view name) const {
     return nullptr;
 }
 
-void Operations::Add(std::type_index type, bool (*isInstance)(const Component&), std::string name, Operation operation) {
+void Operations::Add(std::type_index type, bool (*isInstance)(const Component&), std::string name,
+                     Operation operation) {
     auto& all = All();
     auto entry = std::find_if(all.begin(), all.end(), [&](const TypeOperations& t) { return t.Type == type; });
     if (entry == all.end()) entry = all.insert(all.end(), TypeOperations{type, isInstance, {}});

@@ -52,8 +52,7 @@ std::uint32_t Random::NextUInt() { return Generator().Next(); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    const std::uint32_t span =
-        static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     // Lemire's multiply-and-reject: unbiased for every span.
     std::uint64_t product = std::uint64_t(NextUInt()) * span;
     std::uint32_t low = static_cast<std::uint32_t>(product);

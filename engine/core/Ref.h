@@ -28,16 +28,16 @@ public:
         _life.reset();
         if (!target) return;
         const Object* object;
-        if constexpr (std::is_base_of_v<Object, T>)
-            object = target;
-        else
-            object = dynamic_cast<const Object*>(target);
+        if constexpr (std::is_base_of_v<Object, T>) object = target;
+        else object = dynamic_cast<const Object*>(target);
         if (object) _life = object->_life;
     }
 
     /// Same target, alive or not (a handle compares equal to a raw pointer only while alive).
     template <class U>
-    bool operator==(const Ref<U>& other) const { return Get() == other.Get(); }
+    bool operator==(const Ref<U>& other) const {
+        return Get() == other.Get();
+    }
     bool operator==(const T* other) const { return Get() == other; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 

@@ -47,9 +47,7 @@ Wait WaitForSecondsRealtime(float seconds) {
     return Wait{Wait::Kind::RealSeconds, World::Current().Time().RealtimeSinceStartup + seconds, {}};
 }
 
-Wait WaitUntil(std::function<bool()> predicate) {
-    return Wait{Wait::Kind::Predicate, 0, std::move(predicate)};
-}
+Wait WaitUntil(std::function<bool()> predicate) { return Wait{Wait::Kind::Predicate, 0, std::move(predicate)}; }
 
 Wait WaitWhile(std::function<bool()> predicate) {
     return WaitUntil([predicate = std::move(predicate)] { return !predicate(); });

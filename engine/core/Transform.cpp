@@ -32,8 +32,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _localPosition = parent ? parent->InverseTransformPoint(position) : position;
         const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
         auto divide = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-        _localScale = Vector3(divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
-                              divide(scale.z, parentScale.z));
+        _localScale =
+            Vector3(divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z));
     }
     MarkChanged();
     OnParentChanged();
@@ -107,17 +107,13 @@ void Transform::SetLocalScale(const Vector3& scale) {
     MarkChanged();
 }
 
-Vector3 Transform::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
+Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(const Vector3& position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
-}
+Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     SetLocalRotation(_parent ? Quaternion::Inverse(_parent->Rotation()) * rotation : rotation);
@@ -169,10 +165,8 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     const Quaternion delta = Quaternion::Euler(eulerDegrees);
-    if (relativeTo == Space::Self)
-        SetLocalRotation(_localRotation * delta);
-    else
-        SetRotation(delta * Rotation());
+    if (relativeTo == Space::Self) SetLocalRotation(_localRotation * delta);
+    else SetRotation(delta * Rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {

@@ -95,7 +95,8 @@ void World::AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system)
     for (int phase = 0; phase < FramePhaseCount; ++phase) {
         if (!entry->RunsIn(static_cast<FramePhase>(phase))) continue;
         auto& systems = _phaseSystems[static_cast<size_t>(phase)];
-        auto place = std::find_if(systems.begin(), systems.end(), [&](const PhaseSystem& s) { return s.Rank > entry->Rank; });
+        auto place =
+            std::find_if(systems.begin(), systems.end(), [&](const PhaseSystem& s) { return s.Rank > entry->Rank; });
         systems.insert(place, PhaseSystem{entry->Rank, raw});
     }
 }
@@ -190,24 +191,21 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 
 void World::Destroy(Object* target, float delay) {
     if (!target || target->_destroying) return;
-    if (delay > 0)
-        _timedDestroy.emplace_back(Ref<Object>(target), _time.GameTime + delay);
-    else
-        _pendingDestroy.emplace_back(target);
+    if (delay > 0) _timedDestroy.emplace_back(Ref<Object>(target), _time.GameTime + delay);
+    else _pendingDestroy.emplace_back(target);
 }
 
 void World::DestroyImmediate(Object* target) {
     if (!target || target->_destroying) return;
-    if (auto* object = dynamic_cast<GameObject*>(target))
-        DestroyObjectNow(*object);
-    else if (auto* component = dynamic_cast<Component*>(target))
-        DestroyComponentNow(*component);
+    if (auto* object = dynamic_cast<GameObject*>(target)) DestroyObjectNow(*object);
+    else if (auto* component = dynamic_cast<Component*>(target)) DestroyComponentNow(*component);
 }
 
 void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bool skipDestroying) {
     out.push_back(&object);
     for (Transform* child : object._transform->_children)
-        if (!skipDestroying || !child->GetGameObject()._destroying) CollectSubtree(child->GetGameObject(), out, skipDestroying);
+        if (!skipDestroying || !child->GetGameObject()._destroying)
+            CollectSubtree(child->GetGameObject(), out, skipDestroying);
 }
 
 void World::DestroyObjectNow(GameObject& object) {
@@ -319,10 +317,8 @@ void World::OnActiveChanged(GameObject& object) {
     const bool parentActive = !parent || parent->GetGameObject()._activeInHierarchy;
     const bool nowActive = parentActive && object._activeSelf;
     if (nowActive == object._activeInHierarchy) return;
-    if (nowActive)
-        Activate(object);
-    else
-        Deactivate(object);
+    if (nowActive) Activate(object);
+    else Deactivate(object);
 }
 
 void World::Activate(GameObject& object) {
@@ -373,10 +369,8 @@ std::vector<Ref<GameObject>> World::ChildrenOf(const GameObject& object) {
 void World::OnEnabledChanged(Component& component) {
     if (!component._gameObject->_activeInHierarchy || component._destroying) return;
     const HookScope hook(*this);
-    if (component.IsEnabledSelf())
-        EnableComponent(component);
-    else
-        DisableComponent(component);
+    if (component.IsEnabledSelf()) EnableComponent(component);
+    else DisableComponent(component);
 }
 
 void World::EnableComponent(Component& component) {
@@ -472,7 +466,8 @@ void World::Quit() {
     const HookScope hook(*this);
     _quitting = true;
     ++_iterating;
-    for (size_t i = 0; i < _objects.size(); ++i) NotifyComponents(_objects[i].get(), [](Component& c) { c.OnApplicationQuit(); });
+    for (size_t i = 0; i < _objects.size(); ++i)
+        NotifyComponents(_objects[i].get(), [](Component& c) { c.OnApplicationQuit(); });
     --_iterating;
     std::vector<Ref<GameObject>> roots;
     for (auto& object : _objects)

@@ -8,9 +8,7 @@ namespace engine {
 
 namespace {
 
-const InputSystem* System() {
-    return World::Exists() ? World::Current().FindSystem<InputSystem>() : nullptr;
-}
+const InputSystem* System() { return World::Exists() ? World::Current().FindSystem<InputSystem>() : nullptr; }
 
 bool ValidButton(int button) { return button >= 0 && button < InputSystem::MouseButtonCount; }
 

@@ -26,7 +26,8 @@ void InputSystem::ReadInput() {
     _text.clear();
     const long long frame = World::Current().Time().FrameCount - _scriptStartFrame;
     const auto& entries = _script.Entries();
-    while (_scriptAt < entries.size() && entries[_scriptAt].frame <= frame) _queue.push_back(entries[_scriptAt++].event);
+    while (_scriptAt < entries.size() && entries[_scriptAt].frame <= frame)
+        _queue.push_back(entries[_scriptAt++].event);
 
     const Vector2 previous = _mousePosition;
     // Events held back last frame come first, in their order.

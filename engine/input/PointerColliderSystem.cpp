@@ -38,7 +38,8 @@ void PointerColliderSystem::TrackHover(Collider* under) {
     if (GameObject* left = _hoveredObject.Get()) Send(*left, [](IPointerColliderHandler& h) { h.OnMouseExit(); });
     _hovered.Reset(under);
     _hoveredObject.Reset(under ? &under->GetGameObject() : nullptr);
-    if (GameObject* entered = _hoveredObject.Get()) Send(*entered, [](IPointerColliderHandler& h) { h.OnMouseEnter(); });
+    if (GameObject* entered = _hoveredObject.Get())
+        Send(*entered, [](IPointerColliderHandler& h) { h.OnMouseEnter(); });
 }
 
 void PointerColliderSystem::ReadInput() {

@@ -1,6 +1,5 @@
 #include "engine/physics/BoxCollider.h"
 
-
 namespace engine {
 
 void BoxCollider::SetSize(const Vector3& size) {

@@ -1,6 +1,5 @@
 #include "engine/physics/CapsuleCollider.h"
 
-
 namespace engine {
 
 void CapsuleCollider::SetRadius(float radius) {

@@ -13,7 +13,7 @@ class Rigidbody;
 namespace physics_detail {
 struct ColliderState;
 struct Simulation;
-}
+}  // namespace physics_detail
 
 /// A shape the simulation and the queries see. Without a Rigidbody on its object or a parent
 /// it is static (moving its transform still places it). Disabling it drops its contacts

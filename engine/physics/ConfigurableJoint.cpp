@@ -3,10 +3,10 @@
 namespace engine {
 
 // Every setting rebuilds the constraint before the next step.
-#define PELGRIN_JOINT_SETTER(Name, Type, member) \
+#define PELGRIN_JOINT_SETTER(Name, Type, member)      \
     void ConfigurableJoint::Name(const Type& value) { \
-        member = value; \
-        Changed(); \
+        member = value;                               \
+        Changed();                                    \
     }
 
 PELGRIN_JOINT_SETTER(SetSecondaryAxis, Vector3, _secondaryAxis)
@@ -25,10 +25,10 @@ PELGRIN_JOINT_SETTER(SetTargetVelocity, Vector3, _targetVelocity)
 
 #undef PELGRIN_JOINT_SETTER
 
-#define PELGRIN_MOTION_SETTER(Name, member) \
+#define PELGRIN_MOTION_SETTER(Name, member)                        \
     void ConfigurableJoint::Name(ConfigurableJointMotion motion) { \
-        member = motion; \
-        Changed(); \
+        member = motion;                                           \
+        Changed();                                                 \
     }
 
 PELGRIN_MOTION_SETTER(SetXMotion, _xMotion)

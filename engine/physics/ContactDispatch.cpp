@@ -144,9 +144,11 @@ void ReportBrokenJoints(Simulation& sim) {
         Joint* joint = sim.brokenJoints[k].Get();
         if (!joint) continue;
         const float force = sim.brokenForces[k];
-        SendToObject(joint->GetGameObject(), sim.scratch, [] { return true; }, [force](Component& component) {
-            if (auto* handler = dynamic_cast<IJointBreakHandler*>(&component)) handler->OnJointBreak(force);
-        });
+        SendToObject(
+            joint->GetGameObject(), sim.scratch, [] { return true; },
+            [force](Component& component) {
+                if (auto* handler = dynamic_cast<IJointBreakHandler*>(&component)) handler->OnJointBreak(force);
+            });
         if (World::Exists()) World::Current().Destroy(joint);
     }
     sim.brokenJoints.clear();

@@ -12,7 +12,7 @@ namespace engine {
 namespace physics_detail {
 struct JointState;
 struct Simulation;
-}
+}  // namespace physics_detail
 
 /// Components that want to hear when a joint on their object breaks implement this.
 class IJointBreakHandler {

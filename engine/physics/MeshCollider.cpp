@@ -1,6 +1,5 @@
 #include "engine/physics/MeshCollider.h"
 
-
 namespace engine {
 
 void MeshCollider::SetConvex(bool convex) {

@@ -27,8 +27,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
     return hits;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
-                                            QueryTriggers triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers) {
     return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers);
 }
 

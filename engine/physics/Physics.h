@@ -22,9 +22,8 @@ public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     /// The nearest hit along the ray within maxDistance.
-    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                        float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
-                        QueryTriggers triggers = QueryTriggers::Collide);
+    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = Infinity,
+                        int layerMask = DefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Collide);
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
                         int layerMask = DefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Collide);
     /// Every collider along the ray (its nearest hit), nearest first; ties keep the order the

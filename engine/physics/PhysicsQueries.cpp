@@ -69,8 +69,8 @@ void FillTextureCoords(const ColliderState& state, const btTransform& shapeToWor
 struct RayCollector : btCollisionWorld::RayResultCallback {
     RayCollector(Simulation& simulation, const btVector3& rayFrom, const btVector3& rayTo, int layerMask,
                  QueryTriggers triggerRule, bool keepAll, std::vector<RaycastHit>& found)
-        : sim(simulation), from(rayFrom), to(rayTo), mask(layerMask), triggers(triggerRule), all(keepAll),
-          hits(found) {}
+        : sim(simulation), from(rayFrom), to(rayTo), mask(layerMask), triggers(triggerRule), all(keepAll), hits(found) {
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         ColliderState* state = sim.ColliderOfRayHit(*result.m_collisionObject, result.m_localShapeInfo);
@@ -79,16 +79,17 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         const float length = (to - from).length();
         hit.distance = result.m_hitFraction * length;
         hit.point = FromBt(from.lerp(to, result.m_hitFraction));
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         hit.normal = FromBt(normal.normalized());
         hit.collider = state->collider;
         hit.rigidbody = state->body ? state->body->rigidbody : nullptr;
         if (state->isTriangleMesh && result.m_localShapeInfo) {
             hit.triangleIndex = result.m_localShapeInfo->m_triangleIndex;
-            const btTransform shapeToWorld = state->object ? state->object->getWorldTransform()
-                                                           : result.m_collisionObject->getWorldTransform() * state->local;
+            const btTransform shapeToWorld = state->object
+                                                 ? state->object->getWorldTransform()
+                                                 : result.m_collisionObject->getWorldTransform() * state->local;
             FillTextureCoords(*state, shapeToWorld, hit.triangleIndex, hit);
         }
         m_collisionObject = result.m_collisionObject;

@@ -56,8 +56,8 @@ public:
                    QueryTriggers triggers, std::vector<RaycastHit>& hits);
     void OverlapSphere(const Vector3& center, float radius, int layerMask, QueryTriggers triggers,
                        std::vector<Collider*>& out);
-    void OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
-                    int layerMask, QueryTriggers triggers, std::vector<Collider*>& out);
+    void OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation, int layerMask,
+                    QueryTriggers triggers, std::vector<Collider*>& out);
 
     /// Brings the simulation up to date with added, changed and moved components now.
     void SyncTransforms();

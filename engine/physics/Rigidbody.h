@@ -9,7 +9,7 @@ namespace engine {
 namespace physics_detail {
 struct BodyState;
 struct Simulation;
-}
+}  // namespace physics_detail
 
 enum class ForceMode {
     Force,           ///< Δv = F·dt/m

@@ -3,7 +3,6 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -301,8 +300,8 @@ void Simulation::BuildShape(ColliderState& state, const Vector3& lossyScale) {
             return;
         }
         state.meshArray = std::make_unique<btTriangleIndexVertexArray>(
-            static_cast<int>(state.meshIndices.size() / 3), state.meshIndices.data(), 3 * sizeof(int),
-            vertexCount, state.meshVertices.data(), 3 * sizeof(btScalar));
+            static_cast<int>(state.meshIndices.size() / 3), state.meshIndices.data(), 3 * sizeof(int), vertexCount,
+            state.meshVertices.data(), 3 * sizeof(btScalar));
         state.shape = std::make_unique<btBvhTriangleMeshShape>(state.meshArray.get(), true);
         state.isTriangleMesh = true;
     } else {
@@ -375,8 +374,8 @@ void Simulation::RebuildBody(BodyState& state) {
     if (state.children.size() == 1 && IsIdentity(state.children[0]->local)) {
         shape = state.children[0]->shape.get();
     } else if (!state.children.empty()) {
-        state.compound = std::make_unique<btCompoundShape>(state.children.size() > 4,
-                                                           static_cast<int>(state.children.size()));
+        state.compound =
+            std::make_unique<btCompoundShape>(state.children.size() > 4, static_cast<int>(state.children.size()));
         for (ColliderState* child : state.children) state.compound->addChildShape(child->local, child->shape.get());
         shape = state.compound.get();
     }
@@ -403,7 +402,8 @@ void Simulation::RebuildBody(BodyState& state) {
     body.setUserPointer(&state.tag);
     body.setDamping(0, 0);
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags =
+        body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setCollisionFlags(flags);
     const PhysicMaterial& material =

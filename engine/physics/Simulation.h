@@ -3,7 +3,6 @@
 // The Bullet side of the physics layer. Only engine/physics/*.cpp include this header.
 
 #include <btBulletDynamicsCommon.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -208,11 +207,11 @@ struct Simulation {
     };
     std::vector<PendingRun> runs;
     std::vector<ContactPoint> pendingPoints;  // normals point from b to a
-    ContactList current;        // touching after this step, among the pairs Bullet examined
-    ContactList previous;       // the last dispatched
-    ContactList resting;        // touching when both sides fell asleep
-    ContactList fallingAsleep;  // found by a dispatch, laid to rest after it
-    ContactList woken, merged;  // scratch
+    ContactList current;                      // touching after this step, among the pairs Bullet examined
+    ContactList previous;                     // the last dispatched
+    ContactList resting;                      // touching when both sides fell asleep
+    ContactList fallingAsleep;                // found by a dispatch, laid to rest after it
+    ContactList woken, merged;                // scratch
     bool restingMayWake = false;
     // Reused while dispatching.
     std::vector<Ref<Component>> scratch;

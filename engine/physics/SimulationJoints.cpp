@@ -1,6 +1,5 @@
 #include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -160,7 +159,8 @@ float HingeAngleDegrees(const JointState& state) {
 float HingeSpeedDegrees(const JointState& state) {
     btHingeConstraint* hinge = HingeOf(state);
     if (!hinge) return 0;
-    const btVector3 relative = hinge->getRigidBodyB().getAngularVelocity() - hinge->getRigidBodyA().getAngularVelocity();
+    const btVector3 relative =
+        hinge->getRigidBodyB().getAngularVelocity() - hinge->getRigidBodyA().getAngularVelocity();
     return HingeSign(*hinge) * relative.dot(HingeAxis(*hinge)) * Mathf::Rad2Deg;
 }
 
@@ -262,8 +262,7 @@ void Simulation::PlaceConnectedFrame(JointState& state, const btTransform& frame
     if (b)
         state.frameB.setOrigin(
             ToBt(Vector3::Scale(b->rigidbody->GetTransform().LossyScale(), joint._connectedAnchor) - b->comOffset));
-    else
-        state.frameB.setOrigin(ToBt(joint._connectedAnchor));
+    else state.frameB.setOrigin(ToBt(joint._connectedAnchor));
     state.pivotA = frameA.getOrigin();
     state.pivotB = state.frameB.getOrigin();
 }
@@ -342,7 +341,8 @@ void Simulation::ApplyJointForces(JointState& state, float step) {
     const btVector3 impulse = direction * (force * step);
     state.lastForce = FromBt(direction * force);
     if (!a.isStaticOrKinematicObject()) a.applyImpulse(impulse, ra), a.activate();
-    if (b && !b->isStaticOrKinematicObject()) b->applyImpulse(-impulse, pb - b->getCenterOfMassPosition()), b->activate();
+    if (b && !b->isStaticOrKinematicObject())
+        b->applyImpulse(-impulse, pb - b->getCenterOfMassPosition()), b->activate();
 }
 
 void Simulation::CheckBreaks() {
@@ -360,7 +360,7 @@ void Simulation::CheckBreaks() {
         state->broken = true;
         brokenJoints.emplace_back(state->joint);
         brokenForces.push_back(state->lastForce.Magnitude() > joint.BreakForce() ? joint.BreakForce()
-                                                                                  : joint.BreakTorque());
+                                                                                 : joint.BreakTorque());
     }
 }
 

@@ -1,6 +1,5 @@
 #include "engine/physics/SphereCollider.h"
 
-
 namespace engine {
 
 void SphereCollider::SetRadius(float radius) {

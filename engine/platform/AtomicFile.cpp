@@ -1,7 +1,5 @@
 #include "engine/platform/AtomicFile.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -12,6 +10,8 @@
 #include <system_error>
 #include <unistd.h>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -60,9 +60,7 @@ pid_t WriterOf(std::string_view name) {
 }
 
 // A writer still running (another copy of the game, or one we may not signal) may yet finish.
-bool IsRunning(pid_t process) {
-    return process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
-}
+bool IsRunning(pid_t process) { return process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM; }
 
 Failure WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
     const bool torn = Injected(AtomicWriteStep::Write);
@@ -82,8 +80,7 @@ Failure WriteDurably(const std::filesystem::path& path, std::string_view bytes) 
     if (fd < 0) return Because("cannot create " + path.string());
     Failure failure = WriteAll(fd, bytes, path);
     if (failure.empty()) Reached(AtomicWriteStep::Write);
-    if (failure.empty() && Injected(AtomicWriteStep::Sync))
-        failure = Because("cannot flush " + path.string(), EIO);
+    if (failure.empty() && Injected(AtomicWriteStep::Sync)) failure = Because("cannot flush " + path.string(), EIO);
     if (failure.empty() && ::fsync(fd) != 0) failure = Because("cannot flush " + path.string());
     if (failure.empty()) Reached(AtomicWriteStep::Sync);
     if (::close(fd) != 0 && failure.empty()) failure = Because("cannot close " + path.string());
@@ -145,13 +142,11 @@ Failure SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         bool keepBackup) {
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, bool keepBackup) {
     const std::filesystem::path temporary = TemporaryBeside(target, "tmp");
     Failure failure = WriteDurably(temporary, bytes);
     std::error_code error;
-    if (failure.empty() && keepBackup && std::filesystem::exists(target, error))
-        failure = KeepBackup(target);
+    if (failure.empty() && keepBackup && std::filesystem::exists(target, error)) failure = KeepBackup(target);
     if (failure.empty()) failure = Replace(temporary, target);
     if (!failure.empty()) {
         Log::Error("AtomicFile: " + failure + "; " + target.string() + " is unchanged");
@@ -176,7 +171,8 @@ int RemoveInterruptedWrites(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
         const pid_t writer = WriterOf(name);
-        if (writer <= 0 || IsRunning(writer) || !std::filesystem::is_regular_file(entry.symlink_status(error))) continue;
+        if (writer <= 0 || IsRunning(writer) || !std::filesystem::is_regular_file(entry.symlink_status(error)))
+            continue;
         if (std::filesystem::remove(entry.path(), error)) removed.push_back(name);
     }
     if (removed.empty()) return 0;
@@ -196,8 +192,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     }
     std::string content;
     struct stat facts {};
-    if (::fstat(fd, &facts) == 0 && facts.st_size > 0)
-        content.reserve(static_cast<size_t>(facts.st_size));
+    if (::fstat(fd, &facts) == 0 && facts.st_size > 0) content.reserve(static_cast<size_t>(facts.st_size));
     char buffer[64 * 1024];
     while (true) {
         ssize_t count = ::read(fd, buffer, sizeof buffer);

@@ -14,8 +14,7 @@ namespace engine {
 /// no hard links the write goes on without a new backup (logged once).
 /// On failure logs an error, leaves the target as it was, removes its temporary, returns false.
 /// The target's folder must exist. Safe to call from any thread for different targets.
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         bool keepBackup = true);
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, bool keepBackup = true);
 
 /// The whole content of `file`; empty when it is missing (silently) or unreadable (logged).
 std::optional<std::string> ReadFile(const std::filesystem::path& file);

@@ -1,12 +1,12 @@
 #include "engine/platform/DataFolder.h"
 
-#include "engine/core/Log.h"
-
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <string>
 #include <system_error>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -26,8 +26,7 @@ DataFolderState& State() {
 std::filesystem::path DefaultFolder() {
     // Relative XDG paths are invalid and must be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
-        return std::filesystem::path(xdg) / "pelgrin";
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "pelgrin";
     const char* home = std::getenv("HOME");
     if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "pelgrin";
     Log::Warning("DataFolder: neither XDG_DATA_HOME nor HOME is set; using ./pelgrin-data");
@@ -43,8 +42,7 @@ std::string Printable(std::string_view name) {
 
 bool IsPlainName(std::string_view name) {
     constexpr std::string_view separatorsAndNul("/\\\0", 3);
-    return !name.empty() && name != "." &&
-           name.find_first_of(separatorsAndNul) == std::string_view::npos &&
+    return !name.empty() && name != "." && name.find_first_of(separatorsAndNul) == std::string_view::npos &&
            name.find("..") == std::string_view::npos;
 }
 
@@ -67,10 +65,8 @@ std::filesystem::path DataFolder::Path() {
     if (folder != state.Created) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        if (error)
-            Log::Error("DataFolder: cannot create " + folder.string() + ": " + error.message());
-        else
-            state.Created = folder;
+        if (error) Log::Error("DataFolder: cannot create " + folder.string() + ": " + error.message());
+        else state.Created = folder;
     }
     return folder;
 }

@@ -39,17 +39,15 @@ void Change(Write write) {
 
 // ISO 639-1 codes of the languages the system-language names cover.
 constexpr std::pair<std::string_view, std::string_view> languageByCode[] = {
-    {"af", "Afrikaans"}, {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
-    {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},
-    {"el", "Greek"},     {"en", "English"},    {"es", "Spanish"},    {"et", "Estonian"},
-    {"eu", "Basque"},    {"fi", "Finnish"},    {"fo", "Faroese"},    {"fr", "French"},
-    {"he", "Hebrew"},    {"hi", "Hindi"},      {"hr", "SerboCroatian"}, {"hu", "Hungarian"},
-    {"id", "Indonesian"}, {"is", "Icelandic"}, {"it", "Italian"},    {"ja", "Japanese"},
-    {"ko", "Korean"},    {"lt", "Lithuanian"}, {"lv", "Latvian"},    {"nb", "Norwegian"},
-    {"nl", "Dutch"},     {"nn", "Norwegian"},  {"no", "Norwegian"},  {"pl", "Polish"},
-    {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},    {"sk", "Slovak"},
-    {"sl", "Slovenian"}, {"sr", "SerboCroatian"}, {"sv", "Swedish"}, {"th", "Thai"},
-    {"tr", "Turkish"},   {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
+    {"af", "Afrikaans"},  {"ar", "Arabic"},    {"be", "Belarusian"},    {"bg", "Bulgarian"},     {"ca", "Catalan"},
+    {"cs", "Czech"},      {"da", "Danish"},    {"de", "German"},        {"el", "Greek"},         {"en", "English"},
+    {"es", "Spanish"},    {"et", "Estonian"},  {"eu", "Basque"},        {"fi", "Finnish"},       {"fo", "Faroese"},
+    {"fr", "French"},     {"he", "Hebrew"},    {"hi", "Hindi"},         {"hr", "SerboCroatian"}, {"hu", "Hungarian"},
+    {"id", "Indonesian"}, {"is", "Icelandic"}, {"it", "Italian"},       {"ja", "Japanese"},      {"ko", "Korean"},
+    {"lt", "Lithuanian"}, {"lv", "Latvian"},   {"nb", "Norwegian"},     {"nl", "Dutch"},         {"nn", "Norwegian"},
+    {"no", "Norwegian"},  {"pl", "Polish"},    {"pt", "Portuguese"},    {"ro", "Romanian"},      {"ru", "Russian"},
+    {"sk", "Slovak"},     {"sl", "Slovenian"}, {"sr", "SerboCroatian"}, {"sv", "Swedish"},       {"th", "Thai"},
+    {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
 };
 
 std::string LanguageFromEnvironment() {
@@ -68,8 +66,8 @@ std::string DeviceFacts::LanguageFromLocale(std::string_view locale) {
     if (language.empty() || language == "C" || language == "POSIX") return "English";
     if (language == "zh") {
         const std::string_view territory = locale.substr(language.size());
-        const bool traditional = territory.starts_with("_TW") || territory.starts_with("_HK") ||
-                                 territory.starts_with("_MO");
+        const bool traditional =
+            territory.starts_with("_TW") || territory.starts_with("_HK") || territory.starts_with("_MO");
         return traditional ? "ChineseTraditional" : "ChineseSimplified";
     }
     for (auto [code, name] : languageByCode)
@@ -85,8 +83,12 @@ void DeviceFacts::SetLanguage(std::string language) {
     Change([&](Facts& f) { f.Language = std::move(language); });
 }
 
-int DeviceFacts::ScreenWidth() { return Get([](const Facts& f) { return f.ScreenWidth; }); }
-int DeviceFacts::ScreenHeight() { return Get([](const Facts& f) { return f.ScreenHeight; }); }
+int DeviceFacts::ScreenWidth() {
+    return Get([](const Facts& f) { return f.ScreenWidth; });
+}
+int DeviceFacts::ScreenHeight() {
+    return Get([](const Facts& f) { return f.ScreenHeight; });
+}
 void DeviceFacts::SetScreenSize(int width, int height) {
     Change([&](Facts& f) {
         f.ScreenWidth = width;
@@ -97,8 +99,7 @@ void DeviceFacts::SetScreenSize(int width, int height) {
 ScreenOrientation DeviceFacts::Orientation() {
     return Get([](const Facts& f) {
         if (f.Orientation) return *f.Orientation;
-        return f.ScreenWidth > f.ScreenHeight ? ScreenOrientation::LandscapeLeft
-                                              : ScreenOrientation::Portrait;
+        return f.ScreenWidth > f.ScreenHeight ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
     });
 }
 void DeviceFacts::SetOrientation(ScreenOrientation orientation) {
@@ -112,12 +113,16 @@ void DeviceFacts::SetReachability(NetworkReachability reachability) {
     Change([&](Facts& f) { f.Reachability = reachability; });
 }
 
-std::string DeviceFacts::Platform() { return Get([](const Facts& f) { return f.Platform; }); }
+std::string DeviceFacts::Platform() {
+    return Get([](const Facts& f) { return f.Platform; });
+}
 void DeviceFacts::SetPlatform(std::string platform) {
     Change([&](Facts& f) { f.Platform = std::move(platform); });
 }
 
-std::string DeviceFacts::AppVersion() { return Get([](const Facts& f) { return f.AppVersion; }); }
+std::string DeviceFacts::AppVersion() {
+    return Get([](const Facts& f) { return f.AppVersion; });
+}
 void DeviceFacts::SetAppVersion(std::string version) {
     Change([&](Facts& f) { f.AppVersion = std::move(version); });
 }
@@ -129,12 +134,16 @@ void DeviceFacts::SetInstallerName(std::string name) {
     Change([&](Facts& f) { f.InstallerName = std::move(name); });
 }
 
-int DeviceFacts::SleepTimeout() { return Get([](const Facts& f) { return f.SleepTimeout; }); }
+int DeviceFacts::SleepTimeout() {
+    return Get([](const Facts& f) { return f.SleepTimeout; });
+}
 void DeviceFacts::SetSleepTimeout(int timeout) {
     Change([&](Facts& f) { f.SleepTimeout = timeout; });
 }
 
-bool DeviceFacts::IsEditor() { return Get([](const Facts& f) { return f.IsEditor; }); }
+bool DeviceFacts::IsEditor() {
+    return Get([](const Facts& f) { return f.IsEditor; });
+}
 void DeviceFacts::SetIsEditor(bool isEditor) {
     Change([&](Facts& f) { f.IsEditor = isEditor; });
 }

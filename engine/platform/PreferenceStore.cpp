@@ -1,12 +1,12 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <charconv>
+#include <system_error>
+
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/serial/Json.h"
-
-#include <charconv>
-#include <system_error>
 
 namespace engine {
 namespace {
@@ -69,9 +69,7 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) { return Par
 
 void PreferenceStore::SetInt(std::string_view key, int value) { Store(key, value); }
 
-float PreferenceStore::GetFloat(std::string_view key, float defaultValue) {
-    return Parse(key, defaultValue);
-}
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) { return Parse(key, defaultValue); }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) { Store(key, value); }
 
@@ -93,8 +91,7 @@ bool PreferenceStore::Save() {
     PreferenceState& state = State();
     if (!state.Changed) return true;
     auto file = DataFolder::FileFor(FileName);
-    const std::string text =
-        state.Values.dump(2, ' ', false, Json::error_handler_t::replace);
+    const std::string text = state.Values.dump(2, ' ', false, Json::error_handler_t::replace);
     if (!file || !WriteFileAtomically(*file, text + '\n')) return false;
     state.Changed = false;
     return true;
@@ -119,8 +116,7 @@ void PreferenceStore::Load() {
         return;
     }
     // Every value is text; anything else written by hand is kept as its JSON text.
-    for (auto& [key, value] : document.items())
-        state.Values[key] = value.is_string() ? value : Json(value.dump());
+    for (auto& [key, value] : document.items()) state.Values[key] = value.is_string() ? value : Json(value.dump());
 }
 
 void PreferenceStore::Reset() { State() = PreferenceState(); }

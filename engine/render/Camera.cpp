@@ -18,7 +18,9 @@ std::vector<Ref<Camera>>& EnabledCameras() {
     return cameras;
 }
 
-void Prune() { std::erase_if(EnabledCameras(), [](const Ref<Camera>& c) { return !c; }); }
+void Prune() {
+    std::erase_if(EnabledCameras(), [](const Ref<Camera>& c) { return !c; });
+}
 
 }  // namespace
 

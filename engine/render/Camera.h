@@ -84,8 +84,8 @@ public:
 
     /// Where a world point seen by `sceneCamera` lies for `canvasCamera`, on its plane at
     /// `canvasDistance`: how scene objects are followed by interface elements.
-    static Vector3 WorldToCanvasPoint(const Camera& sceneCamera, const Camera& canvasCamera,
-                                      const Vector3& worldPoint, float canvasDistance);
+    static Vector3 WorldToCanvasPoint(const Camera& sceneCamera, const Camera& canvasCamera, const Vector3& worldPoint,
+                                      float canvasDistance);
 
     void OnEnable() override;
     void OnDisable() override;

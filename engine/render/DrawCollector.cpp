@@ -45,7 +45,9 @@ void DrawCollector::Ribbon(DrawItem& item, std::span<const Vector3> points, std:
     }
     const size_t segments = loop ? n : n - 1;
     auto width = [&](size_t i) { return widths.empty() ? 0.1f : widths[widths.size() == 1 ? 0 : i % widths.size()]; };
-    auto color = [&](size_t i) { return colors.empty() ? Color::White() : colors[colors.size() == 1 ? 0 : i % colors.size()]; };
+    auto color = [&](size_t i) {
+        return colors.empty() ? Color::White() : colors[colors.size() == 1 ? 0 : i % colors.size()];
+    };
     // The side offset at each point: across the mean direction of its two segments, in the view plane.
     auto side = [&](size_t i) {
         const Vector3 prev = (i > 0 || loop) ? points[i] - points[(i + n - 1) % n] : points[1] - points[0];

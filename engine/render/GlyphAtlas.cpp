@@ -64,9 +64,7 @@ GlyphAtlas* GlyphAtlas::For(const std::string& fontFile, int pixelSize) {
 }
 
 GlyphAtlas::GlyphAtlas(void* face, int pixelSize)
-    : _face(face),
-      _pixelSize(pixelSize),
-      _side(AtlasSideFor(pixelSize)),
+    : _face(face), _pixelSize(pixelSize), _side(AtlasSideFor(pixelSize)),
       _texture(std::make_shared<Texture2D>(_side, _side, Color32(255, 255, 255, 0))) {
     _texture->Name = "Glyphs";
     _glyphs.reserve(128);

@@ -44,7 +44,8 @@ bool FieldCodec<std::shared_ptr<Material>>::Read(const Json& in, std::shared_ptr
     return true;
 }
 
-void FieldCodec<std::shared_ptr<Material>>::Write(Json& out, const std::shared_ptr<Material>& value, WriteContext& ctx) {
+void FieldCodec<std::shared_ptr<Material>>::Write(Json& out, const std::shared_ptr<Material>& value,
+                                                  WriteContext& ctx) {
     if (value) out = WriteFields(*value, ctx);
     else out = nullptr;
 }

@@ -183,7 +183,8 @@ std::shared_ptr<Mesh> MakeFlat(PrimitiveType type) {
     constexpr int Cells = 10;
     for (int z = 0; z <= Cells; ++z)
         for (int x = 0; x <= Cells; ++x)
-            b.Add({x - Cells / 2.0f, 0, z - Cells / 2.0f}, {0, 1, 0}, {static_cast<float>(x) / Cells, static_cast<float>(z) / Cells});
+            b.Add({x - Cells / 2.0f, 0, z - Cells / 2.0f}, {0, 1, 0},
+                  {static_cast<float>(x) / Cells, static_cast<float>(z) / Cells});
     for (std::uint32_t z = 0; z < Cells; ++z)
         for (std::uint32_t x = 0; x < Cells; ++x) {
             const std::uint32_t a = z * (Cells + 1) + x;
@@ -196,8 +197,9 @@ std::shared_ptr<Mesh> MakeFlat(PrimitiveType type) {
 
 std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
     static const std::array<std::shared_ptr<Mesh>, 6> primitives = {
-        MakeRound(PrimitiveType::Sphere), MakeRound(PrimitiveType::Capsule), MakeRound(PrimitiveType::Cylinder),
-        MakeCube(), MakeFlat(PrimitiveType::Plane), MakeFlat(PrimitiveType::Quad)};
+        MakeRound(PrimitiveType::Sphere),   MakeRound(PrimitiveType::Capsule),
+        MakeRound(PrimitiveType::Cylinder), MakeCube(),
+        MakeFlat(PrimitiveType::Plane),     MakeFlat(PrimitiveType::Quad)};
     return primitives[static_cast<size_t>(type)];
 }
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/ResourceVersion.h"
 #include "engine/core/math/Bounds.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/core/math/Vector4.h"
+#include "engine/render/ResourceVersion.h"
 #include "engine/serial/Serial.h"
 
 namespace engine {

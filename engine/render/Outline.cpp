@@ -27,7 +27,8 @@ void Outline::Collect(DrawCollector& collector) {
     const Vector3 scale(grow(worldSize.x), grow(worldSize.y), grow(worldSize.z));
     DrawItem& item = collector.Add(*this, SharedMaterial() ? SharedMaterial() : &OutlineMaterial());
     item.mesh = mesh;
-    item.Model = model * Matrix4x4::Translate(bounds.center) * Matrix4x4::Scale(scale) * Matrix4x4::Translate(-bounds.center);
+    item.Model =
+        model * Matrix4x4::Translate(bounds.center) * Matrix4x4::Scale(scale) * Matrix4x4::Translate(-bounds.center);
     item.Centre = model.MultiplyPoint3x4(bounds.center);
     item.Tint = OutlineColor;
     item.texture = nullptr;

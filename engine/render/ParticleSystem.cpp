@@ -79,7 +79,8 @@ void ParticleSystem::Collect(DrawCollector& collector) {
         tint.a *= 1 - life;
         const float h = StartSize * 0.5f;
         DrawCollector::Quad(out.data() + i * 6, {p.Position + Vector3(-h, -h, 0), {0, 0}, tint},
-                            {p.Position + Vector3(-h, h, 0), {0, 1}, tint}, {p.Position + Vector3(h, h, 0), {1, 1}, tint},
+                            {p.Position + Vector3(-h, h, 0), {0, 1}, tint},
+                            {p.Position + Vector3(h, h, 0), {1, 1}, tint},
                             {p.Position + Vector3(h, -h, 0), {1, 0}, tint});
     }
 }

@@ -78,10 +78,12 @@ void RenderSystem::GatherViews() {
         if (camera->IsActiveAndEnabled()) _views.push_back(ViewOf(*camera));
     if (_views.empty()) _views.insert(_views.end(), _fallbackViews.begin(), _fallbackViews.end());
     if (_views.empty()) {
-        const float aspect = static_cast<float>(_backend->Width()) / static_cast<float>(std::max(_backend->Height(), 1));
+        const float aspect =
+            static_cast<float>(_backend->Width()) / static_cast<float>(std::max(_backend->Height(), 1));
         _views.push_back(RenderView::Orthographic({0, 0}, 5, aspect));
     }
-    InsertionSort(_views.begin(), _views.end(), [](const RenderView& a, const RenderView& b) { return a.Depth < b.Depth; });
+    InsertionSort(_views.begin(), _views.end(),
+                  [](const RenderView& a, const RenderView& b) { return a.Depth < b.Depth; });
 }
 
 ViewDrawList& RenderSystem::NextList() {
@@ -99,7 +101,8 @@ void RenderSystem::BuildFrame() {
     _frame.ViewCount = 0;
     DrawCollector collector(_frame);
     for (Renderer* renderer : _renderers) renderer->Collect(collector);
-    const Vector2 screen(static_cast<float>(DeviceFacts::ScreenWidth()), static_cast<float>(DeviceFacts::ScreenHeight()));
+    const Vector2 screen(static_cast<float>(DeviceFacts::ScreenWidth()),
+                         static_cast<float>(DeviceFacts::ScreenHeight()));
     for (DrawSource* source : DrawSource::All()) source->Collect(collector, screen);
 
     GatherViews();

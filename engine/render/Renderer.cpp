@@ -33,7 +33,8 @@ Material* Renderer::GetMaterialAt(size_t index) {
         _owned.resize(index + 1, false);
     }
     if (!_owned[index]) {
-        _materials[index] = _materials[index] ? std::make_shared<Material>(*_materials[index]) : std::make_shared<Material>();
+        _materials[index] =
+            _materials[index] ? std::make_shared<Material>(*_materials[index]) : std::make_shared<Material>();
         _owned[index] = true;
     }
     return _materials[index].get();

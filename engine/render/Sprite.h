@@ -23,7 +23,8 @@ struct Sprite {
 
     Rect PixelRect() const {
         if (Area.width > 0 && Area.height > 0) return Area;
-        return texture ? Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())) : Rect();
+        return texture ? Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()))
+                       : Rect();
     }
     /// World size at scale 1.
     Vector2 Size() const { return PixelRect().Size() / PixelsPerUnit; }

@@ -89,7 +89,8 @@ void Texture2D::ClearCache() { Cache().Clear(); }
 
 bool FieldCodec<std::shared_ptr<Texture2D>>::Read(const Json& in, std::shared_ptr<Texture2D>& value, ReadContext&) {
     if (in.is_null()) value.reset();
-    else if (in.is_string()) value = in.get_ref<const std::string&>().empty() ? nullptr : Texture2D::Load(in.get_ref<const std::string&>());
+    else if (in.is_string())
+        value = in.get_ref<const std::string&>().empty() ? nullptr : Texture2D::Load(in.get_ref<const std::string&>());
     else return false;
     return true;
 }

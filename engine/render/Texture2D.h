@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/ResourceVersion.h"
 #include "engine/core/math/Color.h"
+#include "engine/render/ResourceVersion.h"
 #include "engine/serial/Serial.h"
 
 namespace engine {

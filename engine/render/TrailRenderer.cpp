@@ -12,7 +12,8 @@ void TrailRenderer::Awake() { _points.reserve(static_cast<size_t>(std::max(MaxPo
 
 void TrailRenderer::LateUpdate() {
     const float now = static_cast<float>(World::Current().Time().GameTime);
-    const auto expired = std::find_if(_points.begin(), _points.end(), [&](const Point& p) { return now - p.Born <= Time; });
+    const auto expired =
+        std::find_if(_points.begin(), _points.end(), [&](const Point& p) { return now - p.Born <= Time; });
     _points.erase(_points.begin(), expired);
     const Vector3 here = GetTransform().Position();
     if (_points.empty() || Vector3::Distance(_points.back().Position, here) >= MinVertexDistance) {

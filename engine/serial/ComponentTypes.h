@@ -56,9 +56,8 @@ private:
 
 template <class T>
 ComponentType& ComponentType::Op(std::string name, void (T::*method)()) {
-    Operations::Add(Type, IsInstance, std::move(name), [method](Component& c, const OperationArgument&) {
-        (static_cast<T&>(c).*method)();
-    });
+    Operations::Add(Type, IsInstance, std::move(name),
+                    [method](Component& c, const OperationArgument&) { (static_cast<T&>(c).*method)(); });
     return *this;
 }
 
@@ -72,8 +71,7 @@ ComponentType& ComponentType::Op(std::string name, void (T::*method)(A)) {
 
 template <class T>
 ComponentType& ComponentTypes::Register(std::string name) {
-    if (const ComponentType* existing = Find(std::type_index(typeid(T))))
-        return const_cast<ComponentType&>(*existing);
+    if (const ComponentType* existing = Find(std::type_index(typeid(T)))) return const_cast<ComponentType&>(*existing);
     ComponentType type;
     type.Name = std::move(name);
     type.Type = std::type_index(typeid(T));

@@ -3,10 +3,6 @@
 // The built-in field codecs: scalars, strings, enums, containers, nested records,
 // polymorphic record pointers and (in MathCodecs.h) the maths types.
 
-#include "engine/serial/Fields.h"
-#include "engine/serial/MathCodecs.h"
-#include "engine/serial/RecordTypes.h"
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -23,6 +19,10 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/serial/Fields.h"
+#include "engine/serial/MathCodecs.h"
+#include "engine/serial/RecordTypes.h"
 
 namespace engine {
 
@@ -41,8 +41,8 @@ struct FieldCodec<bool> {
 /// the field cannot hold is reported and the field keeps its value.
 template <class T>
 struct IntegerCodec {
-    using Integer = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
-                                                std::type_identity<T>>::type;
+    using Integer =
+        typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
 
     static constexpr std::string_view Expected = "an integer";
 
@@ -63,8 +63,9 @@ private:
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>
-struct FieldCodec<T> : IntegerCodec<T> {};
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T> struct FieldCodec<T>
+    : IntegerCodec<T> {
+};
 
 /// Accepts any JSON number; a float is written in its shortest decimal form ("0.1", not
 /// "0.10000000149011612"), with a decimal point even when whole ("2.0").
@@ -75,8 +76,7 @@ struct FieldCodec<T> {
     static bool Read(const Json& in, T& value, ReadContext& ctx) {
         if (!in.is_number()) return false;
         const double number = in.get<double>();
-        if (std::isfinite(number) && std::fabs(number) > static_cast<double>(
-                                                             std::numeric_limits<T>::max())) {
+        if (std::isfinite(number) && std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
             ctx.Error("value " + DumpCompact(in) + " is out of range");
             return true;
         }
@@ -147,9 +147,7 @@ struct FieldCodec<std::array<T, N>> {
 
     static bool Read(const Json& in, std::array<T, N>& value, ReadContext& ctx) {
         if (!in.is_array()) return false;
-        if (in.size() != N)
-            ctx.Error("expects " + std::to_string(N) + " elements, not " +
-                      std::to_string(in.size()));
+        if (in.size() != N) ctx.Error("expects " + std::to_string(N) + " elements, not " + std::to_string(in.size()));
         for (std::size_t i = 0; i < N && i < in.size(); ++i) {
             ScopedField item(ctx, i);
             ReadValue(in[i], value[i], ctx);
@@ -210,15 +208,13 @@ struct TextMapCodec {
             std::vector<const typename Map::value_type*> sorted;
             sorted.reserve(value.size());
             for (const auto& entry : value) sorted.push_back(&entry);
-            std::sort(sorted.begin(), sorted.end(),
-                      [](auto* a, auto* b) { return a->first < b->first; });
+            std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
             for (const auto* entry : sorted) WriteMember(out, entry->first, entry->second, ctx);
         }
     }
 
 private:
-    static void WriteMember(Json& out, const std::string& key, const Value& item,
-                            WriteContext& ctx) {
+    static void WriteMember(Json& out, const std::string& key, const Value& item, WriteContext& ctx) {
         ScopedField member(ctx, key);
         WriteValue(out[key], item, ctx);
     }
@@ -270,8 +266,7 @@ struct RecordPointerCodec {
         const std::string& name = type->template get_ref<const std::string&>();
         const RecordTypes::Entry* entry = RecordTypes::Find(typeid(Base), name);
         if (entry == nullptr) {
-            ctx.Error("has \"$type\" '" + name + "', which is no registered " +
-                      ReadableTypeName(typeid(Base)));
+            ctx.Error("has \"$type\" '" + name + "', which is no registered " + ReadableTypeName(typeid(Base)));
             return true;
         }
         Pointer created(static_cast<Base*>(entry->Create()));
@@ -295,11 +290,13 @@ struct RecordPointerCodec {
 };
 
 template <class T>
-    requires std::is_polymorphic_v<T>
-struct FieldCodec<std::shared_ptr<T>> : RecordPointerCodec<std::shared_ptr<T>> {};
+requires std::is_polymorphic_v<T>
+struct FieldCodec<std::shared_ptr<T>> : RecordPointerCodec<std::shared_ptr<T>> {
+};
 
 template <class T>
-    requires std::is_polymorphic_v<T>
-struct FieldCodec<std::unique_ptr<T>> : RecordPointerCodec<std::unique_ptr<T>> {};
+requires std::is_polymorphic_v<T>
+struct FieldCodec<std::unique_ptr<T>> : RecordPointerCodec<std::unique_ptr<T>> {
+};
 
 }  // namespace engine

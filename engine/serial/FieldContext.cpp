@@ -1,8 +1,8 @@
 #include "engine/serial/FieldContext.h"
 
-#include "engine/core/Log.h"
-
 #include <charconv>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -28,14 +28,12 @@ void FieldContext::Warning(std::string_view message) {
     if (!Quiet) Log::Warning(Describe(message));
 }
 
-ScopedField::ScopedField(FieldContext& ctx, std::string_view name)
-    : _path(ctx.Path), _length(ctx.Path.size()) {
+ScopedField::ScopedField(FieldContext& ctx, std::string_view name) : _path(ctx.Path), _length(ctx.Path.size()) {
     if (!_path.empty()) _path += '.';
     _path += name;
 }
 
-ScopedField::ScopedField(FieldContext& ctx, std::size_t index)
-    : _path(ctx.Path), _length(ctx.Path.size()) {
+ScopedField::ScopedField(FieldContext& ctx, std::size_t index) : _path(ctx.Path), _length(ctx.Path.size()) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
     _path += '[';

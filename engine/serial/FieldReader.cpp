@@ -22,13 +22,12 @@ bool FirstReport(std::type_index type, const std::string& name) {
 
 bool FieldReader::HasUnclaimedMembers() const {
     if (_found >= _members.size()) return false;
-    const auto markers = std::count_if(_members.begin(), _members.end(),
-                                       [](const auto& member) { return IsMarker(member.first); });
+    const auto markers =
+        std::count_if(_members.begin(), _members.end(), [](const auto& member) { return IsMarker(member.first); });
     return _found + static_cast<std::size_t>(markers) < _members.size();
 }
 
-void ReportUnknownFields(const Json& object, const FieldNames& names, std::type_index type,
-                         ReadContext& ctx) {
+void ReportUnknownFields(const Json& object, const FieldNames& names, std::type_index type, ReadContext& ctx) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string& key = it.key();
         if (IsMarker(key) || std::ranges::find(names.Names, key) != names.Names.end()) continue;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/serial/FieldCodec.h"
-
 #include <cstddef>
 #include <string_view>
 #include <typeindex>
 #include <vector>
+
+#include "engine/serial/FieldCodec.h"
 
 namespace engine {
 
@@ -14,8 +14,7 @@ namespace engine {
 class FieldReader {
 public:
     /// `object` must be a JSON object.
-    FieldReader(const Json& object, ReadContext& ctx)
-        : _members(object.get_ref<const Json::object_t&>()), _ctx(ctx) {}
+    FieldReader(const Json& object, ReadContext& ctx) : _members(object.get_ref<const Json::object_t&>()), _ctx(ctx) {}
 
     template <class T>
     void operator()(std::string_view name, T& value) {
@@ -64,8 +63,7 @@ public:
 
 /// Warns about each member of `object` that is not in `names`, once per record type and
 /// member name for the whole run, so a typo repeated across documents is reported once.
-void ReportUnknownFields(const Json& object, const FieldNames& names, std::type_index type,
-                         ReadContext& ctx);
+void ReportUnknownFields(const Json& object, const FieldNames& names, std::type_index type, ReadContext& ctx);
 
 template <SerialRecord T>
 bool ReadFields(const Json& object, T& record, ReadContext& ctx) {

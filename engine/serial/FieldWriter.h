@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/serial/FieldCodec.h"
-
 #include <string_view>
+
+#include "engine/serial/FieldCodec.h"
 
 namespace engine {
 
@@ -26,7 +26,9 @@ private:
 struct FieldCounter {
     std::size_t Count = 0;
     template <class T>
-    void operator()(std::string_view, const T&) { ++Count; }
+    void operator()(std::string_view, const T&) {
+        ++Count;
+    }
 };
 
 template <SerialRecord T>

@@ -7,12 +7,12 @@
 // (a derived record calls its base's Fields(v) first). Reading, writing, cloning and the
 // developer tools all walk that one list. Record code includes engine/serial/Serial.h.
 
-#include "engine/serial/FieldContext.h"
-#include "engine/serial/Json.h"
-
 #include <string>
 #include <string_view>
 #include <typeindex>
+
+#include "engine/serial/FieldContext.h"
+#include "engine/serial/Json.h"
 
 namespace engine {
 
@@ -33,7 +33,9 @@ struct FieldVisitorProbe {
 
 /// A type that lists its serialised fields.
 template <class T>
-concept SerialRecord = requires(T& record, FieldVisitorProbe& visitor) { record.Fields(visitor); };
+concept SerialRecord = requires(T& record, FieldVisitorProbe& visitor) {
+    record.Fields(visitor);
+};
 
 /// Reads the members of `object` named by record.Fields into `record`; false (and one error)
 /// when `object` is not a JSON object.

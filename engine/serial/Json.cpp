@@ -1,8 +1,8 @@
 #include "engine/serial/Json.h"
 
-#include "engine/core/Log.h"
-
 #include <cstddef>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -72,8 +72,8 @@ bool ParseJson(std::string_view text, std::string_view source, Json& out) {
 bool ParseJson(std::string_view text, std::string_view source, Json& out, std::string& error) {
     out = nullptr;
     if (const std::size_t deep = FindTooDeep(text); deep != std::string_view::npos) {
-        error = DescribeParseError(source, text, deep,
-                                   "nested deeper than " + std::to_string(MaxJsonDepth) + " levels");
+        error =
+            DescribeParseError(source, text, deep, "nested deeper than " + std::to_string(MaxJsonDepth) + " levels");
         return false;
     }
     try {
@@ -89,8 +89,6 @@ bool ParseJson(std::string_view text, std::string_view source, Json& out, std::s
     return false;
 }
 
-std::string DumpCompact(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string DumpCompact(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace engine

@@ -3,10 +3,10 @@
 // Codecs of the maths types: vectors, quaternions, colours and rects as flat JSON arrays
 // ([x, y, z], [r, g, b, a], [x, y, width, height]); bounds as {"center": [..], "extents": [..]}.
 
+#include <cstddef>
+
 #include "engine/core/math/Math.h"
 #include "engine/serial/Fields.h"
-
-#include <cstddef>
 
 namespace engine {
 
@@ -49,8 +49,7 @@ struct FieldCodec<Vector3> : MemberArrayCodec<Vector3, &Vector3::x, &Vector3::y,
 };
 
 template <>
-struct FieldCodec<Vector4>
-    : MemberArrayCodec<Vector4, &Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w> {
+struct FieldCodec<Vector4> : MemberArrayCodec<Vector4, &Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w> {
     static constexpr std::string_view Expected = "[x, y, z, w]";
 };
 
@@ -60,15 +59,13 @@ struct FieldCodec<Vector2Int> : MemberArrayCodec<Vector2Int, &Vector2Int::x, &Ve
 };
 
 template <>
-struct FieldCodec<Vector3Int>
-    : MemberArrayCodec<Vector3Int, &Vector3Int::x, &Vector3Int::y, &Vector3Int::z> {
+struct FieldCodec<Vector3Int> : MemberArrayCodec<Vector3Int, &Vector3Int::x, &Vector3Int::y, &Vector3Int::z> {
     static constexpr std::string_view Expected = "[x, y, z] of integers";
 };
 
 template <>
 struct FieldCodec<Quaternion>
-    : MemberArrayCodec<Quaternion, &Quaternion::x, &Quaternion::y, &Quaternion::z,
-                       &Quaternion::w> {
+    : MemberArrayCodec<Quaternion, &Quaternion::x, &Quaternion::y, &Quaternion::z, &Quaternion::w> {
     static constexpr std::string_view Expected = "[x, y, z, w]";
 };
 
@@ -78,8 +75,7 @@ struct FieldCodec<Color> : MemberArrayCodec<Color, &Color::r, &Color::g, &Color:
 };
 
 template <>
-struct FieldCodec<Color32>
-    : MemberArrayCodec<Color32, &Color32::r, &Color32::g, &Color32::b, &Color32::a> {
+struct FieldCodec<Color32> : MemberArrayCodec<Color32, &Color32::r, &Color32::g, &Color32::b, &Color32::a> {
     static constexpr std::string_view Expected = "[r, g, b, a] of bytes";
 };
 

@@ -1,12 +1,12 @@
 #include "engine/serial/RecordTypes.h"
 
-#include "engine/core/Log.h"
-
 #include <deque>
 #include <map>
 #include <mutex>
 #include <shared_mutex>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -15,8 +15,7 @@ struct Registry {
     std::shared_mutex Mutex;
     // A deque keeps the entries in place, so the pointers handed out stay valid.
     std::deque<RecordTypes::Entry> Entries;
-    std::map<std::type_index, std::map<std::string, const RecordTypes::Entry*, std::less<>>>
-        ByName;
+    std::map<std::type_index, std::map<std::string, const RecordTypes::Entry*, std::less<>>> ByName;
     std::map<std::pair<std::type_index, std::type_index>, const RecordTypes::Entry*> ByType;
 };
 
@@ -34,8 +33,8 @@ bool RecordTypes::Add(Entry entry) {
     auto& names = registry.ByName[entry.Base];
     const std::pair typeKey{entry.Base, entry.Type};
     if (names.contains(entry.Name) || registry.ByType.contains(typeKey)) {
-        Log::Error("RecordTypes: " + ReadableTypeName(entry.Type) + " as '" + entry.Name +
-                   "' for " + ReadableTypeName(entry.Base) + " is already registered");
+        Log::Error("RecordTypes: " + ReadableTypeName(entry.Type) + " as '" + entry.Name + "' for " +
+                   ReadableTypeName(entry.Base) + " is already registered");
         return false;
     }
     const Entry& stored = registry.Entries.emplace_back(std::move(entry));

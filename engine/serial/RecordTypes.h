@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/serial/Fields.h"
-
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+
+#include "engine/serial/Fields.h"
 
 namespace engine {
 
@@ -41,8 +41,7 @@ public:
                 ReadFields(in, static_cast<Derived&>(*static_cast<Base*>(record)), ctx);
             },
             [](const void* record, Json& out, WriteContext& ctx) {
-                WriteFieldsInto(static_cast<const Derived&>(*static_cast<const Base*>(record)),
-                                out, ctx);
+                WriteFieldsInto(static_cast<const Derived&>(*static_cast<const Base*>(record)), out, ctx);
             },
         });
     }

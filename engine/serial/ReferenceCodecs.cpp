@@ -27,22 +27,16 @@ Json ObjectReferences::Write(const Object* target) const {
 }
 
 bool FieldCodec<OperationArgument>::Read(const Json& in, OperationArgument& value, ReadContext& ctx) {
-    if (in.is_null())
-        value = std::monostate{};
-    else if (in.is_boolean())
-        value = in.get<bool>();
-    else if (in.is_number_integer())
-        value = in.get<int>();
-    else if (in.is_number())
-        value = in.get<float>();
-    else if (in.is_string())
-        value = in.get<std::string>();
+    if (in.is_null()) value = std::monostate{};
+    else if (in.is_boolean()) value = in.get<bool>();
+    else if (in.is_number_integer()) value = in.get<int>();
+    else if (in.is_number()) value = in.get<float>();
+    else if (in.is_string()) value = in.get<std::string>();
     else if (in.is_object()) {
         Ref<Object> target;
         if (!FieldCodec<Ref<Object>>::Read(in, target, ctx)) return false;
         value = target;
-    } else
-        return false;
+    } else return false;
     return true;
 }
 
@@ -50,12 +44,9 @@ void FieldCodec<OperationArgument>::Write(Json& out, const OperationArgument& va
     std::visit(
         [&](const auto& held) {
             using Held = std::decay_t<decltype(held)>;
-            if constexpr (std::is_same_v<Held, std::monostate>)
-                out = nullptr;
-            else if constexpr (std::is_same_v<Held, Ref<Object>>)
-                FieldCodec<Ref<Object>>::Write(out, held, ctx);
-            else
-                out = held;
+            if constexpr (std::is_same_v<Held, std::monostate>) out = nullptr;
+            else if constexpr (std::is_same_v<Held, Ref<Object>>) FieldCodec<Ref<Object>>::Write(out, held, ctx);
+            else out = held;
         },
         value);
 }

@@ -45,10 +45,8 @@ struct FieldCodec<Ref<T>> {
         auto* references = static_cast<const ObjectReferences*>(ctx.References);
         const T* target = value.Get();
         const Object* object = nullptr;
-        if constexpr (std::is_base_of_v<Object, T>)
-            object = target;
-        else
-            object = dynamic_cast<const Object*>(target);
+        if constexpr (std::is_base_of_v<Object, T>) object = target;
+        else object = dynamic_cast<const Object*>(target);
         out = references && object ? references->Write(object) : Json();
     }
 };

@@ -2,11 +2,11 @@
 
 // The one include for code that reads or writes records.
 
-#include "engine/serial/FieldReader.h"
-#include "engine/serial/FieldWriter.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/serial/FieldReader.h"
+#include "engine/serial/FieldWriter.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/services/AnalyticsService.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/World.h"
 #include "engine/services/ServiceScheduler.h"
 #include "engine/services/ServicesJournal.h"
 #include "engine/services/ServicesSettings.h"
@@ -40,8 +40,9 @@ void AnalyticsService::CheckAndFixDependencies(std::function<void(DependencyStat
         // nor the world's clock or the journal, which the main thread writes for it.
         service->_check = std::thread([status = service->_status, done = std::move(done)] {
             MainThreadQueue::Post([status] {
-                ServicesJournal::Record(Service, "dependencies",
-                                        {{"status", status == DependencyStatus::Available ? "available" : "unavailable"}});
+                ServicesJournal::Record(
+                    Service, "dependencies",
+                    {{"status", status == DependencyStatus::Available ? "available" : "unavailable"}});
             });
             if (done) done(status);
         });
@@ -55,7 +56,8 @@ void AnalyticsService::WaitForCheck() {
 
 void AnalyticsService::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
     Json list = Json::array();
-    for (const AnalyticsParameter& parameter : parameters) list.push_back(Json::array({parameter.Name, parameter.Value}));
+    for (const AnalyticsParameter& parameter : parameters)
+        list.push_back(Json::array({parameter.Name, parameter.Value}));
     ServicesJournal::Record(Service, "event", {{"name", name}, {"parameters", std::move(list)}});
 }
 

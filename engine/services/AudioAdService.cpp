@@ -20,8 +20,9 @@ const char* CornerName(AudioAdCorner corner) {
 }  // namespace
 
 AudioAdUnit::AudioAdUnit(AudioAdCorner corner, int offsetX, int offsetY, int size) {
-    ServicesJournal::Record(Service, "createAd",
-                            {{"corner", CornerName(corner)}, {"offsetX", offsetX}, {"offsetY", offsetY}, {"size", size}});
+    ServicesJournal::Record(
+        Service, "createAd",
+        {{"corner", CornerName(corner)}, {"offsetX", offsetX}, {"offsetY", offsetY}, {"size", size}});
 }
 
 void AudioAdUnit::Show() {
@@ -30,7 +31,8 @@ void AudioAdUnit::Show() {
     OnClosed.Invoke();
 }
 
-std::unique_ptr<AudioAdUnit> AudioAdService::CreateAudioLogoAd(AudioAdCorner corner, int offsetX, int offsetY, int size) {
+std::unique_ptr<AudioAdUnit> AudioAdService::CreateAudioLogoAd(AudioAdCorner corner, int offsetX, int offsetY,
+                                                               int size) {
     return std::make_unique<AudioAdUnit>(corner, offsetX, offsetY, size);
 }
 

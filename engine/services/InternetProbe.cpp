@@ -35,7 +35,8 @@ ProbeState& State() {
 void Deliver(int ticket, bool reachable) {
     ServicesJournal::Record(Service, reachable ? "reachable" : "unreachable");
     auto& waiting = State().Waiting;
-    const auto found = std::find_if(waiting.begin(), waiting.end(), [ticket](const auto& w) { return w.Ticket == ticket; });
+    const auto found =
+        std::find_if(waiting.begin(), waiting.end(), [ticket](const auto& w) { return w.Ticket == ticket; });
     if (found == waiting.end()) return;
     const Waiter answer = std::move(*found);
     waiting.erase(found);

@@ -30,7 +30,8 @@ std::shared_ptr<RemoteConfigService> RemoteConfigService::Create() {
         if (name == "delivered") service->_mode = Mode::Delivered;
         else if (name == "failed") service->_mode = Mode::Failed;
         else if (name == "never") service->_mode = Mode::Never;
-        else Log::Warning("services.json: remoteConfig mode '" + DumpCompact(*mode) + "' is unknown; delivered is used");
+        else
+            Log::Warning("services.json: remoteConfig mode '" + DumpCompact(*mode) + "' is unknown; delivered is used");
     }
     service->_delay = std::max(ServicesSettings::Number(settings, "delay", service->_delay), 0.0);
     if (auto values = settings.find("values"); values != settings.end() && values->is_object())

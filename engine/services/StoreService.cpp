@@ -52,7 +52,8 @@ std::shared_ptr<StoreService> StoreService::Create(PurchasedHandler purchased, F
     if (auto products = settings.find("products"); products != settings.end() && products->is_array())
         for (const Json& entry : *products) {
             if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string()) continue;
-            Product product{entry["id"].get<std::string>(), entry.value("price", 0.0), entry.value("currency", std::string("USD"))};
+            Product product{entry["id"].get<std::string>(), entry.value("price", 0.0),
+                            entry.value("currency", std::string("USD"))};
             store->_products.push_back(std::move(product));
         }
     return store;
@@ -88,7 +89,8 @@ void StoreService::Buy(const std::string& productId) {
 
 const StoreService::Product* StoreService::GetProduct(std::string_view productId) const {
     if (!_ready) return nullptr;
-    const auto found = std::find_if(_products.begin(), _products.end(), [&](const Product& p) { return p.Id == productId; });
+    const auto found =
+        std::find_if(_products.begin(), _products.end(), [&](const Product& p) { return p.Id == productId; });
     return found == _products.end() ? nullptr : &*found;
 }
 

@@ -36,9 +36,7 @@ void Tween::Reset() {
     _generation = generation;
 }
 
-float Tween::FullDuration() const {
-    return _delay + _duration * static_cast<float>(_loops < 0 ? 1 : _loops);
-}
+float Tween::FullDuration() const { return _delay + _duration * static_cast<float>(_loops < 0 ? 1 : _loops); }
 
 int Tween::LoopAt(float local) const {
     if (_duration <= 0.0f) return 0;
@@ -90,8 +88,8 @@ void Tween::Seek(float position, bool callbacks) {
         if (last - first > 2) first = last - 1;
         for (int loop = first; loop <= last; ++loop) {
             const float a = loop == first ? Mathf::Clamp01(from / _duration - static_cast<float>(loop)) : 0.0f;
-            const float b = loop == last ? (atEnd ? 1.0f : Mathf::Clamp01(to / _duration - static_cast<float>(loop)))
-                                         : 1.0f;
+            const float b =
+                loop == last ? (atEnd ? 1.0f : Mathf::Clamp01(to / _duration - static_cast<float>(loop))) : 1.0f;
             RenderLoop(loop, a, b, firstRender || loop != first, callbacks);
             if (_killed) return;
             if (b >= 1.0f && callbacks && _onStepComplete) {
@@ -153,10 +151,8 @@ void Tween::ShowAt(float position) {
         loop = LoopAt(local);
         progress = Mathf::Clamp01(local / _duration - static_cast<float>(loop));
     }
-    if (_isSequence)
-        RenderSequence(_sequenceTime, SequenceTimeAt(loop, progress), false, false);
-    else
-        Apply(loop, progress);
+    if (_isSequence) RenderSequence(_sequenceTime, SequenceTimeAt(loop, progress), false, false);
+    else Apply(loop, progress);
 }
 
 float Tween::SequenceTimeAt(int loop, float progress) const {
@@ -172,10 +168,8 @@ void Tween::Capture() {
     if (_isSequence || TargetLost()) return;
     Vector4 start = _start;
     if (!_explicitStart) {
-        if (_accessor)
-            start = _accessor->Get(*_target.Get());
-        else if (_getter)
-            start = _getter();
+        if (_accessor) start = _accessor->Get(*_target.Get());
+        else if (_getter) start = _getter();
     }
     Vector4 end = _endValue;
     if (_relative || (_isRotation && _rotateMode == RotateMode::Relative)) end = start + end;

@@ -70,8 +70,7 @@ public:
 protected:
     friend class Sequence;
     Tween* Get() const {
-        return _tween && _tween->_generation == _generation && _tween->_inUse && !_tween->_killed ? _tween
-                                                                                                   : nullptr;
+        return _tween && _tween->_generation == _generation && _tween->_inUse && !_tween->_killed ? _tween : nullptr;
     }
 
 private:

@@ -1,9 +1,9 @@
 #include "engine/tween/Tweens.h"
-#include "engine/tween/TweenValues.h"
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/tween/TweenValues.h"
 
 namespace engine {
 namespace {
@@ -14,9 +14,8 @@ TweenSystem& System() { return World::Current().System<TweenSystem>(); }
 
 Transform& AsTransform(Object& target) { return static_cast<Transform&>(target); }
 
-constexpr TweenAccessor PositionAccess{
-    [](Object& t) { return Vector4(AsTransform(t).Position()); },
-    [](Object& t, const Vector4& v) { AsTransform(t).SetPosition(v.Xyz()); }};
+constexpr TweenAccessor PositionAccess{[](Object& t) { return Vector4(AsTransform(t).Position()); },
+                                       [](Object& t, const Vector4& v) { AsTransform(t).SetPosition(v.Xyz()); }};
 constexpr TweenAccessor LocalPositionAccess{
     [](Object& t) { return Vector4(AsTransform(t).LocalPosition()); },
     [](Object& t, const Vector4& v) { AsTransform(t).SetLocalPosition(v.Xyz()); }};
@@ -30,15 +29,13 @@ constexpr TweenAccessor LocalPositionAxisAccess{
     [](Object& t, const Vector4& v) {
         AsTransform(t).SetLocalPosition(WithAxis<Axis>(AsTransform(t).LocalPosition(), v.x));
     }};
-constexpr TweenAccessor EulerAccess{
-    [](Object& t) { return Vector4(AsTransform(t).EulerAngles()); },
-    [](Object& t, const Vector4& v) { AsTransform(t).SetEulerAngles(v.Xyz()); }};
+constexpr TweenAccessor EulerAccess{[](Object& t) { return Vector4(AsTransform(t).EulerAngles()); },
+                                    [](Object& t, const Vector4& v) { AsTransform(t).SetEulerAngles(v.Xyz()); }};
 constexpr TweenAccessor LocalEulerAccess{
     [](Object& t) { return Vector4(AsTransform(t).LocalEulerAngles()); },
     [](Object& t, const Vector4& v) { AsTransform(t).SetLocalEulerAngles(v.Xyz()); }};
-constexpr TweenAccessor ScaleAccess{
-    [](Object& t) { return Vector4(AsTransform(t).LocalScale()); },
-    [](Object& t, const Vector4& v) { AsTransform(t).SetLocalScale(v.Xyz()); }};
+constexpr TweenAccessor ScaleAccess{[](Object& t) { return Vector4(AsTransform(t).LocalScale()); },
+                                    [](Object& t, const Vector4& v) { AsTransform(t).SetLocalScale(v.Xyz()); }};
 template <int Axis>
 constexpr TweenAccessor ScaleAxisAccess{
     [](Object& t) { return Vector4(AsTransform(t).LocalScale()[Axis], 0, 0, 0); },
@@ -63,7 +60,7 @@ TweenHandle Tweens::Make(Object& target, const TweenAccessor& accessor, Vector4 
 }
 
 Tween& Tweens::Shaped(Transform& target, const TweenAccessor& accessor, Vector3 amount, float duration,
-                     TweenShape shape) {
+                      TweenShape shape) {
     Tween& tween = NewTweener(&target, &accessor, Vector4(amount), duration);
     tween._shape = shape;
     return tween;
@@ -137,8 +134,7 @@ TweenHandle Tweens::LocalJump(Transform& t, Vector3 end, float power, int jumps,
     return JumpTween(t, LocalPositionAccess, end, power, jumps, d);
 }
 
-TweenHandle Tweens::ValueTween(Vector4 from, Vector4 to, float duration,
-                               std::function<void(const Vector4&)> setter) {
+TweenHandle Tweens::ValueTween(Vector4 from, Vector4 to, float duration, std::function<void(const Vector4&)> setter) {
     Tween& tween = NewTweener(nullptr, nullptr, to, duration);
     tween._start = from;
     tween._explicitStart = true;
@@ -162,7 +158,8 @@ TweenHandle Tweens::Value(Vector2 from, Vector2 to, float d, std::function<void(
                       [setter = std::move(setter)](const Vector4& v) { setter(Vector2(v.x, v.y)); });
 }
 TweenHandle Tweens::Value(Vector3 from, Vector3 to, float d, std::function<void(Vector3)> setter) {
-    return ValueTween(Vector4(from), Vector4(to), d, [setter = std::move(setter)](const Vector4& v) { setter(v.Xyz()); });
+    return ValueTween(Vector4(from), Vector4(to), d,
+                      [setter = std::move(setter)](const Vector4& v) { setter(v.Xyz()); });
 }
 TweenHandle Tweens::Value(Color from, Color to, float d, std::function<void(Color)> setter) {
     return ValueTween(FromColor(from), FromColor(to), d,

@@ -72,10 +72,8 @@ public:
     static TweenHandle Value(Vector3 from, Vector3 to, float duration, std::function<void(Vector3)> setter);
     static TweenHandle Value(Color from, Color to, float duration, std::function<void(Color)> setter);
     /// From whatever `getter` reads when the tween starts.
-    static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end,
-                          float duration);
-    static TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
-                          float duration);
+    static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+    static TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
 
     static Sequence NewSequence();
 
@@ -98,8 +96,8 @@ private:
     static Tween& NewTweener(Object* target, const TweenAccessor* accessor, Vector4 end, float duration);
     static Tween& Shaped(Transform& target, const TweenAccessor& accessor, Vector3 amount, float duration,
                          TweenShape shape);
-    static TweenHandle JumpTween(Transform& target, const TweenAccessor& accessor, Vector3 end, float power,
-                                 int jumps, float duration);
+    static TweenHandle JumpTween(Transform& target, const TweenAccessor& accessor, Vector3 end, float power, int jumps,
+                                 float duration);
     static TweenHandle Punch(Transform& target, const TweenAccessor& accessor, Vector3 punch, float duration,
                              float vibrato, float elasticity);
     static TweenHandle Rotation(Transform& target, const TweenAccessor& accessor, Vector3 end, float duration,

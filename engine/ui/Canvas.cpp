@@ -94,10 +94,12 @@ Matrix4x4 Canvas::CanvasToWorldMatrix() const {
     const engine::Rect pixels = camera->PixelRect();
     const float d = _planeDistance;
     const Vector3 low = camera->ScreenToWorldPoint({pixels.XMin(), pixels.YMin(), d});
-    const Vector3 right = pixels.width > 0 ? (camera->ScreenToWorldPoint({pixels.XMax(), pixels.YMin(), d}) - low) / pixels.width
-                                           : Vector3::Zero();
-    const Vector3 up = pixels.height > 0 ? (camera->ScreenToWorldPoint({pixels.XMin(), pixels.YMax(), d}) - low) / pixels.height
-                                         : Vector3::Zero();
+    const Vector3 right = pixels.width > 0
+                              ? (camera->ScreenToWorldPoint({pixels.XMax(), pixels.YMin(), d}) - low) / pixels.width
+                              : Vector3::Zero();
+    const Vector3 up = pixels.height > 0
+                           ? (camera->ScreenToWorldPoint({pixels.XMin(), pixels.YMax(), d}) - low) / pixels.height
+                           : Vector3::Zero();
     // Depth in the canvas goes away from the camera, a pixel's width a pixel.
     const Vector3 forward = camera->GetTransform().Forward() * right.Magnitude();
     Matrix4x4 m = Matrix4x4::Identity();
@@ -136,14 +138,16 @@ void Canvas::Fit(bool force) {
     if (_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
     auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
     if (!rect) return;
-    const Vector2 screen(static_cast<float>(DeviceFacts::ScreenWidth()), static_cast<float>(DeviceFacts::ScreenHeight()));
+    const Vector2 screen(static_cast<float>(DeviceFacts::ScreenWidth()),
+                         static_cast<float>(DeviceFacts::ScreenHeight()));
     const Camera* camera = ViewCamera();
     const engine::Rect area = camera ? camera->PixelRect() : engine::Rect(0, 0, screen.x, screen.y);
     if (!force && screen == _fittedScreen && area == _fittedArea) return;
     _fittedScreen = screen;
     _fittedArea = area;
     _scaleFactor = 1.0f;
-    if (_scaleMode == CanvasScaleMode::ScaleWithScreenSize && _referenceResolution.x > 0 && _referenceResolution.y > 0) {
+    if (_scaleMode == CanvasScaleMode::ScaleWithScreenSize && _referenceResolution.x > 0 &&
+        _referenceResolution.y > 0) {
         // Blend in log space, so matching halfway between a wide and a tall screen is fair.
         const float byWidth = std::log2(screen.x / _referenceResolution.x);
         const float byHeight = std::log2(screen.y / _referenceResolution.y);

@@ -7,13 +7,9 @@
 
 namespace engine {
 
-void ContentSizeFitter::Awake() {
-    RectTransform::Ensure(GetGameObject());
-}
+void ContentSizeFitter::Awake() { RectTransform::Ensure(GetGameObject()); }
 
-void ContentSizeFitter::SetDirty() {
-    LayoutRebuilder::MarkLayoutForRebuild(*this);
-}
+void ContentSizeFitter::SetDirty() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
 
 void ContentSizeFitter::SetFit(FitMode horizontal, FitMode vertical) {
     _horizontalFit = horizontal;

@@ -132,7 +132,8 @@ GameObject* Dropdown::ListFromTemplate(RectTransform& source) {
     GameObject& original = source.GetGameObject();
     const auto* item = original.GetComponentInChildren<Toggle>(true);
     if (!item || &item->GetGameObject() == &original) {
-        Log::Error("Dropdown '" + GetGameObject().Name() + "': its template has no item (a toggle); showing plain rows");
+        Log::Error("Dropdown '" + GetGameObject().Name() +
+                   "': its template has no item (a toggle); showing plain rows");
         return nullptr;
     }
     BuildOptions options;
@@ -174,7 +175,8 @@ GameObject* Dropdown::ListFromTemplate(RectTransform& source) {
         const std::string& text = _options[static_cast<size_t>(i)].Text;
         toggle.GetGameObject().SetName(RowName(i, text));
         toggle.GetGameObject().SetActive(true);
-        static_cast<RectTransform&>(toggle.GetTransform()).SetAnchoredPosition({at.x, at.y - height * static_cast<float>(i)});
+        static_cast<RectTransform&>(toggle.GetTransform())
+            .SetAnchoredPosition({at.x, at.y - height * static_cast<float>(i)});
         if (Text* shown = labels[static_cast<size_t>(i)]) shown->SetText(text);
         // Out of any group: turning one row on must not turn another off and choose it.
         toggle.SetGroup(nullptr);

@@ -116,9 +116,7 @@ void EventSystem::ProcessPress(PointerEventData& data, const Ref<GameObject>& ov
     if (!pressed) pressed.Reset(GetEventHandler<IPointerClickHandler>(over.Get()));
 
     const float now = World::Current().Time().UnscaledTime;
-    data.ClickCount = pressed && pressed == data.PointerPress && now - data.ClickTime < 0.3f
-                          ? data.ClickCount + 1
-                          : 1;
+    data.ClickCount = pressed && pressed == data.PointerPress && now - data.ClickTime < 0.3f ? data.ClickCount + 1 : 1;
     data.ClickTime = now;
     data.PointerPress = pressed;
     data.RawPointerPress.Reset(over.Get());
@@ -149,7 +147,8 @@ void EventSystem::ProcessRelease(PointerEventData& data, const Ref<GameObject>& 
     Execute<IPointerUpHandler>(data.PointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     if (data.PointerPress && data.EligibleForClick &&
         GetEventHandler<IPointerClickHandler>(over.Get()) == data.PointerPress.Get())
-        Execute<IPointerClickHandler>(data.PointerPress.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        Execute<IPointerClickHandler>(data.PointerPress.Get(),
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (data.Dragging)
         Execute<IEndDragHandler>(GetEventHandler<IEndDragHandler>(data.PointerDrag.Get()),
                                  [&](IEndDragHandler& h) { h.OnEndDrag(data); });

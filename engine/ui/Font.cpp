@@ -35,10 +35,8 @@ std::shared_ptr<Font> Font::Load(std::string_view path) {
 
     std::string file = DefaultFile;
     if (!path.empty()) {
-        if (auto asset = Assets::FilePath(path, ".ttf"))
-            file = asset->string();
-        else
-            Log::Warning("Font '" + std::string(path) + "' is missing; the default font stands in");
+        if (auto asset = Assets::FilePath(path, ".ttf")) file = asset->string();
+        else Log::Warning("Font '" + std::string(path) + "' is missing; the default font stands in");
     }
     std::shared_ptr<Font> font(new Font(file));
     loaded.emplace(std::string(path), font);

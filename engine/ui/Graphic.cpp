@@ -6,9 +6,7 @@
 
 namespace engine {
 
-void Graphic::Awake() {
-    RectTransform::Ensure(GetGameObject());
-}
+void Graphic::Awake() { RectTransform::Ensure(GetGameObject()); }
 
 RectTransform& Graphic::Rect() const { return static_cast<RectTransform&>(GetTransform()); }
 

@@ -96,9 +96,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     const float surplus = size - totals.Preferred;
     if (surplus > 0.0f) {
         if (totals.Flexible == 0.0f)
-            position = StartOffset(axis, totals.Preferred - (axis == 0 ? Padding().Horizontal() : Padding().Vertical()));
-        else
-            perFlexible = surplus / totals.Flexible;
+            position =
+                StartOffset(axis, totals.Preferred - (axis == 0 ? Padding().Horizontal() : Padding().Vertical()));
+        else perFlexible = surplus / totals.Flexible;
     }
     const float minToPreferred =
         totals.Min != totals.Preferred ? Mathf::Clamp01((size - totals.Min) / (totals.Preferred - totals.Min)) : 0.0f;

@@ -17,8 +17,6 @@ void Image::SetNativeSize() {
     }
 }
 
-LayoutSizes Image::GetLayoutSizes(int axis) const {
-    return {0.0f, _sprite.empty() ? 0.0f : _spriteSize[axis], 0.0f};
-}
+LayoutSizes Image::GetLayoutSizes(int axis) const { return {0.0f, _sprite.empty() ? 0.0f : _spriteSize[axis], 0.0f}; }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ Rect SubRect(const Rect& outer, const Rect& part) {
 void RectQuad(DynamicVertex* out, const Vector3 (&c)[4], const Rect& part, const Rect& uv, Color tint) {
     auto vertex = [&](float u, float v) {
         return DynamicVertex{RectPoint(c, part.x + u * part.width, part.y + v * part.height),
-                             {uv.x + u * uv.width, uv.y + v * uv.height}, tint};
+                             {uv.x + u * uv.width, uv.y + v * uv.height},
+                             tint};
     };
     DrawCollector::Quad(out, vertex(0, 0), vertex(0, 1), vertex(1, 1), vertex(1, 0));
 }
@@ -66,7 +67,8 @@ void SliceGrid::Axis::Split(float length, float low, float high, float tile, flo
 std::uint32_t SliceGrid::VertexCount() const {
     std::uint32_t quads = 0;
     for (int j = 0; j < _y.Count; ++j)
-        for (int i = 0; i < _x.Count; ++i) quads += Drawn(_x.Spans[static_cast<size_t>(i)], _y.Spans[static_cast<size_t>(j)]);
+        for (int i = 0; i < _x.Count; ++i)
+            quads += Drawn(_x.Spans[static_cast<size_t>(i)], _y.Spans[static_cast<size_t>(j)]);
     return quads * 6;
 }
 

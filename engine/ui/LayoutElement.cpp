@@ -6,9 +6,7 @@
 
 namespace engine {
 
-void LayoutElement::Changed() {
-    LayoutRebuilder::MarkLayoutForRebuild(*this);
-}
+void LayoutElement::Changed() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
 
 void LayoutElement::SetIgnoreLayout(bool ignore) {
     _ignoreLayout = ignore;

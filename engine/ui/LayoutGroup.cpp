@@ -7,15 +7,11 @@
 
 namespace engine {
 
-void LayoutGroup::Awake() {
-    RectTransform::Ensure(GetGameObject());
-}
+void LayoutGroup::Awake() { RectTransform::Ensure(GetGameObject()); }
 
 RectTransform& LayoutGroup::Rect() const { return static_cast<RectTransform&>(GetTransform()); }
 
-void LayoutGroup::SetDirty() {
-    LayoutRebuilder::MarkLayoutForRebuild(*this);
-}
+void LayoutGroup::SetDirty() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
 
 void LayoutGroup::SetPadding(const RectOffset& padding) {
     _padding = padding;

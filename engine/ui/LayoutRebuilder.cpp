@@ -44,9 +44,7 @@ void Control(RectTransform& rect, int axis) {
         if (RectTransform* childRect = AsRect(child)) Control(*childRect, axis);
 }
 
-bool IsController(const RectTransform& rect) {
-    return Enabled<LayoutGroup>(rect) || Enabled<ContentSizeFitter>(rect);
-}
+bool IsController(const RectTransform& rect) { return Enabled<LayoutGroup>(rect) || Enabled<ContentSizeFitter>(rect); }
 
 }  // namespace
 

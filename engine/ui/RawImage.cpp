@@ -1,5 +1,3 @@
 #include "engine/ui/RawImage.h"
 
-
-namespace engine {
-}  // namespace engine
+namespace engine {}  // namespace engine

@@ -24,9 +24,7 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
     return parentRect.Min() + Vector2::Scale(parentRect.Size(), anchor);
 }
 
-Vector2 RectTransform::AnchoredPosition() const {
-    return Vector2(LocalPosition()) - AnchorReference(ParentRect());
-}
+Vector2 RectTransform::AnchoredPosition() const { return Vector2(LocalPosition()) - AnchorReference(ParentRect()); }
 
 void RectTransform::SetLocalXY(Vector2 xy) {
     const Vector3& local = LocalPosition();
@@ -65,7 +63,8 @@ void RectTransform::SetAnchorMax(Vector2 anchor) {
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    if (!(min == _anchorMin) || !(max == _anchorMax)) ChangeRect([&] {
+    if (!(min == _anchorMin) || !(max == _anchorMax))
+        ChangeRect([&] {
             _anchorMin = min;
             _anchorMax = max;
         });

@@ -72,8 +72,8 @@ void ScrollRect::MoveContent(Vector2 delta) {
     // From viewport space to the content's parent space.
     const RectTransform& viewport = Viewport();
     const Vector3 worldDelta = viewport.TransformVector({delta.x, delta.y, 0.0f});
-    const Vector2 local = content->Parent() ? Vector2(content->Parent()->InverseTransformVector(worldDelta))
-                                             : Vector2(worldDelta);
+    const Vector2 local =
+        content->Parent() ? Vector2(content->Parent()->InverseTransformVector(worldDelta)) : Vector2(worldDelta);
     content->SetAnchoredPosition(content->AnchoredPosition() + local);
     onValueChanged.Invoke(NormalizedPosition());
 }

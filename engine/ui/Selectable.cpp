@@ -25,8 +25,6 @@ void Selectable::OnPointerUp(PointerEventData&) { _pressed = false; }
 void Selectable::OnPointerEnter(PointerEventData&) { _hovered = true; }
 void Selectable::OnPointerExit(PointerEventData&) { _hovered = false; }
 
-void Selectable::OnDisable() {
-    _pressed = _hovered = false;
-}
+void Selectable::OnDisable() { _pressed = _hovered = false; }
 
 }  // namespace engine

@@ -6,9 +6,7 @@
 
 namespace engine {
 
-void Text::Changed() {
-    LayoutRebuilder::MarkLayoutForRebuild(*this);
-}
+void Text::Changed() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
 
 void Text::SetText(std::string text) {
     if (text == _text) return;
@@ -139,8 +137,9 @@ Text::Measure Text::MeasureLines(float maxWidth) const {
 
 void Text::BreakLines(std::vector<Line>& out) const {
     out.clear();
-    WalkLines(_wordWrap ? Rect().Size().x : 0.0f,
-              [&out](int first, int end, float width) { out.push_back({first, end, width}); });
+    WalkLines(_wordWrap ? Rect().Size().x : 0.0f, [&out](int first, int end, float width) {
+        out.push_back({first, end, width});
+    });
 }
 
 float Text::PreferredWidth() const { return MeasureLines(0.0f).Width; }

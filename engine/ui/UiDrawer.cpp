@@ -27,7 +27,8 @@ void UiDrawer::Collect(DrawCollector& collector, Vector2 screen) {
     for (Canvas* canvas : Canvas::All())
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) _roots.push_back(canvas);
     // Stable by sorting order: equal orders keep the order they were enabled in.
-    InsertionSort(_roots.begin(), _roots.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    InsertionSort(_roots.begin(), _roots.end(),
+                  [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     for (Canvas* canvas : _roots) {
         Pass pass;
         pass.camera = canvas->ViewCamera();
@@ -69,8 +70,9 @@ void UiDrawer::Walk(DrawCollector& collector, Transform& node, const Pass& pass,
             Rect area = Rect::MinMaxRect(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
                                          std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
             if (clip.Active)
-                area = Rect::MinMaxRect(std::max(area.XMin(), clip.Area.XMin()), std::max(area.YMin(), clip.Area.YMin()),
-                                        std::min(area.XMax(), clip.Area.XMax()), std::min(area.YMax(), clip.Area.YMax()));
+                area =
+                    Rect::MinMaxRect(std::max(area.XMin(), clip.Area.XMin()), std::max(area.YMin(), clip.Area.YMin()),
+                                     std::min(area.XMax(), clip.Area.XMax()), std::min(area.YMax(), clip.Area.YMax()));
             clip = {true, area};
         }
     }
@@ -218,7 +220,8 @@ Slicing SlicingOf(const Image& image, const Sprite& sprite, float referencePixel
     const Rect pixels = sprite.PixelRect();
     const float toUnits = sprite.PixelsPerUnit > 0 ? referencePixelsPerUnit / sprite.PixelsPerUnit : 1.0f;
     const Vector4& border = sprite.Border;
-    const float width = static_cast<float>(sprite.texture->Width()), height = static_cast<float>(sprite.texture->Height());
+    const float width = static_cast<float>(sprite.texture->Width()),
+                height = static_cast<float>(sprite.texture->Height());
     Slicing slicing;
     slicing.Size = image.Rect().GetRect().Size();
     slicing.Border = border * toUnits;
@@ -316,7 +319,8 @@ void UiDrawer::DrawText(DrawCollector& collector, const Text& text, const Pass& 
         const Vector2 shift = face ? Vector2{} : Vector2{std::cos(angle), std::sin(angle)} * text.OutlineWidth();
         float baseline = top - font.Ascender(size);
         for (const Text::Line& line : _lines) {
-            float pen = column == 0 ? rect.XMin() : (column == 1 ? rect.Center().x - line.Width / 2 : rect.XMax() - line.Width);
+            float pen =
+                column == 0 ? rect.XMin() : (column == 1 ? rect.Center().x - line.Width / 2 : rect.XMax() - line.Width);
             char32_t previous = 0;
             for (int i = line.First; i < line.End && i < visible; ++i) {
                 const RichGlyph& rich = glyphs[static_cast<size_t>(i)];

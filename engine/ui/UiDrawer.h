@@ -52,7 +52,8 @@ private:
     DrawItem& Begin(DrawCollector& collector, const Graphic& graphic, const Pass& pass, int order, const Clip& clip);
     void DrawImage(DrawCollector& collector, const Image& image, const Pass& pass, DrawItem& item,
                    const Vector3 (&corners)[4], Color tint);
-    void DrawText(DrawCollector& collector, const Text& text, const Pass& pass, int order, const Clip& clip, Color tint);
+    void DrawText(DrawCollector& collector, const Text& text, const Pass& pass, int order, const Clip& clip,
+                  Color tint);
 
     /// Whether a graphic below `node` draws by a stencil test (a hidden mask must then mark it).
     static bool ReadsStencil(const Transform& node);

@@ -41,8 +41,11 @@ void FruitFace::SetDeTouchedPercent(float percent, bool force) {
         _same.clear();
         for (const FaceDistancePercent& other : Faces)
             if (other.Percent == entry.Percent) _same.push_back(&other);
-        const auto keeps = std::find_if(_same.begin(), _same.end(), [&](const auto* e) { return e->Animation == _playing; });
-        chosen = keeps != _same.end() ? &_playing : &_same[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_same.size())))]->Animation;
+        const auto keeps =
+            std::find_if(_same.begin(), _same.end(), [&](const auto* e) { return e->Animation == _playing; });
+        chosen = keeps != _same.end()
+                     ? &_playing
+                     : &_same[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_same.size())))]->Animation;
     }
     static const std::string none;
     // As the face has always done: the state is played, `_playing` stays as it was.

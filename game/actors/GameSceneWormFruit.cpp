@@ -37,7 +37,8 @@ void GameSceneWormFruit::AddWorm(GameSceneWorm* worm) {
 }
 
 bool GameSceneWormFruit::AllDetached() const {
-    return std::all_of(_worms.begin(), _worms.end(), [](const engine::Ref<GameSceneWorm>& w) { return !w.Get() || w->IsDetached(); });
+    return std::all_of(_worms.begin(), _worms.end(),
+                       [](const engine::Ref<GameSceneWorm>& w) { return !w.Get() || w->IsDetached(); });
 }
 
 float GameSceneWormFruit::DetachedPercent() const {

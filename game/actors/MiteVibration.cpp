@@ -13,7 +13,8 @@ void MiteVibration::SetMite(Mite* mite) {
 }
 
 void MiteVibration::Watch() {
-    if (Mite* mite = _mite.Get()) _initializeToken = mite->OnInitialize.AddListener([this](Mite* m) { OnInitialize(m); });
+    if (Mite* mite = _mite.Get())
+        _initializeToken = mite->OnInitialize.AddListener([this](Mite* m) { OnInitialize(m); });
 }
 
 void MiteVibration::Unwatch() {
@@ -36,10 +37,13 @@ void MiteVibration::DeTouch(Mite*) {
 
 void MiteVibration::Start() {
     _isOn = PrefsHelper::LoadDefault(PrefsType::Vibration, true);
-    Manager<EventManager>::Instance()->Subscribe(EventHandler<SettingsAudioChangeEvent>::Bind<&MiteVibration::UpSettings>(this));
+    Manager<EventManager>::Instance()->Subscribe(
+        EventHandler<SettingsAudioChangeEvent>::Bind<&MiteVibration::UpSettings>(this));
 }
 
-void MiteVibration::UpSettings(const SettingsAudioChangeEvent&) { _isOn = PrefsHelper::LoadDefault(PrefsType::Vibration, true); }
+void MiteVibration::UpSettings(const SettingsAudioChangeEvent&) {
+    _isOn = PrefsHelper::LoadDefault(PrefsType::Vibration, true);
+}
 
 void MiteVibration::OnDestroy() {
     Unwatch();

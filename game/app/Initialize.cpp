@@ -38,7 +38,8 @@ engine::Routine Initialize::Init() {
     // Real time for the wait on the settings, game time for the rest: an early answer only
     // moves time from one wait to the other, so the hand-over comes about 4 s after start-up.
     const float deadline = engine::Time::RealtimeSinceStartup() + (engine::DeviceFacts::IsEditor() ? 0.0f : 2.0f);
-    co_await engine::WaitUntil([this, deadline] { return _updated || engine::Time::RealtimeSinceStartup() > deadline; });
+    co_await engine::WaitUntil(
+        [this, deadline] { return _updated || engine::Time::RealtimeSinceStartup() > deadline; });
     const float rest = deadline - engine::Time::RealtimeSinceStartup() + 2.0f;
     if (rest > 0) co_await engine::WaitForSeconds(rest);
     RemoteConfigAdapter& adapter = Manager<GameMasterManager>::Instance()->Services().RemoveConfigAdapter();

@@ -91,6 +91,9 @@
 #include "game/mechanisms/input/ObjectOutliner.h"
 #include "game/mechanisms/input/ObjectsClicker.h"
 #include "game/mechanisms/input/ObjectsDragger.h"
+#include "game/meta/heaven/WindowHeaven.h"
+#include "game/meta/hell/WindowHell.h"
+#include "game/meta/judgement/WindowJudgment.h"
 #include "game/meta/roadmap/WindowRoadMap.h"
 #include "game/minigames/WindowDailyMiteHuntAvailable.h"
 #include "game/minigames/WindowSnakeGameAvailable.h"
@@ -111,15 +114,13 @@
 #include "game/services/ads/MediationAds.h"
 #include "game/services/publisher/OpenEventScript.h"
 #include "game/services/publisher/StoreReviewManager.h"
+#include "game/ui/tutorial/WindowTutorialStepAssistants.h"
 #include "game/ui/widgets/AnimationPlayers.h"
 #include "game/ui/widgets/AnimationText.h"
 #include "game/ui/widgets/ClickAudioPlayUi.h"
 #include "game/ui/widgets/ClickComingSoon.h"
 #include "game/ui/widgets/ClickHandlerUi.h"
-#include "game/meta/heaven/WindowHeaven.h"
-#include "game/meta/hell/WindowHell.h"
-#include "game/meta/judgement/WindowJudgment.h"
-#include "game/ui/tutorial/WindowTutorialStepAssistants.h"
+#include "game/ui/widgets/ClickTweenerPlayUi.h"
 #include "game/ui/widgets/CurrencyBar.h"
 #include "game/ui/widgets/CurrencyPanel.h"
 #include "game/ui/widgets/CurrencyPanelFlyText.h"
@@ -128,8 +129,6 @@
 #include "game/ui/widgets/CustomVerticalLayoutGroupReverseUi.h"
 #include "game/ui/widgets/FillBarSections.h"
 #include "game/ui/widgets/FillRectTransformUi.h"
-#include "game/ui/widgets/SetTargetRectPositionUi.h"
-#include "game/ui/widgets/SetTargetRectSizeUi.h"
 #include "game/ui/widgets/LocalizeVoiceSyncToAnimationText.h"
 #include "game/ui/widgets/NotificationBoolean.h"
 #include "game/ui/widgets/NotificationBooleanList.h"
@@ -137,8 +136,9 @@
 #include "game/ui/widgets/NotificationDot.h"
 #include "game/ui/widgets/NotificationNumber.h"
 #include "game/ui/widgets/Object3DCanvas.h"
-#include "game/ui/widgets/ClickTweenerPlayUi.h"
 #include "game/ui/widgets/PulsingEffectObject.h"
+#include "game/ui/widgets/SetTargetRectPositionUi.h"
+#include "game/ui/widgets/SetTargetRectSizeUi.h"
 #include "game/ui/widgets/TapTweenEffect.h"
 #include "game/ui/widgets/TweenerDataPositionChange.h"
 #include "game/ui/widgets/TweenerDataScaleChange.h"
@@ -154,12 +154,12 @@
 #include "game/ui/windows/WindowRateUsStart.h"
 #include "game/ui/windows/WindowReward.h"
 #include "game/ui/windows/WindowSettings.h"
-#include "game/ui/windows/WindowShopReward.h"
-#include "game/ui/windows/WindowShopRewardItem.h"
-#include "game/ui/windows/WindowYesNo.h"
 #include "game/ui/windows/WindowShopOfferExp.h"
 #include "game/ui/windows/WindowShopOfferFruitSkins.h"
 #include "game/ui/windows/WindowShopOfferGold.h"
+#include "game/ui/windows/WindowShopReward.h"
+#include "game/ui/windows/WindowShopRewardItem.h"
+#include "game/ui/windows/WindowYesNo.h"
 
 namespace {
 
@@ -264,7 +264,8 @@ void RegisterGameTypes() {
         .Op("Setup", &GameSceneBackground::Setup)
         .Op("ValidateInEditor", &GameSceneBackground::ValidateInEditor);
     Types::Register<GameSceneBackgroundPattern>("GameSceneBackgroundPattern");
-    Types::Register<GameSceneBackgroundBox>("GameSceneBackgroundBox").Op("ForceValidate", &GameSceneBackgroundBox::ForceValidate);
+    Types::Register<GameSceneBackgroundBox>("GameSceneBackgroundBox")
+        .Op("ForceValidate", &GameSceneBackgroundBox::ForceValidate);
     Types::Register<GameSceneLight>("GameSceneLight");
     Types::Register<GameSceneObjectQueueSelector>("GameSceneObjectQueueSelector");
     Types::Register<ScreenSizeFollower>("ScreenSizeFollower");
@@ -324,22 +325,31 @@ void RegisterGameTypes() {
     Types::Register<ClickIgnoreCollider>("ClickIgnoreCollider");
     Types::Register<DragHandlerV2>("DragHandlerV2");
     Types::Register<ClickHandlerV2>("ClickHandlerV2");
-    Types::Register<ClickHandler>("ClickHandler").Op("HandleClick", &ClickHandler::HandleClick).Op("AfterActionInvoke", &ClickHandler::AfterActionInvoke);
-    Types::Register<ClickHandlerTrueFall>("ClickHandlerTrueFall").Op("AfterActionInvoke", &ClickHandlerTrueFall::AfterActionInvoke);
+    Types::Register<ClickHandler>("ClickHandler")
+        .Op("HandleClick", &ClickHandler::HandleClick)
+        .Op("AfterActionInvoke", &ClickHandler::AfterActionInvoke);
+    Types::Register<ClickHandlerTrueFall>("ClickHandlerTrueFall")
+        .Op("AfterActionInvoke", &ClickHandlerTrueFall::AfterActionInvoke);
     Types::Register<DragRotation>("DragRotation").Op("ValidateInEditor", &DragRotation::ValidateInEditor);
     Types::Register<DragLimiter>("DragLimiter");
     Types::Register<DragLimitedRopeLength>("DragLimitedRopeLength");
     Types::Register<DragLimiterLength>("DragLimiterLength").Op("SetDistance", &DragLimiterLength::SetDistance);
     Types::Register<DragLimiterOtherObjectDistance>("DragLimiterOtherObjectDistance");
     Types::Register<DragLimiterTriangle>("DragLimiterTriangle");
-    Types::Register<Interaction>("Interaction").Op("SetEnable", &Interaction::SetEnable).Op("ValidateInEditor", &Interaction::ValidateInEditor);
-    Types::Register<AttacherV2>("AttacherV2").Op("DeAttach", &AttacherV2::DeAttach).Op("CheckAttachPlaces", &AttacherV2::CheckAttachPlaces);
+    Types::Register<Interaction>("Interaction")
+        .Op("SetEnable", &Interaction::SetEnable)
+        .Op("ValidateInEditor", &Interaction::ValidateInEditor);
+    Types::Register<AttacherV2>("AttacherV2")
+        .Op("DeAttach", &AttacherV2::DeAttach)
+        .Op("CheckAttachPlaces", &AttacherV2::CheckAttachPlaces);
     Types::Register<AttachPlaceV2>("AttachPlaceV2").Op("DeAttachAll", &AttachPlaceV2::DeAttachAll);
     Types::Register<AttacherV2HighLight>("AttacherV2HighLight");
     Types::Register<AttachPlaceV2HighLighter>("AttachPlaceV2HighLighter");
     Types::Register<ObjectOutliner>("ObjectOutliner").Op("Show", &ObjectOutliner::Show);
     Types::Register<AttacherInitializer>("AttacherInitializer");
-    Types::Register<DragHandler>("DragHandler").Op("SetEnable", &DragHandler::SetEnable).Op("SetDrag", &DragHandler::SetDrag);
+    Types::Register<DragHandler>("DragHandler")
+        .Op("SetEnable", &DragHandler::SetEnable)
+        .Op("SetDrag", &DragHandler::SetDrag);
     Types::Register<DragHandlerPhys>("DragHandlerPhys");
     Types::Register<DragHandlerWithPower>("DragHandlerWithPower");
     Types::Register<GameSceneCatcher>("GameSceneCatcher")
@@ -356,7 +366,9 @@ void RegisterGameTypes() {
         .Op("SetEnable", &GameSceneCatcherHangMove::SetEnable)
         .Op("SetLoop", &GameSceneCatcherHangMove::SetLoop)
         .Op("SetEnableAnimation", &GameSceneCatcherHangMove::SetEnableAnimation);
-    Types::Register<JoystickInput>("JoystickInput").Op("Press", &JoystickInput::Press).Op("UnPress", &JoystickInput::UnPress);
+    Types::Register<JoystickInput>("JoystickInput")
+        .Op("Press", &JoystickInput::Press)
+        .Op("UnPress", &JoystickInput::UnPress);
     Types::Register<KeyInputHandler>("KeyInputHandler");
     Types::Register<DragEventHandler>("DragEventHandler");
     Types::Register<GameButton>("GameButton");
@@ -389,7 +401,8 @@ void RegisterGameTypes() {
         .Op("ForceSetLayout", &CustomVerticalLayoutGroupReverseUi::ForceSetLayout);
     Types::Register<SetTargetRectPositionUi>("SetTargetRectPositionUi");
     Types::Register<SetTargetRectSizeUi>("SetTargetRectSizeUi");
-    Types::Register<AnimationText>("AnimationText").Op("AnimateText", static_cast<void (AnimationText::*)()>(&AnimationText::AnimateText));
+    Types::Register<AnimationText>("AnimationText")
+        .Op("AnimateText", static_cast<void (AnimationText::*)()>(&AnimationText::AnimateText));
     Types::Register<LocalizeVoiceSyncToAnimationText>("LocalizeVoiceSyncToAnimationText")
         .Op("SyncTextToVoice", &LocalizeVoiceSyncToAnimationText::SyncTextToVoice);
     Types::Register<ClickAudioPlayUi>("ClickAudioPlayUi");

@@ -44,8 +44,7 @@ concept DataAssetType = std::derived_from<T, DataAsset> && !std::is_polymorphic_
 /// type with an `OnLoaded()` check runs it once, when the asset is first named. An abstract
 /// type is read as the record type the asset's "$type" names.
 template <class T>
-    requires std::derived_from<T, DataAsset>
-std::shared_ptr<T> LoadDataAsset(std::string_view path) {
+requires std::derived_from<T, DataAsset> std::shared_ptr<T> LoadDataAsset(std::string_view path) {
     std::shared_ptr<T> asset = engine::Assets::Load<T>(path);
     if (asset && asset->AssetPath().empty() && asset->Name().empty()) {
         asset->Bind(path);

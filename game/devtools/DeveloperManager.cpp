@@ -10,8 +10,6 @@ void DeveloperManager::Start() {
     root->SetActive(GameMasterManager::IsDebug);
     if (!GameMasterManager::IsDebug) return;
     const std::string panel = Paths::ResourceDeveloper + "DeveloperController";
-    if (engine::Assets::Exists(panel))
-        engine::Instantiate(panel, &root->GetTransform());
-    else
-        engine::Log::Warning("DeveloperManager: no developer panel at " + panel);
+    if (engine::Assets::Exists(panel)) engine::Instantiate(panel, &root->GetTransform());
+    else engine::Log::Warning("DeveloperManager: no developer panel at " + panel);
 }

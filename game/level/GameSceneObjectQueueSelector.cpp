@@ -10,8 +10,6 @@ void Activate(const engine::Ref<engine::GameObject>& variant) {
 
 void GameSceneObjectQueueSelector::Start() {
     const int index = Manager<ProviderManager>::Instance()->Data().StageData().GetStageQueueNumber();
-    if (index >= 0 && index < static_cast<int>(Objects.size()))
-        Activate(Objects[static_cast<size_t>(index)]);
-    else if (!Objects.empty())
-        Activate(Objects.front());
+    if (index >= 0 && index < static_cast<int>(Objects.size())) Activate(Objects[static_cast<size_t>(index)]);
+    else if (!Objects.empty()) Activate(Objects.front());
 }

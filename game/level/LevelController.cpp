@@ -22,10 +22,8 @@ void LevelController::OnDestroy() {
 void LevelController::OnPrepare(const LevelPrepareEvent& e) {
     _master = e.Master;
     LevelMaster* master = _master.Get();
-    if (master && master->AddController(this))
-        OnPrepareLevel(e);
-    else
-        _subscriber.UnSubscribeAll();
+    if (master && master->AddController(this)) OnPrepareLevel(e);
+    else _subscriber.UnSubscribeAll();
 }
 
 void LevelController::OnInitialize(const LevelControllerInitializeEvent& e) { OnInitializeLevel(e.Master.Get()); }

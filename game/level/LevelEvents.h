@@ -24,7 +24,8 @@ struct LevelPrepareEvent {
     engine::Ref<GameSceneUi> Ui;
     engine::Ref<LevelMaster> Master;
 
-    LevelPrepareEvent(engine::Ref<LevelMaster> master, engine::Ref<GameSceneUi> ui, std::shared_ptr<Core::Profile::Stage> stage, std::shared_ptr<Core::Profile::Level> level)
+    LevelPrepareEvent(engine::Ref<LevelMaster> master, engine::Ref<GameSceneUi> ui,
+                      std::shared_ptr<Core::Profile::Stage> stage, std::shared_ptr<Core::Profile::Level> level)
         : Stage(std::move(stage)), Level(std::move(level)), Ui(ui), Master(master) {}
 };
 
@@ -47,7 +48,8 @@ struct LevelStartEvent {
     engine::Ref<GameSceneUi> Ui;
     engine::Ref<LevelMaster> Master;
 
-    LevelStartEvent(engine::Ref<LevelMaster> master, engine::Ref<GameSceneUi> ui, std::shared_ptr<Core::Profile::Stage> stage, std::shared_ptr<Core::Profile::Level> level)
+    LevelStartEvent(engine::Ref<LevelMaster> master, engine::Ref<GameSceneUi> ui,
+                    std::shared_ptr<Core::Profile::Stage> stage, std::shared_ptr<Core::Profile::Level> level)
         : Stage(std::move(stage)), Level(std::move(level)), Ui(ui), Master(master) {}
 };
 

@@ -10,25 +10,25 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceFacts.h"
-#include "game/services/AnalyticsEvents.h"
 #include "game/app/GameMasterManager.h"
+#include "game/app/scenes/SceneManager.h"
 #include "game/core/GlobalConstrains.h"
 #include "game/core/Paths.h"
-#include "game/profile/data/ProviderManager.h"
 #include "game/core/cameras/CameraSystem.h"
-#include "game/level/LevelEvents.h"
-#include "game/profile/ProfileEvents.h"
-#include "game/app/scenes/SceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/windows/WindowCheckConnection.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/level/Goal.h"
 #include "game/level/LevelController.h"
+#include "game/level/LevelEvents.h"
 #include "game/level/display/GameSceneUi.h"
 #include "game/minigames/WindowDailyMiteHuntAvailable.h"
 #include "game/minigames/WindowSnakeGameAvailable.h"
 #include "game/minigames/WindowSnakeGameRatingAvailable.h"
 #include "game/profile/Player.h"
+#include "game/profile/ProfileEvents.h"
+#include "game/profile/data/ProviderManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/IAdvertisementService.h"
 #include "game/ui/windows/WindowAds.h"
@@ -50,7 +50,8 @@ Core::Profile::Player& Player() { return Manager<GameMasterManager>::Instance()-
 WindowManager& Windows() { return *Manager<WindowManager>::Instance(); }
 
 /// The stage's own shared pointer to one of its levels.
-std::shared_ptr<Core::Profile::Level> SharedLevel(const Core::Profile::Stage& stage, const Core::Profile::Level* level) {
+std::shared_ptr<Core::Profile::Level> SharedLevel(const Core::Profile::Stage& stage,
+                                                  const Core::Profile::Level* level) {
     for (const auto& candidate : stage.Levels)
         if (candidate.get() == level) return candidate;
     return nullptr;
@@ -85,7 +86,8 @@ void LevelMaster::Start() { StartRoutine(StartLevel()); }
 
 void LevelMaster::OnCurrencyChange(const CurrencyChangeEvent& e) {
     // The event's amount is the one requested, for removals too: only a rising balance is a gain.
-    if (e.Type == WalletCurrencyType::Gold && e.CurrencyBecome > e.CurrencyWas) _gold += e.CurrencyBecome - e.CurrencyWas;
+    if (e.Type == WalletCurrencyType::Gold && e.CurrencyBecome > e.CurrencyWas)
+        _gold += e.CurrencyBecome - e.CurrencyWas;
 }
 
 engine::Routine LevelMaster::CheckConnection(float time) {
@@ -172,7 +174,8 @@ bool LevelMaster::SetUpLevel(bool& showAdsNow) {
     _canShowAds = _stage && _level && usualOrBonus && ads && ads->IsCanShowInterstitial();
     showAdsNow = Remote(RemoteValue::AdsQueueType) == 0;
     if (usualOrBonus)
-        if (GameSceneUi* ui = _ui.Get()) ui->CreateGetEquipment<GameSceneUiEquipment>(GameSceneUiEquipmentType::LevelProgress);
+        if (GameSceneUi* ui = _ui.Get())
+            ui->CreateGetEquipment<GameSceneUiEquipment>(GameSceneUiEquipmentType::LevelProgress);
     return true;
 }
 
@@ -189,10 +192,12 @@ engine::Routine LevelMaster::StartInterstitial() {
 void LevelMaster::ShowMiniGameAnnouncement() {
     const int completed = Player().Progress.LastCompletedStageNumber();
     WindowManager& windows = Windows();
-    if (completed >= GlobalConstrains::MiniGameMiteHuntOpen && !PrefsHelper::IsExist(PrefsType::DailyMiteHuntAvailable)) {
+    if (completed >= GlobalConstrains::MiniGameMiteHuntOpen &&
+        !PrefsHelper::IsExist(PrefsType::DailyMiteHuntAvailable)) {
         windows.TryShow<WindowDailyMiteHuntAvailable>();
         PrefsHelper::Save(PrefsType::DailyMiteHuntAvailable, true);
-    } else if (completed >= GlobalConstrains::MiniGameSnakeOpen && !PrefsHelper::IsExist(PrefsType::SnakeGameAvailable)) {
+    } else if (completed >= GlobalConstrains::MiniGameSnakeOpen &&
+               !PrefsHelper::IsExist(PrefsType::SnakeGameAvailable)) {
         windows.TryShow<WindowSnakeGameAvailable>();
         PrefsHelper::Save(PrefsType::SnakeGameAvailable, true);
     } else if (completed >= GlobalConstrains::MiniGameRatingSnakeOpen &&
@@ -217,7 +222,8 @@ engine::Routine LevelMaster::ShowOffers() {
         switch (pack->Type()) {
             case ShopPackType::Currency: {
                 const auto* currency = dynamic_cast<const ShopPackCurrency*>(pack.get());
-                if (currency && currency->CurrencyType() == WalletCurrencyType::Gold) window = Windows().TryShow<WindowShopOfferGold>();
+                if (currency && currency->CurrencyType() == WalletCurrencyType::Gold)
+                    window = Windows().TryShow<WindowShopOfferGold>();
                 break;
             }
             case ShopPackType::ExpHeaven:
@@ -266,5 +272,6 @@ void LevelMaster::Hide() {
 
 void LevelMaster::Update() {
     // The desktop's stand-in for a developer's shortcut: only with the debug flag.
-    if (GameMasterManager::IsDebug && engine::Input::GetKeyDown(engine::KeyCode::Space)) CompleteLevel(nullptr, true, 0);
+    if (GameMasterManager::IsDebug && engine::Input::GetKeyDown(engine::KeyCode::Space))
+        CompleteLevel(nullptr, true, 0);
 }

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/serial/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/serial/ComponentTypes.h"
 #include "game/core/events/EventsSubscriber.h"
 #include "game/profile/data/GameLevelMasterSettings.h"
 
@@ -136,5 +136,6 @@ private:
 template <class T>
 T* LevelMaster::CreateController() {
     const engine::ComponentType* type = engine::ComponentTypes::Find(typeid(T));
-    return engine::GameObject::Create(type ? type->Name : engine::ReadableTypeName(typeid(T)))->template AddComponent<T>();
+    return engine::GameObject::Create(type ? type->Name : engine::ReadableTypeName(typeid(T)))
+        ->template AddComponent<T>();
 }

@@ -6,19 +6,19 @@
 
 #include "engine/assets/Scenes.h"
 #include "engine/core/Log.h"
-#include "game/services/AnalyticsEvents.h"
 #include "game/app/GameMasterManager.h"
-#include "game/profile/data/ProviderManager.h"
-#include "game/core/audio/AudioManager.h"
-#include "game/level/LevelEvents.h"
 #include "game/app/scenes/LevelHelper.h"
 #include "game/app/scenes/SceneManager.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/level/LevelEvents.h"
 #include "game/level/LevelMaster.h"
 #include "game/level/WindowLevelCompleted.h"
 #include "game/level/display/GameSceneUi.h"
 #include "game/profile/Player.h"
+#include "game/profile/data/ProviderManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/IAdvertisementService.h"
 #include "game/ui/windows/WindowAds.h"
@@ -144,9 +144,12 @@ void LevelMaster::ShowBonusCompletion() {
 void LevelMaster::ShowLevelCompleted() {
     const engine::Ref<LevelMaster> self(this);
     if (WindowLevelCompleted* window = Windows().TryShow<WindowLevelCompleted>()) {
-        window->Init(_stage, [self] {
-            if (LevelMaster* master = self.Get()) master->ToJudgment();
-        }, _gold);
+        window->Init(
+            _stage,
+            [self] {
+                if (LevelMaster* master = self.Get()) master->ToJudgment();
+            },
+            _gold);
         return;
     }
     // Without its window the bonus level would never be left.

@@ -6,12 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/actors/worm/GameSceneWorm.h"
+#include "game/core/utils/Utils.h"
 #include "game/level/LevelMaster.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/Stage.h"
 #include "game/profile/Worm.h"
-#include "game/core/utils/Utils.h"
 #include "game/profile/data/ProviderManager.h"
 
 namespace {
@@ -107,7 +107,8 @@ void LevelWormController::SetupWorms(const std::shared_ptr<Core::Profile::Stage>
             for (const std::string& skin : Skins())
                 if (!Contains(usedSkins, skin)) free.push_back(skin);
             if (free.size() > 2) {
-                profileWorm->SetSkin(free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))]);
+                profileWorm->SetSkin(
+                    free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))]);
                 usedSkins.push_back(profileWorm->SkinId);
             }
         }
@@ -126,7 +127,8 @@ std::unique_ptr<std::vector<const Data::Wanted*>> LevelWormController::GetExistW
     return found;
 }
 
-std::unique_ptr<std::vector<std::shared_ptr<Core::Profile::Worm>>> LevelWormController::GetExistWormsWithWanted() const {
+std::unique_ptr<std::vector<std::shared_ptr<Core::Profile::Worm>>> LevelWormController::GetExistWormsWithWanted()
+    const {
     const Core::Profile::Stage* stage = Stage();
     if (!stage) return nullptr;
     auto found = std::make_unique<std::vector<std::shared_ptr<Core::Profile::Worm>>>();

@@ -23,7 +23,8 @@ public:
 
     /// Every active worm of the scene.
     void CollectWorms();
-    void SetupWorms(const std::shared_ptr<Core::Profile::Stage>& stage, const std::shared_ptr<Core::Profile::Level>& level);
+    void SetupWorms(const std::shared_ptr<Core::Profile::Stage>& stage,
+                    const std::shared_ptr<Core::Profile::Level>& level);
     /// The posters named by the stage's freed worms, in their order; null without a stage.
     std::unique_ptr<std::vector<const Data::Wanted*>> GetExistWanted() const;
     /// The stage's freed worms with a poster; null without a stage.

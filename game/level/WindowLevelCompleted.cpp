@@ -18,13 +18,15 @@
 void WindowLevelCompleted::Init(std::shared_ptr<Core::Profile::Stage> stage, std::function<void()> onClose,
                                 long long gold) {
     _gold = gold;
-    if (engine::Text* get = _titleGet.Get()) get->SetText(Localized(*get, "window_level_complete_level_get") + " " + std::to_string(gold));
+    if (engine::Text* get = _titleGet.Get())
+        get->SetText(Localized(*get, "window_level_complete_level_get") + " " + std::to_string(gold));
     if (engine::Text* reward = _titleGetReward.Get()) reward->SetText(std::to_string(gold * 2));
 
     std::string label = "99";
     if (stage && !stage->IsFake && stage->Static && !stage->Static->BetterLabel().empty())
         label = stage->Static->BetterLabel();
-    if (engine::Text* best = _titleBest.Get()) best->SetText(FormatText(Localized(*best, "window_level_completed_best"), {label}));
+    if (engine::Text* best = _titleBest.Get())
+        best->SetText(FormatText(Localized(*best, "window_level_completed_best"), {label}));
     _onClose = std::move(onClose);
 
     if (engine::RectTransform* get = _getButtonRect.Get()) {

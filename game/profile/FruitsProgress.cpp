@@ -44,7 +44,9 @@ void Fruit::RemoveSkin() {
     Save();
 }
 
-bool Fruit::HasSkin(const std::string& skin) const { return std::find(Skins.begin(), Skins.end(), skin) != Skins.end(); }
+bool Fruit::HasSkin(const std::string& skin) const {
+    return std::find(Skins.begin(), Skins.end(), skin) != Skins.end();
+}
 
 void Fruit::Save() { ProfilerController::SaveProfile(); }
 
@@ -54,7 +56,9 @@ FruitsProgress::FruitsProgress(const Dto::Profile::FruitsProgress* saved) {
         if (auto fruit = FruitTables().GetFruit(entry.Id)) Fruits.push_back(std::make_shared<Fruit>(entry, fruit));
 }
 
-std::shared_ptr<Fruit> FruitsProgress::AddGetFruit(FruitsType type) { return AddGetFruit(FruitTables().GetFruit(type)); }
+std::shared_ptr<Fruit> FruitsProgress::AddGetFruit(FruitsType type) {
+    return AddGetFruit(FruitTables().GetFruit(type));
+}
 
 std::shared_ptr<Fruit> FruitsProgress::AddGetFruit(const std::shared_ptr<Data::Fruit>& fruit) {
     if (!fruit) return nullptr;

@@ -32,11 +32,14 @@ HeavenBuilding::HeavenBuilding(const Dto::Profile::HeavenBuilding& saved, std::s
     : Static(std::move(data)), Equip(saved.Equip) {}
 
 Butterfly::Butterfly(const Dto::Profile::Butterfly& saved, std::shared_ptr<HeavenButterfly> data)
-    : Static(std::move(data)), Seen(saved.Seen), LevelUpNotSeen(saved.LevelUpNotSeen), Count(saved.Count), Level(saved.Level) {}
+    : Static(std::move(data)), Seen(saved.Seen), LevelUpNotSeen(saved.LevelUpNotSeen), Count(saved.Count),
+      Level(saved.Level) {}
 
 bool Butterfly::IsLastLevel() const { return HeavenTables().IsButterflyLastLevel(Level); }
 
-int Butterfly::GetNextLevelExp() const { return HeavenTables().GetButterflyExpLevel(IsLastLevel() ? Level : Level + 1); }
+int Butterfly::GetNextLevelExp() const {
+    return HeavenTables().GetButterflyExpLevel(IsLastLevel() ? Level : Level + 1);
+}
 
 float Butterfly::Percent() const {
     if (IsLastLevel()) return 1;
@@ -109,7 +112,8 @@ Heaven::Heaven(const Dto::Profile::Heaven* saved) {
         Buildings.push_back(std::move(record));
     }
     for (const Dto::Profile::Butterfly& entry : Dto::Profile::EntriesOf(saved->Butterfly))
-        if (auto butterfly = data.GetButterfly(entry.Id)) Butterfly.push_back(std::make_shared<Core::Profile::Butterfly>(entry, butterfly));
+        if (auto butterfly = data.GetButterfly(entry.Id))
+            Butterfly.push_back(std::make_shared<Core::Profile::Butterfly>(entry, butterfly));
 }
 
 int Heaven::CostOf(int level) const { return HeavenTables().GetExpLevel(level); }
@@ -140,7 +144,8 @@ std::optional<HeavenData::ButterflyDropContainer> Heaven::GetDrop() const {
     if (ordered.empty()) return std::nullopt;
     float sum = 0;
     for (const auto& drop : ordered) sum += drop.Percent;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.Percent < b.Percent; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.Percent < b.Percent; });
     const float drawn = engine::Random::Value();
     // With a sum of 0 every share is NaN, so no share is ever above the draw: the last wins.
     float total = 0;
@@ -168,7 +173,8 @@ Heaven::WormReward Heaven::AddWorm() {
     AddButterfly(picked, 1);
     AddExp(1);
     if (isNew)
-        if (NotificationController* notifications = NotificationController::Find()) notifications->Reset(NotificationType::Heaven);
+        if (NotificationController* notifications = NotificationController::Find())
+            notifications->Reset(NotificationType::Heaven);
     return {GetButterfly(picked->Id()), isNew};
 }
 
@@ -178,7 +184,8 @@ void Heaven::AddButterfly(const std::shared_ptr<HeavenButterfly>& butterfly, int
         owned->AddExp(1);
         return;
     }
-    if (butterfly->Category() == ButterflyCategory::Funny && !PrefsHelper::IsExist(PrefsType::ButterflyFunnyFirstShowed))
+    if (butterfly->Category() == ButterflyCategory::Funny &&
+        !PrefsHelper::IsExist(PrefsType::ButterflyFunnyFirstShowed))
         PrefsHelper::Save(PrefsType::ButterflyFunnyFirstShowed, false);
     std::shared_ptr<Core::Profile::Butterfly> record;
     for (int i = 0; i < count; ++i) {
@@ -238,7 +245,8 @@ std::vector<std::shared_ptr<HeavenButterfly>> Heaven::GetNotHaveButterfly(Butter
 }
 
 bool Heaven::HasButterfly(const HeavenButterfly* butterfly) const {
-    return std::any_of(Butterfly.begin(), Butterfly.end(), [&](const auto& owned) { return owned->Static.get() == butterfly; });
+    return std::any_of(Butterfly.begin(), Butterfly.end(),
+                       [&](const auto& owned) { return owned->Static.get() == butterfly; });
 }
 
 std::shared_ptr<Core::Profile::Butterfly> Heaven::GetButterfly(std::string_view id) const {
@@ -258,7 +266,8 @@ bool Heaven::BuyBuilding(const std::shared_ptr<Data::HeavenBuilding>& building, 
     if (!building) return false;
     if (pay) {
         if (!CanBuilding(*building)) return false;
-        ProfilerController::Current()->Wallet.Remove(WalletCurrencyType::Gold, HeavenTables().GetBuildPrice(building.get()));
+        ProfilerController::Current()->Wallet.Remove(WalletCurrencyType::Gold,
+                                                     HeavenTables().GetBuildPrice(building.get()));
     }
     UnEquipBuilding(building->Place());
     Buildings.push_back(std::make_shared<HeavenBuilding>(building));
@@ -289,7 +298,8 @@ bool Heaven::UnEquipBuilding(int place) {
 }
 
 bool Heaven::HasBuilding(const Data::HeavenBuilding* building) const {
-    return std::any_of(Buildings.begin(), Buildings.end(), [&](const auto& owned) { return owned->Static.get() == building; });
+    return std::any_of(Buildings.begin(), Buildings.end(),
+                       [&](const auto& owned) { return owned->Static.get() == building; });
 }
 
 std::shared_ptr<HeavenBuilding> Heaven::GetBuilding(std::string_view id) const {

@@ -38,9 +38,7 @@ HellBuilding::HellBuilding(std::shared_ptr<Data::HellBuilding> data) : Static(st
 }
 
 HellBuilding::HellBuilding(const Dto::Profile::HellBuilding& saved, std::shared_ptr<Data::HellBuilding> data)
-    : Static(std::move(data)),
-      LastCheckTime(saved.LastCheckTime),
-      IsBuild(saved.IsBuild || saved.BuildEndTime == 0),
+    : Static(std::move(data)), LastCheckTime(saved.LastCheckTime), IsBuild(saved.IsBuild || saved.BuildEndTime == 0),
       BuildEndTime(saved.BuildEndTime) {}
 
 long long HellBuilding::TimeLeft() const {
@@ -189,14 +187,16 @@ bool Hell::HarvestBuilding(const Data::HellBuilding& building) {
 }
 
 bool Hell::GotHarvest() const {
-    return std::any_of(Buildings.begin(), Buildings.end(), [](const auto& owned) { return owned->IsReadyToGetMoney(); });
+    return std::any_of(Buildings.begin(), Buildings.end(),
+                       [](const auto& owned) { return owned->IsReadyToGetMoney(); });
 }
 
 std::vector<std::shared_ptr<Data::HellBuilding>> Hell::GetAvailableBuildBuilding() const {
     const HellData& data = HellTables();
     std::vector<int> kinds;
     for (const auto& first : data.GetFirstLevelBuildings())
-        if (std::find(kinds.begin(), kinds.end(), first->BuildingType()) == kinds.end()) kinds.push_back(first->BuildingType());
+        if (std::find(kinds.begin(), kinds.end(), first->BuildingType()) == kinds.end())
+            kinds.push_back(first->BuildingType());
     std::vector<std::shared_ptr<Data::HellBuilding>> offer;
     for (int kind : kinds) {
         const auto owned = GetBuildingByType(kind);
@@ -227,7 +227,8 @@ std::shared_ptr<HellBuilding> Hell::GetBuildingById(std::string_view id) const {
 }
 
 bool Hell::HasBuilding(const Data::HellBuilding* building) const {
-    return std::any_of(Buildings.begin(), Buildings.end(), [&](const auto& owned) { return owned->Static.get() == building; });
+    return std::any_of(Buildings.begin(), Buildings.end(),
+                       [&](const auto& owned) { return owned->Static.get() == building; });
 }
 
 }  // namespace Core::Profile

@@ -22,17 +22,10 @@ const SnakeLeagueData* Table() { return &Manager<ProviderManager>::Instance()->D
 MiniGameSnake::MiniGameSnake() : _static(Table()) { Default(); }
 
 MiniGameSnake::MiniGameSnake(const Dto::Profile::MiniGameSnake& data)
-    : LastTimeCalculate(data.LastTimeCalculate),
-      LastTimeBotMakeMove(data.LastTimeBotMakeMove),
-      NextResetTryTime(data.NextResetTryTime),
-      TryCount(data.TryCount),
-      BotMoveCount(data.BotMoveCount),
-      League(data.League),
-      LeaguePrev(data.LeaguePrev),
-      Players(Dto::Profile::EntriesOf(data.Players)),
-      Reward(data.Reward),
-      AdsPlay(data.AdsPlay),
-      _static(Table()) {}
+    : LastTimeCalculate(data.LastTimeCalculate), LastTimeBotMakeMove(data.LastTimeBotMakeMove),
+      NextResetTryTime(data.NextResetTryTime), TryCount(data.TryCount), BotMoveCount(data.BotMoveCount),
+      League(data.League), LeaguePrev(data.LeaguePrev), Players(Dto::Profile::EntriesOf(data.Players)),
+      Reward(data.Reward), AdsPlay(data.AdsPlay), _static(Table()) {}
 
 void MiniGameSnake::Default() {
     LastTimeCalculate = NowUnixSeconds();
@@ -172,7 +165,8 @@ void MiniGameSnake::FinishGame(int totalScore, int place, int totalPlaces) {
         player->PrevRating = static_cast<float>(player->Rating);
         const auto& rewards = _static->PlaceRewards();
         const int bonus =
-            rewards.empty() ? 0 : rewards[static_cast<size_t>(std::clamp(place, 0, static_cast<int>(rewards.size()) - 1))];
+            rewards.empty() ? 0
+                            : rewards[static_cast<size_t>(std::clamp(place, 0, static_cast<int>(rewards.size()) - 1))];
         player->Rating += totalScore + bonus;
     }
     const int places = std::max(1, totalPlaces);
@@ -191,7 +185,8 @@ void MiniGameSnake::AddRating(int points) {
 }
 
 void MiniGameSnake::CreateBot(const SnakeLeagueData::SnakeLeagueBot& bot) {
-    auto found = std::find_if(Players.begin(), Players.end(), [&](const SnakePlayer& row) { return row.IsBot && row.Id == bot.Id; });
+    auto found = std::find_if(Players.begin(), Players.end(),
+                              [&](const SnakePlayer& row) { return row.IsBot && row.Id == bot.Id; });
     if (found != Players.end()) Players.erase(found);
     Players.push_back({bot.Id, engine::Random::Range(0, FlagCount), 0, 0, true});
     Save();

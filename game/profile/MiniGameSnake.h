@@ -83,7 +83,7 @@ public:
     /// A missing record, or one without a league, gives the default league.
     explicit MiniGames(const Dto::Profile::MiniGames* data)
         : MiniGameSnake(data && data->MiniGameSnake ? Core::Profile::MiniGameSnake(*data->MiniGameSnake)
-                                                     : Core::Profile::MiniGameSnake()) {}
+                                                    : Core::Profile::MiniGameSnake()) {}
 
     Core::Profile::MiniGameSnake MiniGameSnake;
     engine::CallbackList<> OnUpdateEvent;

@@ -10,7 +10,8 @@
 
 namespace Core::Profile {
 
-NewYearEvent::NewYearEvent() : Timer(NowUnixSeconds() + Duration), _data(&Manager<ProviderManager>::Instance()->Data().NewYearData()) {}
+NewYearEvent::NewYearEvent()
+    : Timer(NowUnixSeconds() + Duration), _data(&Manager<ProviderManager>::Instance()->Data().NewYearData()) {}
 
 NewYearEvent::NewYearEvent(const Dto::Profile::NewYearEvent* data) : NewYearEvent() {
     if (!data) return;

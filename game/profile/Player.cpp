@@ -13,15 +13,11 @@ namespace Core::Profile {
 Player::Player() : Id(engine::Guid::NewGuid()), CreatedDate(NowUnixSeconds()) {}
 
 Player::Player(const Dto::Profile::Player& data)
-    : Id(data.Id.empty() ? engine::Guid::NewGuid() : data.Id),
-      CreatedDate(NowUnixSeconds()),
-      Progress(data.Progress ? &*data.Progress : nullptr),
-      Wallet(data.Wallet ? &*data.Wallet : nullptr),
-      Hell(data.Hell ? &*data.Hell : nullptr),
-      Heaven(data.Heaven ? &*data.Heaven : nullptr),
+    : Id(data.Id.empty() ? engine::Guid::NewGuid() : data.Id), CreatedDate(NowUnixSeconds()),
+      Progress(data.Progress ? &*data.Progress : nullptr), Wallet(data.Wallet ? &*data.Wallet : nullptr),
+      Hell(data.Hell ? &*data.Hell : nullptr), Heaven(data.Heaven ? &*data.Heaven : nullptr),
       Tutorial(data.Tutorial ? &*data.Tutorial : nullptr),
-      FruitProgress(data.FruitsProgress ? &*data.FruitsProgress : nullptr),
-      Shop(data.Shop ? &*data.Shop : nullptr),
+      FruitProgress(data.FruitsProgress ? &*data.FruitsProgress : nullptr), Shop(data.Shop ? &*data.Shop : nullptr),
       TimerCounter(data.TimerCounter ? &*data.TimerCounter : nullptr),
       RewardChest(data.RewardChest ? &*data.RewardChest : nullptr),
       MiniGames(data.MiniGames ? &*data.MiniGames : nullptr),

@@ -24,7 +24,8 @@ void ProfilerController::OnAwaken() {
 
 void ProfilerController::Load() {
     try {
-        const auto migrated = PrefsHelper::LoadDefault<std::optional<Dto::Profile::Player>>(PrefsType::ProfileData, std::nullopt);
+        const auto migrated =
+            PrefsHelper::LoadDefault<std::optional<Dto::Profile::Player>>(PrefsType::ProfileData, std::nullopt);
         if (migrated) {
             // The key goes only once a profile was built from it, so a failure retries next run;
             // meanwhile the document is read as usual, never overwritten by a new profile.

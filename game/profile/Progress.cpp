@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "game/app/scenes/SceneNavigator.h"
 #include "game/core/storage/PrefsHelper.h"
-
-#include "engine/core/Log.h"
 #include "game/core/utils/Utils.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/data/ProviderManager.h"
@@ -72,7 +71,8 @@ void Progress::DefaultInit() {
 }
 
 void Progress::Rebind(const Dto::Profile::Progress& record) {
-    if (!record.Stages || !record.Daily || !record.NewYear) throw std::runtime_error("saved progress lacks a stage list");
+    if (!record.Stages || !record.Daily || !record.NewYear)
+        throw std::runtime_error("saved progress lacks a stage list");
     StageData& data = ActiveStageData();
     Daily = RebindList(data.StageDailyPreset(), *record.Daily);
     NewYear = RebindList(data.StageNewYearPreset(), *record.NewYear);
@@ -81,10 +81,8 @@ void Progress::Rebind(const Dto::Profile::Progress& record) {
     for (const auto& stage : usual) {
         // A generated record that bears an authored stage's name is no save of that stage.
         const Dto::Profile::Stage* saved = stage ? FindSaved(*record.Stages, stage->Name()) : nullptr;
-        if (!saved || saved->IsFake)
-            Stages.push_back(std::make_shared<Stage>(stage));
-        else
-            Stages.push_back(std::make_shared<Stage>(*saved, stage));
+        if (!saved || saved->IsFake) Stages.push_back(std::make_shared<Stage>(stage));
+        else Stages.push_back(std::make_shared<Stage>(*saved, stage));
     }
     for (size_t i = usual.size(); i < record.Stages->size(); ++i) {
         const Dto::Profile::Stage& saved = (*record.Stages)[i];
@@ -220,7 +218,8 @@ std::shared_ptr<Stage> Progress::CreateFakeStage() {
         else if (level->LevelType() == LevelType::Usual) usual.push_back(level);
     }
     std::vector<std::shared_ptr<Data::Level>> picked;
-    const auto pick = [&picked](std::vector<std::shared_ptr<Data::Level>>& first, std::vector<std::shared_ptr<Data::Level>>& second) {
+    const auto pick = [&picked](std::vector<std::shared_ptr<Data::Level>>& first,
+                                std::vector<std::shared_ptr<Data::Level>>& second) {
         auto& pool = first.empty() ? second : first;
         if (pool.empty()) throw std::runtime_error("too few levels to generate a stage");
         const std::shared_ptr<Data::Level> level = Utils::RandomElement(pool);
@@ -298,10 +297,8 @@ bool Progress::ToJudgementIfWorms(const std::shared_ptr<Stage>& last) {
 }
 
 void Progress::StartFirstStage() {
-    if (const std::shared_ptr<Stage> first = LowestNumbered([](const Stage&) { return true; }))
-        LoadFirstToPlay(first);
-    else
-        engine::Log::Error("No stages exist");
+    if (const std::shared_ptr<Stage> first = LowestNumbered([](const Stage&) { return true; })) LoadFirstToPlay(first);
+    else engine::Log::Error("No stages exist");
 }
 
 void Progress::StartCurrentIfUnDoneOrShowRoadMapOrHome() {
@@ -309,8 +306,7 @@ void Progress::StartCurrentIfUnDoneOrShowRoadMapOrHome() {
         if (ToJudgementIfWorms(last)) return;
         if (!last->IsSeenCompleted || PrefsHelper::LoadDefault(PrefsType::RoadMapRequire, false))
             Navigator().ShowRoadMap(last);
-        else
-            Navigator().LoadScene("Home");
+        else Navigator().LoadScene("Home");
         return;
     }
     StartFirstStage();
@@ -325,10 +321,8 @@ void Progress::StartCurrentIfUnDoneOrShowRoadMap() {
 }
 
 void Progress::StartCurrentIfUnDoneOrStartNext() {
-    if (const std::shared_ptr<Stage> stage = FirstUnCompletedStage())
-        LoadFirstToPlay(stage);
-    else
-        engine::Log::Error("No stages exist");
+    if (const std::shared_ptr<Stage> stage = FirstUnCompletedStage()) LoadFirstToPlay(stage);
+    else engine::Log::Error("No stages exist");
 }
 
 void Progress::StartNextLevelOrStage(const std::shared_ptr<Stage>& stage, const Level* level) {

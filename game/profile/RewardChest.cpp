@@ -14,8 +14,9 @@ namespace Core::Profile {
 
 namespace {
 IAdvertisementService* AdService() {
-    return Manager<GameMasterManager>::IsExist() ? Manager<GameMasterManager>::Instance()->Services().AdvertisementService()
-                                                 : nullptr;
+    return Manager<GameMasterManager>::IsExist()
+               ? Manager<GameMasterManager>::Instance()->Services().AdvertisementService()
+               : nullptr;
 }
 }  // namespace
 

@@ -37,12 +37,8 @@ std::optional<PurchaseContainer> RewardHelper::Grant(Core::Profile::Player& play
         case PurchaseType::Gem:
             player.Wallet.Add(WalletCurrencyType::Gem, amount);
             return PurchaseContainer{"", amount, 0, type};
-        case PurchaseType::ExpHeaven:
-            player.Heaven.AddExp(amount);
-            return PurchaseContainer{"", amount, 0, type};
-        case PurchaseType::ExpHell:
-            player.Hell.AddExp(amount);
-            return PurchaseContainer{"", amount, 0, type};
+        case PurchaseType::ExpHeaven: player.Heaven.AddExp(amount); return PurchaseContainer{"", amount, 0, type};
+        case PurchaseType::ExpHell: player.Hell.AddExp(amount); return PurchaseContainer{"", amount, 0, type};
         case PurchaseType::ButterflyRandom: butterfly = player.Heaven.AddButterflyRandom(); break;
         case PurchaseType::ButterFly:
             butterfly = Manager<ProviderManager>::Instance()->Data().HeavenData().GetButterfly(name);
@@ -63,7 +59,8 @@ void RewardHelper::GetReward(const std::vector<PurchaseContainer>& rewards) {
         if (!player) break;
         PurchaseType type = reward.Type;
         // Drawn into a copy: the caller's list (often a shared static table) keeps its entry.
-        if (type == PurchaseType::ButterflyRandom) type = KindOf(static_cast<ButterflyType>(engine::Random::Range(0, 5)));
+        if (type == PurchaseType::ButterflyRandom)
+            type = KindOf(static_cast<ButterflyType>(engine::Random::Range(0, 5)));
         if (type == PurchaseType::ButterFly) continue;  // named butterflies are the shop's grant
         if (auto entry = Grant(*player, type, reward.Count, reward.Name)) granted.push_back(std::move(*entry));
     }

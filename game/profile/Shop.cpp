@@ -12,12 +12,8 @@ ShopData& ShopTables() { return Manager<ProviderManager>::Instance()->Data().Sho
 }  // namespace
 
 Purchase::Purchase(const Dto::Profile::Purchase& saved, std::shared_ptr<ShopPack> pack)
-    : Static(std::move(pack)),
-      Sale(saved.Sale),
-      Brought(saved.Brought),
-      Count(saved.Count),
-      OfferShowed(saved.OfferShowed),
-      AdsShower(saved.AdsShower) {}
+    : Static(std::move(pack)), Sale(saved.Sale), Brought(saved.Brought), Count(saved.Count),
+      OfferShowed(saved.OfferShowed), AdsShower(saved.AdsShower) {}
 
 void Purchase::Buy() {
     Brought = true;
@@ -42,7 +38,8 @@ void Purchase::SetAds(int count) {
 
 void Purchase::Save() { ProfilerController::SaveProfile(); }
 
-Offer::Offer(const Dto::Profile::Offer& saved, std::shared_ptr<ShopOffer> offer) : Static(std::move(offer)), Count(saved.Count) {}
+Offer::Offer(const Dto::Profile::Offer& saved, std::shared_ptr<ShopOffer> offer)
+    : Static(std::move(offer)), Count(saved.Count) {}
 
 bool Offer::IsCompleted() const { return !Static || Count >= static_cast<int>(Static->Requirements().size()); }
 
@@ -57,7 +54,8 @@ Shop::Shop(const Dto::Profile::Shop* saved) {
         if (!entry.Id) continue;
         auto offer = data.GetOfferByPack(*entry.Id);
         if (!offer) continue;
-        const bool known = std::any_of(Offers.begin(), Offers.end(), [&](const auto& record) { return record->Static == offer; });
+        const bool known =
+            std::any_of(Offers.begin(), Offers.end(), [&](const auto& record) { return record->Static == offer; });
         if (!known) Offers.push_back(std::make_shared<Offer>(entry, offer));
     }
 }
@@ -71,7 +69,8 @@ void Shop::Initialize() {
     }
     for (const auto& offer : ShopTables().Offers()) {
         if (!offer) continue;
-        const bool known = std::any_of(Offers.begin(), Offers.end(), [&](const auto& record) { return record->Static == offer; });
+        const bool known =
+            std::any_of(Offers.begin(), Offers.end(), [&](const auto& record) { return record->Static == offer; });
         if (!known) Offers.push_back(std::make_shared<Offer>(offer));
     }
 }

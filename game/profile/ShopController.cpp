@@ -1,9 +1,5 @@
 #include "game/profile/ShopController.h"
 
-#include "game/app/GameMasterManager.h"
-#include "game/services/AnalyticsEventService.h"
-#include "game/services/ads/IAdvertisementService.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/app/GameMasterManager.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
@@ -19,6 +16,8 @@
 #include "game/profile/ProfilerController.h"
 #include "game/profile/RewardHelper.h"
 #include "game/profile/data/ProviderManager.h"
+#include "game/services/AnalyticsEventService.h"
+#include "game/services/ads/IAdvertisementService.h"
 
 namespace {
 
@@ -47,10 +46,11 @@ ShopData& ShopTables() { return Manager<ProviderManager>::Instance()->Data().Sho
 }  // namespace
 
 void ShopController::OnInitialize() {
-    _store = engine::StoreService::Create([this](const std::string& productId) { RealPurchase(productId); },
-                                          [](const std::string& productId, engine::StoreService::Outcome outcome) {
-                                              engine::Log::Info("Purchase " + productId + " " + engine::StoreService::OutcomeName(outcome));
-                                          });
+    _store = engine::StoreService::Create(
+        [this](const std::string& productId) { RealPurchase(productId); },
+        [](const std::string& productId, engine::StoreService::Outcome outcome) {
+            engine::Log::Info("Purchase " + productId + " " + engine::StoreService::OutcomeName(outcome));
+        });
 }
 
 void ShopController::OnLateInitialize() { _store->Initialize(); }
@@ -101,7 +101,7 @@ void ShopController::RealPurchase(const std::string& productId) {
     }
     if (AnalyticsEventService* analytics = AnalyticsEventService::Instance()) {
         const std::vector<engine::AnalyticsParameter> revenue = {{"value", static_cast<double>(pack->RealPrice())},
-                                                                  {"currency", "USD"}};
+                                                                 {"currency", "USD"}};
         for (const char* event : {"total_revenue", "total_revenue_2"}) analytics->SendDirect(event, revenue);
     }
     ProfilerController* profiles = ProfilerController::Find();
@@ -123,7 +123,8 @@ void ShopController::OnBuyShopPack(const std::shared_ptr<ShopPack>& pack) {
         case ShopPackType::Currency:
             if (const auto* currency = dynamic_cast<const ShopPackCurrency*>(pack.get())) {
                 player.Wallet.Add(currency->CurrencyType(), pack->Count());
-                const PurchaseType kind = currency->CurrencyType() == WalletCurrencyType::Gem ? PurchaseType::Gem : PurchaseType::Gold;
+                const PurchaseType kind =
+                    currency->CurrencyType() == WalletCurrencyType::Gem ? PurchaseType::Gem : PurchaseType::Gold;
                 granted.push_back({"", pack->Count(), 0, kind});
             }
             break;
@@ -185,7 +186,8 @@ std::vector<PurchaseContainer> ShopController::ReceivePurchaseList(const std::ve
     for (const PurchaseContainer& entry : entries) {
         // A maximum at or below the minimum grants the minimum.
         const int amount = engine::Random::Range(entry.Count, entry.CountMax);
-        if (auto shown = RewardHelper::Grant(*player, entry.Type, amount, entry.Name)) granted.push_back(std::move(*shown));
+        if (auto shown = RewardHelper::Grant(*player, entry.Type, amount, entry.Name))
+            granted.push_back(std::move(*shown));
     }
     return granted;
 }
@@ -203,7 +205,8 @@ std::string ShopController::GetProductCurrencyCode(const ShopPack& pack) const {
 }
 
 float ShopController::GetProductPriceFloat(const ShopPack& pack) const {
-    if (const auto* product = _store ? _store->GetProduct(pack.StoreId()) : nullptr) return static_cast<float>(product->Price);
+    if (const auto* product = _store ? _store->GetProduct(pack.StoreId()) : nullptr)
+        return static_cast<float>(product->Price);
     return pack.RealPrice();
 }
 
@@ -230,7 +233,8 @@ void ShopController::RaiseOnBuyNoAds() {
     // A handler may remove another one (its owner going away): that one is not called.
     const auto isListed = [&handlers](int token) {
         std::lock_guard lock(handlers.Lock);
-        return std::any_of(handlers.List.begin(), handlers.List.end(), [token](const auto& entry) { return entry.first == token; });
+        return std::any_of(handlers.List.begin(), handlers.List.end(),
+                           [token](const auto& entry) { return entry.first == token; });
     };
     for (const auto& [token, handler] : snapshot)
         if (isListed(token)) handler();

@@ -25,11 +25,8 @@ void Level::Save() { ProfilerController::SaveProfile(); }
 Worm::Worm(bool isRighteous) : IsRighteous(isRighteous), Name(std::to_string(engine::Random::Range(0, 999))) {}
 
 Worm::Worm(const Dto::Profile::Worm& record)
-    : Color(record.Color),
-      WantedId(record.WantedId.value_or("")),
-      SkinId(record.SkinId.value_or("")),
-      IsRighteous(record.IsRighteous),
-      Name(std::to_string(engine::Random::Range(0, 999))) {}
+    : Color(record.Color), WantedId(record.WantedId.value_or("")), SkinId(record.SkinId.value_or("")),
+      IsRighteous(record.IsRighteous), Name(std::to_string(engine::Random::Range(0, 999))) {}
 
 StageRecord::StageRecord(const Dto::Profile::StageRecord& record) : Type(record.Type), Value(record.Value) {}
 
@@ -49,8 +46,10 @@ Stage::Stage(const Dto::Profile::Stage& record, std::shared_ptr<Data::Stage> dat
         else Levels.push_back(std::make_shared<Level>(statics[i]));
     }
     for (const auto& worm : Dto::Profile::EntriesOf(record.Worms)) Worms.push_back(std::make_shared<Worm>(worm));
-    for (const auto& saved : Dto::Profile::EntriesOf(record.RecordsCount)) StageRecordCount.push_back(std::make_shared<StageRecord>(saved));
-    for (const auto& saved : Dto::Profile::EntriesOf(record.RecordsTime)) StageRecordTime.push_back(std::make_shared<StageRecord>(saved));
+    for (const auto& saved : Dto::Profile::EntriesOf(record.RecordsCount))
+        StageRecordCount.push_back(std::make_shared<StageRecord>(saved));
+    for (const auto& saved : Dto::Profile::EntriesOf(record.RecordsTime))
+        StageRecordTime.push_back(std::make_shared<StageRecord>(saved));
     IsOpen = record.IsOpen;
     IsCompleted = record.IsCompleted;
     IsFake = record.IsFake;

@@ -9,15 +9,12 @@
 namespace Core::Profile {
 
 Timer::Timer(TimerType type, int period, int capacity, bool isResetOnFull)
-    : Type(type), Start(NowUnixSeconds()), Period(period), MaxCapacity(capacity), CurrentCapacity(capacity), IsResetOnFull(isResetOnFull) {}
+    : Type(type), Start(NowUnixSeconds()), Period(period), MaxCapacity(capacity), CurrentCapacity(capacity),
+      IsResetOnFull(isResetOnFull) {}
 
 Timer::Timer(const Dto::Profile::Timer& saved)
-    : Type(static_cast<TimerType>(saved.Type)),
-      Start(saved.Start),
-      Period(saved.Period),
-      MaxCapacity(saved.MaxCapacity),
-      CurrentCapacity(saved.Capacity),
-      IsResetOnFull(saved.IsResetOnFull) {}
+    : Type(static_cast<TimerType>(saved.Type)), Start(saved.Start), Period(saved.Period),
+      MaxCapacity(saved.MaxCapacity), CurrentCapacity(saved.Capacity), IsResetOnFull(saved.IsResetOnFull) {}
 
 int Timer::CalculateCurrentCapacity() {
     const int before = CurrentCapacity;
@@ -46,13 +43,16 @@ long long Timer::TimeLeft() const { return std::max<long long>(0, Start + Period
 
 void Timer::Restart() { Start = NowUnixSeconds(); }
 
-void Timer::AddCapacity(int amount) { CurrentCapacity = std::clamp(CurrentCapacity + amount, 0, std::max(MaxCapacity, 0)); }
+void Timer::AddCapacity(int amount) {
+    CurrentCapacity = std::clamp(CurrentCapacity + amount, 0, std::max(MaxCapacity, 0));
+}
 
 void Timer::Save() { ProfilerController::SaveProfile(); }
 
 TimerCounter::TimerCounter(const Dto::Profile::TimerCounter* saved) {
     if (!saved) return;
-    for (const Dto::Profile::Timer& timer : Dto::Profile::EntriesOf(saved->Timers)) Timers.push_back(std::make_shared<Timer>(timer));
+    for (const Dto::Profile::Timer& timer : Dto::Profile::EntriesOf(saved->Timers))
+        Timers.push_back(std::make_shared<Timer>(timer));
 }
 
 void TimerCounter::Initialize() {

@@ -16,7 +16,9 @@ constexpr int StepCount = 4;
 
 Tutorial::Tutorial() { Restart({}); }
 
-Tutorial::Tutorial(const Dto::Profile::Tutorial* data) { Restart(data ? Dto::Profile::EntriesOf(data->Types) : std::vector<int>{}); }
+Tutorial::Tutorial(const Dto::Profile::Tutorial* data) {
+    Restart(data ? Dto::Profile::EntriesOf(data->Types) : std::vector<int>{});
+}
 
 Tutorial::~Tutorial() { UnSubscribe(); }
 

@@ -27,14 +27,15 @@ void AnalyticsEventService::Awake() {
     AnalyticsAppManager* apps = Manager<AnalyticsAppManager>::Instance();
     if (!apps || !apps->App) return;
     _instanceReference = apps->App;
-    _instanceReference->CheckAndFixDependencies([available = _available](engine::AnalyticsService::DependencyStatus status) {
-        if (status == engine::AnalyticsService::DependencyStatus::Available) {
-            available->store(true);
-            return;
-        }
-        engine::MainThreadQueue::Post(
-            [] { engine::Log::Error("Could not resolve all analytics dependencies; analytics events stay off"); });
-    });
+    _instanceReference->CheckAndFixDependencies(
+        [available = _available](engine::AnalyticsService::DependencyStatus status) {
+            if (status == engine::AnalyticsService::DependencyStatus::Available) {
+                available->store(true);
+                return;
+            }
+            engine::MainThreadQueue::Post(
+                [] { engine::Log::Error("Could not resolve all analytics dependencies; analytics events stay off"); });
+        });
 }
 
 void AnalyticsEventService::CustomEvent(std::string_view name, const std::vector<engine::AnalyticsParameter>& extra) {
@@ -55,10 +56,10 @@ void AnalyticsEventService::CustomEvent(std::string_view name, const std::vector
     }
 }
 
-void AnalyticsEventService::SendDirect(std::string_view name, const std::vector<engine::AnalyticsParameter>& parameters) {
+void AnalyticsEventService::SendDirect(std::string_view name,
+                                       const std::vector<engine::AnalyticsParameter>& parameters) {
     if (!IsReady()) return;
     try {
         _instanceReference->LogEvent(name, parameters);
-    } catch (...) {
-    }
+    } catch (...) {}
 }

@@ -18,9 +18,7 @@ public:
     }
 
     void CustomEvent(std::string_view name) override {
-        if (Sender)
-            Sender(name);
-        else
-            AnalyticsEventService::Instance()->CustomEvent(name);
+        if (Sender) Sender(name);
+        else AnalyticsEventService::Instance()->CustomEvent(name);
     }
 };

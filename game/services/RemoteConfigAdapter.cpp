@@ -33,9 +33,10 @@ void RemoteConfigAdapter::GetConfig() {
     const auto service = ConfigService();
     if (!service) return;
     // An adapter gone before the answer (its holder was dropped) is not called.
-    service->FetchAndActivate([this, alive = std::weak_ptr<const bool>(_alive)](engine::RemoteConfigService::FetchStatus) {
-        if (!alive.expired()) OnRemoteConfigUpdateEvent();
-    });
+    service->FetchAndActivate(
+        [this, alive = std::weak_ptr<const bool>(_alive)](engine::RemoteConfigService::FetchStatus) {
+            if (!alive.expired()) OnRemoteConfigUpdateEvent();
+        });
 }
 
 bool RemoteConfigAdapter::GetValueFromRemote(GameSettingsData::GameRemoteSettings::ValuesTypes type, int& value) const {
@@ -50,16 +51,15 @@ bool RemoteConfigAdapter::GetValueFromRemote(GameSettingsData::GameRemoteSetting
 
 void RemoteConfigAdapter::OnRemoteConfigUpdateEvent() {
     const auto service = ConfigService();
-    engine::Log::Info("On get Remote Config, total params count = " + std::to_string(service ? service->ValueCount() : 0));
+    engine::Log::Info("On get Remote Config, total params count = " +
+                      std::to_string(service ? service->ValueCount() : 0));
     ProviderManager* provider = Manager<ProviderManager>::Instance();
     if (provider) {
         auto& settings = provider->Data().SettingsData().RemoveSettings();
         for (const auto& entry : std::vector(settings.Values)) {
             int value = 0;
-            if (GetValueFromRemote(entry.Type, value))
-                settings.SetValue(entry.Type, value);
-            else
-                engine::Log::Info("Remote value not exist " + ToString(entry.Type));
+            if (GetValueFromRemote(entry.Type, value)) settings.SetValue(entry.Type, value);
+            else engine::Log::Info("Remote value not exist " + ToString(entry.Type));
         }
     }
     engine::Log::Info("Remove config updated.");

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <type_traits>
-
-#include <gtest/gtest.h>
 
 namespace engine {
 
@@ -23,9 +22,7 @@ struct NamedCase {
 };
 
 template <class Row>
-    requires std::is_base_of_v<NamedCase, Row>
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.Name;
-}
+requires std::is_base_of_v<NamedCase, Row>
+void PrintTo(const Row& row, std::ostream* os) { *os << row.Name; }
 
 }  // namespace engine

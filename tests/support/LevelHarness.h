@@ -1,9 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,9 +18,9 @@
 #include "engine/platform/PreferenceStore.h"
 #include "game/app/GameApp.h"
 #include "game/app/GameMasterManager.h"
+#include "game/app/scenes/SceneManager.h"
 #include "game/core/events/EventManager.h"
 #include "game/level/LevelEvents.h"
-#include "game/app/scenes/SceneManager.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfilerController.h"
 #include "tests/support/GameEnvironment.h"
@@ -145,7 +144,8 @@ private:
         EXPECT_TRUE(script) << scriptFile;
         Scenes::LoadScene("Initialize");
         auto watch = std::make_shared<CompletionWatch>();
-        Manager<EventManager>::Instance()->Subscribe(EventHandler<LevelCompleteEvent>::Bind<&CompletionWatch::OnComplete>(watch));
+        Manager<EventManager>::Instance()->Subscribe(
+            EventHandler<LevelCompleteEvent>::Bind<&CompletionWatch::OnComplete>(watch));
         long long firstFrame = -1;
         Manager<SceneManager>::Instance()->OnLoadEvent.AddListener([&](const std::string&, const std::string& loaded) {
             outcome.Loads.push_back(loaded);

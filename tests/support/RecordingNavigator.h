@@ -16,7 +16,8 @@ class RecordingNavigator : public Core::Profile::IProgressNavigator {
 public:
     std::vector<std::string> Calls;
 
-    void LoadGameScene(std::shared_ptr<Core::Profile::Stage> stage, std::shared_ptr<Core::Profile::Level> level) override {
+    void LoadGameScene(std::shared_ptr<Core::Profile::Stage> stage,
+                       std::shared_ptr<Core::Profile::Level> level) override {
         Calls.push_back("level " + stage->Static->Name() + "/" + level->Static->SceneName());
     }
     void LoadScene(const std::string& scene) override { Calls.push_back("scene " + scene); }

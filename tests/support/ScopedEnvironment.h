@@ -13,10 +13,8 @@ public:
     ScopedEnvironment() = default;
     ~ScopedEnvironment() {
         for (const auto& [name, value] : _saved) {
-            if (value)
-                ::setenv(name.c_str(), value->c_str(), 1);
-            else
-                ::unsetenv(name.c_str());
+            if (value) ::setenv(name.c_str(), value->c_str(), 1);
+            else ::unsetenv(name.c_str());
         }
     }
     ScopedEnvironment(const ScopedEnvironment&) = delete;
@@ -28,10 +26,8 @@ public:
             const char* old = std::getenv(name.c_str());
             _saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
         }
-        if (value)
-            ::setenv(name.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(name.c_str());
+        if (value) ::setenv(name.c_str(), value->c_str(), 1);
+        else ::unsetenv(name.c_str());
     }
 
 private:

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Guid.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/core/Guid.h"
 
 namespace engine {
 

@@ -13,14 +13,12 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 23> Names{{
-    {"red", {255, 0, 0}},       {"cyan", {0, 255, 255}},       {"blue", {0, 0, 255}},
-    {"darkblue", {0, 0, 160}},  {"lightblue", {173, 216, 230}}, {"purple", {128, 0, 128}},
-    {"yellow", {255, 255, 0}},  {"lime", {0, 255, 0}},          {"fuchsia", {255, 0, 255}},
-    {"white", {255, 255, 255}}, {"silver", {192, 192, 192}},    {"grey", {128, 128, 128}},
-    {"gray", {128, 128, 128}},  {"black", {0, 0, 0}},           {"orange", {255, 165, 0}},
-    {"brown", {165, 42, 42}},   {"maroon", {128, 0, 0}},        {"green", {0, 128, 0}},
-    {"olive", {128, 128, 0}},   {"navy", {0, 0, 128}},          {"teal", {0, 128, 128}},
-    {"aqua", {0, 255, 255}},    {"magenta", {255, 0, 255}},
+    {"red", {255, 0, 0}},           {"cyan", {0, 255, 255}},    {"blue", {0, 0, 255}},       {"darkblue", {0, 0, 160}},
+    {"lightblue", {173, 216, 230}}, {"purple", {128, 0, 128}},  {"yellow", {255, 255, 0}},   {"lime", {0, 255, 0}},
+    {"fuchsia", {255, 0, 255}},     {"white", {255, 255, 255}}, {"silver", {192, 192, 192}}, {"grey", {128, 128, 128}},
+    {"gray", {128, 128, 128}},      {"black", {0, 0, 0}},       {"orange", {255, 165, 0}},   {"brown", {165, 42, 42}},
+    {"maroon", {128, 0, 0}},        {"green", {0, 128, 0}},     {"olive", {128, 128, 0}},    {"navy", {0, 0, 128}},
+    {"teal", {0, 128, 128}},        {"aqua", {0, 255, 255}},    {"magenta", {255, 0, 255}},
 }};
 
 int HexDigit(char c) {
@@ -109,12 +107,9 @@ void Color::RGBToHSV(Color color, float& h, float& s, float& v) {
         return;
     }
     float sector;
-    if (max == color.r)
-        sector = (color.g - color.b) / delta;
-    else if (max == color.g)
-        sector = 2.0f + (color.b - color.r) / delta;
-    else
-        sector = 4.0f + (color.r - color.g) / delta;
+    if (max == color.r) sector = (color.g - color.b) / delta;
+    else if (max == color.g) sector = 2.0f + (color.b - color.r) / delta;
+    else sector = 4.0f + (color.r - color.g) / delta;
     h = Mathf::Repeat(sector / 6.0f, 1.0f);
 }
 

@@ -79,18 +79,12 @@ struct Minors {
     float c0, c1, c2, c3, c4, c5;
 
     explicit Minors(const Matrix4x4& a)
-        : s0(a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1)),
-          s1(a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2)),
-          s2(a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3)),
-          s3(a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2)),
-          s4(a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3)),
-          s5(a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3)),
-          c0(a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1)),
-          c1(a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2)),
-          c2(a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3)),
-          c3(a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2)),
-          c4(a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3)),
-          c5(a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3)) {}
+        : s0(a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1)), s1(a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2)),
+          s2(a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3)), s3(a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2)),
+          s4(a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3)), s5(a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3)),
+          c0(a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1)), c1(a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2)),
+          c2(a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3)), c3(a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2)),
+          c4(a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3)), c5(a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3)) {}
 
     float Determinant() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
 };
@@ -150,9 +144,7 @@ Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
             m[2] * v.x + m[6] * v.y + m[10] * v.z};
 }
 
-Quaternion Matrix4x4::Rotation() const {
-    return Quaternion::LookRotation(GetColumn(2).Xyz(), GetColumn(1).Xyz());
-}
+Quaternion Matrix4x4::Rotation() const { return Quaternion::LookRotation(GetColumn(2).Xyz(), GetColumn(1).Xyz()); }
 
 Vector3 Matrix4x4::LossyScale() const {
     return {GetColumn(0).Xyz().Magnitude(), GetColumn(1).Xyz().Magnitude(), GetColumn(2).Xyz().Magnitude()};

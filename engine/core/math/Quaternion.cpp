@@ -110,8 +110,7 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     const float d = Vector3::Dot(a, b);
     if (d < -1.0f + 1e-6f) {
         // Opposite: half a turn about any axis perpendicular to `from`.
-        const Vector3 axis =
-            Vector3::Cross(a, Mathf::Abs(a.x) < 0.9f ? Vector3::Right() : Vector3::Up()).Normalized();
+        const Vector3 axis = Vector3::Cross(a, Mathf::Abs(a.x) < 0.9f ? Vector3::Right() : Vector3::Up()).Normalized();
         return {axis.x, axis.y, axis.z, 0.0f};
     }
     const Vector3 c = Vector3::Cross(a, b);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/math/Mathf.h"
-#include "engine/core/math/VectorOps.h"
 #include "engine/core/math/Vector2.h"
+#include "engine/core/math/VectorOps.h"
 
 namespace engine {
 

@@ -42,9 +42,7 @@ struct Vector3Int {
 
     constexpr int operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
     constexpr int& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
-    constexpr operator Vector3() const {
-        return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-    }
+    constexpr operator Vector3() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
 
     static constexpr Vector3Int Zero() { return {0, 0, 0}; }
     static constexpr Vector3Int One() { return {1, 1, 1}; }

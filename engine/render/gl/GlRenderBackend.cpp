@@ -3,7 +3,6 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GL/glext.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -70,8 +69,10 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
 }
 
 void Viewport(const Rect& r) {
-    glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
-    glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
+    glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width),
+               static_cast<GLsizei>(r.height));
+    glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width),
+              static_cast<GLsizei>(r.height));
 }
 
 }  // namespace
@@ -159,12 +160,14 @@ const GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
         float* v = &_staging[i * 8];
         const Vector3 p = mesh.Vertices()[i];
         v[0] = p.x, v[1] = p.y, v[2] = p.z;
-        if (i < mesh.Normals().size()) v[3] = mesh.Normals()[i].x, v[4] = mesh.Normals()[i].y, v[5] = mesh.Normals()[i].z;
+        if (i < mesh.Normals().size())
+            v[3] = mesh.Normals()[i].x, v[4] = mesh.Normals()[i].y, v[5] = mesh.Normals()[i].z;
         if (i < mesh.Uv().size()) v[6] = mesh.Uv()[i].x, v[7] = mesh.Uv()[i].y;
     }
     glBindVertexArray(gpu.Vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.Vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_staging.size() * sizeof(float)), _staging.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_staging.size() * sizeof(float)), _staging.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.Indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Triangles().size() * sizeof(std::uint32_t)),
                  mesh.Triangles().data(), GL_STATIC_DRAW);
@@ -240,7 +243,8 @@ Rect GlRenderBackend::BindTarget(RenderTexture& target) {
             glGenRenderbuffers(1, &gpu.Depth);
         }
         glBindTexture(GL_TEXTURE_2D, gpu.Color);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.Width(), target.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.Width(), target.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glBindRenderbuffer(GL_RENDERBUFFER, gpu.Depth);
@@ -316,8 +320,10 @@ void GlRenderBackend::SetStencil(const DrawItem& item) {
 
 void GlRenderBackend::DrawItemNow(const DrawItem& item, const Matrix4x4& viewProjection, const Rect& area) {
     if (item.Clipped) {
-        const float x0 = std::floor(area.x + item.Clip.x * area.width), y0 = std::floor(area.y + item.Clip.y * area.height);
-        const float x1 = std::ceil(area.x + item.Clip.XMax() * area.width), y1 = std::ceil(area.y + item.Clip.YMax() * area.height);
+        const float x0 = std::floor(area.x + item.Clip.x * area.width),
+                    y0 = std::floor(area.y + item.Clip.y * area.height);
+        const float x1 = std::ceil(area.x + item.Clip.XMax() * area.width),
+                    y1 = std::ceil(area.y + item.Clip.YMax() * area.height);
         glScissor(static_cast<GLint>(x0), static_cast<GLint>(y0), static_cast<GLsizei>(std::max(x1 - x0, 0.0f)),
                   static_cast<GLsizei>(std::max(y1 - y0, 0.0f)));
     } else {

@@ -50,7 +50,8 @@ float GameSceneWorm::CheckDist() {
     const size_t n = _parts.size();
     _isEnd = static_cast<float>(n) * _distancePerSegment / _maxLength >= 1;
     if (n == 0) return 0;
-    const float rest = (PositionOf(n - 1) - _startPos).Magnitude() + _currentStaticLengthPart * static_cast<float>(n - 1);
+    const float rest =
+        (PositionOf(n - 1) - _startPos).Magnitude() + _currentStaticLengthPart * static_cast<float>(n - 1);
     const float s = GetLength() - rest;
     return s > 0.3f ? s - 0.3f : 0;
 }
@@ -98,7 +99,8 @@ void GameSceneWorm::Start() {
     }
     _currentStaticLengthTotal = GetLength();
     _currentLength = _currentStaticLengthTotal;
-    if (engine::Transform* container = _partsContainer.Get()) _movePlace = container->Position() + Up * _distancePerSegment;
+    if (engine::Transform* container = _partsContainer.Get())
+        _movePlace = container->Position() + Up * _distancePerSegment;
     if (GameSceneWormTail* tail = _tail.Get()) tail->Init(this);
     if (GameSceneWormHead* head = _head.Get()) head->Init(this);
     _startSegments = static_cast<int>(n);
@@ -115,14 +117,15 @@ void GameSceneWorm::Build() {
             if (!part.Get()) keep = false;
         if (keep)
             for (const auto& part : _parts) part->Init(this);
-        else
-            _parts.clear();
+        else _parts.clear();
     }
     if (keep) return;
     if (container) Utils::ClearChildObjectsImmidiately(*container);
     _parts.clear();
     for (int k = 0; static_cast<float>(k) < start; ++k) {
-        const engine::Vector3 base = !_parts.empty() ? PositionOf(0) : container ? container->Position() : GetTransform().Position();
+        const engine::Vector3 base = !_parts.empty() ? PositionOf(0)
+                                     : container     ? container->Position()
+                                                     : GetTransform().Position();
         _startPos = base + Up * (_distancePerSegment * static_cast<float>(k));
         SpawnPart();
     }

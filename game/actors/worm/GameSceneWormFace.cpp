@@ -69,25 +69,22 @@ void GameSceneWormFace::AdvanceOneShot() {
     if (_oneShotStep == OneShotStep::None || engine::Time::FrameCount() == _oneShotFrame) return;
     _oneShotFrame = engine::Time::FrameCount();
     switch (_oneShotStep) {
-    case OneShotStep::TakeLength: {
-        Characters::Worm::Worm* character = _worm.Get();
-        const float length = character && character->Face() ? character->Face()->StateInfo() : 0;
-        _oneShotDeadline = engine::Time::GameTime() + length + 3;
-        _oneShotStep = OneShotStep::StartChecks;
-        return;
-    }
-    case OneShotStep::StartChecks:
-        _oneShotStep = OneShotStep::Check;
-        [[fallthrough]];
-    case OneShotStep::Check: {
-        const GameSceneWorm* worm = _gameSceneWorm.Get();
-        if (engine::Time::GameTime() > _oneShotDeadline || !worm || worm->IsDetached()) {
-            _isAnimationPlaying = false;
-            _oneShotStep = OneShotStep::None;
+        case OneShotStep::TakeLength: {
+            Characters::Worm::Worm* character = _worm.Get();
+            const float length = character && character->Face() ? character->Face()->StateInfo() : 0;
+            _oneShotDeadline = engine::Time::GameTime() + length + 3;
+            _oneShotStep = OneShotStep::StartChecks;
+            return;
         }
-        return;
-    }
-    case OneShotStep::None:
-        return;
+        case OneShotStep::StartChecks: _oneShotStep = OneShotStep::Check; [[fallthrough]];
+        case OneShotStep::Check: {
+            const GameSceneWorm* worm = _gameSceneWorm.Get();
+            if (engine::Time::GameTime() > _oneShotDeadline || !worm || worm->IsDetached()) {
+                _isAnimationPlaying = false;
+                _oneShotStep = OneShotStep::None;
+            }
+            return;
+        }
+        case OneShotStep::None: return;
     }
 }

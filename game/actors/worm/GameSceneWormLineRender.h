@@ -27,7 +27,8 @@ public:
         std::atomic<bool> Stop{false};
         int Resolution = 15;
         std::shared_ptr<const std::vector<engine::Vector3>> Positions;
-        std::shared_ptr<const std::vector<engine::Vector3>> Cords = std::make_shared<const std::vector<engine::Vector3>>();
+        std::shared_ptr<const std::vector<engine::Vector3>> Cords =
+            std::make_shared<const std::vector<engine::Vector3>>();
     };
 
     void Setup();
@@ -52,6 +53,7 @@ protected:
     void OnDisable() override;
     void OnDestroy() override { OnDisable(); }
     void OnApplicationQuit() override { OnDisable(); }
+
 public:
     void LateUpdate() override;
 

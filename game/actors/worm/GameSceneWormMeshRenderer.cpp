@@ -16,7 +16,8 @@ namespace {
 Vector3 UnitOrZero(const Vector3& v) { return v.Magnitude() <= 0.00001f ? Vector3{} : v.Normalized(); }
 }  // namespace
 
-void GameSceneWormMeshRenderer::CurveFrame::Transport(const Vector3& newPosition, const Vector3& direction, float twist) {
+void GameSceneWormMeshRenderer::CurveFrame::Transport(const Vector3& newPosition, const Vector3& direction,
+                                                      float twist) {
     const Quaternion turn = Quaternion::AngleAxis(twist, direction) * Quaternion::FromToRotation(tangent, direction);
     normal = turn * normal;
     binormal = turn * binormal;

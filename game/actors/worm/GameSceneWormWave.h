@@ -22,6 +22,7 @@ public:
 
 protected:
     void Start() override { StartRoutine(Begin()); }
+
 public:
     void Update() override;
 

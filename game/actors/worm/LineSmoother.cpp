@@ -2,10 +2,12 @@
 
 using engine::Vector3;
 
-Vector3 LineSmoother::GetCatmullRomPoint(float t, const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3) {
+Vector3 LineSmoother::GetCatmullRomPoint(float t, const Vector3& p0, const Vector3& p1, const Vector3& p2,
+                                         const Vector3& p3) {
     const float t2 = t * t;
     const float t3 = t2 * t;
-    return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 + (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
+    return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
+            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
            0.5f;
 }
 

@@ -12,7 +12,8 @@ public:
     /// mirrored end points are appended to `points`, so callers pass a copy.
     static std::vector<engine::Vector3> SmoothList(std::vector<engine::Vector3>& points, int resolution);
     /// The same into `out`, reusing its storage, leaving `points` as it is.
-    static void SmoothInto(const std::vector<engine::Vector3>& points, int resolution, std::vector<engine::Vector3>& out);
+    static void SmoothInto(const std::vector<engine::Vector3>& points, int resolution,
+                           std::vector<engine::Vector3>& out);
     static engine::Vector3 GetCatmullRomPoint(float t, const engine::Vector3& p0, const engine::Vector3& p1,
                                               const engine::Vector3& p2, const engine::Vector3& p3);
 };

@@ -1,8 +1,8 @@
 #include "game/actors/worm/WormFace.h"
 
-#include "engine/core/GameObject.h"
-
 #include <string>
+
+#include "engine/core/GameObject.h"
 
 void WormFace::Awake() {
     if (!_animator.Get()) _animator = GetGameObject().GetComponent<engine::Animator>();

@@ -17,24 +17,18 @@ Core::Profile::Progress& PlayerProgress() { return Manager<GameMasterManager>::I
 bool LevelHelper::ShowRoadMap() { return Manager<ProviderManager>::Instance()->Data().SettingsData().ShowRoadMap(); }
 
 void LevelHelper::ContinueOrShowRoadMapOrJudgmentOrHome() {
-    if (ShowRoadMap())
-        PlayerProgress().StartCurrentIfUnDoneOrShowRoadMapOrHome();
-    else
-        PlayerProgress().StartCurrentIfUnDoneOrStartNext();
+    if (ShowRoadMap()) PlayerProgress().StartCurrentIfUnDoneOrShowRoadMapOrHome();
+    else PlayerProgress().StartCurrentIfUnDoneOrStartNext();
 }
 
 void LevelHelper::ContinueOrShowRoadMapOrJudgment() {
-    if (ShowRoadMap())
-        PlayerProgress().StartCurrentIfUnDoneOrShowRoadMap();
-    else
-        PlayerProgress().StartCurrentIfUnDoneOrStartNext();
+    if (ShowRoadMap()) PlayerProgress().StartCurrentIfUnDoneOrShowRoadMap();
+    else PlayerProgress().StartCurrentIfUnDoneOrStartNext();
 }
 
 void LevelHelper::ContinueOrShowRoadMapFromJudgment() {
-    if (ShowRoadMap())
-        Core::Profile::Progress::Navigator().ShowRoadMap(nullptr);
-    else
-        PlayerProgress().StartCurrentIfUnDoneOrStartNext();
+    if (ShowRoadMap()) Core::Profile::Progress::Navigator().ShowRoadMap(nullptr);
+    else PlayerProgress().StartCurrentIfUnDoneOrStartNext();
 }
 
 void LevelHelper::ContinueLevel() { PlayerProgress().StartCurrentIfUnDoneOrStartNext(); }

@@ -24,7 +24,8 @@ void SceneManager::LoadScene(const std::string& scene, std::function<void()> onD
     loadC = StartRoutine(LoadSceneRoutine(scene, std::move(onDone), load));
 }
 
-void SceneManager::LoadGameScene(std::shared_ptr<Core::Profile::Stage> stage, std::shared_ptr<Core::Profile::Level> level) {
+void SceneManager::LoadGameScene(std::shared_ptr<Core::Profile::Stage> stage,
+                                 std::shared_ptr<Core::Profile::Level> level) {
     const int load = BeginLoad();
     loadC = StartRoutine(LoadGameSceneRoutine(std::move(stage), std::move(level), load));
 }

@@ -9,7 +9,8 @@ SceneNavigator& SceneNavigator::Instance() {
     return navigator;
 }
 
-void SceneNavigator::LoadGameScene(std::shared_ptr<Core::Profile::Stage> stage, std::shared_ptr<Core::Profile::Level> level) {
+void SceneNavigator::LoadGameScene(std::shared_ptr<Core::Profile::Stage> stage,
+                                   std::shared_ptr<Core::Profile::Level> level) {
     Manager<SceneManager>::Instance()->LoadGameScene(std::move(stage), std::move(level));
 }
 

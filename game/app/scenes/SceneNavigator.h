@@ -8,7 +8,8 @@ class SceneNavigator : public Core::Profile::IProgressNavigator {
 public:
     static SceneNavigator& Instance();
 
-    void LoadGameScene(std::shared_ptr<Core::Profile::Stage> stage, std::shared_ptr<Core::Profile::Level> level) override;
+    void LoadGameScene(std::shared_ptr<Core::Profile::Stage> stage,
+                       std::shared_ptr<Core::Profile::Level> level) override;
     void LoadScene(const std::string& scene) override;
     void ShowRoadMap(std::shared_ptr<Core::Profile::Stage> stage) override;
 };

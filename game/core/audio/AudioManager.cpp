@@ -22,7 +22,9 @@ namespace {
 
 // The audio manager is made before the provider of the static data: until that exists the
 // settings' factors count as 1 (and no volume is applied before start-up ends anyway).
-IAudioSettings* Settings() { return Provided<IAudioSettings>::IsExist() ? Provided<IAudioSettings>::Instance() : nullptr; }
+IAudioSettings* Settings() {
+    return Provided<IAudioSettings>::IsExist() ? Provided<IAudioSettings>::Instance() : nullptr;
+}
 
 // The music channel's volume, for its fades.
 constexpr engine::TweenAccessor VolumeAccess{
@@ -54,7 +56,8 @@ void AudioManager::OnAwaken() {
 }
 
 void AudioManager::Start() {
-    Manager<EventManager>::Instance()->Subscribe(EventHandler<SettingsAudioChangeEvent>::Bind<&AudioManager::OnChangeAudio>(this));
+    Manager<EventManager>::Instance()->Subscribe(
+        EventHandler<SettingsAudioChangeEvent>::Bind<&AudioManager::OnChangeAudio>(this));
     _sceneListener = Provided<ISceneManager>::Instance()->LoadEvent().AddListener(
         [this](const std::string& previous, const std::string& scene) { OnSceneChange(previous, scene); });
     OnSceneChange(Provided<ISceneManager>::Instance()->CurrentSceneName(), "");
@@ -264,7 +267,8 @@ void AudioManager::PlayVoice(std::string_view key, std::function<void()> onCompl
     _currentVoiceClip = engine::AudioClip::Load(GetPathToVoiceByLanguage(key));
     if (!_currentVoiceClip) _currentVoiceClip = engine::AudioClip::Load(GetPathToVoiceByDefaultLanguage(key));
     if (!_currentVoiceClip) return;
-    if (onComplete) _voiceRoutine = StartRoutine(VoiceCompleteRoutine(_currentVoiceClip->Length(), std::move(onComplete)));
+    if (onComplete)
+        _voiceRoutine = StartRoutine(VoiceCompleteRoutine(_currentVoiceClip->Length(), std::move(onComplete)));
     _voiceSource->PlayOneShot(_currentVoiceClip);
     _voiceSource->SetVolume(SoundVolume());
 }

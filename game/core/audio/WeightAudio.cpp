@@ -1,6 +1,5 @@
 #include "game/core/audio/WeightAudio.h"
 
-
 void WeightAudio::PlayHitAudio() {
     AudioManager* audio = Manager<AudioManager>::Instance();
     if (!audio) return;

@@ -13,9 +13,7 @@ public:
     EventHandlerBase() = default;
 
     explicit operator bool() const { return _call != nullptr; }
-    bool operator==(const EventHandlerBase& other) const {
-        return _target == other._target && _call == other._call;
-    }
+    bool operator==(const EventHandlerBase& other) const { return _target == other._target && _call == other._call; }
 
     /// False once the target was destroyed (objects and shared owners); a raw target is
     /// trusted to live as long as it stays subscribed.
@@ -56,10 +54,8 @@ public:
         handler._target = const_cast<void*>(static_cast<const void*>(owner));
         handler._call = &Trampoline<Method, Owner>;
         const engine::Object* object = nullptr;
-        if constexpr (std::is_base_of_v<engine::Object, Owner>)
-            object = owner;
-        else if constexpr (std::is_polymorphic_v<Owner>)
-            object = dynamic_cast<const engine::Object*>(owner);
+        if constexpr (std::is_base_of_v<engine::Object, Owner>) object = owner;
+        else if constexpr (std::is_polymorphic_v<Owner>) object = dynamic_cast<const engine::Object*>(owner);
         if (object) {
             handler._object.Reset(const_cast<engine::Object*>(object));
             handler._tracksObject = true;

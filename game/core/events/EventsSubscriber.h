@@ -26,10 +26,8 @@ public:
     };
 
     explicit EventsSubscriber(T* owner) {
-        if constexpr (std::is_base_of_v<engine::Component, T>)
-            _ownerComponent = owner;
-        else if constexpr (std::is_polymorphic_v<T>)
-            _ownerComponent = dynamic_cast<engine::Component*>(owner);
+        if constexpr (std::is_base_of_v<engine::Component, T>) _ownerComponent = owner;
+        else if constexpr (std::is_polymorphic_v<T>) _ownerComponent = dynamic_cast<engine::Component*>(owner);
         _isComponentOwner = _ownerComponent.Get() != nullptr;
     }
     // No unsubscribing here: the bus holds the entries weakly and drops them once they are freed.

@@ -16,7 +16,8 @@
 namespace {
 
 std::string WithLineBreaks(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
     return text;
 }
 
@@ -87,7 +88,8 @@ const LocalizationLanguage* LocalizationManager::GetCurrent() const {
 std::string LocalizationManager::GetLocale(engine::Text& text, std::string_view key, bool outline) {
     if (const LocalizationLanguage* current = GetCurrent()) {
         text.SetFont(current->Font());
-        if (const FontPreset* preset = outline ? current->PresetOutline() : current->PresetNormal()) preset->ApplyTo(text);
+        if (const FontPreset* preset = outline ? current->PresetOutline() : current->PresetNormal())
+            preset->ApplyTo(text);
     }
     if (key.empty()) {
         text.SetText(std::string(InvalidKey));
@@ -96,7 +98,8 @@ std::string LocalizationManager::GetLocale(engine::Text& text, std::string_view 
     try {
         const std::string lower = TextCase::Lower(key);
         const LocalizationLanguage* language = GetItem(_language);
-        if (const LocalizationString* found = language ? language->Find(lower) : nullptr) return WithLineBreaks(found->Text);
+        if (const LocalizationString* found = language ? language->Find(lower) : nullptr)
+            return WithLineBreaks(found->Text);
 
         const LocalizationLanguage* english = GetItem(SystemLanguage::English);
         const LocalizationString* fallback = english ? english->Find(lower) : nullptr;

@@ -15,7 +15,7 @@ void TextUiLocalizerRow::Refresh() {
     if (!text || !localization) return;
     std::string value;
     for (const Loc& piece : _keys)
-        value += " " + piece.Before + (piece.NoLocalizate ? piece.Key : localization->GetLocale(*text, piece.Key, _outlined)) +
-                 piece.After;
+        value += " " + piece.Before +
+                 (piece.NoLocalizate ? piece.Key : localization->GetLocale(*text, piece.Key, _outlined)) + piece.After;
     text->SetText(std::move(value));
 }

@@ -15,7 +15,9 @@ public:
     virtual ~IStorageService() = default;
 
     template <class T>
-    void Save(const std::string& key, const T& data) { SaveJson(key, engine::ToJson(data)); }
+    void Save(const std::string& key, const T& data) {
+        SaveJson(key, engine::ToJson(data));
+    }
     /// The stored value, or nothing when the key was never saved or cannot be read.
     template <class T>
     std::optional<T> Load(const std::string& key) {
@@ -32,8 +34,7 @@ public:
     /// The same with the key in its object form: an enumeration by its member's name, a number
     /// by its digits.
     template <class T, class TB>
-        requires(!std::is_convertible_v<const TB&, std::string>)
-    T LoadDefault(const TB& key) {
+    requires(!std::is_convertible_v<const TB&, std::string>) T LoadDefault(const TB& key) {
         return LoadDefault<T>(KeyText(key));
     }
     virtual void Remove(const std::string& key) = 0;

@@ -30,9 +30,7 @@ void JsonDiskStorageService::Remove(const std::string& key) {
     }
 }
 
-void JsonDiskStorageService::RequireLoadDefault() const {
-    throw std::logic_error("not implemented");
-}
+void JsonDiskStorageService::RequireLoadDefault() const { throw std::logic_error("not implemented"); }
 
 namespace {
 
@@ -62,7 +60,8 @@ std::string JsonDiskStorageService::TextOf(const engine::Json& data) const {
 
 void JsonDiskStorageService::SaveJson(const std::string& key, const engine::Json& data) {
     const std::filesystem::path path = SavePath(PathFor(key), key);
-    if (!WriteDocument(path, TextOf(data), _keepBackup)) throw std::runtime_error("Cannot save document " + path.string());
+    if (!WriteDocument(path, TextOf(data), _keepBackup))
+        throw std::runtime_error("Cannot save document " + path.string());
 }
 
 void JsonDiskStorageService::SaveJsonAsync(const std::string& key, const engine::Json& data) {
@@ -110,5 +109,6 @@ void JsonDiskStorageService::LoadText(const std::string& key, const std::functio
         engine::Log::Error("Cant read file " + name + error.what());
     }
     // Kept aside so that the next save does not bury what might still be recovered by hand.
-    if (auto aside = engine::KeepFileAside(*path)) engine::Log::Warning("Kept the unreadable " + name + " as " + aside->string());
+    if (auto aside = engine::KeepFileAside(*path))
+        engine::Log::Warning("Kept the unreadable " + name + " as " + aside->string());
 }

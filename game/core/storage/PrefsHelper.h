@@ -15,7 +15,9 @@ public:
     }
     /// T's default when the key is missing, empty or does not read as T.
     template <class T>
-    static T Load(PrefsType type) { return LoadDefault<T>(type, T{}); }
+    static T Load(PrefsType type) {
+        return LoadDefault<T>(type, T{});
+    }
     /// `def` when the key is missing, empty or does not read as T (silently).
     template <class T>
     static T LoadDefault(PrefsType type, T def) {

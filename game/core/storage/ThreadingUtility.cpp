@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -18,9 +18,7 @@ struct Parts {
     long long Seconds;
 };
 
-Parts Split(long long seconds) {
-    return {seconds / Day, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};
-}
+Parts Split(long long seconds) { return {seconds / Day, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60}; }
 
 std::string Word(const char* key, bool shown = true) {
     if (!shown) return {};
@@ -95,7 +93,8 @@ std::string TimeHelper::FormatTimeLeft(long long timeLeft, bool detailed, bool d
 std::string TimeHelper::FormatTimeLeft(long long timeLeft, bool detailed) {
     if (timeLeft <= 0) return {};
     const Parts t = Split(timeLeft);
-    const std::string hourMinute = Pair(t.Hours, Word("hour_short", detailed), t.Minutes, Word("minute_short", detailed));
+    const std::string hourMinute =
+        Pair(t.Hours, Word("hour_short", detailed), t.Minutes, Word("minute_short", detailed));
     if (t.Days >= 1) return std::to_string(t.Days) + Word("day_short", detailed) + " " + hourMinute;
     return hourMinute;
 }
@@ -158,7 +157,8 @@ std::string TimeHelper::MillisecondsToDate(long long totalMilliseconds, bool wit
     using namespace std::chrono;
     const DateTime start = sys_days{year{1} / January / 1};
     const Fields f = FieldsOf(start + floor<seconds>(milliseconds(totalMilliseconds)));
-    return DatePart(f.Month - 1, "month", withMonth) + DatePart(f.Day - 1, "days", withDays) + HourPart(f.Hour, withHour);
+    return DatePart(f.Month - 1, "month", withMonth) + DatePart(f.Day - 1, "days", withDays) +
+           HourPart(f.Hour, withHour);
 }
 
 int TimeHelper::GetDaysBetweenDates(DateTime date) {

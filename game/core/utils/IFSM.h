@@ -9,7 +9,9 @@
 
 /// An enumeration whose members have names: `ToString(value)` is found beside it.
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) { std::string(ToString(value)); };
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+    std::string(ToString(value));
+};
 
 /// A state machine keyed by state names; running it runs the current state's actions in the
 /// order they were added. An enumeration value names the state of its member's name, so a
@@ -28,9 +30,13 @@ public:
     const std::string& CurrentState() const { return _currentState; }
 
     template <NamedEnum E>
-    void AddState(E stateID, StateAction action = {}) { AddState(std::string(ToString(stateID)), std::move(action)); }
+    void AddState(E stateID, StateAction action = {}) {
+        AddState(std::string(ToString(stateID)), std::move(action));
+    }
     template <NamedEnum E>
-    void ChangeState(E stateID) { ChangeState(std::string(ToString(stateID))); }
+    void ChangeState(E stateID) {
+        ChangeState(std::string(ToString(stateID)));
+    }
 
 private:
     // A deque keeps every action in place while an action appends to its own state.

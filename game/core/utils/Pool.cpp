@@ -1,6 +1,5 @@
 #include "game/core/utils/Pool.h"
 
-
 Pool* Pool::CreatePool(const std::string& poolName) {
     return engine::GameObject::Create(poolName + "_pool")->AddComponent<Pool>();
 }
@@ -22,8 +21,9 @@ engine::Component* Pool::Take() {
     std::erase_if(_pool, [](const engine::Ref<engine::Component>& entry) {
         return !entry || entry->GetGameObject().IsDestroying();
     });
-    auto idle = std::find_if(_pool.begin(), _pool.end(),
-                             [](const engine::Ref<engine::Component>& entry) { return !entry->GetGameObject().ActiveSelf(); });
+    auto idle = std::find_if(_pool.begin(), _pool.end(), [](const engine::Ref<engine::Component>& entry) {
+        return !entry->GetGameObject().ActiveSelf();
+    });
     if (idle == _pool.end()) return nullptr;
     engine::Component* taken = idle->Get();
     taken->GetGameObject().SetActive(true);

@@ -34,7 +34,8 @@ std::string Utils::Base64Encode(std::string_view plainText) {
     size_t i = 0;
     for (; i + 2 < plainText.size(); i += 3) {
         const unsigned v = static_cast<unsigned char>(plainText[i]) << 16 |
-                           static_cast<unsigned char>(plainText[i + 1]) << 8 | static_cast<unsigned char>(plainText[i + 2]);
+                           static_cast<unsigned char>(plainText[i + 1]) << 8 |
+                           static_cast<unsigned char>(plainText[i + 2]);
         out += Alphabet[v >> 18 & 63];
         out += Alphabet[v >> 12 & 63];
         out += Alphabet[v >> 6 & 63];
@@ -105,7 +106,8 @@ void Utils::ClearChildObjectsImmidiately(engine::Transform& transform) {
 void Utils::RefreshCanvasCamera(engine::Canvas& canvas) {
     if (canvas.WorldCamera()) return;
     engine::Camera* camera = nullptr;
-    if (engine::GameObject* ui = engine::GameObject::FindWithTag("UiCamera")) camera = ui->GetComponent<engine::Camera>();
+    if (engine::GameObject* ui = engine::GameObject::FindWithTag("UiCamera"))
+        camera = ui->GetComponent<engine::Camera>();
     if (!camera) camera = engine::Camera::Main();
     if (camera) canvas.SetWorldCamera(camera);
 }
@@ -140,7 +142,9 @@ engine::Quaternion Utils::RotateZReturn(const engine::Transform& t, const engine
 
 void Utils::RotateZ(engine::Transform& t, const engine::Vector3& pos) { t.SetRotation(RotateZReturn(t, pos)); }
 
-void Utils::RotateReverseZ(engine::Transform& t, const engine::Vector3& pos) { t.SetRotation(RotateZ(pos, t.Position())); }
+void Utils::RotateReverseZ(engine::Transform& t, const engine::Vector3& pos) {
+    t.SetRotation(RotateZ(pos, t.Position()));
+}
 
 void Utils::RotateZ(engine::Transform& t, const engine::Vector3& pos, float percent) {
     t.SetRotation(RotateZReturn(t, pos, percent));

@@ -59,7 +59,9 @@ public:
     }
     /// A deep copy through compact JSON.
     template <class T>
-    static T Copy(const T& a) { return FromJson<T>(ToJson(a)); }
+    static T Copy(const T& a) {
+        return FromJson<T>(ToJson(a));
+    }
 
     static std::string Base64Encode(std::string_view plainText);
     /// Throws std::invalid_argument on text that is not standard Base64.
@@ -99,14 +101,17 @@ public:
     }
     /// The same elements in the same order (shared, not copied, for pointers).
     template <class T>
-    static std::vector<T> ToArraySaveReferences(const std::vector<T>& list) { return list; }
+    static std::vector<T> ToArraySaveReferences(const std::vector<T>& list) {
+        return list;
+    }
 
     // Scene objects.
 
     /// obj and every descendant, inactive ones included.
     static void SetLayerToAll(engine::GameObject& obj, int layer);
     /// Destroys each child's object at the end of the frame, except those in `exception`.
-    static void ClearChildObjects(engine::Transform& transform, const std::vector<engine::Transform*>* exception = nullptr);
+    static void ClearChildObjects(engine::Transform& transform,
+                                  const std::vector<engine::Transform*>* exception = nullptr);
     static void ClearChildObjectsImmidiately(engine::Transform& transform);
     static void ClearChildObjectsNow(engine::Transform& transform) { ClearChildObjectsImmidiately(transform); }
     /// A copy of the object at the scene root.
@@ -120,8 +125,8 @@ public:
     static std::vector<engine::GameObject*> RayCastAllFrom(const engine::Vector3& place, const engine::Vector3& pos,
                                                            int layer);
     /// Along the camera's ray through the screen point, over 1000 units.
-    static std::vector<engine::GameObject*> RayCastAllFromCamera(const engine::Camera* camera, const engine::Vector3& pos,
-                                                                 int layer);
+    static std::vector<engine::GameObject*> RayCastAllFromCamera(const engine::Camera* camera,
+                                                                 const engine::Vector3& pos, int layer);
     /// The nearest hit of the camera's ray through the screen point, over 1000 units; null on a miss.
     static engine::GameObject* RayCastFromCamera(const engine::Camera* camera, const engine::Vector3& pos, int layer);
     static engine::GameObject* RayCastFromCamera(const engine::Camera* camera, const engine::Vector3& pos);

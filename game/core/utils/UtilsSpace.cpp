@@ -1,7 +1,5 @@
 // Utils: ray casts and the conversions from screen and world points to a canvas.
 
-#include "game/core/utils/Utils.h"
-
 #include <cmath>
 
 #include "engine/physics/Collider.h"
@@ -9,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/utils/Utils.h"
 
 namespace {
 
@@ -39,7 +38,8 @@ std::vector<engine::GameObject*> Utils::RayCastAllFromCamera(const engine::Camer
 
 engine::GameObject* Utils::RayCastFromCamera(const engine::Camera* camera, const engine::Vector3& pos, int layer) {
     engine::RaycastHit hit;
-    if (!camera || !engine::Physics::Raycast(camera->ScreenPointToRay(pos), hit, CameraRayLength, layer)) return nullptr;
+    if (!camera || !engine::Physics::Raycast(camera->ScreenPointToRay(pos), hit, CameraRayLength, layer))
+        return nullptr;
     return &hit.collider->GetGameObject();
 }
 

@@ -7,7 +7,8 @@
 
 void WormVibration::Start() {
     _isOn = PrefsHelper::LoadDefault(PrefsType::Vibration, true);
-    Manager<EventManager>::Instance()->Subscribe(EventHandler<SettingsAudioChangeEvent>::Bind<&WormVibration::UpSettings>(this));
+    Manager<EventManager>::Instance()->Subscribe(
+        EventHandler<SettingsAudioChangeEvent>::Bind<&WormVibration::UpSettings>(this));
 }
 
 void WormVibration::Update() { _vibrationDelayTimer += engine::Time::DeltaTime(); }
@@ -22,7 +23,9 @@ void WormVibration::VibrateDrag(int milliseconds) {
     _vibrationDelayTimer = 0;
 }
 
-void WormVibration::UpSettings(const SettingsAudioChangeEvent&) { _isOn = PrefsHelper::LoadDefault(PrefsType::Vibration, true); }
+void WormVibration::UpSettings(const SettingsAudioChangeEvent&) {
+    _isOn = PrefsHelper::LoadDefault(PrefsType::Vibration, true);
+}
 
 void WormVibration::OnDestroy() {
     if (Manager<EventManager>::IsExist())

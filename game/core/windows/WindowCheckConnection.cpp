@@ -1,3 +1,1 @@
 #include "game/core/windows/WindowCheckConnection.h"
-
-

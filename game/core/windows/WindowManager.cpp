@@ -6,10 +6,10 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceFacts.h"
-#include "game/core/audio/AudioManager.h"
 #include "game/core/IAnalyticsEvents.h"
 #include "game/core/Paths.h"
 #include "game/core/Provided.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/WindowEvents.h"
@@ -39,7 +39,8 @@ WindowBase* WindowManager::ShowWindow(const WindowKind& kind, WindowBase* given,
                                       const WindowSettings& settings) {
     const int order = ++SortingOrder;
     // Sent before anything changes, so it still names the previous top window.
-    if (IAnalyticsEvents* analytics = Provided<IAnalyticsEvents>::Instance()) analytics->CustomEvent("ShowWindow_" + kind.Name);
+    if (IAnalyticsEvents* analytics = Provided<IAnalyticsEvents>::Instance())
+        analytics->CustomEvent("ShowWindow_" + kind.Name);
     WindowBase* window = callerHeld ? given : FindOfKind(kind, false);
     if (!window) {
         window = Make(kind, Paths::ResourcesWindows + kind.Name + (callerHeld ? "" : "Prefab"));

@@ -91,8 +91,7 @@ private:
     };
     template <class T>
     static WindowKind KindOf() {
-        return {TypeNameOf<T>(),
-                [](const WindowBase* window) { return dynamic_cast<const T*>(window) != nullptr; }};
+        return {TypeNameOf<T>(), [](const WindowBase* window) { return dynamic_cast<const T*>(window) != nullptr; }};
     }
     template <class T>
     static std::string TypeNameOf() {

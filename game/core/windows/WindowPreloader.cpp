@@ -1,6 +1,5 @@
 #include "game/core/windows/WindowPreloader.h"
 
-
 void WindowPreloader::Initialize(bool, std::function<void()> onClickClose) {
     Clear();
     SetButtonState(static_cast<bool>(onClickClose));

@@ -7,15 +7,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/Paths.h"
-#include "game/profile/data/ProviderManager.h"
-#include "game/level/LevelEvents.h"
 #include "game/app/scenes/SceneManager.h"
+#include "game/core/Paths.h"
 #include "game/core/utils/DelayedCallHandler.h"
 #include "game/core/utils/Utils.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/level/LevelEvents.h"
 #include "game/level/LevelMaster.h"
 #include "game/profile/Level.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/ui/widgets/PulsingEffectObject.h"
 #include "game/ui/windows/WindowSettings.h"
@@ -99,17 +99,19 @@ void GameSceneUi::ShowSkipButton() {
     if (!button) return;
     button->GetGameObject().SetActive(true);
     const float shown = -(button->Size().x * button->LocalScale().x);
-    engine::Tweens::AnchorPosX(*button, shown, SkipSlideSeconds).OnComplete([target = engine::Ref<engine::RectTransform>(button)] {
-        if (engine::RectTransform* slid = target.Get()) slid->GetGameObject().SetActive(true);
-    });
+    engine::Tweens::AnchorPosX(*button, shown, SkipSlideSeconds)
+        .OnComplete([target = engine::Ref<engine::RectTransform>(button)] {
+            if (engine::RectTransform* slid = target.Get()) slid->GetGameObject().SetActive(true);
+        });
 }
 
 void GameSceneUi::HideSkipButton() {
     engine::RectTransform* button = _skipButton.Get();
     if (!button) return;
-    engine::Tweens::AnchorPosX(*button, 0, SkipSlideSeconds).OnComplete([target = engine::Ref<engine::RectTransform>(button)] {
-        if (engine::RectTransform* slid = target.Get()) slid->GetGameObject().SetActive(false);
-    });
+    engine::Tweens::AnchorPosX(*button, 0, SkipSlideSeconds)
+        .OnComplete([target = engine::Ref<engine::RectTransform>(button)] {
+            if (engine::RectTransform* slid = target.Get()) slid->GetGameObject().SetActive(false);
+        });
 }
 
 void GameSceneUi::OnClickRestart() { Manager<SceneManager>::Instance()->LoadGameScene(_stage, _level); }
@@ -156,7 +158,8 @@ engine::Vector3 GameSceneUi::GetWorldToScreenPoint(const engine::Vector3& worldP
 }
 
 GameSceneUiEquipment* GameSceneUi::MakeEquipment(GameSceneUiEquipmentType type, PanelOf panelOf) {
-    const std::string path = Paths::ResourcesPrefabsScenesGameScene + "GameSceneUiEquipment" + ToString(type) + "Prefab";
+    const std::string path =
+        Paths::ResourcesPrefabsScenesGameScene + "GameSceneUiEquipment" + ToString(type) + "Prefab";
     try {
         engine::GameObject* object = engine::Instantiate(path, _equipmentsContainer.Get());
         if (!object) throw std::runtime_error("the panel destroyed itself while waking");

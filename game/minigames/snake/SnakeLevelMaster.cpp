@@ -1,3 +1,1 @@
 #include "game/minigames/snake/SnakeLevelMaster.h"
-
-

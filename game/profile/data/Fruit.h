@@ -21,7 +21,9 @@ public:
     const std::string& Id() const { return _id; }
     FruitsType Type() const { return _type; }
     const std::vector<std::string>& Skins() const { return _skins; }
-    bool ListsSkin(std::string_view skin) const { return std::find(_skins.begin(), _skins.end(), skin) != _skins.end(); }
+    bool ListsSkin(std::string_view skin) const {
+        return std::find(_skins.begin(), _skins.end(), skin) != _skins.end();
+    }
 
     template <class V>
     void Fields(V& v) {

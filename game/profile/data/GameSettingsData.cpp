@@ -49,8 +49,7 @@ GameSettingsData::GameRemoteSettings& GameSettingsData::RemoveSettings() {
 void RemoteSettings::Lock() {
     IsCanWrite = false;
     engine::Log::Info("Lock remote values : ");
-    for (const RemoveValue& entry : Values)
-        engine::Log::Info(ToString(entry.Type) + ":" + std::to_string(entry.Value));
+    for (const RemoveValue& entry : Values) engine::Log::Info(ToString(entry.Type) + ":" + std::to_string(entry.Value));
 }
 
 const RemoteSettings::RemoveValue* RemoteSettings::Find(ValuesTypes type) const {
@@ -84,10 +83,11 @@ bool RemoteSettings::Check() const {
 
 std::string ToString(RemoteSettings::ValuesTypes type) {
     static constexpr std::array<std::string_view, RemoteSettings::ValuesTypesCount> names = {
-        "SkipTimer",     "PushTimer",      "InterStart",       "InterPeriod",         "Connection",
-        "StagePreset",   "StagePrice",     "RateUsStage",      "InterType",           "InterPeriodSecond",
-        "LoadAdsOnStart", "AudioAdsHell",  "AudioAdsHeaven",   "AudioAdsDaily",       "AudioAdsDelay",
-        "Promo",         "AdsQueueType",   "AdBreakWindow",    "RewardToInter",       "App_open",
+        "SkipTimer",        "PushTimer",           "InterStart",     "InterPeriod",
+        "Connection",       "StagePreset",         "StagePrice",     "RateUsStage",
+        "InterType",        "InterPeriodSecond",   "LoadAdsOnStart", "AudioAdsHell",
+        "AudioAdsHeaven",   "AudioAdsDaily",       "AudioAdsDelay",  "Promo",
+        "AdsQueueType",     "AdBreakWindow",       "RewardToInter",  "App_open",
         "App_Open_First_n", "App_Open_interval_n", "InterTime",
     };
     const auto index = static_cast<size_t>(type);

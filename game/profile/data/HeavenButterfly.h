@@ -11,8 +11,9 @@
 class HeavenButterfly : public DataAsset {
 public:
     using DataAsset::DataAsset;
-    HeavenButterfly(std::string id, ButterflyType type, int circle = 0, ButterflyCategory category = ButterflyCategory::None,
-                    int group = 0, ButterflySource source = ButterflySource::Usual)
+    HeavenButterfly(std::string id, ButterflyType type, int circle = 0,
+                    ButterflyCategory category = ButterflyCategory::None, int group = 0,
+                    ButterflySource source = ButterflySource::Usual)
         : _id(std::move(id)), _group(group), _circle(circle), _type(type), _category(category), _sources(source) {}
 
     const std::string& Id() const { return _id; }

@@ -13,7 +13,8 @@ constexpr std::string_view ButterflyFolder2D = "Worm/Prefabs/Scenes/HeavenScene/
 }  // namespace
 
 engine::TemplateRef Data::HeavenBuilding::Prefab() const {
-    return ViewTemplate("Worm/Prefabs/Scenes/HeavenScene/Buildings/", _id, "build not exits ", _id, "heaven_building_1");
+    return ViewTemplate("Worm/Prefabs/Scenes/HeavenScene/Buildings/", _id, "build not exits ", _id,
+                        "heaven_building_1");
 }
 
 engine::TemplateRef HeavenButterfly::Prefab3D() const {
@@ -25,15 +26,10 @@ engine::TemplateRef HeavenButterfly::Prefab2D() const {
 }
 
 HeavenData::HeavenData(Tables tables)
-    : _exp(std::move(tables.Exp)),
-      _prices(std::move(tables.Prices)),
-      _buildings(std::move(tables.Buildings)),
-      _butterfly(std::move(tables.Butterflies)),
-      _butterflyDropPercent(std::move(tables.Drops)),
-      _circles(tables.Circles),
-      _openCirclesLevel(std::move(tables.OpenCirclesLevel)),
-      _butterflyLevels(std::move(tables.ButterflyLevels)),
-      _butterflySourceSprites(std::move(tables.SourceSprites)) {}
+    : _exp(std::move(tables.Exp)), _prices(std::move(tables.Prices)), _buildings(std::move(tables.Buildings)),
+      _butterfly(std::move(tables.Butterflies)), _butterflyDropPercent(std::move(tables.Drops)),
+      _circles(tables.Circles), _openCirclesLevel(std::move(tables.OpenCirclesLevel)),
+      _butterflyLevels(std::move(tables.ButterflyLevels)), _butterflySourceSprites(std::move(tables.SourceSprites)) {}
 
 void HeavenData::Init() {
     VariantTables::Choose(_prices, PrefsType::HeavenPrices, _activePrices, "heaven price");
@@ -44,7 +40,9 @@ void HeavenData::SetPrices(int index) {
     VariantTables::Apply(_prices, index, PrefsType::HeavenPrices, _activePrices, "heaven price");
 }
 
-void HeavenData::SetExp(int index) { VariantTables::Apply(_exp, index, PrefsType::HeavenExp, _activeExp, "heaven experience"); }
+void HeavenData::SetExp(int index) {
+    VariantTables::Apply(_exp, index, PrefsType::HeavenExp, _activeExp, "heaven experience");
+}
 
 int HeavenData::GetPriceNumber() const { return VariantTables::Number(_prices, _activePrices); }
 
@@ -62,9 +60,8 @@ int HeavenData::GetBuildPrice(const Data::HeavenBuilding* building) const {
 }
 
 bool HeavenData::SameButterflyId(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::shared_ptr<HeavenButterfly> HeavenData::GetButterfly(std::string_view id) const {
@@ -92,8 +89,9 @@ std::shared_ptr<Data::HeavenBuilding> HeavenData::GetBuilding(const Dto::Profile
 std::string HeavenData::GetSource(const HeavenButterfly* butterfly) const {
     if (!butterfly) return {};
     const int index = static_cast<int>(butterfly->Source()) - 1;
-    return index >= 0 && index < static_cast<int>(_butterflySourceSprites.size()) ? _butterflySourceSprites[static_cast<size_t>(index)]
-                                                                                    : std::string();
+    return index >= 0 && index < static_cast<int>(_butterflySourceSprites.size())
+               ? _butterflySourceSprites[static_cast<size_t>(index)]
+               : std::string();
 }
 
 float HeavenData::GetButterflyDrop(ButterflyType type) const {

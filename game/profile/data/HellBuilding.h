@@ -15,14 +15,8 @@ public:
     using DataAsset::DataAsset;
     HellBuilding(std::string id, int buildingType, int level, int goldGain, int goldPeriod, long long buildTime = 0,
                  std::shared_ptr<HellBuilding> nextLevel = nullptr, int requireLevel = 0)
-        : _id(std::move(id)),
-          _buildingType(buildingType),
-          _level(level),
-          _goldGain(goldGain),
-          _goldPeriod(goldPeriod),
-          _nextLevel(std::move(nextLevel)),
-          _buildTime(buildTime),
-          _requireLevel(requireLevel) {}
+        : _id(std::move(id)), _buildingType(buildingType), _level(level), _goldGain(goldGain), _goldPeriod(goldPeriod),
+          _nextLevel(std::move(nextLevel)), _buildTime(buildTime), _requireLevel(requireLevel) {}
 
     const std::string& IdCommon() const { return _idCommon; }
     const std::string& Id() const { return _id; }

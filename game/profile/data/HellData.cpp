@@ -13,9 +13,13 @@ void HellData::Init() {
     VariantTables::Choose(_exp, PrefsType::HellExp, _activeExp, "hell experience");
 }
 
-void HellData::SetPrices(int index) { VariantTables::Apply(_prices, index, PrefsType::HellPrices, _activePrices, "hell price"); }
+void HellData::SetPrices(int index) {
+    VariantTables::Apply(_prices, index, PrefsType::HellPrices, _activePrices, "hell price");
+}
 
-void HellData::SetExp(int index) { VariantTables::Apply(_exp, index, PrefsType::HellExp, _activeExp, "hell experience"); }
+void HellData::SetExp(int index) {
+    VariantTables::Apply(_exp, index, PrefsType::HellExp, _activeExp, "hell experience");
+}
 
 int HellData::GetPriceNumber() const { return VariantTables::Number(_prices, _activePrices); }
 
@@ -55,6 +59,7 @@ std::vector<std::shared_ptr<Data::HellBuilding>> HellData::GetBuildingsByType(in
     return ofType;
 }
 
-void HellData::AddList(std::vector<std::shared_ptr<Data::HellBuilding>>& list, std::shared_ptr<Data::HellBuilding> building) {
+void HellData::AddList(std::vector<std::shared_ptr<Data::HellBuilding>>& list,
+                       std::shared_ptr<Data::HellBuilding> building) {
     for (; building; building = building->NextLevel()) list.push_back(building);
 }

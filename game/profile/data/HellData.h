@@ -25,9 +25,7 @@ public:
 
     using DataAsset::DataAsset;
     explicit HellData(Tables tables)
-        : _exp(std::move(tables.Exp)),
-          _prices(std::move(tables.Prices)),
-          _hellBuildings(std::move(tables.Buildings)),
+        : _exp(std::move(tables.Exp)), _prices(std::move(tables.Prices)), _hellBuildings(std::move(tables.Buildings)),
           _circles(tables.Circles) {}
 
     /// Chooses the active tables from the preference keys HellPrices and HellExp.
@@ -54,7 +52,8 @@ public:
     std::shared_ptr<Data::HellBuilding> GetFirstBuildingByType(int type) const;
     std::vector<std::shared_ptr<Data::HellBuilding>> GetBuildingsByType(int type) const;
     /// Appends the record and every later level along its chain.
-    static void AddList(std::vector<std::shared_ptr<Data::HellBuilding>>& list, std::shared_ptr<Data::HellBuilding> building);
+    static void AddList(std::vector<std::shared_ptr<Data::HellBuilding>>& list,
+                        std::shared_ptr<Data::HellBuilding> building);
 
     template <class V>
     void Fields(V& v) {

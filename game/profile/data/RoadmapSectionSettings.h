@@ -28,7 +28,9 @@ public:
     using DataAsset::DataAsset;
 
     /// Either mechanic lists that stage number.
-    bool HasStage(int stageNumber) const { return _mechanic1.HasStage(stageNumber) || _mechanic2.HasStage(stageNumber); }
+    bool HasStage(int stageNumber) const {
+        return _mechanic1.HasStage(stageNumber) || _mechanic2.HasStage(stageNumber);
+    }
 
     template <class V>
     void Fields(V& v) {

@@ -41,7 +41,8 @@ bool FieldCodec<std::shared_ptr<ShopPack>>::Read(const Json& in, std::shared_ptr
         return true;
     }
     const auto type = json->find("_type");
-    switch (type != json->end() && type->is_number_integer() ? static_cast<ShopPackType>(type->get<int>()) : ShopPackType::Currency) {
+    switch (type != json->end() && type->is_number_integer() ? static_cast<ShopPackType>(type->get<int>())
+                                                             : ShopPackType::Currency) {
         case ShopPackType::Currency: value = LoadPack<ShopPackCurrency>(path); break;
         case ShopPackType::NoAds: value = LoadPack<ShopPackNoAds>(path); break;
         case ShopPackType::FruitSkins: value = LoadPack<ShopPackFruitSkin>(path); break;

@@ -12,8 +12,7 @@ StageData::StageData(Tables tables)
       _defaultStageUsualPreset(std::move(tables.DefaultUsualPreset)),
       _stageDailyPresets(std::move(tables.DailyPresets)),
       _defaultStageDailyPreset(std::move(tables.DefaultDailyPreset)),
-      _newYearEventPreset(std::move(tables.NewYearPreset)),
-      _stagePrice(std::move(tables.Prices)),
+      _newYearEventPreset(std::move(tables.NewYearPreset)), _stagePrice(std::move(tables.Prices)),
       _stageMechanics(std::move(tables.Mechanics)) {}
 
 void StageData::Setup() {

@@ -12,5 +12,6 @@ int StagePrice::GetPrice(int stage, bool withOverall) const {
 }
 
 bool StagePrice::HasPrice(int stage) const {
-    return std::any_of(_prices.begin(), _prices.end(), [stage](const StagePriceNumber& e) { return e.Number == stage; });
+    return std::any_of(_prices.begin(), _prices.end(),
+                       [stage](const StagePriceNumber& e) { return e.Number == stage; });
 }

@@ -14,8 +14,8 @@ namespace VariantTables {
 
 /// An index out of range selects table 0 without saving; an index in range is saved.
 template <class Table>
-void Apply(const std::vector<std::shared_ptr<Table>>& tables, int index, PrefsType key,
-           std::shared_ptr<Table>& active, std::string_view what) {
+void Apply(const std::vector<std::shared_ptr<Table>>& tables, int index, PrefsType key, std::shared_ptr<Table>& active,
+           std::string_view what) {
     if (tables.empty()) {
         engine::Log::Error("[Critical] No " + std::string(what) + " tables");
         return;

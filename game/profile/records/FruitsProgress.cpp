@@ -8,7 +8,8 @@ FruitsProgress FruitsProgress::Convert(const Core::Profile::FruitsProgress& prog
     FruitsProgress saved;
     saved.Fruits.emplace();
     for (const auto& fruit : progress.Fruits)
-        saved.Fruits->push_back({fruit->Static->Id(), fruit->Skins, fruit->Skin.empty() ? std::nullopt : std::optional(fruit->Skin)});
+        saved.Fruits->push_back(
+            {fruit->Static->Id(), fruit->Skins, fruit->Skin.empty() ? std::nullopt : std::optional(fruit->Skin)});
     return saved;
 }
 

@@ -13,7 +13,8 @@ Heaven Heaven::Convert(const Core::Profile::Heaven& heaven) {
     for (const auto& building : heaven.Buildings) saved.Buildings->push_back({building->Static->Id(), building->Equip});
     saved.Butterfly.emplace();
     for (const auto& butterfly : heaven.Butterfly)
-        saved.Butterfly->push_back({butterfly->Static->Id(), butterfly->Count, butterfly->Level, butterfly->Seen, butterfly->LevelUpNotSeen});
+        saved.Butterfly->push_back(
+            {butterfly->Static->Id(), butterfly->Count, butterfly->Level, butterfly->Seen, butterfly->LevelUpNotSeen});
     return saved;
 }
 

@@ -12,8 +12,8 @@ Hell Hell::Convert(const Core::Profile::Hell& hell) {
     saved.Buildings.emplace();
     for (const auto& building : hell.Buildings) {
         const Data::HellBuilding& data = *building->Static;
-        saved.Buildings->push_back(
-            {data.BuildingType(), building->IsBuild, building->BuildEndTime, building->LastCheckTime, data.Level(), data.Id()});
+        saved.Buildings->push_back({data.BuildingType(), building->IsBuild, building->BuildEndTime,
+                                    building->LastCheckTime, data.Level(), data.Id()});
     }
     return saved;
 }

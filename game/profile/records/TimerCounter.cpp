@@ -10,8 +10,8 @@ TimerCounter TimerCounter::Convert(const Core::Profile::TimerCounter& counter) {
     // Writing runs the refill first, so the file holds the stock (and start) as of the save.
     for (const auto& timer : counter.Timers) {
         const int capacity = timer->CalculateCurrentCapacity();
-        saved.Timers->push_back({static_cast<int>(timer->Type), timer->Start, timer->Period, capacity, timer->MaxCapacity,
-                                timer->IsResetOnFull});
+        saved.Timers->push_back({static_cast<int>(timer->Type), timer->Start, timer->Period, capacity,
+                                 timer->MaxCapacity, timer->IsResetOnFull});
     }
     return saved;
 }

@@ -14,13 +14,12 @@ std::string ToString(WalletCurrencyType type) {
     return {};
 }
 
-Dto::Profile::Wallet Dto::Profile::Wallet::Convert(const Core::Profile::Wallet& wallet) {
-    return {wallet.Currency};
-}
+Dto::Profile::Wallet Dto::Profile::Wallet::Convert(const Core::Profile::Wallet& wallet) { return {wallet.Currency}; }
 
 namespace engine {
 
-bool FieldCodec<std::map<WalletCurrencyType, long long>>::Read(const Json& in, std::map<WalletCurrencyType, long long>& value,
+bool FieldCodec<std::map<WalletCurrencyType, long long>>::Read(const Json& in,
+                                                               std::map<WalletCurrencyType, long long>& value,
                                                                ReadContext& ctx) {
     if (!in.is_object() && !in.is_null()) return false;
     value.clear();  // null: no balances, so every currency at 0
@@ -34,7 +33,8 @@ bool FieldCodec<std::map<WalletCurrencyType, long long>>::Read(const Json& in, s
     return true;
 }
 
-void FieldCodec<std::map<WalletCurrencyType, long long>>::Write(Json& out, const std::map<WalletCurrencyType, long long>& value,
+void FieldCodec<std::map<WalletCurrencyType, long long>>::Write(Json& out,
+                                                                const std::map<WalletCurrencyType, long long>& value,
                                                                 WriteContext&) {
     out = Json::object();
     for (const auto& [type, amount] : value) out[ToString(type)] = amount;

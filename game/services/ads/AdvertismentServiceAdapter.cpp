@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/profile/data/ProviderManager.h"
-#include "game/core/audio/AudioManager.h"
 #include "game/services/AnalyticsEventService.h"
 #include "game/services/ServicesProfile.h"
 #include "game/services/ads/AdsManager.h"
@@ -63,7 +63,9 @@ void AdvertismentServiceAdapter::OnInterstitialClosed() {
     _onVideoCompleted.Invoke(source, AdType::Interstitial, true);
 }
 
-void AdvertismentServiceAdapter::OnRewardedCompleted() { _onVideoCompleted.Invoke(AdSource::None, AdType::Reward, true); }
+void AdvertismentServiceAdapter::OnRewardedCompleted() {
+    _onVideoCompleted.Invoke(AdSource::None, AdType::Reward, true);
+}
 
 bool AdvertismentServiceAdapter::IsRewardReady() const {
     AdsManager* ads = AdsManager::instance.Get();
@@ -132,10 +134,8 @@ bool AdvertismentServiceAdapter::ShowInterstitial(AdSource source, std::string_v
 void AdvertismentServiceAdapter::ShowBanner(bool state) {
     AdsManager* ads = AdsManager::instance.Get();
     if (!ads) return;
-    if (state)
-        ads->ShowBaner("");
-    else
-        ads->HideBanner();
+    if (state) ads->ShowBaner("");
+    else ads->HideBanner();
 }
 
 void AdvertismentServiceAdapter::EnableAds(bool state) {

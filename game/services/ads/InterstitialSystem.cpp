@@ -27,20 +27,16 @@ void InterstitialSystem::Dispose(IAdvertisementService& service) {
 }
 
 void InterstitialSystem::Count(int i) {
-    if (StartDelayCounter >= StartDelay)
-        OnCount();
-    else
-        StartDelayCounter += i;
+    if (StartDelayCounter >= StartDelay) OnCount();
+    else StartDelayCounter += i;
 }
 
 void InterstitialSystem::OnLevelStart(const LevelStartEvent& e) {
     if (!Enable || IsCanShow()) return;
     // Daily and event levels do not count.
     if (!e.Level || ServicesProfile::LevelType(*e.Level) >= 2) return;
-    if (StartDelayCounter >= StartDelay)
-        OnCount();
-    else
-        StartDelayCounter += 1;
+    if (StartDelayCounter >= StartDelay) OnCount();
+    else StartDelayCounter += 1;
 }
 
 void InterstitialSystem::OnInterCompletedCompleted(AdSource source, AdType type, bool) {

@@ -26,9 +26,8 @@ void MediationAds::Init() {
 std::shared_ptr<engine::AdMediationService> MediationAds::GetAdManager() {
     auto manager = engine::AdMediationService::Create();
     // The manager belongs to this component, so the answer cannot outlive it.
-    manager->Initialize([this](const engine::AdMediationService::InitConfiguration& configuration) {
-        OnInitComplete(configuration);
-    });
+    manager->Initialize(
+        [this](const engine::AdMediationService::InitConfiguration& configuration) { OnInitComplete(configuration); });
     return manager;
 }
 

@@ -12,9 +12,7 @@ public:
     float Timer = 0;
     bool FirstTimer = false;
 
-    bool IsCanShow() const override {
-        return StartDelayCounter >= StartDelay && engine::Time::GameTime() > Timer;
-    }
+    bool IsCanShow() const override { return StartDelayCounter >= StartDelay && engine::Time::GameTime() > Timer; }
     void OnShowed() override { Timer = engine::Time::GameTime() + Time; }
     void OnReset() override { Timer = engine::Time::GameTime() + Time; }
     void OnInit() override { FirstTimer = true; }

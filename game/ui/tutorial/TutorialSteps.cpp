@@ -29,7 +29,8 @@ bool CheckBuildingStart(TutorialStep& step, const std::shared_ptr<Building>& bui
         return true;
     }
     if (!canPay)
-        if (Core::Profile::Player* player = ProfilerController::Current()) player->Wallet.Add(WalletCurrencyType::Gold, price);
+        if (Core::Profile::Player* player = ProfilerController::Current())
+            player->Wallet.Add(WalletCurrencyType::Gold, price);
     return true;
 }
 
@@ -42,8 +43,8 @@ bool TutorialStepHell::CheckStart() {
     const Core::Profile::Player* player = ProfilerController::Current();
     const bool owns = player && !player->Hell.Buildings.empty();
     const bool canPay = !building || !player || player->Hell.CanBuilding(*building);
-    return CheckBuildingStart(*this, building, _buildingId, owns, "Tutorial hell  Building is already completed", canPay,
-                              building ? Tables().HellData().GetBuildPrice(building.get()) : 0);
+    return CheckBuildingStart(*this, building, _buildingId, owns, "Tutorial hell  Building is already completed",
+                              canPay, building ? Tables().HellData().GetBuildPrice(building.get()) : 0);
 }
 
 void TutorialStepHell::OnReady() {
@@ -82,8 +83,8 @@ bool TutorialStepHeaven::CheckStart() {
     const Core::Profile::Player* player = ProfilerController::Current();
     const bool owns = player && !player->Heaven.Buildings.empty();
     const bool canPay = !building || !player || player->Heaven.CanBuilding(*building);
-    return CheckBuildingStart(*this, building, _buildingId, owns, "Tutorial heaven Building is already completed", canPay,
-                              building ? Tables().HeavenData().GetBuildPrice(building.get()) : 0);
+    return CheckBuildingStart(*this, building, _buildingId, owns, "Tutorial heaven Building is already completed",
+                              canPay, building ? Tables().HeavenData().GetBuildPrice(building.get()) : 0);
 }
 
 void TutorialStepHeaven::OnReady() {
@@ -113,12 +114,14 @@ void TutorialStepWanted::Unsubscribe() {
     if (!_wormsSubscribed) return;
     _wormsSubscribed = false;
     if (Manager<EventManager>::IsExist())
-        Manager<EventManager>::Instance()->Unsubscribe(EventHandler<AddWormsEvent>::Bind<&TutorialStepWanted::OnAddWorms>(this));
+        Manager<EventManager>::Instance()->Unsubscribe(
+            EventHandler<AddWormsEvent>::Bind<&TutorialStepWanted::OnAddWorms>(this));
 }
 
 void TutorialStepWanted::OnAddWorms(const AddWormsEvent& e) { AddWorm(e.Stage, e.Worm); }
 
-void TutorialStepWanted::AddWorm(const std::shared_ptr<Core::Profile::Stage>& stage, const std::shared_ptr<Core::Profile::Worm>&) {
+void TutorialStepWanted::AddWorm(const std::shared_ptr<Core::Profile::Stage>& stage,
+                                 const std::shared_ptr<Core::Profile::Worm>&) {
     if (!stage) return;
     auto& worms = stage->Worms;
     const WantedData& wanted = Tables().WantedData();

@@ -29,13 +29,16 @@ public:
     void Unsubscribe() override { UnsubscribeWindows(); }
     void OnComplete() override {
         Unsubscribe();
-        if (Manager<WindowManager>::IsExist()) Manager<WindowManager>::Instance()->template Close<AssistantWindow>(true, true);
+        if (Manager<WindowManager>::IsExist())
+            Manager<WindowManager>::Instance()->template Close<AssistantWindow>(true, true);
     }
 
 protected:
     using TutorialStep::TutorialStep;
 
-    bool IsSceneWindow(const WindowBase& window) const override { return dynamic_cast<const Scene*>(&window) != nullptr; }
+    bool IsSceneWindow(const WindowBase& window) const override {
+        return dynamic_cast<const Scene*>(&window) != nullptr;
+    }
     static Scene* SceneWindow() {
         return Manager<WindowManager>::IsExist() ? Manager<WindowManager>::Instance()->template Get<Scene>() : nullptr;
     }

@@ -43,8 +43,10 @@ void WindowTutorialStepAssistant::Listen() {
     if (!events) return;
     events->Subscribe(EventHandler<WindowOpenEvent>::Bind<&WindowTutorialStepAssistant::OnWindowOpen>(this));
     events->Subscribe(EventHandler<WindowCloseEvent>::Bind<&WindowTutorialStepAssistant::OnWindowClose>(this));
-    events->Subscribe(EventHandler<TutorialStepCompleteEvent>::Bind<&WindowTutorialStepAssistant::OnTutorialEvent>(this));
-    events->Subscribe(EventHandler<TutorialStepOnReadyEvent>::Bind<&WindowTutorialStepAssistant::OnTutorialReady>(this));
+    events->Subscribe(
+        EventHandler<TutorialStepCompleteEvent>::Bind<&WindowTutorialStepAssistant::OnTutorialEvent>(this));
+    events->Subscribe(
+        EventHandler<TutorialStepOnReadyEvent>::Bind<&WindowTutorialStepAssistant::OnTutorialReady>(this));
     _listening = true;
 }
 
@@ -54,8 +56,10 @@ void WindowTutorialStepAssistant::StopListening() {
     EventManager* events = Manager<EventManager>::Instance();
     events->Unsubscribe(EventHandler<WindowOpenEvent>::Bind<&WindowTutorialStepAssistant::OnWindowOpen>(this));
     events->Unsubscribe(EventHandler<WindowCloseEvent>::Bind<&WindowTutorialStepAssistant::OnWindowClose>(this));
-    events->Unsubscribe(EventHandler<TutorialStepCompleteEvent>::Bind<&WindowTutorialStepAssistant::OnTutorialEvent>(this));
-    events->Unsubscribe(EventHandler<TutorialStepOnReadyEvent>::Bind<&WindowTutorialStepAssistant::OnTutorialReady>(this));
+    events->Unsubscribe(
+        EventHandler<TutorialStepCompleteEvent>::Bind<&WindowTutorialStepAssistant::OnTutorialEvent>(this));
+    events->Unsubscribe(
+        EventHandler<TutorialStepOnReadyEvent>::Bind<&WindowTutorialStepAssistant::OnTutorialReady>(this));
 }
 
 void WindowTutorialStepAssistant::OnClose() {

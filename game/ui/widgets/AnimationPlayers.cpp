@@ -43,7 +43,8 @@ void AnimationRandomPlayWithSound::Update() {
 
 void AnimationRandomPlayWithSound::PlayRandom() {
     if (_animations.empty()) {
-        if (!_loggedEmpty) engine::Log::Warning("AnimationRandomPlayWithSound: no state to pick on " + GetGameObject().Name());
+        if (!_loggedEmpty)
+            engine::Log::Warning("AnimationRandomPlayWithSound: no state to pick on " + GetGameObject().Name());
         _loggedEmpty = true;
         return;
     }

@@ -22,11 +22,12 @@ void AnimationText::AnimateText() {
     const int length = text.Length();
     float duration = 0;
     switch (animateSpeedType) {
-    case AnimateSpeedType::Duration: duration = speed; break;
-    case AnimateSpeedType::DelayByCharacter: duration = speed * static_cast<float>(length); break;
-    default:
-        engine::Log::Error("AnimationText: unknown speed type " + std::to_string(static_cast<int>(animateSpeedType)));
-        return;
+        case AnimateSpeedType::Duration: duration = speed; break;
+        case AnimateSpeedType::DelayByCharacter: duration = speed * static_cast<float>(length); break;
+        default:
+            engine::Log::Error("AnimationText: unknown speed type " +
+                               std::to_string(static_cast<int>(animateSpeedType)));
+            return;
     }
     _textTween.Kill();
     text.SetMaxVisibleCharacters(0);

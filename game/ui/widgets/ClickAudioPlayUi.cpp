@@ -2,4 +2,6 @@
 
 #include "game/core/audio/AudioManager.h"
 
-void ClickAudioPlayUi::OnPointerClick(engine::PointerEventData&) { Manager<AudioManager>::Instance()->PlayOneShot(_audio); }
+void ClickAudioPlayUi::OnPointerClick(engine::PointerEventData&) {
+    Manager<AudioManager>::Instance()->PlayOneShot(_audio);
+}

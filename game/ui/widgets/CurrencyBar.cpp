@@ -30,7 +30,8 @@ void CurrencyBar::Init(WalletCurrencyType type, CurrencyPanel* panel) {
 
 void CurrencyBar::OnDestroy() {
     if (_subscribed && Manager<EventManager>::IsExist())
-        Manager<EventManager>::Instance()->Unsubscribe(EventHandler<CurrencyChangeEvent>::Bind<&CurrencyBar::OnCurrencyChange>(this));
+        Manager<EventManager>::Instance()->Unsubscribe(
+            EventHandler<CurrencyChangeEvent>::Bind<&CurrencyBar::OnCurrencyChange>(this));
     _subscribed = false;
 }
 
@@ -41,5 +42,6 @@ void CurrencyBar::OnCurrencyChange(const CurrencyChangeEvent& e) {
     if (gain && _showOnlyMinus) return;
     if (_title) _title->SetText(std::to_string(Balance(_type)));
     if (CurrencyPanel* panel = _currencyPanel.Get())
-        panel->OnGetCurrency(this, e.Type, e.CurrencyWas, e.CurrencyBecome, gain ? e.CurrencyChange : -e.CurrencyChange);
+        panel->OnGetCurrency(this, e.Type, e.CurrencyWas, e.CurrencyBecome,
+                             gain ? e.CurrencyChange : -e.CurrencyChange);
 }

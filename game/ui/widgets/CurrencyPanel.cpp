@@ -61,14 +61,15 @@ void CurrencyPanel::Fly(engine::GameObject& fly, const engine::Vector3& target, 
         .Append(engine::Tweens::Move(transform, target, 1))
         .AppendCallback([self] {
             if (self) engine::Destroy(self.Get());
-        })
-        ;
+        });
 }
 
-void CurrencyPanel::CreateFly3D(WalletCurrencyType type, const engine::Vector3& pos, int count, float size, float offset) {
+void CurrencyPanel::CreateFly3D(WalletCurrencyType type, const engine::Vector3& pos, int count, float size,
+                                float offset) {
     if (!_flyTextPrefab.IsSet()) return;
     const engine::Vector3 at = _canvas ? Utils::WorldToUISpace(*_canvas, pos) : pos;
-    engine::GameObject* made = engine::Instantiate(_flyTextPrefab.Path, at, engine::Quaternion::Identity(), _containerFly.Get());
+    engine::GameObject* made =
+        engine::Instantiate(_flyTextPrefab.Path, at, engine::Quaternion::Identity(), _containerFly.Get());
     auto* fly = made ? made->GetComponent<CurrencyPanelFlyText>() : nullptr;
     if (!fly) return;
     made->GetTransform().SetPosition(at);
@@ -77,7 +78,8 @@ void CurrencyPanel::CreateFly3D(WalletCurrencyType type, const engine::Vector3& 
     Fly(*made, TargetOf(type), size, offset);
 }
 
-void CurrencyPanel::CreateFly2D(WalletCurrencyType type, const engine::Vector3& pos, int count, float size, float offset) {
+void CurrencyPanel::CreateFly2D(WalletCurrencyType type, const engine::Vector3& pos, int count, float size,
+                                float offset) {
     if (!_flyTextPrefab.IsSet()) return;
     engine::GameObject* made = engine::Instantiate(_flyTextPrefab.Path, _container.Get());
     auto* fly = made ? made->GetComponent<CurrencyPanelFlyText>() : nullptr;

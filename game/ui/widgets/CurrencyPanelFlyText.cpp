@@ -35,7 +35,8 @@ void CurrencyPanelFlyText::Move(const engine::Vector3& point, float time, float 
     MoveAndFade(false, point, time, delay, std::move(onEnd));
 }
 
-void CurrencyPanelFlyText::MoveLocal(const engine::Vector3& point, float time, float delay, std::function<void()> onEnd) {
+void CurrencyPanelFlyText::MoveLocal(const engine::Vector3& point, float time, float delay,
+                                     std::function<void()> onEnd) {
     MoveAndFade(true, point, time, delay, std::move(onEnd));
 }
 
@@ -46,7 +47,7 @@ void CurrencyPanelFlyText::MoveAndFade(bool local, const engine::Vector3& point,
     const engine::Ref<engine::GameObject> self(&GetGameObject());
     (local ? engine::Tweens::LocalMove(title, point, time) : engine::Tweens::Move(title, point, time))
         .SetDelay(delay)
-        
+
         .OnComplete([self, onEnd = std::move(onEnd)] {
             if (self) engine::Destroy(self.Get());
             if (onEnd) onEnd();

@@ -10,4 +10,6 @@ void CustomVerticalLayoutGroupReverseUi::SetLayout(int axis) {
     engine::VerticalLayoutGroup::SetLayout(axis);
 }
 
-void CustomVerticalLayoutGroupReverseUi::ForceSetLayout() { engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Rect()); }
+void CustomVerticalLayoutGroupReverseUi::ForceSetLayout() {
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Rect());
+}

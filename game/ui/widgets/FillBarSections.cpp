@@ -19,8 +19,7 @@ void FillBarSections::Init(int sections, float fill, const std::string& title) {
     if (auto* layout = _container->GetComponent<engine::HorizontalLayoutGroup>())
         layout->SetSpacing(-(_container->Size().x / static_cast<float>(sections)));
     if (!_sectionSepPrefab) return;
-    for (int i = 0; i < sections - 1; ++i)
-        engine::Instantiate(*_sectionSepPrefab, _container.Get())->SetActive(true);
+    for (int i = 0; i < sections - 1; ++i) engine::Instantiate(*_sectionSepPrefab, _container.Get())->SetActive(true);
 }
 
 void FillBarSections::SetTitle(const std::string& text) { _title->SetText(text); }

@@ -46,11 +46,13 @@ void NotificationBooleanHell::OnCheck() {
 }
 
 void NotificationBooleanHell::OnSubscribe() {
-    Manager<EventManager>::Instance()->Subscribe(EventHandler<HellLevelUpEvent>::Bind<&NotificationBooleanHell::OnHellLevelUp>(this));
+    Manager<EventManager>::Instance()->Subscribe(
+        EventHandler<HellLevelUpEvent>::Bind<&NotificationBooleanHell::OnHellLevelUp>(this));
     _subscribed = true;
 }
 
 void NotificationBooleanHell::OnUnSubscribe() {
-    Manager<EventManager>::Instance()->Unsubscribe(EventHandler<HellLevelUpEvent>::Bind<&NotificationBooleanHell::OnHellLevelUp>(this));
+    Manager<EventManager>::Instance()->Unsubscribe(
+        EventHandler<HellLevelUpEvent>::Bind<&NotificationBooleanHell::OnHellLevelUp>(this));
     _subscribed = false;
 }

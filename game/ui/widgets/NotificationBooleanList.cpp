@@ -58,8 +58,8 @@ struct ListSubscription {
 
 using HeavenSubscription = ListSubscription<HeavenViewBuildingEvent, NotificationBooleanListHeaven,
                                             &NotificationBooleanListHeaven::OnViewBuilding>;
-using HellSubscription = ListSubscription<HellViewBuildEvent, NotificationBooleanListHell,
-                                          &NotificationBooleanListHell::OnViewBuilding>;
+using HellSubscription =
+    ListSubscription<HellViewBuildEvent, NotificationBooleanListHell, &NotificationBooleanListHell::OnViewBuilding>;
 
 }  // namespace
 

@@ -43,7 +43,6 @@ public:
     void OnViewBuilding(const HeavenViewBuildingEvent& event);
 
 private:
-
     int _sceneListener = 0;
     bool _subscribed = false;
 };
@@ -61,7 +60,6 @@ public:
     void OnViewBuilding(const HellViewBuildEvent& event);
 
 private:
-
     int _sceneListener = 0;
     bool _subscribed = false;
 };

@@ -45,8 +45,8 @@ void NotificationController::Reset(NotificationType type) {
 }
 
 void NotificationController::Load() {
-    Notifications = _storage->Load<std::vector<std::shared_ptr<Notification>>>(std::string(FileName)).value_or(
-        std::vector<std::shared_ptr<Notification>>{});
+    Notifications = _storage->Load<std::vector<std::shared_ptr<Notification>>>(std::string(FileName))
+                        .value_or(std::vector<std::shared_ptr<Notification>>{});
     std::erase(Notifications, nullptr);
 }
 

@@ -77,12 +77,14 @@ void NotificationDotHell::OnInitialize() {
 }
 
 void NotificationDotHell::OnSubscribe() {
-    Manager<EventManager>::Instance()->Subscribe(EventHandler<HellLevelUpEvent>::Bind<&NotificationDotHell::OnHellLevelUp>(this));
+    Manager<EventManager>::Instance()->Subscribe(
+        EventHandler<HellLevelUpEvent>::Bind<&NotificationDotHell::OnHellLevelUp>(this));
 }
 
 void NotificationDotHell::OnUnSubscribe() {
     if (Manager<EventManager>::IsExist())
-        Manager<EventManager>::Instance()->Unsubscribe(EventHandler<HellLevelUpEvent>::Bind<&NotificationDotHell::OnHellLevelUp>(this));
+        Manager<EventManager>::Instance()->Unsubscribe(
+            EventHandler<HellLevelUpEvent>::Bind<&NotificationDotHell::OnHellLevelUp>(this));
 }
 
 void NotificationDotExtendedBooleanListItem::SetId(std::string itemId) {

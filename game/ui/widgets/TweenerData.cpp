@@ -20,7 +20,8 @@ bool FieldCodec<std::shared_ptr<TweenerData>>::Read(const Json& in, std::shared_
     value.reset();
     if (in.is_null()) return true;
     if (!in.is_string()) return false;
-    if (const std::string& path = in.get_ref<const std::string&>(); !path.empty()) value = LoadDataAsset<TweenerData>(path);
+    if (const std::string& path = in.get_ref<const std::string&>(); !path.empty())
+        value = LoadDataAsset<TweenerData>(path);
     return true;
 }
 

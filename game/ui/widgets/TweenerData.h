@@ -35,8 +35,8 @@ public:
 protected:
     /// Plays `first` on real time, then what `second` makes: once before `onEnd`, or for
     /// good with `loop` as a Loop preset.
-    void PlayPhases(engine::TweenHandle first, std::function<engine::TweenHandle()> second,
-                    engine::LoopType loop, std::function<void()> onEnd) const;
+    void PlayPhases(engine::TweenHandle first, std::function<engine::TweenHandle()> second, engine::LoopType loop,
+                    std::function<void()> onEnd) const;
 
 private:
     TweenerType _type = TweenerType::ScaleUpAndDown;

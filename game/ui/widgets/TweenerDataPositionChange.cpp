@@ -13,10 +13,11 @@ void TweenerDataPositionChange::Do(engine::Transform& element, std::function<voi
     const engine::Vector3 end = start + _endPlace;
     const float back = _endDuration;
     // Looping, the second move starts over from where the first one ended.
-    PlayPhases(engine::Tweens::LocalMove(element, start + _startPlace, _startDuration),
-               [target, end, back] {
-                   engine::Transform* t = target.Get();
-                   return t ? engine::Tweens::LocalMove(*t, end, back) : engine::TweenHandle();
-               },
-               engine::LoopType::Restart, std::move(onEnd));
+    PlayPhases(
+        engine::Tweens::LocalMove(element, start + _startPlace, _startDuration),
+        [target, end, back] {
+            engine::Transform* t = target.Get();
+            return t ? engine::Tweens::LocalMove(*t, end, back) : engine::TweenHandle();
+        },
+        engine::LoopType::Restart, std::move(onEnd));
 }

@@ -12,10 +12,11 @@ void TweenerDataScaleChange::Do(engine::Transform& element, std::function<void()
     const engine::Ref<engine::Transform> target(&element);
     const float back = PhaseDuration(_endDuration);
     // Looping, it swings between the squeezed and the start scale.
-    PlayPhases(engine::Tweens::Scale(element, start * _startScale, PhaseDuration(_startDuration)),
-               [target, start, back] {
-                   engine::Transform* t = target.Get();
-                   return t ? engine::Tweens::Scale(*t, start, back) : engine::TweenHandle();
-               },
-               engine::LoopType::Yoyo, std::move(onEnd));
+    PlayPhases(
+        engine::Tweens::Scale(element, start * _startScale, PhaseDuration(_startDuration)),
+        [target, start, back] {
+            engine::Transform* t = target.Get();
+            return t ? engine::Tweens::Scale(*t, start, back) : engine::TweenHandle();
+        },
+        engine::LoopType::Yoyo, std::move(onEnd));
 }

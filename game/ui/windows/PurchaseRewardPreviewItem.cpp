@@ -25,5 +25,6 @@ void PurchaseRewardPreviewItem::UnComplete() { SetShown(_complete, false); }
 
 void PurchaseRewardPreviewItem::Complete(bool withAnim) {
     SetShown(_complete, true);
-    if (engine::GameObject* arrow = _completeArrow.Get(); arrow && withAnim) PopScale(arrow->GetTransform(), 0.3f, 1.4f);
+    if (engine::GameObject* arrow = _completeArrow.Get(); arrow && withAnim)
+        PopScale(arrow->GetTransform(), 0.3f, 1.4f);
 }

@@ -15,13 +15,15 @@ void WindowRateUs::OnShow(const WindowShowSettings& settings) {
     WindowBase::OnShow(settings);
     _starsCount = 0;
     for (const engine::Ref<WindowRateUsStart>& star : _stars)
-        if (WindowRateUsStart* live = star.Get()) live->Initialize([this](WindowRateUsStart* tapped) { OnClick(tapped); });
+        if (WindowRateUsStart* live = star.Get())
+            live->Initialize([this](WindowRateUsStart* tapped) { OnClick(tapped); });
     SetRateButton(false);
 }
 
 void WindowRateUs::OnClick(WindowRateUsStart* star) {
-    const auto found = std::find_if(_stars.begin(), _stars.end(),
-                                    [star](const engine::Ref<WindowRateUsStart>& entry) { return entry.Get() == star; });
+    const auto found = std::find_if(_stars.begin(), _stars.end(), [star](const engine::Ref<WindowRateUsStart>& entry) {
+        return entry.Get() == star;
+    });
     AudioManager* audio = Manager<AudioManager>::Instance();
     if (found != _stars.end()) {
         const size_t index = static_cast<size_t>(found - _stars.begin());

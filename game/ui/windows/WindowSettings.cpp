@@ -27,7 +27,8 @@ void WindowSettings::OnCreated() {
     _subscriber->Subscribe(EventHandler<ShopBuyShopPackEvent>::Bind<&WindowSettings::OnBuyShopPack>(this));
 
     if (_noAdsButton) {
-        const bool global = Manager<ProviderManager>::Instance()->Data().SettingsData().BuildType() == BuildType::Global;
+        const bool global =
+            Manager<ProviderManager>::Instance()->Data().SettingsData().BuildType() == BuildType::Global;
         _noAdsButton->SetActive(global && !PrefsHelper::LoadDefault<bool>(PrefsType::NoAds, false));
     }
     if (_version) _version->SetText("Version " + engine::DeviceFacts::AppVersion());
@@ -51,11 +52,11 @@ void WindowSettings::ArrangeLanguages() {
         const SystemLanguage current = localization.Language();
         if (current == SystemLanguage::English) return;
         auto is = [](SystemLanguage language) {
-            return [language](const std::shared_ptr<LocalizationLanguage>& item) { return item->Language() == language; };
+            return
+                [language](const std::shared_ptr<LocalizationLanguage>& item) { return item->Language() == language; };
         };
         auto english = std::find_if(_languageList.begin(), _languageList.end(), is(SystemLanguage::English));
-        if (english == _languageList.end() ||
-            std::none_of(_languageList.begin(), _languageList.end(), is(current)))
+        if (english == _languageList.end() || std::none_of(_languageList.begin(), _languageList.end(), is(current)))
             return;
         // English comes right after the current language.
         const std::shared_ptr<LocalizationLanguage> moved = *english;
@@ -98,7 +99,8 @@ void WindowSettings::OnClickLanguage() {
                                        : localization.Language();
     const auto found = std::find_if(_languageList.begin(), _languageList.end(),
                                     [current](const auto& item) { return item->Language() == current; });
-    const auto next = found == _languageList.end() || found + 1 == _languageList.end() ? _languageList.begin() : found + 1;
+    const auto next =
+        found == _languageList.end() || found + 1 == _languageList.end() ? _languageList.begin() : found + 1;
     const SystemLanguage language = (*next)->Language();
     PrefsHelper::Save(PrefsType::Language, static_cast<int>(language));
     localization.ChangeLanguage(language, false);
@@ -132,7 +134,8 @@ void WindowSettings::OnClickPp() { OpenPolicyPage("/privacy_policy_app.html"); }
 
 void WindowSettings::OnClickNoAds() {
     Manager<AudioManager>::Instance()->PlayClick();
-    const auto packs = Manager<ProviderManager>::Instance()->Data().ShopData().GetPackByType<ShopPack>(ShopPackType::NoAds);
+    const auto packs =
+        Manager<ProviderManager>::Instance()->Data().ShopData().GetPackByType<ShopPack>(ShopPackType::NoAds);
     if (ShopController* shop = ShopController::Find()) shop->BuyShopPack(packs.empty() ? nullptr : packs.front());
 }
 

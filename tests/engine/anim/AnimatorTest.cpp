@@ -19,7 +19,8 @@ public:
     int Steps = 0;
     void Step() { ++Steps; }
 };
-const bool registered = (ComponentTypes::Register<Footsteps>("AnimatorTestFootsteps").Op("Step", &Footsteps::Step), true);
+const bool registered =
+    (ComponentTypes::Register<Footsteps>("AnimatorTestFootsteps").Op("Step", &Footsteps::Step), true);
 
 // Property numbers: 0 position, 1 euler angles, 2 scale, 3 colour, 4 sprite, 5 active.
 // Condition modes: 0 if, 1 if not; parameter types: 2 bool, 3 trigger.

@@ -1,10 +1,9 @@
 #include "engine/assets/AssetRef.h"
 
-#include "engine/core/Log.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -35,8 +34,7 @@ protected:
 
 TEST_F(AssetRefTest, IsWrittenAsItsPathAndLoadsTheSharedAssetOnUse) {
     Settings settings;
-    ASSERT_TRUE(FromJsonText(R"({"_soundData":"Test/AssetRef/Sound","_musicData":null})",
-                             settings, "settings.json"));
+    ASSERT_TRUE(FromJsonText(R"({"_soundData":"Test/AssetRef/Sound","_musicData":null})", settings, "settings.json"));
     EXPECT_EQ(settings._soundData.Path(), "Test/AssetRef/Sound");
     EXPECT_FALSE(settings._musicData.IsSet());
     EXPECT_EQ(settings._musicData.Get(), nullptr);

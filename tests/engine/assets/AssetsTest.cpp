@@ -1,15 +1,14 @@
 #include "engine/assets/Assets.h"
 
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 #include "engine/serial/RecordTypes.h"
 #include "tests/support/CaseName.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -55,9 +54,8 @@ class AssetsTest : public testing::Test {
 protected:
     void SetUp() override {
         _previousRoot = Assets::Root();
-        _folder = fs::temp_directory_path() /
-                  ("pelgrin-assets-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder = fs::temp_directory_path() / ("pelgrin-assets-" + std::to_string(::getpid()) + "-" +
+                                               testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_folder);
         Write("outside.json", R"({"Price": 666})");
         Write("inner/Worm/Data/Shop.json", R"({"Price": 5, "Title": "Shop"})");
@@ -110,19 +108,15 @@ TEST_P(AssetsPathRefusal, IsAnErrorAndCountsAsMissing) {
     EXPECT_EQ(capture.Count(LogLevel::Error), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AssetsPathRefusal,
-                         testing::Values(RefusedPath{"ParentAtStart", "../outside"},
-                                         RefusedPath{"ParentInside", "Worm/../../outside"},
-                                         RefusedPath{"AbsoluteTemporary",
-                                                     (fs::temp_directory_path() / "outside").string()},
-                                         RefusedPath{"AbsoluteSystem", "/etc/passwd"},
-                                         RefusedPath{"Backslashes", "Worm\\Data\\Shop"},
-                                         RefusedPath{"EmptyPart", "Worm//Data/Shop"},
-                                         RefusedPath{"TrailingSlash", "Worm/Data/"},
-                                         RefusedPath{"Empty", ""},
-                                         RefusedPath{"CurrentFolder", "./Worm/Data/Shop"},
-                                         RefusedPath{"NulByte", std::string("Worm/Data/Shop\0.json", 20)}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AssetsPathRefusal,
+    testing::Values(RefusedPath{"ParentAtStart", "../outside"}, RefusedPath{"ParentInside", "Worm/../../outside"},
+                    RefusedPath{"AbsoluteTemporary", (fs::temp_directory_path() / "outside").string()},
+                    RefusedPath{"AbsoluteSystem", "/etc/passwd"}, RefusedPath{"Backslashes", "Worm\\Data\\Shop"},
+                    RefusedPath{"EmptyPart", "Worm//Data/Shop"}, RefusedPath{"TrailingSlash", "Worm/Data/"},
+                    RefusedPath{"Empty", ""}, RefusedPath{"CurrentFolder", "./Worm/Data/Shop"},
+                    RefusedPath{"NulByte", std::string("Worm/Data/Shop\0.json", 20)}),
+    CaseName());
 
 TEST_F(AssetsTest, MountsShadowFilesUntilCleared) {
     Assets::Mount("Worm/Data/Shop", R"({"Price": 7})");
@@ -205,9 +199,7 @@ TEST_F(AssetsTest, LoadFailuresAreErrorsAndFieldErrorsKeepDefaults) {
     ASSERT_NE(wrong, nullptr);
     EXPECT_EQ(wrong->Price, 10);
     EXPECT_EQ(wrong->Title, "Kept");
-    EXPECT_EQ(capture.Count(LogLevel::Error,
-                            "Worm/Data/WrongField.json: field 'Price' expects an integer"),
-              1);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "Worm/Data/WrongField.json: field 'Price' expects an integer"), 1);
     EXPECT_EQ(capture.Count(LogLevel::Error), 4);
 }
 

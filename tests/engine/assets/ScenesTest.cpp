@@ -1,14 +1,13 @@
 #include "engine/assets/Scenes.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 #include "engine/assets/Assets.h"
-#include "engine/serial/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/serial/ComponentTypes.h"
 #include "tests/engine/core/Recorder.h"
 
 namespace engine {
@@ -46,7 +45,8 @@ protected:
         Journal().clear();
         Assets::Mount("Scenes/scenes", R"({"scenes": [{"name": "First", "path": "Test/First"},
                                                       {"name": "Second", "path": "Test/Second"}]})");
-        Assets::Mount("Test/Second", R"({"objects": [{"id": 1, "name": "b", "components": [{"type": "TestRecorder"}]}]})");
+        Assets::Mount("Test/Second",
+                      R"({"objects": [{"id": 1, "name": "b", "components": [{"type": "TestRecorder"}]}]})");
         Scenes::ReloadList();
         _token = Scenes::ActiveSceneChanged().AddListener(
             [this](const std::string& from, const std::string& to) { changes.push_back(from + ">" + to); });
@@ -60,7 +60,8 @@ protected:
     /// "First": a caller loading from `hook`, then an object after it.
     static void MountFirst(const std::string& hook) {
         Assets::Mount("Test/First", R"({"objects": [
-            {"id": 1, "name": "caller", "components": [{"type": "TestImmediateLoader", "fields": {"Hook": ")" + hook +
+            {"id": 1, "name": "caller", "components": [{"type": "TestImmediateLoader", "fields": {"Hook": ")" +
+                                        hook +
                                         R"("}}]},
             {"id": 2, "name": "later", "components": [{"type": "TestRecorder"}]}]})");
     }

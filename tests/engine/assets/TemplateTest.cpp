@@ -226,7 +226,9 @@ TEST_F(TemplateTest, SceneLoadWakesAllThenCompletesThenStartsNextFrame) {
     world.RunFrame(0.01f);
     EXPECT_TRUE(operation->IsDone());
     const auto& journal = Journal();
-    auto at = [&](const std::string& entry) { return std::find(journal.begin(), journal.end(), entry) - journal.begin(); };
+    auto at = [&](const std::string& entry) {
+        return std::find(journal.begin(), journal.end(), entry) - journal.begin();
+    };
     EXPECT_LT(at("a.OnDestroy"), at("b.Awake"));
     EXPECT_LT(at("c.OnEnable"), at("completed"));
     EXPECT_EQ(at("b.Start"), static_cast<long>(journal.size()));
@@ -268,7 +270,8 @@ TEST(TemplateWaking, ARootThatDestroysItselfWhileWakingGivesNoObject) {
     World world;
     Assets::Mount("Test/Gone", R"({"objects": [{"id": 1, "name": "Gone", "components": [{"type": "TestSelfRemover"}]},
                                               {"id": 2, "name": "Stays"}]})");
-    Assets::Mount("Test/Duplicate", R"({"objects": [{"id": 1, "name": "Gone", "components": [{"type": "TestSelfRemover"}]}]})");
+    Assets::Mount("Test/Duplicate",
+                  R"({"objects": [{"id": 1, "name": "Gone", "components": [{"type": "TestSelfRemover"}]}]})");
     EXPECT_EQ(Instantiate("Test/Duplicate"), nullptr);
     BuiltObjects built = BuildObjects(*Assets::LoadJson("Test/Gone"), "Test/Gone");
     ASSERT_EQ(built.Roots.size(), 1u);
@@ -278,13 +281,16 @@ TEST(TemplateWaking, ARootThatDestroysItselfWhileWakingGivesNoObject) {
 
 TEST(TemplateWaking, ARootPlacedUnderAnActiveParentWakesOnlyOncePlaced) {
     World world;
-    Assets::Mount("Test/Duplicate", R"({"objects": [{"id": 1, "name": "Gone", "components": [{"type": "TestSelfRemover"}]}]})");
-    Assets::Mount("Test/Witness", R"({"objects": [{"id": 1, "name": "Witness", "components": [{"type": "TestPoseWitness"}]}]})");
+    Assets::Mount("Test/Duplicate",
+                  R"({"objects": [{"id": 1, "name": "Gone", "components": [{"type": "TestSelfRemover"}]}]})");
+    Assets::Mount("Test/Witness",
+                  R"({"objects": [{"id": 1, "name": "Witness", "components": [{"type": "TestPoseWitness"}]}]})");
     GameObject* holder = GameObject::Create("holder");
     holder->GetTransform().SetPosition({10, 0, 0});
     EXPECT_EQ(Instantiate("Test/Duplicate", &holder->GetTransform()), nullptr);
     EXPECT_EQ(holder->GetTransform().ChildCount(), 0);
-    GameObject* witness = Instantiate("Test/Witness", Vector3{1, 2, 3}, Quaternion::Identity(), &holder->GetTransform());
+    GameObject* witness =
+        Instantiate("Test/Witness", Vector3{1, 2, 3}, Quaternion::Identity(), &holder->GetTransform());
     ASSERT_NE(witness, nullptr);
     EXPECT_EQ(PoseWitness::SeenInAwake, (Vector3{1, 2, 3}));
     EXPECT_TRUE(witness->ActiveInHierarchy());

@@ -1,8 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 #include "engine/assets/Assets.h"
@@ -48,8 +47,7 @@ TEST_F(AudioClipTest, DecodesEverySampleFormat) {
 TEST_F(AudioClipTest, RefusesWhatIsNotAPlayableWav) {
     const std::string good = WavBytes({0.1f, 0.2f});
     std::string truncated = good.substr(0, good.size() - 3);
-    const std::string cases[] = {"", "RIFF....WAVX", WavBytes({0.1f}, 1, 1000, 12, 1), truncated,
-                                 good.substr(0, 36)};
+    const std::string cases[] = {"", "RIFF....WAVX", WavBytes({0.1f}, 1, 1000, 12, 1), truncated, good.substr(0, 36)};
     for (const std::string& bytes : cases) {
         std::string error;
         EXPECT_FALSE(AudioClip::FromWav("Bad", bytes, error));

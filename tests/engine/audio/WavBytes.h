@@ -8,8 +8,8 @@
 namespace engine::testing {
 
 /// A WAV file in memory with `channels` interleaved samples of `bits` bits (format 1 PCM, 3 float).
-inline std::string WavBytes(const std::vector<float>& samples, int channels = 1, int frequency = 1000,
-                            int bits = 16, int format = 1) {
+inline std::string WavBytes(const std::vector<float>& samples, int channels = 1, int frequency = 1000, int bits = 16,
+                            int format = 1) {
     std::string data;
     for (float s : samples) {
         if (format == 3) {
@@ -30,8 +30,8 @@ inline std::string WavBytes(const std::vector<float>& samples, int channels = 1,
         return out;
     };
     const int block = channels * bits / 8;
-    std::string fmt = le(format, 2) + le(channels, 2) + le(frequency, 4) + le(frequency * block, 4) +
-                      le(block, 2) + le(bits, 2);
+    std::string fmt =
+        le(format, 2) + le(channels, 2) + le(frequency, 4) + le(frequency * block, 4) + le(block, 2) + le(bits, 2);
     std::string body = "WAVE" + std::string("fmt ") + le(16, 4) + fmt + "data" + le(data.size(), 4) + data;
     return "RIFF" + le(body.size(), 4) + body;
 }

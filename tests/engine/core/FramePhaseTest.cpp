@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,8 +58,8 @@ TEST_F(FramePhaseTest, SystemsRunInFrameOrderAndByRegistrationWithinAPhase) {
     world.System<Second>();  // created first, registered after First
     world.System<First>();
     world.RunFrame(0.01f);
-    EXPECT_EQ(runs, (std::vector<std::string>{"A.Input", "B.Input", "A.Simulation@step", "B.Contacts@step",
-                                              "B.Layout", "A.Draw"}));
+    EXPECT_EQ(runs, (std::vector<std::string>{"A.Input", "B.Input", "A.Simulation@step", "B.Contacts@step", "B.Layout",
+                                              "A.Draw"}));
 }
 
 TEST_F(FramePhaseTest, ASystemCreatedWhileAPhaseRunsJoinsWithoutRepeatingTheRunningOne) {

@@ -1,11 +1,10 @@
 #include "engine/core/Guid.h"
 
-#include "engine/core/Random.h"
-
 #include <gtest/gtest.h>
-
 #include <regex>
 #include <set>
+
+#include "engine/core/Random.h"
 
 namespace engine {
 namespace {

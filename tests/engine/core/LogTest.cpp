@@ -1,8 +1,7 @@
 #include "engine/core/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "engine/core/FileRotation.h"
 #include "engine/platform/AtomicFile.h"

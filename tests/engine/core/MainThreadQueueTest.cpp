@@ -1,13 +1,12 @@
 #include "engine/core/MainThreadQueue.h"
 
-#include "engine/core/Log.h"
-
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

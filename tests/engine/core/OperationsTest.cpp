@@ -1,7 +1,6 @@
 #include "engine/core/Operations.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <typeindex>
 

@@ -1,8 +1,7 @@
 #include "engine/core/Random.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace engine {
@@ -17,8 +16,7 @@ std::vector<std::uint32_t> Sequence(std::uint32_t seed, int count) {
 
 TEST(Random, ASeedGivesTheSameSequenceOnEveryMachine) {
     // Golden values: a change here breaks every recorded replay and seeded level.
-    EXPECT_EQ(Sequence(42, 4),
-              (std::vector<std::uint32_t>{2837322924u, 544945897u, 479756282u, 3500138142u}));
+    EXPECT_EQ(Sequence(42, 4), (std::vector<std::uint32_t>{2837322924u, 544945897u, 479756282u, 3500138142u}));
     EXPECT_EQ(Sequence(7, 100), Sequence(7, 100));
     EXPECT_NE(Sequence(7, 100), Sequence(8, 100));
 }

@@ -87,9 +87,9 @@ TEST_F(WorldTest, DeferredDestroyInsideUpdateLetsTheFrameFinish) {
     victim->AddComponent<Recorder>();
     Frame();
     EXPECT_FALSE(victimRef);
-    EXPECT_EQ(JournalOf("victim"), (Strings{"victim.Awake", "victim.OnEnable", "victim.Start", "victim.FixedUpdate",
-                                            "victim.Update", "victim.LateUpdate", "victim.OnDisable",
-                                            "victim.OnDestroy"}));
+    EXPECT_EQ(JournalOf("victim"),
+              (Strings{"victim.Awake", "victim.OnEnable", "victim.Start", "victim.FixedUpdate", "victim.Update",
+                       "victim.LateUpdate", "victim.OnDisable", "victim.OnDestroy"}));
 }
 
 TEST_F(WorldTest, ImmediateDestroyInsideUpdateSkipsTheVictimsLaterHooks) {
@@ -104,8 +104,8 @@ TEST_F(WorldTest, ImmediateDestroyInsideUpdateSkipsTheVictimsLaterHooks) {
     victim->AddComponent<Recorder>();
     Frame();
     EXPECT_FALSE(victimRef);
-    EXPECT_EQ(JournalOf("victim."), (Strings{"victim.Awake", "victim.OnEnable", "victim.Start",
-                                             "victim.FixedUpdate", "victim.OnDisable", "victim.OnDestroy"}));
+    EXPECT_EQ(JournalOf("victim."), (Strings{"victim.Awake", "victim.OnEnable", "victim.Start", "victim.FixedUpdate",
+                                             "victim.OnDisable", "victim.OnDestroy"}));
     // Children are told of their destruction before their parent.
     auto all = Journal();
     auto at = [&](const std::string& entry) { return std::find(all.begin(), all.end(), entry) - all.begin(); };

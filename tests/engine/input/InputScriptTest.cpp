@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "engine/input/InputScript.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "engine/input/Input.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "engine/input/PointerColliderSystem.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "engine/core/World.h"
 #include "engine/input/IPointerColliderHandler.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/PointerColliderSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/render/Camera.h"

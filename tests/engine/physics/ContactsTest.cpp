@@ -311,30 +311,29 @@ TEST_P(SleepingPairWakeTest, AWakeResumesStaysOrEndsWithOneExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Wakes, SleepingPairWakeTest,
-    ::testing::Values(
-        WakeCase{"WokenWhereItLies", [](GameObject&, Rigidbody& body) { body.WakeUp(); }, true},
-        // Bullet wakes the box through the ball's island; the box's own pair is looked at a step later.
-        WakeCase{"WokenByABallLandingOnIt",
-                 [](GameObject&, Rigidbody&) {
-                     GameObject* ball = GameObject::Create("ball");
-                     ball->GetTransform().SetPosition({0, 1.3f, 0});
-                     ball->AddComponent<SphereCollider>()->SetRadius(0.25f);
-                     ball->AddComponent<Rigidbody>()->SetVelocity({0, -2, 0});
-                 },
-                 true},
-        WakeCase{"PushedOff",
-                 [](GameObject&, Rigidbody& body) {
-                     body.SetUseGravity(false);
-                     body.SetVelocity({0, 5, 0});
-                 },
-                 false},
-        WakeCase{"MovedAway",
-                 [](GameObject& box, Rigidbody& body) {
-                     body.SetUseGravity(false);
-                     box.GetTransform().SetPosition({0, 3, 0});
-                 },
-                 false},
-        WakeCase{"LosingItsBody", [](GameObject&, Rigidbody& body) { DestroyImmediate(&body); }, false}),
+    ::testing::Values(WakeCase{"WokenWhereItLies", [](GameObject&, Rigidbody& body) { body.WakeUp(); }, true},
+                      // Bullet wakes the box through the ball's island; the box's own pair is looked at a step later.
+                      WakeCase{"WokenByABallLandingOnIt",
+                               [](GameObject&, Rigidbody&) {
+                                   GameObject* ball = GameObject::Create("ball");
+                                   ball->GetTransform().SetPosition({0, 1.3f, 0});
+                                   ball->AddComponent<SphereCollider>()->SetRadius(0.25f);
+                                   ball->AddComponent<Rigidbody>()->SetVelocity({0, -2, 0});
+                               },
+                               true},
+                      WakeCase{"PushedOff",
+                               [](GameObject&, Rigidbody& body) {
+                                   body.SetUseGravity(false);
+                                   body.SetVelocity({0, 5, 0});
+                               },
+                               false},
+                      WakeCase{"MovedAway",
+                               [](GameObject& box, Rigidbody& body) {
+                                   body.SetUseGravity(false);
+                                   box.GetTransform().SetPosition({0, 3, 0});
+                               },
+                               false},
+                      WakeCase{"LosingItsBody", [](GameObject&, Rigidbody& body) { DestroyImmediate(&body); }, false}),
     [](const ::testing::TestParamInfo<WakeCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -99,7 +99,8 @@ TEST_F(JointsTest, ACharacterJointPinsAndTurnsAboutZ) {
     const Vector3 pin = hook->GetTransform().TransformPoint({0, 0.5f, 0});
     EXPECT_NEAR(pin.Magnitude(), 0, 0.02f);
     // A sideways kick swings it about z round the pin, beyond any swing limit but the free one.
-    hookBody->AddForceAtPosition({4, 0, 0}, hook->GetTransform().TransformPoint({0, -0.5f, 0}), ForceMode::VelocityChange);
+    hookBody->AddForceAtPosition({4, 0, 0}, hook->GetTransform().TransformPoint({0, -0.5f, 0}),
+                                 ForceMode::VelocityChange);
     float maxAngle = 0;
     for (int i = 0; i < 100; ++i) {
         Step();
@@ -172,9 +173,9 @@ TEST_F(JointsTest, AConfigurableJointLocksAndFreesAxes) {
     slider->GetComponent<Rigidbody>()->SetVelocity({1, 0, 1});
     Step(100);
     const Vector3 p = slider->GetTransform().Position();
-    EXPECT_GT(p.x, 0.5f);                  // free
-    EXPECT_NEAR(p.y, -0.5f, 0.03f);        // fell to its limit
-    EXPECT_NEAR(p.z, 0, 0.01f);            // locked
+    EXPECT_GT(p.x, 0.5f);            // free
+    EXPECT_NEAR(p.y, -0.5f, 0.03f);  // fell to its limit
+    EXPECT_NEAR(p.z, 0, 0.01f);      // locked
 }
 
 TEST_F(JointsTest, JointsAreAddedReconnectedAndDestroyedAtRunTime) {

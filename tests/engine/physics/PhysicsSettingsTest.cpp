@@ -1,9 +1,10 @@
+#include "engine/physics/PhysicsSettings.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {

@@ -1,18 +1,17 @@
 #include "engine/app/AppHost.h"
 
-#include <gtest/gtest.h>
-
-#include "engine/core/Log.h"
-#include "engine/platform/DataFolder.h"
-#include "tests/support/KilledMidWrite.h"
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "engine/app/AppOptions.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/app/AppOptions.h"
+#include "engine/platform/DataFolder.h"
+#include "tests/support/KilledMidWrite.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {

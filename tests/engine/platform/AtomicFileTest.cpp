@@ -1,13 +1,12 @@
 #include "engine/platform/AtomicFile.h"
 
-#include "engine/core/Log.h"
-#include "tests/support/KilledMidWrite.h"
-#include "tests/support/CaseName.h"
-#include "tests/support/TempFolder.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
+
+#include "engine/core/Log.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/KilledMidWrite.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -57,8 +56,7 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.Name; }
 
-class AtomicFileFailureTest : public AtomicFileTest,
-                              public ::testing::WithParamInterface<FailureCase> {};
+class AtomicFileFailureTest : public AtomicFileTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(AtomicFileFailureTest, LeavesTheOldFileAndNoTemporary) {
     ASSERT_TRUE(WriteFileAtomically(target, "first"));
@@ -151,8 +149,8 @@ TEST_F(AtomicFileTest, OnlyStraysOfWritersNoLongerRunningAreRemoved) {
     const std::string dead = std::to_string(gone), own = std::to_string(::getpid());
     const Names strays{"prefs.json.bak-" + dead + "-4", "prefs.json.tmp-" + dead + "-3",
                        "profile.wc.tmp-" + dead + "-0"};
-    const Names kept{"notes.tmp-x-1",          "prefs.json",   "profile.wc.bad-1700000000",
-                     "profile.wc.tmp-" + own + "-9", "short.tmp-12", "tmp-" + dead + "-1"};
+    const Names kept{"notes.tmp-x-1", "prefs.json",        "profile.wc.bad-1700000000", "profile.wc.tmp-" + own + "-9",
+                     "short.tmp-12",  "tmp-" + dead + "-1"};
     for (const auto& name : strays) ASSERT_TRUE(WriteFileAtomically(folder / name, "x", false));
     for (const auto& name : kept) ASSERT_TRUE(WriteFileAtomically(folder / name, "x", false));
     std::filesystem::create_directory(folder / ("saves.tmp-" + dead + "-2"));

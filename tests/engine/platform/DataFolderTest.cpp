@@ -1,10 +1,10 @@
 #include "engine/platform/DataFolder.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
-
-#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -46,8 +46,17 @@ TEST_F(DataFolderTest, FileForGivesPlainNamesInsideTheFolder) {
 TEST_F(DataFolderTest, FileForRefusesNamesThatCouldLeaveTheFolder) {
     DataFolder::Set(folder.Path());
     const std::string refused[] = {
-        "", ".", "..", "../profile.wc", "saves/profile.wc", "/etc/passwd", "..\\profile.wc",
-        "a\\b", "a..b", std::string("profile.wc\0.txt", 15), std::string(1, '\0'),
+        "",
+        ".",
+        "..",
+        "../profile.wc",
+        "saves/profile.wc",
+        "/etc/passwd",
+        "..\\profile.wc",
+        "a\\b",
+        "a..b",
+        std::string("profile.wc\0.txt", 15),
+        std::string(1, '\0'),
     };
     for (const std::string& name : refused) {
         LogCapture capture;

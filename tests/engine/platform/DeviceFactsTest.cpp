@@ -1,8 +1,8 @@
 #include "engine/platform/DeviceFacts.h"
 
-#include "tests/support/ScopedEnvironment.h"
-
 #include <gtest/gtest.h>
+
+#include "tests/support/ScopedEnvironment.h"
 
 namespace engine {
 namespace {
@@ -52,15 +52,20 @@ TEST_F(DeviceFactsTest, OrientationFollowsTheScreenUnlessSet) {
 
 TEST(DeviceFactsLanguage, NamesTheLanguageOfALocale) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ru_RU.UTF-8", "Russian"},       {"de", "German"},
-        {"en_US.UTF-8", "English"},       {"pt_BR.UTF-8@euro", "Portuguese"},
-        {"nb_NO", "Norwegian"},           {"zh_CN.UTF-8", "ChineseSimplified"},
-        {"zh_TW.UTF-8", "ChineseTraditional"}, {"C", "English"},
-        {"C.UTF-8", "English"},           {"POSIX", "English"},
-        {"", "English"},                  {"xx_YY", "Unknown"},
+        {"ru_RU.UTF-8", "Russian"},
+        {"de", "German"},
+        {"en_US.UTF-8", "English"},
+        {"pt_BR.UTF-8@euro", "Portuguese"},
+        {"nb_NO", "Norwegian"},
+        {"zh_CN.UTF-8", "ChineseSimplified"},
+        {"zh_TW.UTF-8", "ChineseTraditional"},
+        {"C", "English"},
+        {"C.UTF-8", "English"},
+        {"POSIX", "English"},
+        {"", "English"},
+        {"xx_YY", "Unknown"},
     };
-    for (auto [locale, language] : cases)
-        EXPECT_EQ(DeviceFacts::LanguageFromLocale(locale), language) << locale;
+    for (auto [locale, language] : cases) EXPECT_EQ(DeviceFacts::LanguageFromLocale(locale), language) << locale;
 }
 
 TEST_F(DeviceFactsTest, LanguageComesFromTheEnvironmentUnlessSet) {

@@ -1,8 +1,8 @@
 #include "engine/platform/NativeBridge.h"
 
-#include "engine/core/Log.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "tests/support/TempFolder.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -56,9 +56,9 @@ TEST_F(PreferenceStoreTest, MissingOrMistypedValuesReadAsTheDefault) {
         int Int;
         float Float;
     };
-    for (auto [key, expectedInt, expectedFloat] : {Case{"Missing", 9, 9.5f}, Case{"Word", 9, 9.5f},
-                                                  Case{"Fraction", 9, 3.5f}, Case{"Empty", 9, 9.5f},
-                                                  Case{"Whole", 12, 12.0f}}) {
+    for (auto [key, expectedInt, expectedFloat] :
+         {Case{"Missing", 9, 9.5f}, Case{"Word", 9, 9.5f}, Case{"Fraction", 9, 3.5f}, Case{"Empty", 9, 9.5f},
+          Case{"Whole", 12, 12.0f}}) {
         EXPECT_EQ(PreferenceStore::GetInt(key, 9), expectedInt) << key;
         EXPECT_EQ(PreferenceStore::GetFloat(key, 9.5f), expectedFloat) << key;
     }
@@ -134,8 +134,7 @@ struct CorruptShape {
 // The name alone, so a listing of the tests does not print a whole file.
 void PrintTo(const CorruptShape& shape, std::ostream* out) { *out << shape.Name; }
 
-class CorruptPreferencesTest : public PreferenceStoreTest,
-                               public ::testing::WithParamInterface<CorruptShape> {};
+class CorruptPreferencesTest : public PreferenceStoreTest, public ::testing::WithParamInterface<CorruptShape> {};
 
 TEST_P(CorruptPreferencesTest, AreKeptAsideAndTheStoreStartsEmpty) {
     const std::string& text = GetParam().Text;
@@ -161,8 +160,7 @@ const std::string NestedTooDeep = "{\"SoundOn\": " + std::string(50000, '[') + s
 INSTANTIATE_TEST_SUITE_P(Shapes, CorruptPreferencesTest,
                          ::testing::Values(CorruptShape{"Torn", "{\"SoundOn\": \"tr"},
                                            CorruptShape{"NotAnObject", "[\"not\", \"an object\"]"},
-                                           CorruptShape{"Empty", ""},
-                                           CorruptShape{"NestedTooDeep", NestedTooDeep}),
+                                           CorruptShape{"Empty", ""}, CorruptShape{"NestedTooDeep", NestedTooDeep}),
                          [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(PreferenceStoreTest, HandWrittenNonTextValuesReadAsTheirJson) {

@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "engine/render/Camera.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/DeviceFacts.h"
-#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -70,7 +70,8 @@ TEST_F(CameraTest, MatricesAgreeWithThePointConversions) {
     Camera* camera = MakeCamera("camera", {2, 1, -8});
     camera->GetTransform().SetEulerAngles({10, 20, 0});
     const Vector3 point(0.5f, -0.3f, 1);
-    const Vector4 clip = camera->ProjectionMatrix() * (camera->WorldToCameraMatrix() * Vector4(point.x, point.y, point.z, 1));
+    const Vector4 clip =
+        camera->ProjectionMatrix() * (camera->WorldToCameraMatrix() * Vector4(point.x, point.y, point.z, 1));
     const Vector3 viewport = camera->WorldToViewportPoint(point);
     EXPECT_NEAR((clip.x / clip.w + 1) / 2, viewport.x, 1e-4f);
     EXPECT_NEAR((clip.y / clip.w + 1) / 2, viewport.y, 1e-4f);

@@ -11,7 +11,7 @@ TEST(MeshTest, PrimitivesAreWholeAndUnitSized) {
     struct Case {
         const char* name;
         Vector3 size;
-    } cases[] = {{"Cube", {1, 1, 1}}, {"Sphere", {1, 1, 1}}, {"Cylinder", {1, 2, 1}},
+    } cases[] = {{"Cube", {1, 1, 1}},    {"Sphere", {1, 1, 1}},  {"Cylinder", {1, 2, 1}},
                  {"Capsule", {1, 2, 1}}, {"Plane", {10, 0, 10}}, {"Quad", {1, 1, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

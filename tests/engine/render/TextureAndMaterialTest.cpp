@@ -1,11 +1,10 @@
-#include "engine/render/Material.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture2D.h"

@@ -1,11 +1,10 @@
 #include "engine/serial/Json.h"
 
+#include <gtest/gtest.h>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "tests/support/CaseName.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 namespace engine {
 namespace {
@@ -32,20 +31,18 @@ TEST_P(JsonBadText, LogsOneErrorNamingSourceAndPosition) {
     EXPECT_FALSE(ParseJson(GetParam().Text, "Worm/Data/Stages.json", json));
     EXPECT_TRUE(json.is_null());
     ASSERT_EQ(capture.Count(LogLevel::Error), 1);
-    EXPECT_EQ(capture.Count(LogLevel::Error, GetParam().Expected), 1)
-        << capture.Lines().front().Text;
+    EXPECT_EQ(capture.Count(LogLevel::Error, GetParam().Expected), 1) << capture.Lines().front().Text;
     EXPECT_EQ(capture.Count("Worm/Data/Stages.json: bad JSON"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JsonBadText,
-    testing::Values(BadText{"Garbage", "{\"a\": 1,\n  \"b\": nope}", "line 2, column 9"},
-                    BadText{"Empty", "", "line 1, column 1"},
-                    BadText{"Truncated", "[1, 2", "line 1"},
-                    BadText{"TrailingText", "{} {}", "line 1, column 4"},
-                    BadText{"DeepArrays", Nested(100000), "nested deeper than 256 levels"},
-                    BadText{"DeepObjects", std::string(300, '{'), "line 1, column 257"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, JsonBadText,
+                         testing::Values(BadText{"Garbage", "{\"a\": 1,\n  \"b\": nope}", "line 2, column 9"},
+                                         BadText{"Empty", "", "line 1, column 1"},
+                                         BadText{"Truncated", "[1, 2", "line 1"},
+                                         BadText{"TrailingText", "{} {}", "line 1, column 4"},
+                                         BadText{"DeepArrays", Nested(100000), "nested deeper than 256 levels"},
+                                         BadText{"DeepObjects", std::string(300, '{'), "line 1, column 257"}),
+                         CaseName());
 
 TEST(Json, DepthLimitCountsOnlyRealBrackets) {
     Json json;
@@ -57,8 +54,12 @@ TEST(Json, DepthLimitCountsOnlyRealBrackets) {
 }
 
 TEST(Json, DumpCompactReplacesInvalidUtf8InsteadOfThrowing) {
-    const Json json = std::string("a\xff" "b");
-    EXPECT_EQ(DumpCompact(json), "\"a\xEF\xBF\xBD" "b\"");
+    const Json json = std::string(
+        "a\xff"
+        "b");
+    EXPECT_EQ(DumpCompact(json),
+              "\"a\xEF\xBF\xBD"
+              "b\"");
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "engine/serial/MathCodecs.h"
 
+#include <gtest/gtest.h>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/serial/Serial.h"
 #include "tests/support/CaseName.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 namespace engine {
 namespace {
@@ -84,8 +83,7 @@ TEST_P(MathCodecsBadInput, KeepsTheWholeValueAndLogsOneError) {
     EXPECT_EQ(read.Cell, (Vector2Int{1, 1}));
     EXPECT_EQ(read.Bytes, (Color32{1, 2, 3, 4}));
     ASSERT_EQ(capture.Lines().size(), 1u);
-    EXPECT_EQ(capture.Count(LogLevel::Error, GetParam().Expected), 1)
-        << capture.Lines().front().Text;
+    EXPECT_EQ(capture.Count(LogLevel::Error, GetParam().Expected), 1) << capture.Lines().front().Text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

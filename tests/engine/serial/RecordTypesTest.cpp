@@ -1,14 +1,13 @@
 #include "engine/serial/RecordTypes.h"
 
-#include "engine/core/Log.h"
-#include "engine/serial/Serial.h"
-#include "tests/support/CaseName.h"
-
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/serial/Serial.h"
+#include "tests/support/CaseName.h"
 
 namespace engine {
 namespace {
@@ -110,21 +109,19 @@ TEST_P(RecordTypesBadType, LeavesThePointerNullWithOneError) {
     EXPECT_FALSE(FromJsonText(GetParam().Text, read, "Worm/Data/Chest.json"));
     EXPECT_EQ(read.Bonus, nullptr);
     ASSERT_EQ(capture.Lines().size(), 1u);
-    EXPECT_EQ(capture.Count(LogLevel::Error, GetParam().Expected), 1)
-        << capture.Lines().front().Text;
+    EXPECT_EQ(capture.Count(LogLevel::Error, GetParam().Expected), 1) << capture.Lines().front().Text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordTypesBadType,
-    testing::Values(
-        BadType{"Unregistered", R"({"Bonus":{"$type":"Hexagon","Count":1}})",
-                "Worm/Data/Chest.json: field 'Bonus' has \"$type\" 'Hexagon', which is no "
-                "registered engine::(anonymous namespace)::Reward"},
-        BadType{"NotDerived", R"({"Bonus":{"$type":"Unrelated"}})", "'Unrelated', which is no"},
-        BadType{"Missing", R"({"Bonus":{"Count":1}})", "field 'Bonus' needs a \"$type\""},
-        BadType{"NotText", R"({"Bonus":{"$type":5}})", "field 'Bonus' needs a \"$type\""},
-        BadType{"NotObject", R"({"Bonus":"GoldReward"})",
-                "field 'Bonus' expects an object with \"$type\", or null"}),
+    testing::Values(BadType{"Unregistered", R"({"Bonus":{"$type":"Hexagon","Count":1}})",
+                            "Worm/Data/Chest.json: field 'Bonus' has \"$type\" 'Hexagon', which is no "
+                            "registered engine::(anonymous namespace)::Reward"},
+                    BadType{"NotDerived", R"({"Bonus":{"$type":"Unrelated"}})", "'Unrelated', which is no"},
+                    BadType{"Missing", R"({"Bonus":{"Count":1}})", "field 'Bonus' needs a \"$type\""},
+                    BadType{"NotText", R"({"Bonus":{"$type":5}})", "field 'Bonus' needs a \"$type\""},
+                    BadType{"NotObject", R"({"Bonus":"GoldReward"})",
+                            "field 'Bonus' expects an object with \"$type\", or null"}),
     CaseName());
 
 TEST(RecordTypes, RefusesATakenNameOrType) {

@@ -1,16 +1,15 @@
 #include "engine/serial/Serial.h"
 
-#include "engine/core/Log.h"
-#include "tests/support/CaseName.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/core/Log.h"
+#include "tests/support/CaseName.h"
 
 namespace engine {
 namespace {
@@ -87,12 +86,11 @@ Stage FilledStage() {
 TEST(Serial, RecordRoundTripsThroughTextWithFieldOrderKept) {
     const Stage stage = FilledStage();
     const std::string text = ToJsonText(stage);
-    EXPECT_EQ(text,
-              R"({"Number":7,"Levels":[{"IsCompleted":true,"Scene":"Level_1"},)"
-              R"({"IsCompleted":false,"Scene":"Level_2"}],)"
-              R"("Worms":[{"Color":3,"WantedId":"wanted_3"},{"Color":1,"WantedId":null}],)"
-              R"("Currency":{"Gem":25,"Gold":120},"Counts":{"a":1,"b":2,"c":3},"Best":42,)"
-              R"("Seen":[true,false,true],"Range":[-1.5,10000000000.0],"Sale":0.1,"Rank":255})");
+    EXPECT_EQ(text, R"({"Number":7,"Levels":[{"IsCompleted":true,"Scene":"Level_1"},)"
+                    R"({"IsCompleted":false,"Scene":"Level_2"}],)"
+                    R"("Worms":[{"Color":3,"WantedId":"wanted_3"},{"Color":1,"WantedId":null}],)"
+                    R"("Currency":{"Gem":25,"Gold":120},"Counts":{"a":1,"b":2,"c":3},"Best":42,)"
+                    R"("Seen":[true,false,true],"Range":[-1.5,10000000000.0],"Sale":0.1,"Rank":255})");
 
     LogCapture capture;
     Stage read;
@@ -168,41 +166,30 @@ TEST_P(SerialBadInput, LogsOneLineAndKeepsDefaults) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SerialBadInput,
     testing::Values(
-        BadInput{"StringForInt", R"({"Number":"7"})", LogLevel::Error,
-                 "field 'Number' expects an integer"},
-        BadInput{"FractionForInt", R"({"Number":7.5})", LogLevel::Error,
-                 "field 'Number' expects an integer"},
-        BadInput{"ObjectForList", R"({"Levels":{}})", LogLevel::Error,
-                 "field 'Levels' expects an array"},
-        BadInput{"NumberForMap", R"({"Currency":3})", LogLevel::Error,
-                 "field 'Currency' expects an object"},
-        BadInput{"StringForFloat", R"({"Sale":"half"})", LogLevel::Error,
-                 "field 'Sale' expects a number"},
-        BadInput{"OutOfRange", R"({"Rank":256})", LogLevel::Error,
-                 "field 'Rank' value 256 is out of range"},
-        BadInput{"NegativeForUnsigned", R"({"Rank":-1})", LogLevel::Error,
-                 "field 'Rank' value -1 is out of range"},
+        BadInput{"StringForInt", R"({"Number":"7"})", LogLevel::Error, "field 'Number' expects an integer"},
+        BadInput{"FractionForInt", R"({"Number":7.5})", LogLevel::Error, "field 'Number' expects an integer"},
+        BadInput{"ObjectForList", R"({"Levels":{}})", LogLevel::Error, "field 'Levels' expects an array"},
+        BadInput{"NumberForMap", R"({"Currency":3})", LogLevel::Error, "field 'Currency' expects an object"},
+        BadInput{"StringForFloat", R"({"Sale":"half"})", LogLevel::Error, "field 'Sale' expects a number"},
+        BadInput{"OutOfRange", R"({"Rank":256})", LogLevel::Error, "field 'Rank' value 256 is out of range"},
+        BadInput{"NegativeForUnsigned", R"({"Rank":-1})", LogLevel::Error, "field 'Rank' value -1 is out of range"},
         BadInput{"BeyondInt", R"({"Number":2147483648})", LogLevel::Error,
                  "field 'Number' value 2147483648 is out of range"},
-        BadInput{"BeyondFloat", R"({"Sale":1e300})", LogLevel::Error,
-                 "field 'Sale' value 1e+300 is out of range"},
+        BadInput{"BeyondFloat", R"({"Sale":1e300})", LogLevel::Error, "field 'Sale' value 1e+300 is out of range"},
         BadInput{"UnknownField", R"({"SerialTestBogus":1})", LogLevel::Warning,
                  "field 'SerialTestBogus' is not a field of engine::(anonymous namespace)::Stage"},
         BadInput{"NotAnObject", R"([1,2])", LogLevel::Error, "expects an object"},
         BadInput{"NotJson", R"({"Number": 7,})", LogLevel::Error, "bad JSON at line 1"},
-        BadInput{"DeepNesting", std::string(100000, '[') + std::string(100000, ']'),
-                 LogLevel::Error, "nested deeper than 256 levels"}),
+        BadInput{"DeepNesting", std::string(100000, '[') + std::string(100000, ']'), LogLevel::Error,
+                 "nested deeper than 256 levels"}),
     CaseName());
 
 TEST(Serial, ErrorsNameTheFullFieldPathAndKeepTheRestOfTheRecord) {
     LogCapture capture;
     Stage read;
-    EXPECT_FALSE(FromJsonText(
-        R"({"Number":4,"Levels":[{"Scene":"a"},{"IsCompleted":true,"Scene":5}],"Seen":[true,1]})",
-        read, "Worm/Data/Stages.json"));
-    EXPECT_EQ(capture.Count(LogLevel::Error,
-                            "Worm/Data/Stages.json: field 'Levels[1].Scene' expects a string"),
-              1);
+    EXPECT_FALSE(FromJsonText(R"({"Number":4,"Levels":[{"Scene":"a"},{"IsCompleted":true,"Scene":5}],"Seen":[true,1]})",
+                              read, "Worm/Data/Stages.json"));
+    EXPECT_EQ(capture.Count(LogLevel::Error, "Worm/Data/Stages.json: field 'Levels[1].Scene' expects a string"), 1);
     EXPECT_EQ(capture.Count(LogLevel::Error, "field 'Seen[1]' expects true or false"), 1);
     EXPECT_EQ(capture.Count(LogLevel::Error), 2);
     EXPECT_EQ(read.Number, 4);
@@ -212,13 +199,13 @@ TEST(Serial, ErrorsNameTheFullFieldPathAndKeepTheRestOfTheRecord) {
 
 TEST(Serial, UnknownFieldIsReportedOncePerTypeAndName) {
     LogCapture capture;
-    const std::string text =
-        R"({"Levels":[{"Scene":"a","SerialTestStray":1},{"SerialTestStray":2,"Other":3}]})";
+    const std::string text = R"({"Levels":[{"Scene":"a","SerialTestStray":1},{"SerialTestStray":2,"Other":3}]})";
     Stage read;
     EXPECT_TRUE(FromJsonText(text, read, "t"));
     EXPECT_TRUE(FromJsonText(text, read, "t"));
-    EXPECT_EQ(capture.Count(LogLevel::Warning, "field 'Levels[0].SerialTestStray' is not a field "
-                                               "of engine::(anonymous namespace)::Level"),
+    EXPECT_EQ(capture.Count(LogLevel::Warning,
+                            "field 'Levels[0].SerialTestStray' is not a field "
+                            "of engine::(anonymous namespace)::Level"),
               1);
     EXPECT_EQ(capture.Count(LogLevel::Warning, "'Levels[1].Other'"), 1);
     EXPECT_EQ(capture.Count(LogLevel::Warning), 2);

@@ -1,7 +1,6 @@
 #include "engine/services/InternetProbe.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>

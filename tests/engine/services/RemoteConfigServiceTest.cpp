@@ -1,7 +1,6 @@
 #include "engine/services/RemoteConfigService.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 #include "engine/core/World.h"

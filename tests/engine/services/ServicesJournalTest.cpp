@@ -1,15 +1,13 @@
 #include "engine/services/ServicesJournal.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
-
-#include "engine/core/FileRotation.h"
-#include "engine/platform/AtomicFile.h"
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/FileRotation.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "tests/support/TempFolder.h"
 

@@ -13,28 +13,14 @@ struct EasePoint {
 
 TEST(EaseTest, KnownPointsOfThePennerCurves) {
     const EasePoint points[] = {
-        {Ease::Linear, 0.25f, 0.25f},
-        {Ease::Unset, 0.5f, 0.75f},  // the default is out-quad
-        {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.75f, 0.875f},
-        {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InQuart, 0.5f, 0.0625f},
-        {Ease::OutQuint, 0.5f, 0.96875f},
-        {Ease::InSine, 0.5f, 0.29289f},
-        {Ease::OutSine, 0.5f, 0.70711f},
-        {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::InExpo, 0.5f, 0.03125f},
-        {Ease::OutExpo, 0.5f, 0.96875f},
-        {Ease::InCirc, 0.5f, 0.13397f},
-        {Ease::OutCirc, 0.5f, 0.86603f},
-        {Ease::InBack, 0.5f, -0.08770f},
-        {Ease::OutBack, 0.5f, 1.08770f},
-        {Ease::OutBounce, 0.5f, 0.765625f},
-        {Ease::InBounce, 0.5f, 0.234375f},
-        {Ease::OutElastic, 0.5f, 1.015625f},
+        {Ease::Linear, 0.25f, 0.25f},      {Ease::Unset, 0.5f, 0.75f},  // the default is out-quad
+        {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InQuad, 0.5f, 0.25f},         {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},  {Ease::InCubic, 0.5f, 0.125f},       {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InQuart, 0.5f, 0.0625f},    {Ease::OutQuint, 0.5f, 0.96875f},    {Ease::InSine, 0.5f, 0.29289f},
+        {Ease::OutSine, 0.5f, 0.70711f},   {Ease::InOutSine, 0.5f, 0.5f},       {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutExpo, 0.5f, 0.96875f},   {Ease::InCirc, 0.5f, 0.13397f},      {Ease::OutCirc, 0.5f, 0.86603f},
+        {Ease::InBack, 0.5f, -0.08770f},   {Ease::OutBack, 0.5f, 1.08770f},     {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InBounce, 0.5f, 0.234375f}, {Ease::OutElastic, 0.5f, 1.015625f},
     };
     for (const EasePoint& p : points)
         EXPECT_NEAR(Evaluate(p.ease, p.t), p.expected, 1e-4f) << "ease " << static_cast<int>(p.ease) << " at " << p.t;

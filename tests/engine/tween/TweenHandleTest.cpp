@@ -1,7 +1,6 @@
 #include "engine/tween/TweenHandle.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,8 +1,7 @@
 #include "engine/ui/Canvas.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiFixture.h"

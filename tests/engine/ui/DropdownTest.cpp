@@ -1,7 +1,6 @@
 #include "engine/ui/Dropdown.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

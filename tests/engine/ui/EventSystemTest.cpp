@@ -1,25 +1,24 @@
 #include "engine/ui/EventSystem.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/DeviceFacts.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/InputPointerSource.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ColliderRaycaster.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputPointerSource.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/ColliderRaycaster.h"
-#include "engine/platform/DeviceFacts.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
@@ -284,7 +283,8 @@ TEST_F(EventSystemTest, ACameraRaycasterLetsThePointerSeeCollidersBelowTheUi) {
     cameraObject->AddComponent<Camera>();
     GameObject* body = GameObject::Create("body");
     body->AddComponent<BoxCollider>()->SetSize({50, 50, 1});
-    const Vector2 centre(static_cast<float>(DeviceFacts::ScreenWidth()) / 2, static_cast<float>(DeviceFacts::ScreenHeight()) / 2);
+    const Vector2 centre(static_cast<float>(DeviceFacts::ScreenWidth()) / 2,
+                         static_cast<float>(DeviceFacts::ScreenHeight()) / 2);
     pointer.MoveTo(centre);
     Frame();
     EXPECT_EQ(events().GetPointerData(0)->PointerEnter.Get(), nullptr);  // colliders unseen without one

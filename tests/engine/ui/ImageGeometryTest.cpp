@@ -1,9 +1,8 @@
 #include "engine/ui/ImageGeometry.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -79,24 +78,64 @@ const Cuts Squeezed{{0, 0}, {10, 0.25f}, {10, 0.75f}, {20, 1}};
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, SliceGridTest,
-    ::testing::Values(
-        SliceCase{"NinePatchesWhenThereIsRoom", {200, 100}, {16, 16, 16, 16}, {}, true, 9, Wide, Tall},
-        SliceCase{"AFrameLeavesTheMiddleOut", {200, 100}, {16, 16, 16, 16}, {}, false, 8, Wide, Tall},
-        SliceCase{"NarrowerThanItsBorders", {20, 100}, {16, 16, 16, 16}, {}, true, 6, Squeezed, Tall},
-        SliceCase{"SmallerThanItsBordersBothWays", {20, 24}, {16, 16, 16, 16}, {}, true, 4, Squeezed,
-                  Cuts{{0, 0}, {12, 0.25f}, {12, 0.75f}, {24, 1}}},
-        SliceCase{"UnevenBordersShrinkInProportion", {20, 100}, {10, 0, 30, 0}, {}, true, 2,
-                  Cuts{{0, 0}, {5, 10 / 64.0f}, {5, 34 / 64.0f}, {20, 1}}, Cuts{{0, 0}, {100, 1}}},
-        SliceCase{"NoBordersIsOneQuadEvenAsAFrame", {200, 100}, {}, {}, false, 1, Cuts{{0, 0}, {200, 1}},
-                  Cuts{{0, 0}, {100, 1}}},
-        SliceCase{"TiledMiddleRepeatsAndCutsTheLastTile", {200, 64}, {16, 16, 16, 16}, {32, 32}, true, 24,
-                  Cuts{{0, 0}, {16, 0.25f}, {48, 0.25f}, {48, 0.75f}, {80, 0.25f}, {80, 0.75f}, {112, 0.25f},
-                       {112, 0.75f}, {144, 0.25f}, {144, 0.75f}, {176, 0.25f}, {176, 0.75f}, {184, 0.375f},
-                       {184, 0.75f}, {200, 1}},
-                  Cuts{{0, 0}, {16, 0.25f}, {48, 0.75f}, {64, 1}}},
-        SliceCase{"TiledWithoutBordersRepeatsTheWholeSprite", {100, 64}, {}, {64, 64}, true, 2,
-                  Cuts{{0, 0}, {64, 0}, {64, 1}, {100, 36 / 64.0f}}, Cuts{{0, 0}, {64, 1}}},
-        SliceCase{"NothingWithoutArea", {0, 100}, {16, 16, 16, 16}, {}, true, 0, {}, {}}),
+    ::testing::Values(SliceCase{"NinePatchesWhenThereIsRoom", {200, 100}, {16, 16, 16, 16}, {}, true, 9, Wide, Tall},
+                      SliceCase{"AFrameLeavesTheMiddleOut", {200, 100}, {16, 16, 16, 16}, {}, false, 8, Wide, Tall},
+                      SliceCase{"NarrowerThanItsBorders", {20, 100}, {16, 16, 16, 16}, {}, true, 6, Squeezed, Tall},
+                      SliceCase{"SmallerThanItsBordersBothWays",
+                                {20, 24},
+                                {16, 16, 16, 16},
+                                {},
+                                true,
+                                4,
+                                Squeezed,
+                                Cuts{{0, 0}, {12, 0.25f}, {12, 0.75f}, {24, 1}}},
+                      SliceCase{"UnevenBordersShrinkInProportion",
+                                {20, 100},
+                                {10, 0, 30, 0},
+                                {},
+                                true,
+                                2,
+                                Cuts{{0, 0}, {5, 10 / 64.0f}, {5, 34 / 64.0f}, {20, 1}},
+                                Cuts{{0, 0}, {100, 1}}},
+                      SliceCase{"NoBordersIsOneQuadEvenAsAFrame",
+                                {200, 100},
+                                {},
+                                {},
+                                false,
+                                1,
+                                Cuts{{0, 0}, {200, 1}},
+                                Cuts{{0, 0}, {100, 1}}},
+                      SliceCase{"TiledMiddleRepeatsAndCutsTheLastTile",
+                                {200, 64},
+                                {16, 16, 16, 16},
+                                {32, 32},
+                                true,
+                                24,
+                                Cuts{{0, 0},
+                                     {16, 0.25f},
+                                     {48, 0.25f},
+                                     {48, 0.75f},
+                                     {80, 0.25f},
+                                     {80, 0.75f},
+                                     {112, 0.25f},
+                                     {112, 0.75f},
+                                     {144, 0.25f},
+                                     {144, 0.75f},
+                                     {176, 0.25f},
+                                     {176, 0.75f},
+                                     {184, 0.375f},
+                                     {184, 0.75f},
+                                     {200, 1}},
+                                Cuts{{0, 0}, {16, 0.25f}, {48, 0.75f}, {64, 1}}},
+                      SliceCase{"TiledWithoutBordersRepeatsTheWholeSprite",
+                                {100, 64},
+                                {},
+                                {64, 64},
+                                true,
+                                2,
+                                Cuts{{0, 0}, {64, 0}, {64, 1}, {100, 36 / 64.0f}},
+                                Cuts{{0, 0}, {64, 1}}},
+                      SliceCase{"NothingWithoutArea", {0, 100}, {16, 16, 16, 16}, {}, true, 0, {}, {}}),
     CaseName());
 
 TEST(SliceGrid, TilesAreCappedByGrowingThem) {

@@ -24,7 +24,9 @@ TEST_F(InputFieldTest, TypingFollowsContentTypeAndLimitAndEndsOnDeselect) {
     field->ProcessText("12");  // not focused: ignored
     EXPECT_EQ(field->GetText(), "");
     field->ActivateInputField();
-    field->ProcessText("-5a0\xC3\xA9" "123");
+    field->ProcessText(
+        "-5a0\xC3\xA9"
+        "123");
     EXPECT_EQ(field->GetText(), "-501");
     field->Backspace();
     EXPECT_EQ(shown->GetText(), "-50");

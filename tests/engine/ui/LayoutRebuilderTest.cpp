@@ -1,8 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -37,7 +36,7 @@ TEST_F(LayoutRebuilderTest, NestedGroupsWithPaddingAndSpacingFitTheirContent) {
     column->SetSpacing(5);
     column->SetChildForceExpand(false, false);
     root.GetGameObject().AddComponent<ContentSizeFitter>()->SetFit(ContentSizeFitter::FitMode::PreferredSize,
-                                                               ContentSizeFitter::FitMode::PreferredSize);
+                                                                   ContentSizeFitter::FitMode::PreferredSize);
 
     RectTransform& row = MakeRect("row", &root);
     auto* rowGroup = row.GetGameObject().AddComponent<HorizontalLayoutGroup>();

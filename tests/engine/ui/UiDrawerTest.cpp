@@ -1,7 +1,6 @@
 #include "engine/ui/UiDrawer.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "engine/assets/Assets.h"
@@ -54,7 +53,8 @@ protected:
     }
     std::vector<std::string> Names(const ViewDrawList& list) {
         std::vector<std::string> names;
-        for (auto& entry : list.Transparent) names.push_back(render.Frame().Items[entry.Item].Owner->GetGameObject().Name());
+        for (auto& entry : list.Transparent)
+            names.push_back(render.Frame().Items[entry.Item].Owner->GetGameObject().Name());
         return names;
     }
     const DrawItem& ItemOf(const ViewDrawList& list, const std::string& name) {
@@ -187,7 +187,8 @@ TEST_F(UiDrawerTest, NestedCanvasesThatOverrideSortingDrawAtTheirOwnOrder) {
 
 TEST_F(UiDrawerTest, SlicedImagesKeepTheirSpritesBordersAtTheCanvasScale) {
     // 16 pixel borders of a sprite of 200 pixels a unit: 8 canvas units at the reference 100.
-    Assets::Mount("Test/Panel", R"({"_texture": "Sprites/Square", "_pixelsPerUnit": 200, "_border": [16, 16, 16, 16]})");
+    Assets::Mount("Test/Panel",
+                  R"({"_texture": "Sprites/Square", "_pixelsPerUnit": 200, "_border": [16, 16, 16, 16]})");
     Canvas& canvas = MakeCanvas("Canvas");
     Image& panel = MakeImage("Panel", &canvas.GetTransform());
     panel.SetSprite("Test/Panel");

@@ -17,16 +17,17 @@ TEST(UiScreenshotTest, SlicedImagesAndTheCameraCanvasDrawWhereTheyStand) {
     ASSERT_TRUE(shot);
     // The window spans 30 to 510 across and 565 to 895 up; its corners and outline keep the
     // sprite's pixels, where a stretched sprite would round and thicken them sevenfold.
-    ExpectPixels(*shot, {{"window", 270, 709, PanelFill},
-                         {"window's rounded corner", 31, 894, Background},
-                         {"inside the corner's curve", 40, 885, PanelFill},
-                         {"window's outline", 32, 729, {60, 48, 40, 255}},
-                         {"inside the outline", 40, 729, PanelFill},
-                         {"frame's empty middle", 120, 639, PanelFill},
-                         {"frame's edge", 72, 639, {246, 143, 44, 255}},
-                         {"camera panel over the square behind it", 150, 229, {184, 209, 222, 255}},
-                         {"square above the camera panel", 150, 349, {230, 77, 77, 255}},
-                         {"star in front of the camera panel", 385, 239, {255, 215, 40, 255}}},
+    ExpectPixels(*shot,
+                 {{"window", 270, 709, PanelFill},
+                  {"window's rounded corner", 31, 894, Background},
+                  {"inside the corner's curve", 40, 885, PanelFill},
+                  {"window's outline", 32, 729, {60, 48, 40, 255}},
+                  {"inside the outline", 40, 729, PanelFill},
+                  {"frame's empty middle", 120, 639, PanelFill},
+                  {"frame's edge", 72, 639, {246, 143, 44, 255}},
+                  {"camera panel over the square behind it", 150, 229, {184, 209, 222, 255}},
+                  {"square above the camera panel", 150, 349, {230, 77, 77, 255}},
+                  {"star in front of the camera panel", 385, 239, {255, 215, 40, 255}}},
                  4);
 }
 

@@ -1,11 +1,12 @@
 // The fruit's face by how far its worms are out.
 
+#include "game/actors/FruitFace.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/actors/FruitFace.h"
 #include "game/app/GameApp.h"
 #include "tests/support/GameEnvironment.h"
 

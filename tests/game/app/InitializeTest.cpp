@@ -1,9 +1,8 @@
 #include "game/app/Initialize.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "game/app/Controller.h"
 #include "game/app/Controllers.h"
 #include "game/app/GameMasterManager.h"
-#include "game/profile/data/ProviderManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/windows/WindowLoading.h"
 #include "game/core/windows/WindowManager.h"
@@ -41,9 +39,7 @@ protected:
     }
     ~InitializeTest() override { engine::Log::RemoveListener(_listener); }
 
-    void Start(const std::string& scene = "Initialize") {
-        ASSERT_TRUE(engine::Scenes::LoadScene(scene));
-    }
+    void Start(const std::string& scene = "Initialize") { ASSERT_TRUE(engine::Scenes::LoadScene(scene)); }
     void RunFor(double seconds) {
         const double end = world.Time().RealtimeSinceStartup + seconds;
         while (world.Time().RealtimeSinceStartup + 1e-6 < end) world.RunFrame(1.0f / 60.0f);
@@ -71,11 +67,11 @@ TEST_F(InitializeTest, CreatesTheManagersInTheirOrderAndCountsTheLaunch) {
     Start();
     // The scene's own service objects keep themselves first; then the managers in their order
     // and the ad and analytics services that Services makes.
-    EXPECT_EQ(PersistentNames(), (std::vector<std::string>{
-                                     "AdsManager", "AnalyticsServiceAdapterUnique", "GameMasterManager(Clone)",
-                                     "DeveloperManager(Clone)", "AudioManager", "SceneManager",
-                                     "ProviderManager(Clone)", "LocalizationManager", "AnalyticsAppManager",
-                                     "AdvManager", "AnalyticsEventService"}));
+    EXPECT_EQ(PersistentNames(),
+              (std::vector<std::string>{"AdsManager", "AnalyticsServiceAdapterUnique", "GameMasterManager(Clone)",
+                                        "DeveloperManager(Clone)", "AudioManager", "SceneManager",
+                                        "ProviderManager(Clone)", "LocalizationManager", "AnalyticsAppManager",
+                                        "AdvManager", "AnalyticsEventService"}));
     EXPECT_EQ(PrefsHelper::Load<int>(PrefsType::SessionNumber), 0);
     EXPECT_EQ(Manager<GameMasterManager>::Instance()->Controllers(), nullptr);
 }
@@ -265,7 +261,7 @@ TEST_P(InitializeHandOverFailureTest, StopsTheRestOnceAndForAllWhileTheGameGoesO
             if (entry["service"] == "store" && entry["event"] == "initialize") return true;
         return false;
     };
-    EXPECT_FALSE(storeReady());  // no late initialisation
+    EXPECT_FALSE(storeReady());                        // no late initialisation
     EXPECT_EQ(world.ActiveScene().Name, "Level_1_1");  // the continuation still ran
 
     // A second hand-over does nothing, although the first one stopped part-way.
@@ -278,11 +274,12 @@ TEST_P(InitializeHandOverFailureTest, StopsTheRestOnceAndForAllWhileTheGameGoesO
     EXPECT_EQ(log.Lines().size(), lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, InitializeHandOverFailureTest,
-    ::testing::Values(HandOverFailure{"TheProfileControllersInitialisation", "Save profile", "disk gone:profile:1", false},
-                      HandOverFailure{"TheServicesSetUp", "Late Init", "Error on get config disk gone", true}),
-    [](const auto& test) { return std::string(test.param.Case); });
+INSTANTIATE_TEST_SUITE_P(Steps, InitializeHandOverFailureTest,
+                         ::testing::Values(HandOverFailure{"TheProfileControllersInitialisation", "Save profile",
+                                                           "disk gone:profile:1", false},
+                                           HandOverFailure{"TheServicesSetUp", "Late Init",
+                                                           "Error on get config disk gone", true}),
+                         [](const auto& test) { return std::string(test.param.Case); });
 
 /// Sends every level load into a failure.
 class FailingNavigator : public Core::Profile::IProgressNavigator {

@@ -1,7 +1,6 @@
 #include "game/core/Manager.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <utility>
 

@@ -2,7 +2,6 @@
 // container registry.
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -11,16 +10,16 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "game/profile/data/ProviderManager.h"
 #include "game/level/GameSceneBackground.h"
 #include "game/level/GameSceneLight.h"
 #include "game/level/GameSceneObjectQueueSelector.h"
 #include "game/level/LevelRoot.h"
 #include "game/level/SceneBackgroundSettings.h"
 #include "game/level/ScreenSizeFollower.h"
+#include "game/profile/data/ProviderManager.h"
 #include "tests/game/profile/ProfileTestSupport.h"
-#include "tests/support/GameEnvironment.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/GameEnvironment.h"
 
 namespace {
 
@@ -37,8 +36,10 @@ protected:
                 {"type": "MeshFilter", "id": 5, "fields": {"_mesh": "Quad"}},
                 {"type": "MeshRenderer", "id": 6},
                 {"type": "BoxCollider", "id": 7},
-                {"type": "GameSceneBackgroundBox", "id": 8, "fields": {"_color": )" + colour + R"(,
-                    "_collider": {"$ref": 7}, "_enableCollider": )" + (collider ? "true" : "false") + R"(,
+                {"type": "GameSceneBackgroundBox", "id": 8, "fields": {"_color": )" +
+                                                   colour + R"(,
+                    "_collider": {"$ref": 7}, "_enableCollider": )" +
+                                                   (collider ? "true" : "false") + R"(,
                     "_material": {"_shader": "Unlit", "_color": [1, 0, 0, 1]}}}]},
             {"id": 9, "name": "Pattern", "parent": 4, "transform": {"position": [1, 2, 3]}}]})");
         engine::Instantiate("Test/Backdrop");
@@ -119,7 +120,8 @@ TEST_P(GameSceneVariantTest, TheVariantOfTheActivePresetIsShown) {
         selector->Objects.emplace_back(variants.back());
     }
     world.RunFrame(0.01f);
-    for (int i = 0; i < GetParam().Variants; ++i) EXPECT_EQ(variants[static_cast<size_t>(i)]->ActiveSelf(), i == GetParam().Shown) << i;
+    for (int i = 0; i < GetParam().Variants; ++i)
+        EXPECT_EQ(variants[static_cast<size_t>(i)]->ActiveSelf(), i == GetParam().Shown) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GameSceneVariantTest,
@@ -167,7 +169,7 @@ TEST_F(GameSceneSetupTest, TheLevelRootFindsContainersThroughTaggedParents) {
     EXPECT_TRUE(root->IsUnderContainer(piece));
     const engine::Transform& wormBox = engine::GameObject::Find("WormBox")->GetTransform();
     EXPECT_EQ(root->GetContainer(piece), wormBox.Parent());  // the fruit box, a root
-    EXPECT_FALSE(root->IsUnderContainer(deep));  // its topmost ancestor is untagged
+    EXPECT_FALSE(root->IsUnderContainer(deep));              // its topmost ancestor is untagged
     EXPECT_EQ(root->GetContainer(deep), &wormBox);
     EXPECT_FALSE(root->IsInitialize());
 }

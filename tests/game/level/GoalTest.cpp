@@ -2,13 +2,12 @@
 // never returns to incomplete. The mite, bonus and daily goals are counted here by stand-ins
 // for their controllers.
 
-#include <gtest/gtest.h>
+#include "game/level/Goal.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
-
-#include "game/level/Goal.h"
 
 namespace {
 
@@ -34,22 +33,40 @@ TEST_P(Goals, CompleteOnTheCountThatReachesTheTargetAndStayComplete) {
     EXPECT_TRUE(goal->IsComplete());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Level, Goals,
-    ::testing::Values(
-        GoalCase{"Worm", [] { auto g = std::make_shared<WormGoal>(); g->Worms = 2; return g; },
-                 [](Goal& g) { static_cast<WormGoal&>(g).AddWorm(1); }, 2},
-        GoalCase{"Mite", [] { auto g = std::make_shared<MiteGoal>(); g->SetMitesCount(2); return g; },
-                 [](Goal& g) { static_cast<MiteGoal&>(g).AddMites(1); }, 2},
-        GoalCase{"Chest", [] { auto g = std::make_shared<ChestGoal>(); g->Chests = 2; return g; },
-                 [](Goal& g) { static_cast<ChestGoal&>(g).AddChest(1); }, 2},
-        GoalCase{"Time", [] { auto g = std::make_shared<TimeGoal>(); g->Time = 2; return g; },
-                 [](Goal& g) { static_cast<TimeGoal&>(g).AddTime(1); }, 2},
-        GoalCase{"BonusMiteHunt", [] { return std::make_shared<BoolGoal>(); },
-                 [](Goal& g) { static_cast<BoolGoal&>(g).SetState(true); }, 1},
-        GoalCase{"DailyMiteHunt", [] { return std::make_shared<BoolGoal>(); },
-                 [](Goal& g) { static_cast<BoolGoal&>(g).SetState(true); }, 1}),
-    [](const auto& tested) { return tested.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Level, Goals,
+                         ::testing::Values(GoalCase{"Worm",
+                                                    [] {
+                                                        auto g = std::make_shared<WormGoal>();
+                                                        g->Worms = 2;
+                                                        return g;
+                                                    },
+                                                    [](Goal& g) { static_cast<WormGoal&>(g).AddWorm(1); }, 2},
+                                           GoalCase{"Mite",
+                                                    [] {
+                                                        auto g = std::make_shared<MiteGoal>();
+                                                        g->SetMitesCount(2);
+                                                        return g;
+                                                    },
+                                                    [](Goal& g) { static_cast<MiteGoal&>(g).AddMites(1); }, 2},
+                                           GoalCase{"Chest",
+                                                    [] {
+                                                        auto g = std::make_shared<ChestGoal>();
+                                                        g->Chests = 2;
+                                                        return g;
+                                                    },
+                                                    [](Goal& g) { static_cast<ChestGoal&>(g).AddChest(1); }, 2},
+                                           GoalCase{"Time",
+                                                    [] {
+                                                        auto g = std::make_shared<TimeGoal>();
+                                                        g->Time = 2;
+                                                        return g;
+                                                    },
+                                                    [](Goal& g) { static_cast<TimeGoal&>(g).AddTime(1); }, 2},
+                                           GoalCase{"BonusMiteHunt", [] { return std::make_shared<BoolGoal>(); },
+                                                    [](Goal& g) { static_cast<BoolGoal&>(g).SetState(true); }, 1},
+                                           GoalCase{"DailyMiteHunt", [] { return std::make_shared<BoolGoal>(); },
+                                                    [](Goal& g) { static_cast<BoolGoal&>(g).SetState(true); }, 1}),
+                         [](const auto& tested) { return tested.param.Name; });
 
 TEST(Goal, ATargetOfZeroIsNeverCompleteUntilSomethingIsCounted) {
     WormGoal worms;  // a scene without worms

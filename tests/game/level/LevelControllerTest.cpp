@@ -1,7 +1,6 @@
 #include "game/level/LevelController.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -27,7 +26,9 @@ protected:
     void OnLevelEnd(const LevelEndEvent&) override { Note("End"); }
     void OnLevelComplete(const LevelCompleteEvent&) override { Note("Complete"); }
     void OnStartLevel(const LevelStartEvent&) override { Note("Start"); }
-    void OnInitializeLevel(LevelMaster* master) override { Note(master == Master() ? "Initialize" : "Initialize(other)"); }
+    void OnInitializeLevel(LevelMaster* master) override {
+        Note(master == Master() ? "Initialize" : "Initialize(other)");
+    }
     void OnPrepareLevel(const LevelPrepareEvent& e) override { Note(e.Ui.Get() ? "Prepare" : "Prepare(no display)"); }
     void OnLevelPreStart(LevelMaster*, GameSceneUi* ui) override { Note(ui ? "PreStart" : "PreStart(no display)"); }
 };
@@ -66,7 +67,8 @@ protected:
 TEST_F(LevelControllerTest, AControllerIsToldOfEveryStepOfItsLevel) {
     Add("a");
     PlayToEnd();
-    EXPECT_EQ(HooksOf("a"), (std::vector<std::string>{"Prepare", "Initialize", "PreStart", "Start", "Complete", "End"}));
+    EXPECT_EQ(HooksOf("a"),
+              (std::vector<std::string>{"Prepare", "Initialize", "PreStart", "Start", "Complete", "End"}));
 }
 
 TEST_F(LevelControllerTest, GetControllerGivesTheFirstRegisteredOfTheClassAsked) {
@@ -83,7 +85,8 @@ TEST_F(LevelControllerTest, APreparedControllerPreparedAgainStaysOnceAndFallsSil
     HookedController* controller = Add("a");
     RunUntil([&] { return master->IsInitialized(); });
     engine::LogCapture log;
-    Manager<EventManager>::Instance()->Publish(LevelPrepareEvent(master, master->Ui(), master->Stage(), master->Level()));
+    Manager<EventManager>::Instance()->Publish(
+        LevelPrepareEvent(master, master->Ui(), master->Stage(), master->Level()));
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Duplicate controllres! Level_1_3"), 1);
     EXPECT_FALSE(master->AddController(controller));
     EXPECT_EQ(master->GetController<HookedController>(), controller);

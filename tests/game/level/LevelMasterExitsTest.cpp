@@ -1,7 +1,4 @@
-#include "game/level/LevelMaster.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -9,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/level/Goal.h"
+#include "game/level/LevelMaster.h"
 #include "game/level/WindowLevelCompleted.h"
 #include "game/level/display/GameSceneUi.h"
 #include "game/ui/windows/WindowRateUs.h"
@@ -146,7 +144,8 @@ TEST_F(LevelMasterExitsTest, AUsualLevelLeadsOnToTheNextLevelBehindTheFade) {
 
 TEST_F(LevelMasterExitsTest, ADailyLevelEndsWithBothEventsAndNoWayOutOfItsOwn) {
     auto daily = std::make_shared<Stage>(std::make_shared<Data::Stage>(
-        "D0", std::vector<std::shared_ptr<Data::Level>>{std::make_shared<Data::Level>("Level_D0_1", LevelType::Daily, 3)}));
+        "D0",
+        std::vector<std::shared_ptr<Data::Level>>{std::make_shared<Data::Level>("Level_D0_1", LevelType::Daily, 3)}));
     LevelMaster& level = Play("Level_1_2", daily, daily->Levels[0]);
     ASSERT_TRUE(RunUntil([&] { return level.IsInitialized(); }));
     level.CompleteLevel(nullptr, true, 0);
@@ -168,8 +167,9 @@ class LevelMasterEventTest : public LevelMasterExitsTest, public ::testing::With
 
 TEST_P(LevelMasterEventTest, AnEventLevelLeadsOnThroughItsStageAndHome) {
     auto event = std::make_shared<Stage>(std::make_shared<Data::Stage>(
-        "N0", std::vector<std::shared_ptr<Data::Level>>{std::make_shared<Data::Level>("Level_N0_1", LevelType::Event, 3),
-                                                        std::make_shared<Data::Level>("Level_N0_2", LevelType::Event, 4)}));
+        "N0",
+        std::vector<std::shared_ptr<Data::Level>>{std::make_shared<Data::Level>("Level_N0_1", LevelType::Event, 3),
+                                                  std::make_shared<Data::Level>("Level_N0_2", LevelType::Event, 4)}));
     for (size_t i = 0; i < GetParam().Level; ++i) event->Levels[i]->Complete(true);
     Player().NewYearEvent.PrizeReadyToTake = GetParam().Prize;
     LevelMaster& level = Play("Level_1_2", event, event->Levels[GetParam().Level]);
@@ -253,7 +253,8 @@ TEST_F(LevelMasterExitsTest, WithoutItsWindowTheBonusLevelGoesStraightToTheJudge
 
 TEST_F(LevelMasterExitsTest, ToJudgmentFallsBackToHome) {
     std::string list = engine::Assets::ReadText("Scenes/scenes").value();
-    const std::string judgement = R"(  {"name": "Judgement", "path": "Scenes/Judgement"},)" "\n";
+    const std::string judgement = R"(  {"name": "Judgement", "path": "Scenes/Judgement"},)"
+                                  "\n";
     list.erase(list.find(judgement), judgement.size());
     engine::Assets::Mount("Scenes/scenes", list);
     engine::Scenes::ReloadList();
@@ -285,7 +286,8 @@ struct CompletionAdRow : engine::NamedCase {
     float Request;
 };
 
-class LevelMasterCompletionAdTest : public LevelMasterExitsTest, public ::testing::WithParamInterface<CompletionAdRow> {};
+class LevelMasterCompletionAdTest : public LevelMasterExitsTest,
+                                    public ::testing::WithParamInterface<CompletionAdRow> {};
 
 TEST_P(LevelMasterCompletionAdTest, TheCompletionInterstitialComesOnlyWhenQueuedThere) {
     Remote().SetValue(GameSettingsData::GameRemoteSettings::ValuesTypes::AdsQueueType, GetParam().Queue);

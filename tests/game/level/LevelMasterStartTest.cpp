@@ -1,7 +1,4 @@
-#include "game/level/LevelMaster.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -9,6 +6,7 @@
 #include "engine/platform/DeviceFacts.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/windows/WindowCheckConnection.h"
+#include "game/level/LevelMaster.h"
 #include "game/level/display/GameSceneUi.h"
 #include "game/ui/windows/WindowShopOffer.h"
 #include "tests/game/level/LevelTestSupport.h"
@@ -38,7 +36,8 @@ TEST_F(LevelMasterStartTest, TheFiveStartEventsComeOneFrameApartInOrder) {
         if (std::find(steps.begin(), steps.end(), entry.Name) != steps.end()) seen.push_back(entry.Name);
     EXPECT_EQ(seen, steps);
     const long long first = journal->Find("TryStartLevel")->Frame;
-    for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(journal->Find(steps[i])->Frame, first + static_cast<long long>(i)) << steps[i];
+    for (size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(journal->Find(steps[i])->Frame, first + static_cast<long long>(i)) << steps[i];
     EXPECT_FALSE(initializedBeforeStart);
     EXPECT_TRUE(level.IsInitialized());
     ASSERT_NE(level.Ui(), nullptr);  // made before the first event, which carries it
@@ -112,12 +111,11 @@ TEST_P(LevelMasterStrangerTest, ASceneTheDataDoesNotKnowIsReported) {
     EXPECT_EQ(ActiveScene(), GetParam().GoesOn ? "Home" : "Initialize");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, LevelMasterStrangerTest,
-    ::testing::Values(Stranger{{"Device"}, false, false, "Scene not exist in data", false},
-                      Stranger{{"DebugDevice"}, false, true, "Scene not exist in data", true},
-                      Stranger{{"Editor"}, true, false, "This scene not exist in data", true}),
-    engine::CaseName());
+INSTANTIATE_TEST_SUITE_P(Runs, LevelMasterStrangerTest,
+                         ::testing::Values(Stranger{{"Device"}, false, false, "Scene not exist in data", false},
+                                           Stranger{{"DebugDevice"}, false, true, "Scene not exist in data", true},
+                                           Stranger{{"Editor"}, true, false, "This scene not exist in data", true}),
+                         engine::CaseName());
 
 struct AdRow : engine::NamedCase {
     int Queue;
@@ -187,7 +185,8 @@ TEST_F(LevelMasterStagesTest, AnnouncementsComeOnePerStartInTheirOrderOnce) {
     StartWithCompleted(7);
     const std::shared_ptr<Stage> stage = Progress().Stages[7];
     for (int start = 0; start < 4; ++start) PlayLevel(stage, 1);
-    const std::vector<std::string> expected{"ShowWindow_WindowDailyMiteHuntAvailable", "ShowWindow_WindowSnakeGameAvailable",
+    const std::vector<std::string> expected{"ShowWindow_WindowDailyMiteHuntAvailable",
+                                            "ShowWindow_WindowSnakeGameAvailable",
                                             "ShowWindow_WindowSnakeGameRatingAvailable"};
     EXPECT_EQ(Shown(), expected);
     EXPECT_TRUE(PrefsHelper::LoadDefault(PrefsType::SnakeRatingGameAvailable, false));
@@ -204,7 +203,8 @@ TEST_F(LevelMasterStagesTest, EachAnnouncementWaitsForItsStage) {
 TEST_F(LevelMasterStagesTest, AnEventLevelAnnouncesNothing) {
     StartWithCompleted(7);
     auto event = std::make_shared<Stage>(std::make_shared<Data::Stage>(
-        "N0", std::vector<std::shared_ptr<Data::Level>>{std::make_shared<Data::Level>("Level_N0_1", LevelType::Event, 3)}));
+        "N0",
+        std::vector<std::shared_ptr<Data::Level>>{std::make_shared<Data::Level>("Level_N0_1", LevelType::Event, 3)}));
     PlayLevel(event, 0);
     EXPECT_TRUE(Shown().empty());
     EXPECT_FALSE(PrefsHelper::IsExist(PrefsType::DailyMiteHuntAvailable));
@@ -222,7 +222,8 @@ void MountShop(const std::string& offers, const std::string& adsRequests) {
 class LevelMasterOfferTest : public LevelMasterStagesTest {
 protected:
     LevelMasterOfferTest() {
-        for (const char* type : {"WindowShopOfferGold", "WindowShopOfferExp", "WindowShopOfferFruitSkins", "WindowNoAds"})
+        for (const char* type :
+             {"WindowShopOfferGold", "WindowShopOfferExp", "WindowShopOfferFruitSkins", "WindowNoAds"})
             LevelTest::MountWindow(type);
     }
     /// Plays the start; each offer window is looked at for `look` frames, then its offer moves on
@@ -254,9 +255,12 @@ TEST_F(LevelMasterOfferTest, OfferWindowsFollowOneAnotherOnTheFirstUsualLevelWit
         if (name.starts_with("ShowWindow_WindowShopOffer") || name == "ShowWindow_WindowNoAds" || name == "closed" ||
             name == "StartLevelDone")
             flow.push_back(name);
-    const std::vector<std::string> expected{"ShowWindow_WindowShopOfferFruitSkins", "closed",
-                                            "ShowWindow_WindowShopOfferFruitSkins", "closed",
-                                            "ShowWindow_WindowShopOfferExp",        "closed",
+    const std::vector<std::string> expected{"ShowWindow_WindowShopOfferFruitSkins",
+                                            "closed",
+                                            "ShowWindow_WindowShopOfferFruitSkins",
+                                            "closed",
+                                            "ShowWindow_WindowShopOfferExp",
+                                            "closed",
                                             "StartLevelDone"};
     EXPECT_EQ(flow, expected);
     // Each window comes the frame after the previous one closed.
@@ -293,8 +297,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, LevelMasterNoAdsTest,
                          engine::CaseName());
 
 TEST_F(LevelMasterOfferTest, AnOfferOfAnotherCurrencyThanGoldOpensNothingAndTheStartGoesOn) {
-    engine::Assets::Mount("Worm/Data/Shop/Offers/offer_gems",
-                          R"({"_pack": "Worm/Data/Shop/Packs/pack_gems", "_requirements": [{"Type": 0, "Amount": 0}]})");
+    engine::Assets::Mount(
+        "Worm/Data/Shop/Offers/offer_gems",
+        R"({"_pack": "Worm/Data/Shop/Packs/pack_gems", "_requirements": [{"Type": 0, "Amount": 0}]})");
     MountShop(R"("Worm/Data/Shop/Offers/offer_gems")", R"({"Id": "ads_2_1", "Stage": 1, "Level": 0})");
     StartWithCompleted(1);
     PlayAndCloseOffers(Progress().Stages[1], 0);

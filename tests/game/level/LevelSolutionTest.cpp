@@ -2,7 +2,6 @@
 // runs as a test case of its own.
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -4,9 +4,8 @@
 // pacing the test sets, the rewarded-video stand-in answering at once, and a log of the level
 // events and analytics names with the frame they came in.
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,16 +14,16 @@
 #include "engine/assets/Scenes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
-#include "game/services/AnalyticsEvents.h"
 #include "game/app/GameApp.h"
 #include "game/app/GameMasterManager.h"
-#include "game/profile/data/ProviderManager.h"
-#include "game/core/events/EventManager.h"
-#include "game/level/LevelEvents.h"
 #include "game/app/scenes/SceneManager.h"
+#include "game/core/events/EventManager.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/level/LevelEvents.h"
 #include "game/level/LevelMaster.h"
 #include "game/profile/Player.h"
+#include "game/profile/data/ProviderManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/AdvertismentServiceAdapter.h"
 #include "game/services/ads/InternetChecker.h"
@@ -101,8 +100,8 @@ inline void Listen(const std::shared_ptr<Journal>& journal) {
 
 /// A window template holding only a canvas and the window component `type`.
 inline void MountWindow(const std::string& type) {
-    engine::Assets::Mount("Worm/Prefabs/Windows/" + type + "Prefab",
-                          R"({"objects": [{"id": 1, "name": ")" + type + R"(", "layer": 5, "components": [
+    engine::Assets::Mount("Worm/Prefabs/Windows/" + type + "Prefab", R"({"objects": [{"id": 1, "name": ")" + type +
+                                                                         R"(", "layer": 5, "components": [
                               {"type": "RectTransform", "id": 2}, {"type": "Canvas", "id": 3},
                               {"type": ")" + type + R"(", "id": 4}]}]})");
 }

@@ -2,8 +2,9 @@
 // what the stage's freed worms already carry. Draws are random, so every rule is checked over
 // many seeds.
 
-#include <gtest/gtest.h>
+#include "game/level/LevelWormController.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <set>
 #include <vector>
@@ -13,7 +14,6 @@
 #include "engine/core/World.h"
 #include "game/actors/worm/GameSceneWorm.h"
 #include "game/app/GameApp.h"
-#include "game/level/LevelWormController.h"
 #include "game/profile/Level.h"
 #include "game/profile/Stage.h"
 #include "game/profile/Worm.h"
@@ -38,7 +38,8 @@ protected:
     /// Two usual levels and the bonus level; `freed` are the stage's worms awaiting judgement.
     std::shared_ptr<Stage> MakeStage(std::vector<std::shared_ptr<Core::Profile::Worm>> freed = {}) {
         auto stage = std::make_shared<Stage>();
-        for (auto [scene, type] : {std::pair{"Level_1_1", LevelType::Usual}, {"Level_1_2", LevelType::Usual},
+        for (auto [scene, type] : {std::pair{"Level_1_1", LevelType::Usual},
+                                   {"Level_1_2", LevelType::Usual},
                                    {"Level_1_Bonus", LevelType::Bonus}})
             stage->Levels.push_back(std::make_shared<Core::Profile::Level>(std::make_shared<Data::Level>(scene, type)));
         stage->Worms = std::move(freed);
@@ -90,7 +91,8 @@ TEST_F(LevelWormControllerTest, TheFirstLevelBeforeTheJudgementTutorialGivesNoPo
 }
 
 TEST_F(LevelWormControllerTest, OnTheLastUsualLevelEveryWormGetsAPosterAndTheOneSkinGoesOnce) {
-    ForSeeds(MakeStage(), 1, [](const Core::Profile::Worm& worm, const GameSceneWorm&) { EXPECT_EQ(worm.WantedId, "wanted_1"); });
+    ForSeeds(MakeStage(), 1,
+             [](const Core::Profile::Worm& worm, const GameSceneWorm&) { EXPECT_EQ(worm.WantedId, "wanted_1"); });
     int skinned = 0;
     for (GameSceneWorm* worm : worms) skinned += worm->Worm()->SkinId == "WormSkinDefault";
     EXPECT_EQ(skinned, 1);
@@ -98,13 +100,15 @@ TEST_F(LevelWormControllerTest, OnTheLastUsualLevelEveryWormGetsAPosterAndTheOne
 
 TEST_F(LevelWormControllerTest, TwoWantedWormsAlreadyFreedStopNewPosters) {
     const auto stage = MakeStage({Freed(true, "wanted_1"), Freed(false, "wanted_1")});
-    ForSeeds(stage, 1, [](const Core::Profile::Worm& worm, const GameSceneWorm&) { EXPECT_TRUE(worm.WantedId.empty()); });
+    ForSeeds(stage, 1,
+             [](const Core::Profile::Worm& worm, const GameSceneWorm&) { EXPECT_TRUE(worm.WantedId.empty()); });
 }
 
 TEST_F(LevelWormControllerTest, NewWormsTakeTheOppositeRighteousnessOfTheFirstWantedWorm) {
     for (bool first : {true, false}) {
         const auto stage = MakeStage({Freed(first, "wanted_1"), Freed(!first, "wanted_1")});
-        ForSeeds(stage, 1, [&](const Core::Profile::Worm& worm, const GameSceneWorm&) { EXPECT_EQ(worm.IsRighteous, !first); });
+        ForSeeds(stage, 1,
+                 [&](const Core::Profile::Worm& worm, const GameSceneWorm&) { EXPECT_EQ(worm.IsRighteous, !first); });
     }
 }
 

@@ -1,8 +1,7 @@
 #include "game/level/WindowLevelCompleted.h"
 
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
-
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -23,7 +22,8 @@ protected:
     WindowLevelCompleted& Shown(long long gold, std::shared_ptr<Stage> stage = nullptr) {
         WindowLevelCompleted* window = Windows().Show<WindowLevelCompleted>();
         EXPECT_NE(window, nullptr);
-        window->Init(stage ? stage : Progress().Stages[0], [this] { ++closes; }, gold);
+        window->Init(
+            stage ? stage : Progress().Stages[0], [this] { ++closes; }, gold);
         return *window;
     }
     engine::GameObject& Part(WindowLevelCompleted& window, const std::string& path) {
@@ -37,7 +37,10 @@ protected:
     long long Gold() { return Player().Wallet.Get(WalletCurrencyType::Gold); }
     /// Asks for the video once the stand-in has one, and lets it complete.
     void WatchVideo(WindowLevelCompleted& window) {
-        EXPECT_TRUE(RunUntil([] { AdsManager* facade = AdsManager::instance.Get(); return facade && facade->IsRewardReady(); }));
+        EXPECT_TRUE(RunUntil([] {
+            AdsManager* facade = AdsManager::instance.Get();
+            return facade && facade->IsRewardReady();
+        }));
         window.OnClickAds();
         RunFrames(3);
     }
@@ -75,7 +78,8 @@ TEST_P(WindowLevelCompletedBestTest, TheBestLabelIsTheStagesOrNinetyNine) {
         stage = std::make_shared<Stage>(stage->Static);
         stage->SetFake(true);
     } else if (GetParam().Kind == 2) {
-        stage = std::make_shared<Stage>(std::make_shared<Data::Stage>("X0", std::vector<std::shared_ptr<Data::Level>>{}));
+        stage =
+            std::make_shared<Stage>(std::make_shared<Data::Stage>("X0", std::vector<std::shared_ptr<Data::Level>>{}));
     }
     WindowLevelCompleted& window = Shown(5, stage);
     const std::string best = TextOf(window, "Panel/Best");

@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/profile/ProfileEvents.h"
 #include "game/profile/ProfileWindows.h"
 #include "tests/game/profile/ProfileTestSupport.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,7 +28,8 @@ protected:
         bus.Subscribe(EventHandler<HeavenLevelUpEvent>::Bind<&HeavenRecorder::OnLevel>(&recorder));
         bus.Subscribe(EventHandler<HeavenCreateBuildEvent>::Bind<&HeavenRecorder::OnCreate>(&recorder));
         bus.Subscribe(EventHandler<HeavenRemoveBuildEvent>::Bind<&HeavenRecorder::OnRemove>(&recorder));
-        ProfileWindows::SetHandler([this](ProfileWindow window, const auto&, const auto&) { windows.push_back(window); });
+        ProfileWindows::SetHandler(
+            [this](ProfileWindow window, const auto&, const auto&) { windows.push_back(window); });
     }
     ~HeavenTest() override { ProfileWindows::SetHandler(nullptr); }
 
@@ -55,9 +56,15 @@ TEST_F(HeavenTest, DropsAreDrawnByWeight) {
         // Expected share of each rarity over the draws; none for an empty table.
         std::map<ButterflyType, double> shares;
     } cases[] = {
-        {"3 to 1", {{ButterflyType::Cute, 3}, {ButterflyType::Rare, 1}}, {{ButterflyType::Cute, 0.75}, {ButterflyType::Rare, 0.25}}},
-        {"fractions", {{ButterflyType::Epic, 0.25f}, {ButterflyType::Cute, 0.75f}}, {{ButterflyType::Cute, 0.75}, {ButterflyType::Epic, 0.25}}},
-        {"all zero: the last in table order", {{ButterflyType::Rare, 0}, {ButterflyType::Mythic, 0}}, {{ButterflyType::Mythic, 1.0}}},
+        {"3 to 1",
+         {{ButterflyType::Cute, 3}, {ButterflyType::Rare, 1}},
+         {{ButterflyType::Cute, 0.75}, {ButterflyType::Rare, 0.25}}},
+        {"fractions",
+         {{ButterflyType::Epic, 0.25f}, {ButterflyType::Cute, 0.75f}},
+         {{ButterflyType::Cute, 0.75}, {ButterflyType::Epic, 0.25}}},
+        {"all zero: the last in table order",
+         {{ButterflyType::Rare, 0}, {ButterflyType::Mythic, 0}},
+         {{ButterflyType::Mythic, 1.0}}},
         {"empty", {}, {}},
     };
     engine::Random::Seed(7);
@@ -100,7 +107,8 @@ TEST_F(HeavenTest, ExperienceGainsLevelsOneByOneWithEventsWindowsAndCircles) {
         EXPECT_EQ(Heaven().CurrentExp, c.becomeExp);
         EXPECT_EQ(Heaven().Circles, c.circles);
         EXPECT_EQ(recorder.Levels, c.events);
-        EXPECT_EQ(std::count(windows.begin(), windows.end(), ProfileWindow::HeavenLevelUp), static_cast<long>(c.events.size()));
+        EXPECT_EQ(std::count(windows.begin(), windows.end(), ProfileWindow::HeavenLevelUp),
+                  static_cast<long>(c.events.size()));
     }
 }
 

@@ -1,10 +1,9 @@
 #include <climits>
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "game/profile/ProfileEvents.h"
 #include "tests/game/profile/ProfileTestSupport.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -122,7 +121,8 @@ TEST_F(HellTest, SavedBuildingsRebindByIdOnePerKind) {
     Dto::Profile::Hell saved;
     saved.Level = 50;
     saved.Circles = 0;
-    saved.Buildings = {{0, false, 0, 5, 0, "hell_building_1"}, {0, true, 0, 6, 1, "hell_building_1_2"}, {1, false, 9, 7, 0, "gone"}};
+    saved.Buildings = {
+        {0, false, 0, 5, 0, "hell_building_1"}, {0, true, 0, 6, 1, "hell_building_1_2"}, {1, false, 9, 7, 0, "gone"}};
     engine::LogCapture log;
     const Core::Profile::Hell hell(&saved);
     EXPECT_EQ(hell.Level, 12);

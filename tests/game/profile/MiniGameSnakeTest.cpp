@@ -1,7 +1,6 @@
 #include "game/profile/MiniGameSnake.h"
 
 #include <gtest/gtest.h>
-
 #include <numeric>
 
 #include "engine/core/Random.h"
@@ -60,9 +59,9 @@ TEST_F(MiniGameSnakeTest, SeasonEndPromotesTheTopFifteenAndRelegatesFromPlaceThi
         int place;  // counted from 1
         int after;
     } cases[] = {
-        {2, 1, 3}, {2, 15, 3}, {2, 16, 2}, {2, 31, 2}, {2, 32, 1}, {2, 50, 1},
-        {4, 1, 4},   // the top league promotes no further
-        {0, 50, 0},  // league 0 never relegates
+        {2, 1, 3},  {2, 15, 3}, {2, 16, 2}, {2, 31, 2},
+        {2, 32, 1}, {2, 50, 1}, {4, 1, 4},  // the top league promotes no further
+        {0, 50, 0},                         // league 0 never relegates
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.league) + " at " + std::to_string(c.place));

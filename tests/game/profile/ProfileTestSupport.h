@@ -3,10 +3,9 @@
 // Small stage tables built in code, and launches of the game that load the profile.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <optional>
 
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
@@ -24,12 +23,14 @@ namespace ProfileTest {
 inline std::shared_ptr<Data::Stage> MakeStage(const std::string& name, int usual = 4, bool bonus = true) {
     std::vector<std::shared_ptr<Data::Level>> levels;
     for (int i = 0; i < usual; ++i)
-        levels.push_back(std::make_shared<Data::Level>("Level_" + name + "_" + std::to_string(i + 1), LevelType::Usual, i + 1));
+        levels.push_back(
+            std::make_shared<Data::Level>("Level_" + name + "_" + std::to_string(i + 1), LevelType::Usual, i + 1));
     if (bonus) levels.push_back(std::make_shared<Data::Level>("Level_" + name + "_Bonus", LevelType::Bonus, usual + 1));
     return std::make_shared<Data::Stage>(name, std::move(levels));
 }
 
-inline std::shared_ptr<StagePreset> MakePreset(const std::string& name, std::vector<std::shared_ptr<Data::Stage>> stages) {
+inline std::shared_ptr<StagePreset> MakePreset(const std::string& name,
+                                               std::vector<std::shared_ptr<Data::Stage>> stages) {
     return std::make_shared<StagePreset>(name, std::move(stages));
 }
 
@@ -49,7 +50,8 @@ inline std::shared_ptr<StageData> MakeStageData(int presets = 1, int stages = 2,
     tables.DefaultDailyPreset = tables.DailyPresets.front();
     tables.NewYearPreset = MakePreset("NewYear", {MakeStage("N0", 2, false)});
     for (int i = 0; i < prices; ++i)
-        tables.Prices.push_back(std::make_shared<StagePrice>(std::vector<StagePrice::StagePriceNumber>{{1, 100 * (i + 1)}}, 500));
+        tables.Prices.push_back(
+            std::make_shared<StagePrice>(std::vector<StagePrice::StagePriceNumber>{{1, 100 * (i + 1)}}, 500));
     for (int i = 0; i < mechanics; ++i) tables.Mechanics.push_back(std::make_shared<StageRoadMapMechanic>());
     return std::make_shared<StageData>(std::move(tables));
 }

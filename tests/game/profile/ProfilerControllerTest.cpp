@@ -1,3 +1,8 @@
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AtomicFile.h"
@@ -6,21 +11,15 @@
 #include "tests/game/profile/ProfileTestSupport.h"
 #include "tests/support/KilledMidWrite.h"
 
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sys/stat.h>
-
 namespace {
 
 using ProfileTest::Launcher;
 
 std::string Read(const std::filesystem::path& file) { return engine::ReadFile(file).value_or(""); }
 
-void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 /// The document with its random id replaced, for comparison with a golden text.
 std::string WithoutId(const std::string& document) {
@@ -253,7 +252,8 @@ const NullMember NullMembers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Documents, ProfilerControllerNullTest,
-                         ::testing::Combine(::testing::ValuesIn(NullMembers), ::testing::Values(Source::Document, Source::Preference)),
+                         ::testing::Combine(::testing::ValuesIn(NullMembers),
+                                            ::testing::Values(Source::Document, Source::Preference)),
                          [](const auto& test) {
                              return std::get<0>(test.param).Name +
                                     (std::get<1>(test.param) == Source::Document ? "InTheDocument" : "InThePreference");

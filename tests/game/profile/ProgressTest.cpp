@@ -1,8 +1,7 @@
 #include "game/profile/Progress.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -71,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         Continuation{"NewPlayerStartsTheFirstLevel", nullptr,
                      [](Progress& p) { p.StartCurrentIfUnDoneOrShowRoadMapOrHome(); }, "level A0/Level_A0_1"},
         Continuation{"ContinuesAtTheFirstUncompletedLevel",
-                     [](Progress& p) { p.Stages[0]->Levels[0]->Complete(); p.Stages[0]->Levels[1]->Complete(); },
+                     [](Progress& p) {
+                         p.Stages[0]->Levels[0]->Complete();
+                         p.Stages[0]->Levels[1]->Complete();
+                     },
                      [](Progress& p) { p.StartCurrentIfUnDoneOrShowRoadMapOrHome(); }, "level A0/Level_A0_3"},
         Continuation{"FreedWormsGoToTheJudgement", CompleteStage0WithWorm,
                      [](Progress& p) { p.StartCurrentIfUnDoneOrShowRoadMapOrHome(); }, "scene Judgement"},
@@ -80,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         Continuation{"ASeenCompletedStageGoesHome", CompleteStage0Seen,
                      [](Progress& p) { p.StartCurrentIfUnDoneOrShowRoadMapOrHome(); }, "scene Home"},
         Continuation{"ARequiredRoadMapReopens",
-                     [](Progress& p) { CompleteStage0Seen(p); PrefsHelper::Save(PrefsType::RoadMapRequire, true); },
+                     [](Progress& p) {
+                         CompleteStage0Seen(p);
+                         PrefsHelper::Save(PrefsType::RoadMapRequire, true);
+                     },
                      [](Progress& p) { p.StartCurrentIfUnDoneOrShowRoadMapOrHome(); }, "roadmap A0"},
         Continuation{"PlayButtonsAlwaysShowTheRoadMap", CompleteStage0Seen,
                      [](Progress& p) { p.StartCurrentIfUnDoneOrShowRoadMap(); }, "roadmap A0"},
@@ -94,17 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
         Continuation{"AfterTheLastLevelTheFirstUncompletedStage", CompleteStage0,
                      [](Progress& p) { p.StartNextLevelOrStage(p.Stages[4], p.Stages[4]->Levels[4].get()); },
                      "level A1/Level_A1_1"},
-        Continuation{"NoStageAfterTheLastCompletedOneRestartsTheGame",
-                     [](Progress& p) { p.Stages[9]->Complete(); },
+        Continuation{"NoStageAfterTheLastCompletedOneRestartsTheGame", [](Progress& p) { p.Stages[9]->Complete(); },
                      [](Progress& p) { p.StartNextStage(); }, "scene Initialize"},
-        Continuation{"RestartTakesTheFirstLevel",
-                     [](Progress& p) { p.Stages[2]->Levels[0]->Complete(); },
+        Continuation{"RestartTakesTheFirstLevel", [](Progress& p) { p.Stages[2]->Levels[0]->Complete(); },
                      [](Progress& p) { p.Restart(p.Stages[2]); }, "level A2/Level_A2_1"},
-        Continuation{"ContinueTakesTheFirstUncompletedLevel",
-                     [](Progress& p) { p.Stages[2]->Levels[0]->Complete(); },
+        Continuation{"ContinueTakesTheFirstUncompletedLevel", [](Progress& p) { p.Stages[2]->Levels[0]->Complete(); },
                      [](Progress& p) { p.RestartOrContinue(p.Stages[2]); }, "level A2/Level_A2_2"},
-        Continuation{"ReplayTheLastCompletedStage",
-                     [](Progress& p) { p.Stages[5]->Complete(); },
+        Continuation{"ReplayTheLastCompletedStage", [](Progress& p) { p.Stages[5]->Complete(); },
                      [](Progress& p) { p.RestartLastCompleted(); }, "level A5/Level_A5_1"},
         Continuation{"NewYearStage", nullptr, [](Progress& p) { p.PlayNewYear(0); }, "level N0/Level_N0_1"}),
     engine::CaseName());
@@ -162,8 +163,10 @@ TEST_F(ProgressTest, KeepsFourUncompletedStagesAhead) {
 /// A stage of `usual` usual and `bonus` bonus levels.
 std::shared_ptr<Data::Stage> MixedStage(int usual, int bonus) {
     std::vector<std::shared_ptr<Data::Level>> levels;
-    for (int i = 0; i < usual; ++i) levels.push_back(std::make_shared<Data::Level>("U" + std::to_string(i), LevelType::Usual));
-    for (int i = 0; i < bonus; ++i) levels.push_back(std::make_shared<Data::Level>("B" + std::to_string(i), LevelType::Bonus));
+    for (int i = 0; i < usual; ++i)
+        levels.push_back(std::make_shared<Data::Level>("U" + std::to_string(i), LevelType::Usual));
+    for (int i = 0; i < bonus; ++i)
+        levels.push_back(std::make_shared<Data::Level>("B" + std::to_string(i), LevelType::Bonus));
     return std::make_shared<Data::Stage>("Mixed", std::move(levels));
 }
 
@@ -229,14 +232,22 @@ TEST_P(ProgressRebindingTest, SavedStagesFollowThePresetByName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presets, ProgressRebindingTest,
-    ::testing::Values(
-        Rebinding{"Same", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-                  "A0:0 A1:1 A2:2 A3:3 A4:4 A5:5 A6:6 A7:7 A8:8 A9:9 Stage11:10 Stage12:11", {}},
-        Rebinding{"Grown", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -1}, "A0:0 A1:1 A2:2 A3:3 A4:4 A5:5 A6:6 A7:7 A8:8 A9:9 X1:10 X2:11", {}},
-        Rebinding{"Shrunk", {0, 1, 2, 3, 4, 5, 6, 7}, "A0:0 A1:1 A2:2 A3:3 A4:4 A5:5 A6:6 A7:7 Stage9:8 Stage10:9",
-                  {"No fake A8", "No fake A9"}},
-        Rebinding{"Reordered", {9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
-                  "A9:0 A8:1 A7:2 A6:3 A5:4 A4:5 A3:6 A2:7 A1:8 A0:9 Stage11:10 Stage12:11", {}}),
+    ::testing::Values(Rebinding{"Same",
+                                {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+                                "A0:0 A1:1 A2:2 A3:3 A4:4 A5:5 A6:6 A7:7 A8:8 A9:9 Stage11:10 Stage12:11",
+                                {}},
+                      Rebinding{"Grown",
+                                {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -1},
+                                "A0:0 A1:1 A2:2 A3:3 A4:4 A5:5 A6:6 A7:7 A8:8 A9:9 X1:10 X2:11",
+                                {}},
+                      Rebinding{"Shrunk",
+                                {0, 1, 2, 3, 4, 5, 6, 7},
+                                "A0:0 A1:1 A2:2 A3:3 A4:4 A5:5 A6:6 A7:7 Stage9:8 Stage10:9",
+                                {"No fake A8", "No fake A9"}},
+                      Rebinding{"Reordered",
+                                {9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+                                "A9:0 A8:1 A7:2 A6:3 A5:4 A4:5 A3:6 A2:7 A1:8 A0:9 Stage11:10 Stage12:11",
+                                {}}),
     engine::CaseName());
 
 TEST_F(ProgressTest, AMissingOrDamagedRecordGivesAFreshProgress) {

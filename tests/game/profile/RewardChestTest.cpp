@@ -1,7 +1,6 @@
 #include "game/profile/RewardChest.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "game/profile/data/RewardChestData.h"
@@ -32,9 +31,7 @@ TEST_F(RewardChestTest, ClimbsTheLadderAndGrantsTheChestAtTheClaim) {
     Videos(7);
     EXPECT_EQ(Chest().CountAdsWatched, 5);  // at most the ladder's length
 
-    const struct {
-        long long gold, gems;
-    } steps[] = {{50, 0}, {0, 1}, {100, 0}, {0, 2}};
+    const struct { long long gold, gems; } steps[] = {{50, 0}, {0, 1}, {100, 0}, {0, 2}};
     for (const auto& step : steps) {
         const long long gold = Gold(), gems = Gems();
         ASSERT_TRUE(Chest().CanGet());
@@ -86,7 +83,8 @@ TEST_F(RewardChestTest, ChangesAreAnnounced) {
 }
 
 TEST_F(RewardChestTest, LeavesTheAdServiceEvenAfterTheGameMasterWent) {
-    const engine::Ref<IAdvertisementService> ads = Manager<GameMasterManager>::Instance()->Services().AdvertisementService();
+    const engine::Ref<IAdvertisementService> ads =
+        Manager<GameMasterManager>::Instance()->Services().AdvertisementService();
     ASSERT_TRUE(ads);
     auto chest = std::make_unique<Core::Profile::RewardChest>();
     engine::DestroyImmediate(&Manager<GameMasterManager>::Instance()->GetGameObject());

@@ -1,16 +1,16 @@
+#include "game/profile/ShopController.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/services/ServicesJournal.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/profile/ProfileEvents.h"
 #include "game/profile/ProfileWindows.h"
 #include "game/profile/RewardHelper.h"
-#include "game/profile/ShopController.h"
 #include "game/services/AnalyticsAppManager.h"
 #include "tests/game/profile/ProfileTestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <set>
 
 namespace {
 
@@ -28,16 +28,20 @@ protected:
 
     void Launch() {
         game.Launch();
-        Manager<EventManager>::Instance()->Subscribe(EventHandler<ShopBuyShopPackEvent>::Bind<&PackRecorder::On>(&recorder));
-        ProfileWindows::SetHandler([this](ProfileWindow window, const std::vector<PurchaseContainer>& rewards, const auto&) {
-            if (window == ProfileWindow::Reward) shown.push_back(rewards);
-        });
+        Manager<EventManager>::Instance()->Subscribe(
+            EventHandler<ShopBuyShopPackEvent>::Bind<&PackRecorder::On>(&recorder));
+        ProfileWindows::SetHandler(
+            [this](ProfileWindow window, const std::vector<PurchaseContainer>& rewards, const auto&) {
+                if (window == ProfileWindow::Reward) shown.push_back(rewards);
+            });
     }
     ShopController& Shop() {
         return *dynamic_cast<ShopController*>(Manager<GameMasterManager>::Instance()->Controllers()->ShopController());
     }
     Core::Profile::Player& Player() { return game.Player(); }
-    std::shared_ptr<ShopPack> Pack(const char* id) { return Manager<ProviderManager>::Instance()->Data().ShopData().GetPack(id); }
+    std::shared_ptr<ShopPack> Pack(const char* id) {
+        return Manager<ProviderManager>::Instance()->Data().ShopData().GetPack(id);
+    }
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) game.world->RunFrame(0.1f);
     }
@@ -88,7 +92,8 @@ TEST_F(ShopControllerTest, PacksAreGrantedByKindExtrasFirst) {
         Shop().OnBuyShopPack(Pack(id));
     ShopController::RemoveOnBuyNoAds(token);
 
-    EXPECT_EQ(recorder.Packs, (std::vector<std::string>{"pack_gems", "pack_no_ads", "pack_skins_apple", "pack_exp_heaven", "pack_exp_hell"}));
+    EXPECT_EQ(recorder.Packs, (std::vector<std::string>{"pack_gems", "pack_no_ads", "pack_skins_apple",
+                                                        "pack_exp_heaven", "pack_exp_hell"}));
     ASSERT_EQ(shown.size(), 4u);  // the skins pack grants nothing to show
     EXPECT_EQ(shown[0][0].Type, PurchaseType::Gold);
     EXPECT_EQ(shown[0][0].Count, 100);
@@ -118,7 +123,8 @@ TEST_F(ShopControllerTest, AChestDrawsButterfliesOfItsGroups) {
     for (const auto& rewards : shown) {
         EXPECT_GE(rewards.size(), 1u);
         EXPECT_LE(rewards.size(), 2u);
-        for (const PurchaseContainer& entry : rewards) EXPECT_NE(entry.Name, "butterfly_5");  // group 2 is not in the chest
+        for (const PurchaseContainer& entry : rewards)
+            EXPECT_NE(entry.Name, "butterfly_5");  // group 2 is not in the chest
     }
 }
 
@@ -166,7 +172,8 @@ TEST_F(ShopControllerTest, RewardListsGrantWhatTheyShow) {
     // and the window shows the entry's count.
     heaven.Butterfly.clear();
     const long long gems = Player().Wallet.Get(WalletCurrencyType::Gem);
-    const std::vector<PurchaseContainer> reward = {{"", 3, 9, PurchaseType::ButterflyRandom}, {"", 10, 50, PurchaseType::Gem}};
+    const std::vector<PurchaseContainer> reward = {{"", 3, 9, PurchaseType::ButterflyRandom},
+                                                   {"", 10, 50, PurchaseType::Gem}};
     constexpr int grants = 12;
     for (int i = 0; i < grants; ++i) RewardHelper::GetReward(reward);
     ASSERT_EQ(shown.size(), static_cast<size_t>(grants));

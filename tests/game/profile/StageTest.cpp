@@ -1,12 +1,12 @@
+#include "game/profile/records/Stage.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "game/profile/ProfileEvents.h"
 #include "game/profile/StageRecordType.h"
-#include "game/profile/records/Stage.h"
 #include "tests/game/profile/ProfileTestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <utility>
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "tests/game/profile/ProfileTestSupport.h"
-
 #include <gtest/gtest.h>
+
+#include "tests/game/profile/ProfileTestSupport.h"
 
 namespace {
 
@@ -29,12 +29,9 @@ TEST_F(TimerCounterTest, TheWorkedRefillExample) {
         long long start;
         long long timeLeft;
     } steps[] = {
-        {0, true, 2, 0, 1200},
-        {500, true, 1, 0, 700},  // a partial stock keeps its period
-        {1200, false, 1, 0, 0},
-        {1201, false, 2, 1200, 1199},
-        {2401, false, 3, 2400, 1199},
-        {5000, false, 3, 4800, 1000},  // a full stock still moves its start
+        {0, true, 2, 0, 1200},        {500, true, 1, 0, 700},  // a partial stock keeps its period
+        {1200, false, 1, 0, 0},       {1201, false, 2, 1200, 1199},
+        {2401, false, 3, 2400, 1199}, {5000, false, 3, 4800, 1000},  // a full stock still moves its start
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.at);

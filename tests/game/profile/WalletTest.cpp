@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "game/profile/ProfileEvents.h"
 #include "tests/game/profile/ProfileTestSupport.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

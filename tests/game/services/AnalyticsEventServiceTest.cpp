@@ -1,17 +1,16 @@
 #include "game/services/AnalyticsEventService.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "game/profile/ProfileEvents.h"
 #include "game/core/events/WindowEvents.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/profile/Heaven.h"
 #include "game/profile/Hell.h"
+#include "game/profile/ProfileEvents.h"
 #include "game/profile/Stage.h"
 #include "game/services/AnalyticsServiceAdapterUnique.h"
 #include "game/ui/tutorial/TutorialSteps.h"
@@ -46,12 +45,13 @@ TEST_F(AnalyticsTest, EventsCarrySceneAndWindowFirstAndBlanksBecomeUnderscores) 
     const auto first = Sent("Show_Window_Shop");
     ASSERT_EQ(first.size(), 1u);
     const std::string scene = world.ActiveScene().Name;
-    EXPECT_EQ(first[0]["parameters"], Json::parse(R"([["Scene",")" + scene +
-                                                  R"("],["Window","None"],["from","LevelStart"],["count",3]])"));
+    EXPECT_EQ(first[0]["parameters"],
+              Json::parse(R"([["Scene",")" + scene + R"("],["Window","None"],["from","LevelStart"],["count",3]])"));
     EXPECT_TRUE(log.Contains("<color=green>SEND ANALYTIC EVENT: </color>Show Window Shop"));
     const auto second = Sent("TryStartLevel");
     ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(second[0]["parameters"][1], Json::array({"Window", window->GetGameObject().Name()}));  // the object's name
+    EXPECT_EQ(second[0]["parameters"][1],
+              Json::array({"Window", window->GetGameObject().Name()}));  // the object's name
     EXPECT_NE(window->GetGameObject().Name(), window->TypeName());
 }
 
@@ -101,8 +101,7 @@ protected:
     void Publish(const std::shared_ptr<Core::Profile::Level>& level) {
         if constexpr (std::is_same_v<E, LevelStartEvent>)
             Manager<EventManager>::Instance()->Publish(LevelStartEvent({}, {}, stage, level));
-        else
-            Manager<EventManager>::Instance()->Publish(LevelEndEvent{stage, level, true});
+        else Manager<EventManager>::Instance()->Publish(LevelEndEvent{stage, level, true});
     }
     template <class E>
     static void Announce(const E& record) {
@@ -128,8 +127,8 @@ TEST_F(ProgressionTest, RecordsEachMilestoneOnceInItsDocument) {
     Publish<LevelEndEvent>(usual);
     Publish<LevelStartEvent>(daily);
     Publish<LevelStartEvent>(MakeLevel(LevelType::Usual));  // not a level of the stage
-    EXPECT_EQ(unique->Data, (std::vector<std::string>{"First Login", "level_start_3_0", "level_complete_3_0",
-                                                       "level_daily_start"}));
+    EXPECT_EQ(unique->Data,
+              (std::vector<std::string>{"First Login", "level_start_3_0", "level_complete_3_0", "level_daily_start"}));
     EXPECT_EQ(Document(), R"(["First Login","level_start_3_0","level_complete_3_0","level_daily_start"])");
     EXPECT_EQ(log.Count("ProgressionUniqueEvent Sendlevel_start_3_0"), 1);
 
@@ -160,11 +159,12 @@ TEST_F(ProgressionTest, TutorialAndBuildingMilestonesNameTheirStaticRecords) {
     Announce(TutorialStepOnReadyEvent{std::make_shared<UnnamedStep>()});
     auto pit = std::make_shared<Core::Profile::HellBuilding>(std::make_shared<Data::HellBuilding>("pit", 1, 2, 10, 60));
     Announce(HellBuildCompleteEvent{pit});
-    auto garden = std::make_shared<Core::Profile::HeavenBuilding>(std::make_shared<Data::HeavenBuilding>("garden", 0, 1));
+    auto garden =
+        std::make_shared<Core::Profile::HeavenBuilding>(std::make_shared<Data::HeavenBuilding>("garden", 0, 1));
     Announce(HeavenCreateBuildEvent{garden});
     Announce(HeavenCreateBuildEvent{garden});
     EXPECT_EQ(unique->Data, (std::vector<std::string>{"First Login", "Tutor_start_Hell", "Tutor_complete_Hell",
-                                                       "Tutor_start_7", "hell_build_pit_2", "heaven_build_garden"}));
+                                                      "Tutor_start_7", "hell_build_pit_2", "heaven_build_garden"}));
 }
 
 TEST_F(ProgressionTest, AnUnreadableDocumentStartsAnEmptyList) {

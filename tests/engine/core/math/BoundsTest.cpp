@@ -9,10 +9,11 @@ TEST(Bounds, ContainsItsFaces) {
     EXPECT_EQ(b.Min(), Vector3(0, -2, -3));
     EXPECT_EQ(b.Max(), Vector3(2, 2, 3));
     const std::pair<Vector3, bool> cases[] = {
-        {{1, 0, 0}, true},  {{0, -2, -3}, true},     {{2, 2, 3}, true},
+        {{1, 0, 0}, true},      {{0, -2, -3}, true},     {{2, 2, 3}, true},
         {{2.01f, 0, 0}, false}, {{1, 0, -3.01f}, false}, {{-0.01f, 2, 3}, false},
     };
-    for (auto [point, inside] : cases) EXPECT_EQ(b.Contains(point), inside) << point.x << ", " << point.y << ", " << point.z;
+    for (auto [point, inside] : cases)
+        EXPECT_EQ(b.Contains(point), inside) << point.x << ", " << point.y << ", " << point.z;
 }
 
 TEST(Bounds, EncapsulateAndExpandGrowTheBox) {

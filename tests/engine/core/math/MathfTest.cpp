@@ -1,16 +1,15 @@
 #include "engine/core/math/Mathf.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace engine {
 
 TEST(Mathf, DeltaAngleTakesTheShortWayRound) {
     const struct {
         float current, target, delta;
-    } cases[] = {{0, 90, 90}, {350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {0, -180, 180},
-                 {720, 30, 30}, {-1080, -30, -30}, {0, 540, 180}, {90, 90.5f, 0.5f}};
+    } cases[] = {{0, 90, 90},   {350, 10, 20},     {10, 350, -20}, {0, 180, 180},    {0, -180, 180},
+                 {720, 30, 30}, {-1080, -30, -30}, {0, 540, 180},  {90, 90.5f, 0.5f}};
     for (auto c : cases) {
         EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.delta, 1e-4f) << c.current << " -> " << c.target;
         EXPECT_GT(Mathf::DeltaAngle(c.current, c.target), -180.0f);
@@ -36,7 +35,7 @@ TEST(Mathf, RepeatWrapsNegativesIntoTheRange) {
 }
 
 TEST(Mathf, RoundToIntRoundsHalvesToEven) {
-    const std::pair<float, int> cases[] = {{0.5f, 0},  {1.5f, 2},  {2.5f, 2}, {3.5f, 4}, {-0.5f, 0},
+    const std::pair<float, int> cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2}, {3.5f, 4}, {-0.5f, 0},
                                            {-1.5f, -2}, {-2.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
     for (auto [value, expected] : cases) {
         EXPECT_EQ(Mathf::RoundToInt(value), expected) << value;

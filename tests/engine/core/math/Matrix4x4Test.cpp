@@ -58,9 +58,7 @@ TEST(Matrix4x4, InverseRoundTrips) {
     EXPECT_NEAR(trs.Determinant(), Scale.x * Scale.y * Scale.z, 1e-4f);
 }
 
-TEST(Matrix4x4, SingularMatrixHasZeroInverse) {
-    EXPECT_EQ(Matrix4x4::Scale({1, 0, 1}).Inverse(), Matrix4x4::Zero());
-}
+TEST(Matrix4x4, SingularMatrixHasZeroInverse) { EXPECT_EQ(Matrix4x4::Scale({1, 0, 1}).Inverse(), Matrix4x4::Zero()); }
 
 TEST(Matrix4x4, ProductComposesRightToLeft) {
     const Matrix4x4 a = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 90, 0), Vector3::One());

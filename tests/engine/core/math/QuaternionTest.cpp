@@ -29,14 +29,15 @@ TEST(Quaternion, EulerAppliesZThenXThenY) {
     // Were z applied after y, Up would end on Left here.
     EXPECT_TRUE(Near(Quaternion::Euler(0, 90, 90) * Vector3::Up(), Vector3::Forward()));
 
-    const Quaternion composed = Quaternion::Euler(0, 70, 0) * Quaternion::Euler(-25, 0, 0) * Quaternion::Euler(0, 0, 130);
+    const Quaternion composed =
+        Quaternion::Euler(0, 70, 0) * Quaternion::Euler(-25, 0, 0) * Quaternion::Euler(0, 0, 130);
     EXPECT_TRUE(SameRotation(Quaternion::Euler(-25, 70, 130), composed, 1e-3f));
 }
 
 TEST(Quaternion, EulerAnglesRoundTrip) {
     // Inputs already in the canonical range come back as they went in (modulo 360).
-    const Vector3 canonical[] = {{0, 0, 0},    {10, 20, 30},   {-30, 45, 170}, {89, 10, 20},
-                                 {-89.5f, 300, -60}, {45, 180, 90}, {0, 0, 180},   {5, -170, 359}};
+    const Vector3 canonical[] = {{0, 0, 0},          {10, 20, 30},  {-30, 45, 170}, {89, 10, 20},
+                                 {-89.5f, 300, -60}, {45, 180, 90}, {0, 0, 180},    {5, -170, 359}};
     for (Vector3 angles : canonical) {
         const Vector3 back = Quaternion::Euler(angles).EulerAngles();
         for (int i = 0; i < 3; ++i) {
@@ -49,8 +50,8 @@ TEST(Quaternion, EulerAnglesRoundTrip) {
 }
 
 TEST(Quaternion, EulerAnglesGiveTheSameRotationEvenAtGimbalLock) {
-    const Vector3 angles[] = {{90, 30, 0},  {90, 30, 40},    {-90, 0, 45},     {270, 359, 1},
-                              {120, 10, 5}, {89.9999f, 40, 30}, {89.99f, 20, 70}, {-89.98f, 80, -30}, {90.01f, -15, 15}};
+    const Vector3 angles[] = {{90, 30, 0},        {90, 30, 40},     {-90, 0, 45},       {270, 359, 1},    {120, 10, 5},
+                              {89.9999f, 40, 30}, {89.99f, 20, 70}, {-89.98f, 80, -30}, {90.01f, -15, 15}};
     for (Vector3 a : angles) {
         const Quaternion q = Quaternion::Euler(a);
         const Vector3 back = q.EulerAngles();
@@ -100,14 +101,14 @@ TEST(Quaternion, LookRotationTurnsForwardOntoTheDirection) {
 }
 
 TEST(Quaternion, FromToRotationTurnsOneDirectionOntoTheOther) {
-    const std::pair<Vector3, Vector3> pairs[] = {{{1, 0, 0}, {0, 1, 0}},  {{0, 0, 2}, {3, 0, 0}},
+    const std::pair<Vector3, Vector3> pairs[] = {{{1, 0, 0}, {0, 1, 0}},     {{0, 0, 2}, {3, 0, 0}},
                                                  {{1, 2, 3}, {-3, 1, 0.5f}}, {{1, 0, 0}, {-1, 0, 0}},
-                                                 {{0, 1, 0}, {0, -1, 0}}, {{1, 1, 1}, {1, 1, 1}}};
+                                                 {{0, 1, 0}, {0, -1, 0}},    {{1, 1, 1}, {1, 1, 1}}};
     for (auto [from, to] : pairs)
         EXPECT_TRUE(Near(Quaternion::FromToRotation(from, to) * from.Normalized(), to.Normalized()))
             << testing::PrintToString(from) << " -> " << testing::PrintToString(to);
-    EXPECT_TRUE(SameRotation(Quaternion::FromToRotation(Vector3::Forward(), Vector3::Right()),
-                             Quaternion::Euler(0, 90, 0)));
+    EXPECT_TRUE(
+        SameRotation(Quaternion::FromToRotation(Vector3::Forward(), Vector3::Right()), Quaternion::Euler(0, 90, 0)));
 }
 
 TEST(Quaternion, AngleAxisRoundTripsAndMeasuresAngles) {

@@ -7,8 +7,8 @@ namespace engine {
 TEST(Rect, ContainsTheMinEdgesButNotTheMaxEdges) {
     const Rect r = Rect::MinMaxRect(-1, 2, 3, 4);
     const std::pair<Vector2, bool> cases[] = {
-        {{-1, 2}, true},  {{0, 3}, true},   {{3, 3}, false}, {{0, 4}, false},
-        {{3, 4}, false},  {{-1.01f, 3}, false}, {{2.999f, 3.999f}, true},
+        {{-1, 2}, true}, {{0, 3}, true},       {{3, 3}, false},          {{0, 4}, false},
+        {{3, 4}, false}, {{-1.01f, 3}, false}, {{2.999f, 3.999f}, true},
     };
     for (auto [point, inside] : cases) EXPECT_EQ(r.Contains(point), inside) << point.x << ", " << point.y;
     EXPECT_EQ(r.Center(), Vector2(1, 3));

@@ -1,9 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/core/math/VectorInt.h"
-
-#include <gtest/gtest.h>
-
 #include "tests/engine/core/math/MathExpect.h"
 
 namespace engine {

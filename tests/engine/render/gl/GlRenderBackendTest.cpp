@@ -66,7 +66,7 @@ TEST_F(GlRenderBackendTest, NearerOpaqueHidesFartherAndBlendedMixesOverIt) {
     };
     EXPECT_EQ(at(1.5f, 1.5f), Color32(255, 0, 0, 255));  // only the far red cube
     EXPECT_EQ(at(0.8f, 0.8f), Color32(0, 255, 0, 255));  // green in front of red
-    const Color32 mixed = at(0, 0);                       // half blue over green
+    const Color32 mixed = at(0, 0);                      // half blue over green
     EXPECT_NEAR(mixed.g, 128, 3);
     EXPECT_NEAR(mixed.b, 128, 3);
 }

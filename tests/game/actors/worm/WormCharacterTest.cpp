@@ -73,8 +73,7 @@ TEST_P(WormFaceByPercent, ShowsTheLastDefaultFaceBelowItsPercent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worm, WormFaceByPercent,
-                         ::testing::Values(FaceCase{"HalfOut", 7, "anxiety"},
-                                           FaceCase{"NearlyOut", 9, "fear"}),
+                         ::testing::Values(FaceCase{"HalfOut", 7, "anxiety"}, FaceCase{"NearlyOut", 9, "fear"}),
                          [](const auto& tested) { return std::string(tested.param.Name); });
 
 TEST_F(WormCharacter, NoRandomFaceBeforeThreeSecondsAndADetachedWormIsAfraid) {

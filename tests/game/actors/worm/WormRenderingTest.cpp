@@ -45,8 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Worm, SmoothList,
                                            SmoothCase{5, -1}),
                          [](const auto& tested) {
                              return std::to_string(tested.param.Points) + "Points" +
-                                    (tested.param.Resolution < 0 ? std::string("NegativeResolution")
-                                                                 : "Resolution" + std::to_string(tested.param.Resolution));
+                                    (tested.param.Resolution < 0
+                                         ? std::string("NegativeResolution")
+                                         : "Resolution" + std::to_string(tested.param.Resolution));
                          });
 
 TEST(SmoothList, TwoPointsAtResolution15RunEvenlyFromTheFirstToTheSecond) {

@@ -2,9 +2,8 @@
 
 // A worm from its template in a bare world stepping at 0.01 s: the game's bus, no level.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/assets/Template.h"
@@ -78,7 +77,8 @@ protected:
 
     std::shared_ptr<DetachCount> ListenDetach() {
         auto count = std::make_shared<DetachCount>();
-        Manager<EventManager>::Instance()->Subscribe(EventHandler<LevelWormDetachedEvent>::Bind<&DetachCount::On>(count));
+        Manager<EventManager>::Instance()->Subscribe(
+            EventHandler<LevelWormDetachedEvent>::Bind<&DetachCount::On>(count));
         return count;
     }
 

@@ -1,7 +1,6 @@
 #include "game/app/scenes/LevelHelper.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,8 +1,7 @@
 #include "game/app/scenes/SceneManager.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,9 +34,8 @@ protected:
         AnalyticsEvents::Sender = [this](std::string_view name) { analytics.emplace_back(name); };
         engine::Scenes::LoadScene("Home");
         Manager<GameMasterManager>::Instance();
-        scenes.OnLoadEvent.AddListener([this](const std::string& previous, const std::string& scene) {
-            loads.push_back(previous + ">" + scene);
-        });
+        scenes.OnLoadEvent.AddListener(
+            [this](const std::string& previous, const std::string& scene) { loads.push_back(previous + ">" + scene); });
     }
     ~SceneManagerTest() override { AnalyticsEvents::Sender = nullptr; }
 
@@ -153,19 +151,22 @@ TEST_P(SceneManagerFailedLevelTest, GoesHomeWithTheSaveGateOpenAndTheScreenUncov
     EXPECT_TRUE(loads.back().ends_with(">Home"));  // from the scene active when the fallback began
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Phases, SceneManagerFailedLevelTest,
-    ::testing::Values(
-        FailedLevel{"NoStaticData", [] { return std::make_shared<Level>(nullptr); }, "[FATAL] Scene is Zero!"},
-        FailedLevel{"NoSuchScene",
-                    [] { return std::make_shared<Level>(std::make_shared<Data::Level>("Nowhere", LevelType::Usual, 99)); },
-                    "[FATAL] Load scene Error phase 3 break [Nowhere]"},
-        FailedLevel{"NoLevelMaster",
-                    [] {
-                        return std::make_shared<Level>(std::make_shared<Data::Level>(
-                            "Judgement", LevelType::Usual, engine::Scenes::IndexOf("Judgement")));
-                    },
-                    "[FATAL] Load scene Error phase 4 break [Judgement]"}),
-    engine::CaseName());
+INSTANTIATE_TEST_SUITE_P(Phases, SceneManagerFailedLevelTest,
+                         ::testing::Values(FailedLevel{"NoStaticData", [] { return std::make_shared<Level>(nullptr); },
+                                                       "[FATAL] Scene is Zero!"},
+                                           FailedLevel{"NoSuchScene",
+                                                       [] {
+                                                           return std::make_shared<Level>(std::make_shared<Data::Level>(
+                                                               "Nowhere", LevelType::Usual, 99));
+                                                       },
+                                                       "[FATAL] Load scene Error phase 3 break [Nowhere]"},
+                                           FailedLevel{"NoLevelMaster",
+                                                       [] {
+                                                           return std::make_shared<Level>(std::make_shared<Data::Level>(
+                                                               "Judgement", LevelType::Usual,
+                                                               engine::Scenes::IndexOf("Judgement")));
+                                                       },
+                                                       "[FATAL] Load scene Error phase 4 break [Judgement]"}),
+                         engine::CaseName());
 
 }  // namespace

@@ -1,15 +1,13 @@
 #include "game/core/audio/AudioManager.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>
 
-#include "game/app/scenes/SceneManager.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/app/scenes/SceneManager.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "tests/game/core/audio/AudioTestSupport.h"
@@ -91,12 +89,9 @@ TEST(AudioManager, ChoosesTheMusicByScene) {
         const char* scene;
         const char* music;  // "menu" for the menu sequence, "" for unchanged
     } cases[] = {
-        {"Home", "Hell", "mainTrack4Hell"},
-        {"Home", "Heaven", "mainTrack5Heaven"},
-        {"Home", "Snake", "mainTrack6Snake"},
-        {"Hell", "Home", "menu"},
-        {"Snake", "Level_1_1", "menu"},
-        {"Home", "Level_1_1", ""},
+        {"Home", "Hell", "mainTrack4Hell"},   {"Home", "Heaven", "mainTrack5Heaven"},
+        {"Home", "Snake", "mainTrack6Snake"}, {"Hell", "Home", "menu"},
+        {"Snake", "Level_1_1", "menu"},       {"Home", "Level_1_1", ""},
         {"Level_1_1", "Judgement", ""},
     };
     for (const Case& c : cases) {

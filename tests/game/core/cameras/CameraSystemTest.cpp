@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/app/scenes/SceneManager.h"
-
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/platform/DeviceFacts.h"
+#include "game/app/scenes/SceneManager.h"
 #include "game/core/cameras/CameraKeepSize.h"
 #include "tests/support/GameEnvironment.h"
 

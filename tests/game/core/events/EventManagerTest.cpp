@@ -1,7 +1,6 @@
 #include "game/core/events/EventManager.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,6 @@
 #include "game/core/events/EventsSubscriber.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,7 +167,7 @@ TEST_F(EventsSubscriberTest, WhileQuittingDestroyOnlyClearsItsOwnRecords) {
     engine::LogCapture log;
     world.Quit();
     EXPECT_EQ(countAfter, 0);
-    EXPECT_EQ(otherCountAfter, 1);  // another registry keeps its records
+    EXPECT_EQ(otherCountAfter, 1);         // another registry keeps its records
     EXPECT_EQ(calls, (Calls{"direct1"}));  // registries call nothing while quitting
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

@@ -28,7 +28,7 @@ TEST(LocalizationManager, ChoosesTheLanguageFromTheDeviceOrTheStoredChoiceWithEn
         {"ChineseTraditional", {}, SystemLanguage::Chinese},
         {"German", {}, SystemLanguage::English},
         {"Unknown", {}, SystemLanguage::English},
-        {"German", 30, SystemLanguage::Russian},   // the stored choice beats the device
+        {"German", 30, SystemLanguage::Russian},  // the stored choice beats the device
         {"Russian", 10, SystemLanguage::English},
         {"Russian", 15, SystemLanguage::English},  // stored German has no asset
         {"Russian", 999, SystemLanguage::English},
@@ -116,7 +116,8 @@ TEST(LocalizationManager, AStoredChoiceDifferentFromTheRequestEndsCurrent) {
 
 TEST(LocalizationManager, ASecondAssetOfALanguageIsRefused) {
     LocalizationTest::Table table(R"(["Test/Loc/English", "Test/Loc/Russian", "Test/Loc/Russian2"])");
-    engine::Assets::Mount("Test/Loc/Russian2", R"({"_language": 30, "_values": [{"Key": "greeting", "Text": "Second"}]})");
+    engine::Assets::Mount("Test/Loc/Russian2",
+                          R"({"_language": 30, "_values": [{"Key": "greeting", "Text": "Second"}]})");
     engine::DeviceFacts::SetLanguage("Russian");
     engine::LogCapture log;
     LocalizationManager& manager = table.Start();

@@ -20,7 +20,8 @@ namespace LocalizationTest {
 class Table {
 public:
     explicit Table(const std::string& languages = R"(["Test/Loc/English", "Test/Loc/Russian", "Test/Loc/Chinese"])") {
-        engine::Assets::Mount("Test/Loc/English", Language(10, "Hello", R"(, {"Key": "only_english", "Text": "Fallback"})"));
+        engine::Assets::Mount("Test/Loc/English",
+                              Language(10, "Hello", R"(, {"Key": "only_english", "Text": "Fallback"})"));
         engine::Assets::Mount("Test/Loc/Russian", Language(30, "Привет"));
         engine::Assets::Mount("Test/Loc/Chinese", Language(6, "Ni hao"));
         engine::Assets::Mount("Test/Loc/Normal", R"({"_look": 0})");

@@ -1,13 +1,11 @@
 #include "game/core/localization/TextUiLocalizer.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
-#include "engine/serial/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/serial/ComponentTypes.h"
 #include "game/core/events/EventManager.h"
@@ -29,9 +27,7 @@ protected:
         engine::DeviceFacts::SetLanguage("English");
         table.Start();
     }
-    engine::Text& NewText(const char* name) {
-        return *engine::GameObject::Create(name)->AddComponent<engine::Text>();
-    }
+    engine::Text& NewText(const char* name) { return *engine::GameObject::Create(name)->AddComponent<engine::Text>(); }
 
     LocalizationTest::Table table;
 };

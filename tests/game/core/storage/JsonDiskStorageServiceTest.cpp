@@ -1,9 +1,8 @@
 #include "game/core/storage/JsonDiskStorageService.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 
@@ -66,7 +65,8 @@ TEST_P(DocumentEncodingTest, ADocumentReadsBackWhicheverEncodingWroteIt) {
     const Encoding encoding = GetParam();
     JsonDiskStorageService({}, Utils::Formatting::None, encoding.WrittenEncoded).Save("profile", badges);
     engine::LogCapture log;
-    const auto loaded = JsonDiskStorageService({}, Utils::Formatting::None, encoding.ReadEncoded).Load<Badges>("profile");
+    const auto loaded =
+        JsonDiskStorageService({}, Utils::Formatting::None, encoding.ReadEncoded).Load<Badges>("profile");
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->Name, "notifications");
     if (encoding.Line) {
@@ -93,7 +93,8 @@ TEST_F(JsonDiskStorageServiceTest, AnUnreadableDocumentLogsTwiceReadsAsNothingAn
     EXPECT_EQ(log.Count("Cant read file "), 2);
     EXPECT_FALSE(store.IsDataExists("profile"));  // moved aside, so a new save cannot bury it
     const auto names = environment.Data().Names();
-    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.starts_with("profile.wc.bad-"); }));
+    EXPECT_TRUE(
+        std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.starts_with("profile.wc.bad-"); }));
 }
 
 TEST_F(JsonDiskStorageServiceTest, AWrongShapeIsAReadFailureNamingTheField) {
@@ -149,7 +150,7 @@ TEST_F(JsonDiskStorageServiceTest, ABackgroundSaveWritesTheValueAsItWasWhenAsked
         JsonDiskStorageService store;
         store.SaveAsync("notifications", changing);
         changing.Counts.push_back(4);  // the save has its own copy
-    }  // the store waits for its pending save
+    }                                  // the store waits for its pending save
     EXPECT_EQ(Text(environment.Data() / "notifications.wc"), R"({"Name":"notifications","Counts":[1,2,3]})");
 }
 

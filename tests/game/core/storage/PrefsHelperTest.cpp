@@ -1,8 +1,7 @@
 #include "game/core/storage/PrefsHelper.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -53,9 +52,8 @@ TEST_P(PrefsDefaultTest, MissingEmptyOrWrongShapedValuesReadAsTheDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PrefsDefaultTest,
-                         ::testing::Values(Stored{"Missing", nullptr}, Stored{"Empty", ""},
-                                           Stored{"Text", R"("yes")"}, Stored{"Torn", "{"},
-                                           Stored{"List", "[true]"}),
+                         ::testing::Values(Stored{"Missing", nullptr}, Stored{"Empty", ""}, Stored{"Text", R"("yes")"},
+                                           Stored{"Torn", "{"}, Stored{"List", "[true]"}),
                          engine::CaseName());
 
 TEST_F(PrefsHelperTest, SessionNumberStartsAtMinusOneOnAFreshInstall) {
@@ -80,7 +78,8 @@ TEST_F(PrefsHelperTest, ACorruptStoreLoadsAsDefaultsAndIsKeptAside) {
     EXPECT_EQ(PrefsHelper::LoadDefault(PrefsType::SessionNumber, -1), -1);
     EXPECT_TRUE(log.Contains("is corrupt; kept as"));
     const auto names = environment.Data().Names();
-    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.starts_with("prefs.json.bad-"); }));
+    EXPECT_TRUE(
+        std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.starts_with("prefs.json.bad-"); }));
 }
 
 TEST(PrefsType, KeysAreTheMemberNames) {

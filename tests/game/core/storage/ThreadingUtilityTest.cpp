@@ -1,12 +1,11 @@
 #include "game/core/storage/ThreadingUtility.h"
 
 #include <gtest/gtest.h>
-
 #include <thread>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/World.h"
 
 namespace {
 

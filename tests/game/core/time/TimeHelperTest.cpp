@@ -1,8 +1,7 @@
 #include "game/core/time/TimeHelper.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "engine/core/Clock.h"
@@ -86,10 +85,9 @@ TEST_F(TimeHelperTest, MidnightIsTheDevicesLocalMidnight) {
         int offset;
         long long left;
     } cases[] = {
-        {1767225600, 0, 86400},           // 2026-01-01 00:00 UTC
-        {1767225600 + 3600, 0, 82800},
-        {1767225600, 3 * 3600, 75600},    // 03:00 local
-        {1767225600, -5 * 3600, 18000},   // 19:00 local of the day before
+        {1767225600, 0, 86400},                                         // 2026-01-01 00:00 UTC
+        {1767225600 + 3600, 0, 82800},  {1767225600, 3 * 3600, 75600},  // 03:00 local
+        {1767225600, -5 * 3600, 18000},                                 // 19:00 local of the day before
         {1767225600 - 1, 0, 1},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,11 @@
 #include "game/core/time/TimeManager.h"
 
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -8,13 +14,6 @@
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "tests/support/GameEnvironment.h"
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <memory>
-#include <stdexcept>
-#include <string>
 
 namespace {
 

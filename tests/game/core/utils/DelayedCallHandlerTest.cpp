@@ -50,7 +50,7 @@ TEST_F(DelayedCallHandlerTest, DiesWithItsRunnerAndWarnsWithoutOne) {
     runner->GetGameObject().SetActive(false);
     engine::DestroyImmediate(&destroyed->GetGameObject());
     Frames(3);
-    EXPECT_EQ(calls, 100);  // only the witness's call came
+    EXPECT_EQ(calls, 100);                    // only the witness's call came
     runner->GetGameObject().SetActive(true);  // waking again does not bring a stopped call back
     Frames(3);
     EXPECT_EQ(calls, 100);

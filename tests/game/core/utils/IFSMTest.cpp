@@ -1,8 +1,7 @@
 #include "game/core/utils/IFSM.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -1,7 +1,4 @@
-#include "game/core/utils/Utils.h"
-
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "engine/core/World.h"
@@ -11,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/utils/Utils.h"
 #include "game/core/windows/WindowBase.h"
 
 namespace {

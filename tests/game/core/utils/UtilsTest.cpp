@@ -1,9 +1,8 @@
 #include "game/core/utils/Utils.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 
@@ -59,17 +58,22 @@ TEST(UtilsJson, BadTextWrongShapesAndUnknownTypeNamesThrow) {
 }
 
 TEST(UtilsBase64, EncodesAndDecodesTheStandardAlphabet) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"{\"a\":1}", "eyJhIjoxfQ=="}, {"\xc3\xa9t\xc3\xa9", "w6l0w6k="}};
+    const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"{\"a\":1}", "eyJhIjoxfQ=="},
+                                                         {"\xc3\xa9t\xc3\xa9", "w6l0w6k="}};
     for (const auto& [plain, encoded] : cases) {
         EXPECT_EQ(Utils::Base64Encode(plain), encoded);
         EXPECT_EQ(Utils::Base64Decode(encoded), plain);
     }
-    for (const char* bad : {"Zg=", "Z===", "Zm9v!A==", "=Zm9", "Zg==Zg=="}) EXPECT_THROW(Utils::Base64Decode(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"Zg=", "Z===", "Zm9v!A==", "=Zm9", "Zg==Zg=="})
+        EXPECT_THROW(Utils::Base64Decode(bad), std::invalid_argument) << bad;
 }
 
 TEST(UtilsRoundToHalf, TiesOfTheDoubledValueGoToEven) {
-    const std::pair<double, double> cases[] = {{1.25, 1.0}, {1.75, 2.0}, {0.3, 0.5}, {0.25, 0.0},
+    const std::pair<double, double> cases[] = {{1.25, 1.0}, {1.75, 2.0},   {0.3, 0.5},   {0.25, 0.0},
                                                {0.75, 1.0}, {-0.25, -0.0}, {-0.75, -1.0}};
     for (const auto& [value, rounded] : cases) EXPECT_EQ(Utils::RoundToHalf(value, 3), rounded) << value;
     EXPECT_TRUE(std::signbit(Utils::RoundToHalf(-0.25)));
@@ -120,7 +124,8 @@ TEST(UtilsObjects, ClearChildObjectsKeepsExactlyTheListedChildren) {
     engine::World world;
     engine::GameObject* parent = engine::GameObject::Create("parent");
     std::vector<engine::Transform*> children;
-    for (const char* name : {"a", "b", "c"}) children.push_back(&engine::GameObject::Create(name, &parent->GetTransform())->GetTransform());
+    for (const char* name : {"a", "b", "c"})
+        children.push_back(&engine::GameObject::Create(name, &parent->GetTransform())->GetTransform());
     const std::vector<engine::Transform*> keep{children[1]};
     Utils::ClearChildObjects(parent->GetTransform(), &keep);
     world.RunFrame(0.01f);

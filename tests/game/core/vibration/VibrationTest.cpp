@@ -1,5 +1,3 @@
-#include "game/core/vibration/WormVibration.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -8,6 +6,7 @@
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/storage/PrefsHelper.h"
+#include "game/core/vibration/WormVibration.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace {

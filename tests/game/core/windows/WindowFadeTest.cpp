@@ -1,10 +1,9 @@
-#include "game/core/windows/WindowLoading.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/core/time/TimeManager.h"
+#include "game/core/windows/WindowLoading.h"
 #include "game/core/windows/WindowManager.h"
 #include "tests/support/GameEnvironment.h"
 

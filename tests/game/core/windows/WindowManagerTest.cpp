@@ -1,7 +1,6 @@
 #include "game/core/windows/WindowManager.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,7 +51,8 @@ const bool registered = (engine::ComponentTypes::Register<WindowTestA>("WindowTe
 std::string WindowTemplate(const std::string& type, const std::string& tag = "Untagged") {
     return R"({"objects": [{"id": 1, "name": ")" + type + R"(", "tag": ")" + tag + R"(", "components": [
         {"type": "RectTransform", "id": 2, "fields": {}}, {"type": "Canvas", "id": 3, "fields": {}},
-        {"type": ")" + type + R"(", "id": 4, "fields": {}}]}]})";
+        {"type": ")" +
+           type + R"(", "id": 4, "fields": {}}]}]})";
 }
 
 class WindowManagerTest : public ::testing::Test {

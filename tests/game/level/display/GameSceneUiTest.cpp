@@ -1,7 +1,6 @@
 #include "game/level/display/GameSceneUi.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -133,23 +132,24 @@ TEST_F(GameSceneUiTest, TheLevelEndHidesTheButtonsEvenWhileTheSkipButtonSlidesIn
     EXPECT_FALSE(SkipShown());
     EXPECT_FALSE(FindIncludingInactive("AgainButton")->ActiveSelf());
     EXPECT_FALSE(FindIncludingInactive("SettingsButton")->ActiveSelf());
-    EXPECT_NEAR(FindIncludingInactive("SkipButton")->GetComponent<engine::RectTransform>()->AnchoredPosition().x, 0, 0.01f);
+    EXPECT_NEAR(FindIncludingInactive("SkipButton")->GetComponent<engine::RectTransform>()->AnchoredPosition().x, 0,
+                0.01f);
 }
 
 TEST_F(GameSceneUiTest, TheRestartButtonPulsesTenSecondsAfterTheFirstFrameEvenWhereHidden) {
     Started(LevelType::Daily);
     // The display is made with the prepare event; its first frame is the next one.
     const float firstFrame = journal->Find("Prepare")->GameTime + Frame;
-    while (!FindIncludingInactive("AgainParticle")->ActiveSelf() && engine::Time::GameTime() < firstFrame + 12) RunFrames(1);
+    while (!FindIncludingInactive("AgainParticle")->ActiveSelf() && engine::Time::GameTime() < firstFrame + 12)
+        RunFrames(1);
     EXPECT_NEAR(engine::Time::GameTime() - firstFrame, 10.0f, 0.03f);
 }
 
 TEST_F(GameSceneUiTest, TheRestartButtonReloadsTheLevelThroughTheSceneLoader) {
     Started(LevelType::Usual);
     int loads = 0;
-    Manager<SceneManager>::Instance()->OnLoadEvent.AddListener([&](const std::string&, const std::string& scene) {
-        loads += scene == "Level_1_2";
-    });
+    Manager<SceneManager>::Instance()->OnLoadEvent.AddListener(
+        [&](const std::string&, const std::string& scene) { loads += scene == "Level_1_2"; });
     engine::GameObject* button = FindIncludingInactive("AgainButton");
     button->GetComponent<engine::Button>()->Press();
     RunFrames(2);
@@ -168,7 +168,8 @@ TEST_P(GameSceneUiSettingsTest, TheSettingsWindowRestartsAllButDailyLevels) {
     LevelTest::MountWindow("WindowSettings");
     GameSceneUi& ui = Started(GetParam().Type);
     int loads = 0;
-    Manager<SceneManager>::Instance()->OnLoadEvent.AddListener([&](const std::string&, const std::string&) { ++loads; });
+    Manager<SceneManager>::Instance()->OnLoadEvent.AddListener(
+        [&](const std::string&, const std::string&) { ++loads; });
     ui.OnClickSettings();
     Windows().Get<WindowSettings>()->OnClickRestart();
     RunFrames(2);

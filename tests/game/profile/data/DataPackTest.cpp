@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/profile/data/Data.h"
 #include "tests/support/GameEnvironment.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -46,7 +46,8 @@ TEST(DataPackTest, ShippedTablesLoadCompleteAndConsistent) {
     EXPECT_LT(poster.GemMin(), poster.GemMax());
     EXPECT_NE(data->CommonData().GetCurrencyIcon(WalletCurrencyType::Gem), nullptr);
     for (int kind = 0; kind <= static_cast<int>(PurchaseType::ButterflyMythic); ++kind)
-        EXPECT_NE(data->CommonData().GetPurchasePreview(static_cast<PurchaseType>(kind)), nullptr) << "reward kind " << kind;
+        EXPECT_NE(data->CommonData().GetPurchasePreview(static_cast<PurchaseType>(kind)), nullptr)
+            << "reward kind " << kind;
     EXPECT_FALSE(data->DefaultSettings().AssetPath().empty());
     EXPECT_FLOAT_EQ(data->DefaultSettings().fixedDeltaTime, 0.01f);
 }
@@ -54,10 +55,11 @@ TEST(DataPackTest, ShippedTablesLoadCompleteAndConsistent) {
 TEST(DataPackTest, TheRootNamesItsTablesInTheirOrder) {
     engine::FieldNames names;
     Data::Data().Fields(names);
-    EXPECT_EQ(names.Names, (std::vector<std::string_view>{"_settingsData", "_stageData", "_localizationData", "_wormData",
-                                                          "_hellData", "_heavenData", "_shopData", "_audioData", "_fruitData",
-                                                          "_wantedData", "_rewardChestData", "_snakeLeagueData",
-                                                          "_newYearEventData", "_commonData", "_defaultSettings"}));
+    EXPECT_EQ(names.Names,
+              (std::vector<std::string_view>{"_settingsData", "_stageData", "_localizationData", "_wormData",
+                                             "_hellData", "_heavenData", "_shopData", "_audioData", "_fruitData",
+                                             "_wantedData", "_rewardChestData", "_snakeLeagueData", "_newYearEventData",
+                                             "_commonData", "_defaultSettings"}));
 }
 
 }  // namespace

@@ -6,8 +6,10 @@ namespace {
 
 // Two apples, the second listing a skin the first lists too, and a pear.
 TEST(FruitDataTest, LookupsTakeTheFirstMatchInAuthoredOrder) {
-    const auto apple = std::make_shared<Data::Fruit>("apple", FruitsType::Apple, std::vector<std::string>{"red", "shared"});
-    const auto greenApple = std::make_shared<Data::Fruit>("green_apple", FruitsType::Apple, std::vector<std::string>{"green", "shared"});
+    const auto apple =
+        std::make_shared<Data::Fruit>("apple", FruitsType::Apple, std::vector<std::string>{"red", "shared"});
+    const auto greenApple =
+        std::make_shared<Data::Fruit>("green_apple", FruitsType::Apple, std::vector<std::string>{"green", "shared"});
     const auto pear = std::make_shared<Data::Fruit>("pear", FruitsType::Pear, std::vector<std::string>{"gold"});
     const FruitData data({apple, greenApple, pear});
 

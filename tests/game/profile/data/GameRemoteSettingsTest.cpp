@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "game/profile/data/GameSettingsData.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

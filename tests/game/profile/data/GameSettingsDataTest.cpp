@@ -1,11 +1,12 @@
+#include "game/profile/data/GameSettingsData.h"
+
+#include <gtest/gtest.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/core/DataAsset.h"
-#include "game/profile/data/GameSettingsData.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,7 +18,8 @@ protected:
 };
 
 TEST_F(GameSettingsDataTest, InitSetsSixtyFramesAndReadsTheEventsFile) {
-    engine::Assets::Mount("Test/Events", R"([{"eventName":"level_5","token":"ab12"},{"eventName":"purchase","token":"zz"}])");
+    engine::Assets::Mount("Test/Events",
+                          R"([{"eventName":"level_5","token":"ab12"},{"eventName":"purchase","token":"zz"}])");
     GameSettingsData settings;
     settings.SetEventsFile("Test/Events");
     engine::Time::SetTargetFrameRate(30);

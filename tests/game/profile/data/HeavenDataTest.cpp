@@ -1,8 +1,7 @@
 #include "game/profile/data/HeavenData.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 
 #include "game/profile/records/Heaven.h"
 #include "tests/support/GameEnvironment.h"
@@ -14,15 +13,17 @@ class HeavenDataTest : public ::testing::Test {
 protected:
     HeavenDataTest() {
         HeavenData::Tables tables;
-        tables.Exp = {std::make_shared<HeavenExp>(std::vector<int>{0, 5, 10}), std::make_shared<HeavenExp>(std::vector<int>{0, 1})};
+        tables.Exp = {std::make_shared<HeavenExp>(std::vector<int>{0, 5, 10}),
+                      std::make_shared<HeavenExp>(std::vector<int>{0, 1})};
         tables.Prices = {std::make_shared<HeavenBuildingPrices>(
                              std::vector<HeavenBuildingPrice>{{"HOUSE", 500}, {"tower", 70}, {"tower", 80}}),
                          std::make_shared<HeavenBuildingPrices>(std::vector<HeavenBuildingPrice>{{"house", 1}})};
-        tables.Buildings = {std::make_shared<Data::HeavenBuilding>("house", 0, 1), std::make_shared<Data::HeavenBuilding>("tower", 2, 1),
+        tables.Buildings = {std::make_shared<Data::HeavenBuilding>("house", 0, 1),
+                            std::make_shared<Data::HeavenBuilding>("tower", 2, 1),
                             std::make_shared<Data::HeavenBuilding>("shed", 0, 2)};
         tables.Butterflies = {std::make_shared<HeavenButterfly>("Butterfly_A", ButterflyType::Cute),
-                              std::make_shared<HeavenButterfly>("butterfly_b", ButterflyType::Rare, 0, ButterflyCategory::None, 0,
-                                                                ButterflySource::NewYear)};
+                              std::make_shared<HeavenButterfly>("butterfly_b", ButterflyType::Rare, 0,
+                                                                ButterflyCategory::None, 0, ButterflySource::NewYear)};
         tables.Drops = {{ButterflyType::Rare, 2}, {ButterflyType::Cute, 5}, {ButterflyType::Rare, 9}};
         tables.ButterflyLevels = {0, 3, 6};
         tables.SourceSprites = {"new_year_badge"};
@@ -47,7 +48,8 @@ TEST_F(HeavenDataTest, LookupsTakeTheFirstMatchInAuthoredOrder) {
     const Dto::Profile::HeavenBuilding saved{"shed", true};
     EXPECT_EQ(data->GetBuilding(&saved), buildings[2]);
     EXPECT_EQ(data->GetBuilding(static_cast<const Dto::Profile::HeavenBuilding*>(nullptr)), nullptr);
-    EXPECT_EQ(data->GetFirstLevelBuildings(), (std::vector<std::shared_ptr<Data::HeavenBuilding>>{buildings[0], buildings[2]}));
+    EXPECT_EQ(data->GetFirstLevelBuildings(),
+              (std::vector<std::shared_ptr<Data::HeavenBuilding>>{buildings[0], buildings[2]}));
 
     EXPECT_EQ(data->GetBuildPrice(buildings[0].get()), 0);  // listed only as "HOUSE"
     EXPECT_EQ(data->GetBuildPrice(buildings[1].get()), 70);

@@ -1,8 +1,7 @@
 #include "game/profile/data/HellData.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 
 #include "game/profile/records/Hell.h"
 #include "tests/support/GameEnvironment.h"

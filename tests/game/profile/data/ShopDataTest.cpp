@@ -55,7 +55,7 @@ TEST_F(ShopDataTest, StoreProductIdsAreThoseOfThePlatform) {
     engine::DeviceFacts::SetPlatform("Android");
     EXPECT_EQ(data->GetPackByRealId<ShopPack>("store.gold"), gold);
     EXPECT_EQ(data->GetPackByRealId<ShopPack>("store.shared"), noAds);
-    EXPECT_EQ(data->GetPackByRealId<ShopPack>("store.no_ads"), nullptr);  // an iPhone id only
+    EXPECT_EQ(data->GetPackByRealId<ShopPack>("store.no_ads"), nullptr);          // an iPhone id only
     EXPECT_EQ(data->GetPackByRealId<ShopPackCurrency>("store.shared"), nullptr);  // not of that kind
 
     engine::DeviceFacts::SetPlatform("IPhonePlayer");

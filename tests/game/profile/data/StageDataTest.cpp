@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 #include "tests/support/GameEnvironment.h"
-
-#include <gtest/gtest.h>
-
-#include <optional>
 
 namespace {
 
@@ -30,12 +29,8 @@ TEST_F(StageDataTest, UsualPresetKeepsTheSavedNameElseTakesTheClampedRemoteIndex
         std::string active;
         bool refused;
     } cases[] = {
-        {std::nullopt, 7, "UsualC", false},
-        {std::nullopt, -2, "UsualA", false},
-        {std::nullopt, 1, "UsualB", false},
-        {"UsualB", 0, "UsualB", true},
-        {"UsualB", 2, "UsualB", true},
-        {"Gone", 2, "UsualC", false},
+        {std::nullopt, 7, "UsualC", false}, {std::nullopt, -2, "UsualA", false}, {std::nullopt, 1, "UsualB", false},
+        {"UsualB", 0, "UsualB", true},      {"UsualB", 2, "UsualB", true},       {"Gone", 2, "UsualC", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.savedName.value_or("(none)") + " remote " + std::to_string(c.remote));
@@ -47,7 +42,8 @@ TEST_F(StageDataTest, UsualPresetKeepsTheSavedNameElseTakesTheClampedRemoteIndex
         ASSERT_TRUE(stages->StageUsualPreset());
         EXPECT_EQ(stages->StageUsualPreset()->Name(), c.active);
         EXPECT_EQ(PrefsHelper::Load<std::string>(PrefsType::StageQueue), c.active);
-        EXPECT_EQ(log.Count(engine::LogLevel::Error, "Cant assign stage preset, its already assigned."), c.refused ? 1 : 0);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "Cant assign stage preset, its already assigned."),
+                  c.refused ? 1 : 0);
         EXPECT_EQ(stages->StageDailyPreset()->Name(), "Daily");
     }
 }

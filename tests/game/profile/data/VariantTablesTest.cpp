@@ -1,8 +1,7 @@
 #include "game/profile/data/VariantTables.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 #include "game/profile/data/HeavenData.h"
@@ -23,10 +22,15 @@ struct TablesUnderTest {
 template <class Data>
 TablesUnderTest Make(const char* name, PrefsType prices, PrefsType exp) {
     typename Data::Tables tables;
-    tables.Exp = {std::make_shared<ExpTable>(std::vector<int>{0, 5}), std::make_shared<ExpTable>(std::vector<int>{0, 1})};
+    tables.Exp = {std::make_shared<ExpTable>(std::vector<int>{0, 5}),
+                  std::make_shared<ExpTable>(std::vector<int>{0, 1})};
     tables.Prices = {std::make_shared<BuildingPrices>(), std::make_shared<BuildingPrices>()};
     auto data = std::make_shared<Data>(std::move(tables));
-    return {name, prices, exp, [data] { data->Init(); }, [data] { return data->GetPriceNumber(); },
+    return {name,
+            prices,
+            exp,
+            [data] { data->Init(); },
+            [data] { return data->GetPriceNumber(); },
             [data] { return data->GetExpNumber(); }};
 }
 

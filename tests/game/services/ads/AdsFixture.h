@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,11 +10,11 @@
 #include "engine/services/ServicesJournal.h"
 #include "game/core/events/EventManager.h"
 #include "game/level/LevelEvents.h"
+#include "game/profile/Level.h"
+#include "game/profile/data/Level.h"
 #include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsAppManager.h"
 #include "game/services/AnalyticsEventService.h"
-#include "game/profile/Level.h"
-#include "game/profile/data/Level.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/AdvertismentServiceAdapter.h"
 #include "game/services/ads/MediationAds.h"

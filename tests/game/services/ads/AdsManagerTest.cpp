@@ -1,7 +1,6 @@
 #include "game/services/ads/AdsManager.h"
 
 #include <gtest/gtest.h>
-
 #include <tuple>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "game/services/ads/AdvertismentServiceAdapter.h"
 
 #include <gtest/gtest.h>
-
 #include <tuple>
 #include <vector>
 
@@ -56,8 +55,8 @@ TEST_F(AdvertismentServiceAdapterTest, CounterLetsTwoStartsPassThenCountsThreeAn
     Pacing(0, 2, 3);
     auto counter = std::dynamic_pointer_cast<InterstitialSystemCounter>(service->InterstitialSystem());
     ASSERT_TRUE(counter);
-    const std::vector<std::tuple<int, int, bool>> afterEachStart = {
-        {1, 0, false}, {2, 0, false}, {2, 1, false}, {2, 2, false}, {2, 3, true}, {2, 3, true}};
+    const std::vector<std::tuple<int, int, bool>> afterEachStart = {{1, 0, false}, {2, 0, false}, {2, 1, false},
+                                                                    {2, 2, false}, {2, 3, true},  {2, 3, true}};
     for (const auto& [delay, period, canShow] : afterEachStart) {
         StartLevel();
         EXPECT_EQ(counter->StartDelayCounter, delay);
@@ -153,7 +152,8 @@ TEST_F(AdvertismentServiceAdapterTest, AShownInterstitialReportsItsPlacementOnce
     EXPECT_TRUE(completed.empty());
     world.RunFrame(0.01f);
     world.RunFrame(0.01f);
-    EXPECT_EQ(completed, (std::vector<std::tuple<AdSource, AdType, bool>>{{AdSource::LevelStart, AdType::Interstitial, true}}));
+    EXPECT_EQ(completed,
+              (std::vector<std::tuple<AdSource, AdType, bool>>{{AdSource::LevelStart, AdType::Interstitial, true}}));
 }
 
 TEST_F(AdvertismentServiceAdapterTest, NoAdsStopsBannersAndInterstitialsButNotRewardedVideos) {

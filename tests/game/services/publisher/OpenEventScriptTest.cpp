@@ -1,7 +1,6 @@
 #include "game/services/publisher/OpenEventScript.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 

@@ -1,3 +1,6 @@
+#include "game/ui/tutorial/TutorialSteps.h"
+
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -9,13 +12,10 @@
 #include "game/meta/hell/WindowHell.h"
 #include "game/meta/judgement/WindowJudgment.h"
 #include "game/profile/ProfileEvents.h"
-#include "game/ui/tutorial/TutorialSteps.h"
 #include "game/ui/tutorial/WindowTutorialStepAssistants.h"
-#include "tests/game/profile/ProfileTestSupport.h"
 #include "tests/game/level/LevelTestSupport.h"
+#include "tests/game/profile/ProfileTestSupport.h"
 #include "tests/support/CaseName.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

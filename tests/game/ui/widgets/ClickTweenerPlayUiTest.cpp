@@ -1,7 +1,6 @@
 #include "game/ui/widgets/ClickTweenerPlayUi.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -33,8 +32,10 @@ protected:
         engine::Assets::Mount("Test/ClickTweener", R"({"objects": [
             {"id": 1, "name": "Button", "components": [
               {"type": "ClickTweenerTest.Counter", "id": 2},
-              {"type": "ClickTweenerPlayUi", "id": 3, "fields": {"_data": )" + data + R"(, "_playSound": false,
-                "_onClickEvent": )" + (onClickEvent ? "true" : "false") + R"(,
+              {"type": "ClickTweenerPlayUi", "id": 3, "fields": {"_data": )" +
+                                                       data + R"(, "_playSound": false,
+                "_onClickEvent": )" + (onClickEvent ? "true" : "false") +
+                                                       R"(,
                 "_event": {"bindings": [{"target": {"$ref": 2}, "operation": "Hit", "argument": null}]}}}]}]})");
         engine::GameObject* button = engine::Instantiate("Test/ClickTweener");
         counter = button->GetComponent<ClickCounter>();

@@ -1,3 +1,6 @@
+#include "game/ui/widgets/CurrencyPanel.h"
+
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -5,11 +8,8 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/widgets/CurrencyBar.h"
-#include "game/ui/widgets/CurrencyPanel.h"
 #include "game/ui/widgets/CurrencyPanelFlyText.h"
 #include "tests/game/profile/ProfileTestSupport.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -45,7 +45,8 @@ protected:
         engine::Assets::Mount("Test/Panel", R"({"objects": [
             {"id": 1, "name": "Canvas", "layer": 5, "components": [{"type": "RectTransform", "id": 2}, {"type": "Canvas", "id": 3}]},
             {"id": 10, "name": "Panel", "parent": 1, "layer": 5, "components": [{"type": "RectTransform", "id": 11},
-                {"type": "CurrencyPanel", "id": 12, "fields": {"_barPrefab": ")" + bar + R"(", "_container": {"$ref": 21},
+                {"type": "CurrencyPanel", "id": 12, "fields": {"_barPrefab": ")" +
+                                                bar + R"(", "_container": {"$ref": 21},
                  "_containerFly": {"$ref": 31}, "_flyTextPrefab": "Test/FlyText"}}]},
             {"id": 20, "name": "Bars", "parent": 10, "layer": 5, "components": [{"type": "RectTransform", "id": 21}]},
             {"id": 30, "name": "Flights", "parent": 10, "layer": 5, "components": [{"type": "RectTransform", "id": 31}]}]})");
@@ -64,7 +65,8 @@ protected:
     static std::vector<CurrencyPanelFlyText*> Flights(const CurrencyPanel& panel, int child) {
         std::vector<CurrencyPanelFlyText*> out;
         for (engine::Transform* node : panel.GetTransform().Children()[static_cast<size_t>(child)]->Children())
-            if (auto* fly = node->GetGameObject().GetComponent<CurrencyPanelFlyText>(); fly && !node->GetGameObject().IsDestroying())
+            if (auto* fly = node->GetGameObject().GetComponent<CurrencyPanelFlyText>();
+                fly && !node->GetGameObject().IsDestroying())
                 out.push_back(fly);
         return out;
     }

@@ -1,19 +1,19 @@
+#include "game/ui/widgets/NotificationController.h"
+
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "engine/serial/Json.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/serial/Json.h"
 #include "game/core/Provided.h"
 #include "game/core/scenes/ISceneManager.h"
 #include "game/profile/ProfileEvents.h"
 #include "game/ui/widgets/NotificationBoolean.h"
 #include "game/ui/widgets/NotificationBooleanList.h"
-#include "game/ui/widgets/NotificationController.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 #include "tests/support/CaseName.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -45,12 +45,9 @@ TEST_F(NotificationControllerTest, FirstStartWritesTheSixBadgesInOrder) {
         const char* type;
         int id;
     } expected[] = {
-        {"Notifications.NotificationBooleanHell, Pelgrin", 1},
-        {"NotificationBooleanListHell, Pelgrin", 5},
-        {"Notifications.NotificationBoolean, Pelgrin", 2},
-        {"NotificationBooleanListHeaven, Pelgrin", 6},
-        {"Notifications.NotificationBooleanDaily, Pelgrin", 3},
-        {"Notifications.NotificationBooleanShop, Pelgrin", 4},
+        {"Notifications.NotificationBooleanHell, Pelgrin", 1},  {"NotificationBooleanListHell, Pelgrin", 5},
+        {"Notifications.NotificationBoolean, Pelgrin", 2},      {"NotificationBooleanListHeaven, Pelgrin", 6},
+        {"Notifications.NotificationBooleanDaily, Pelgrin", 3}, {"Notifications.NotificationBooleanShop, Pelgrin", 4},
     };
     for (size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
@@ -89,8 +86,9 @@ TEST_F(NotificationControllerTest, BadgesRoundTripAndOlderDocumentsKeepTheirOrde
     EXPECT_TRUE(Badge<NotificationBooleanList>(NotificationType::HeavenNewBuilding).Has("3"));
 
     // A document of an older release with two badges: they stay first, the rest are appended.
-    std::ofstream(Document()) << R"([{"$type":"Notifications.NotificationBooleanShop, Pelgrin","Value":false,"Id":4,"Viewed":true},)"
-                                 R"({"Viewed":false,"Id":2,"$type":"Notifications.NotificationBoolean, Pelgrin"}])";
+    std::ofstream(Document())
+        << R"([{"$type":"Notifications.NotificationBooleanShop, Pelgrin","Value":false,"Id":4,"Viewed":true},)"
+           R"({"Viewed":false,"Id":2,"$type":"Notifications.NotificationBoolean, Pelgrin"}])";
     game.Launch();
     const engine::Json saved = Saved();
     ASSERT_EQ(saved.size(), 6u);
@@ -100,8 +98,9 @@ TEST_F(NotificationControllerTest, BadgesRoundTripAndOlderDocumentsKeepTheirOrde
 }
 
 TEST_F(NotificationControllerTest, AnUnknownTypeMakesTheDocumentUnreadableAndItIsKeptAside) {
-    const std::string broken = R"([{"$type":"Notifications.NotificationBoolean, Pelgrin","Value":false,"Id":2,"Viewed":true},)"
-                               R"({"$type":"Notifications.NotificationRainbow, Pelgrin","Id":4,"Viewed":true}])";
+    const std::string broken =
+        R"([{"$type":"Notifications.NotificationBoolean, Pelgrin","Value":false,"Id":2,"Viewed":true},)"
+        R"({"$type":"Notifications.NotificationRainbow, Pelgrin","Id":4,"Viewed":true}])";
     std::ofstream(Document()) << broken;
     game.Launch();
     EXPECT_FALSE(Controller().GetNotification(NotificationType::Heaven)->Viewed) << "started from an empty list";
@@ -244,7 +243,8 @@ TEST_P(NotificationListCalculateTest, ViewedWhenEveryItemIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NotificationListCalculateTest,
-                         ::testing::Values(CalculateCase{{"Empty"}, {}, true}, CalculateCase{{"AllViewed"}, {{"a", true}, {"b", true}}, true},
+                         ::testing::Values(CalculateCase{{"Empty"}, {}, true},
+                                           CalculateCase{{"AllViewed"}, {{"a", true}, {"b", true}}, true},
                                            CalculateCase{{"OneNotViewed"}, {{"a", true}, {"b", false}}, false},
                                            CalculateCase{{"NoneViewed"}, {{"a", false}}, false}),
                          engine::CaseName{});

@@ -1,3 +1,6 @@
+#include "game/ui/widgets/NotificationDot.h"
+
+#include <gtest/gtest.h>
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -5,18 +8,17 @@
 #include "engine/core/Log.h"
 #include "game/ui/widgets/NotificationBooleanList.h"
 #include "game/ui/widgets/NotificationController.h"
-#include "game/ui/widgets/NotificationDot.h"
 #include "tests/game/profile/ProfileTestSupport.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
 // A dot of `type` bound to badge `key` (a NotificationType number), with its dot object and title.
 std::string DotTemplate(const std::string& type, int key, bool active = true) {
     return R"({"objects": [
-        {"id": 1, "name": "Button", "active": )" + std::string(active ? "true" : "false") + R"(, "components": [
-            {"type": ")" + type + R"(", "id": 2, "fields": {"_dot": {"$ref": 10}, "_title": {"$ref": 12}, "_key": )" +
+        {"id": 1, "name": "Button", "active": )" +
+           std::string(active ? "true" : "false") + R"(, "components": [
+            {"type": ")" +
+           type + R"(", "id": 2, "fields": {"_dot": {"$ref": 10}, "_title": {"$ref": 12}, "_key": )" +
            std::to_string(key) + R"(}}]},
         {"id": 10, "name": "Dot", "parent": 1, "components": [{"type": "RectTransform", "id": 11}, {"type": "Text", "id": 12}]}]})";
 }
@@ -31,8 +33,12 @@ protected:
         engine::Assets::Mount("Test/Dot", DotTemplate(type, static_cast<int>(key), active));
         return *engine::Instantiate("Test/Dot")->GetComponent<T>();
     }
-    static engine::GameObject& DotOf(const engine::Component& dot) { return dot.GetTransform().Children()[0]->GetGameObject(); }
-    static std::string TitleOf(const engine::Component& dot) { return DotOf(dot).GetComponent<engine::Text>()->GetText(); }
+    static engine::GameObject& DotOf(const engine::Component& dot) {
+        return dot.GetTransform().Children()[0]->GetGameObject();
+    }
+    static std::string TitleOf(const engine::Component& dot) {
+        return DotOf(dot).GetComponent<engine::Text>()->GetText();
+    }
     NotificationController& Controller() { return *NotificationController::Find(); }
 
     ProfileTest::Launcher game;
@@ -80,11 +86,13 @@ TEST_F(NotificationDotTest, AKeyWithoutABadgeDeactivatesTheDot) {
 }
 
 TEST_F(NotificationDotTest, AListItemDotShowsUntilItsItemIsListedAndViewed) {
-    auto& dot = Make<NotificationDotExtendedBooleanListItem>("NotificationDotExtendedBooleanListItem", NotificationType::HeavenNewBuilding);
+    auto& dot = Make<NotificationDotExtendedBooleanListItem>("NotificationDotExtendedBooleanListItem",
+                                                             NotificationType::HeavenNewBuilding);
     EXPECT_TRUE(DotOf(dot).ActiveSelf()) << "no id yet";
     dot.SetId("3");
     EXPECT_TRUE(DotOf(dot).ActiveSelf()) << "an id the list does not hold";
-    auto& list = dynamic_cast<NotificationBooleanList&>(*Controller().GetNotification(NotificationType::HeavenNewBuilding));
+    auto& list =
+        dynamic_cast<NotificationBooleanList&>(*Controller().GetNotification(NotificationType::HeavenNewBuilding));
     list.Update("3", true);
     EXPECT_TRUE(DotOf(dot).ActiveSelf()) << "listed as new";
     list.Update("3", true);

@@ -1,3 +1,6 @@
+#include "game/ui/widgets/Object3DCanvas.h"
+
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +12,7 @@
 #include "engine/platform/DeviceFacts.h"
 #include "engine/render/Camera.h"
 #include "game/ui/widgets/AnimationPlayers.h"
-#include "game/ui/widgets/Object3DCanvas.h"
 #include "tests/support/CaseName.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,7 +28,8 @@ std::string Scene(bool bound, engine::Vector2 canvasPoint) {
             {"type": "Object3DCanvas", "id": 2, "fields": {"_camera": )") +
            (bound ? R"({"$ref": 101})" : "null") + R"(}}]},
         {"id": 10, "name": "Item", "parent": 1, "components": [{"type": "Object3DCanvasItem", "id": 11,
-            "fields": {"_positionOnCanvas": [)" + Number(canvasPoint.x) + ", " + Number(canvasPoint.y) + R"(, 0]}}]}]})";
+            "fields": {"_positionOnCanvas": [)" +
+           Number(canvasPoint.x) + ", " + Number(canvasPoint.y) + R"(, 0]}}]}]})";
 }
 
 class VirtualCanvasFixture : public ::testing::Test {
@@ -72,14 +73,13 @@ TEST_P(Object3DCanvasTest, AnItemKeepsItsPlaceOnAnyScreen) {
     EXPECT_EQ(ItemOf(canvas).GetTransform().Position(), ItemOf(canvas).CurrentPosition());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, Object3DCanvasTest,
-    ::testing::Values(ScreenCase{{"Wide16by9Centre"}, 1920, 1080, {960, 540}, {960, 540}},
-                      ScreenCase{{"Wide16by9Corner"}, 1280, 720, {1920, 0}, {1280, 0}},
-                      ScreenCase{{"Classic4by3"}, 1024, 768, {480, 270}, {256, 192}},
-                      ScreenCase{{"Tall19p5by9Centre"}, 2960, 1440, {960, 540}, {1480, 720}},
-                      ScreenCase{{"Tall19p5by9Quarter"}, 2340, 1080, {480, 810}, {585, 810}}),
-    engine::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Screens, Object3DCanvasTest,
+                         ::testing::Values(ScreenCase{{"Wide16by9Centre"}, 1920, 1080, {960, 540}, {960, 540}},
+                                           ScreenCase{{"Wide16by9Corner"}, 1280, 720, {1920, 0}, {1280, 0}},
+                                           ScreenCase{{"Classic4by3"}, 1024, 768, {480, 270}, {256, 192}},
+                                           ScreenCase{{"Tall19p5by9Centre"}, 2960, 1440, {960, 540}, {1480, 720}},
+                                           ScreenCase{{"Tall19p5by9Quarter"}, 2340, 1080, {480, 810}, {585, 810}}),
+                         engine::CaseName{});
 
 TEST_F(VirtualCanvasFixture, WithoutACameraTheCanvasMovesOntoTheMainCameraAndWaits) {
     Object3DCanvas& canvas = Make(false, {960, 540});

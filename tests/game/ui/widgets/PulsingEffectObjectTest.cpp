@@ -1,8 +1,7 @@
 #include "game/ui/widgets/PulsingEffectObject.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/ui/PointerEventData.h"
 #include "tests/engine/tween/TweenFixture.h"
@@ -32,7 +31,7 @@ TEST_F(PulsingEffectObjectTest, TheDefaultPulseIsFourStepsThenAPauseOverAndOver)
     }
     Run(1.0f);
     EXPECT_NEAR(X(), 1.0f, 1e-3f);  // still pausing at 1.6 s
-    Run(0.25f);                      // 1.85 s: the second loop's first step is done
+    Run(0.25f);                     // 1.85 s: the second loop's first step is done
     EXPECT_NEAR(X(), 1.1f, 1e-3f);
     EXPECT_TRUE(pulse->IsPlaying());
 }

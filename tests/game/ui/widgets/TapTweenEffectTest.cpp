@@ -1,8 +1,7 @@
 #include "game/ui/widgets/TapTweenEffect.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "engine/ui/PointerEventData.h"
 #include "tests/engine/tween/TweenFixture.h"

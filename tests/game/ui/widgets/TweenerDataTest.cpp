@@ -1,8 +1,7 @@
 #include "game/ui/widgets/TweenerData.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -79,13 +78,25 @@ INSTANTIATE_TEST_SUITE_P(
     Presets, TweenerDataTest,
     ::testing::Values(
         PresetRow{{"ScaleSpeed1"}, R"({"$type": "TweenerDataScaleChange"})", false, 0.2f, -0.2f, 0.4f, 0.0f},
-        PresetRow{{"ScaleSpeed2"}, R"({"$type": "TweenerDataScaleChange", "_speed": 2})", false, 0.1f, -0.2f, 0.2f, 0.0f},
-        PresetRow{{"ScaleAuthored"},
-                  R"({"$type": "TweenerDataScaleChange", "_startScale": 1.5, "_startDuration": 0.1, "_endDuration": 0.3})",
-                  false, 0.1f, 0.5f, 0.4f, 0.0f},
-        PresetRow{{"PositionSpeed2"}, R"({"$type": "TweenerDataPositionChange", "_speed": 2})", true, 0.2f, 2.0f, 0.4f, 0.0f},
-        PresetRow{{"PositionEndPlace"}, R"({"$type": "TweenerDataPositionChange", "_endPlace": [0, -1, 0]})", true, 0.2f,
-                  2.0f, 0.4f, -1.0f}),
+        PresetRow{
+            {"ScaleSpeed2"}, R"({"$type": "TweenerDataScaleChange", "_speed": 2})", false, 0.1f, -0.2f, 0.2f, 0.0f},
+        PresetRow{
+            {"ScaleAuthored"},
+            R"({"$type": "TweenerDataScaleChange", "_startScale": 1.5, "_startDuration": 0.1, "_endDuration": 0.3})",
+            false,
+            0.1f,
+            0.5f,
+            0.4f,
+            0.0f},
+        PresetRow{
+            {"PositionSpeed2"}, R"({"$type": "TweenerDataPositionChange", "_speed": 2})", true, 0.2f, 2.0f, 0.4f, 0.0f},
+        PresetRow{{"PositionEndPlace"},
+                  R"({"$type": "TweenerDataPositionChange", "_endPlace": [0, -1, 0]})",
+                  true,
+                  0.2f,
+                  2.0f,
+                  0.4f,
+                  -1.0f}),
     engine::CaseName());
 
 using TweenerDataLoopTest = TweenerDataFixture;

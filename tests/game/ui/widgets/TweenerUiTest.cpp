@@ -1,7 +1,6 @@
 #include "game/ui/widgets/TweenerUi.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -19,7 +18,8 @@ protected:
         engine::Assets::Mount("Test/Tweeners/Press", R"({"$type": "TweenerDataScaleChange"})");
         engine::Assets::Mount("Test/TweenerUi", R"({"objects": [{"id": 1, "name": "Element", "components": [
             {"type": "RectTransform", "id": 3},
-            {"type": "TweenerUi", "id": 2, "fields": {"_type": )" + std::to_string(type) + R"(,
+            {"type": "TweenerUi", "id": 2, "fields": {"_type": )" +
+                                                    std::to_string(type) + R"(,
               "_data": "Test/Tweeners/Press", "_transform": {"$ref": 3}}}]}]})");
         element = engine::Instantiate("Test/TweenerUi");
         return *element->GetComponent<TweenerUi>();

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,6 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/FindChild.h"
 
-#include <gtest/gtest.h>
-
 namespace {
 
 using engine::GameObject;
@@ -30,9 +29,10 @@ using engine::GameObject;
 // further components, each written as its JSON.
 std::string Node(int id, const std::string& name, int parent, std::vector<std::string> components,
                  const std::string& size = "[100, 100]", bool active = true) {
-    std::string out = R"({"id": )" + std::to_string(id) + R"(, "name": ")" + name + R"(", "parent": )" + std::to_string(parent) +
-                      R"(, "active": )" + (active ? "true" : "false") + R"(, "layer": 5, "components": [{"type": "RectTransform", "id": )" +
-                      std::to_string(id + 1) + R"(, "fields": {"_anchorMin": [0.5, 0.5], "_anchorMax": [0.5, 0.5], "_sizeDelta": )" + size +
+    std::string out = R"({"id": )" + std::to_string(id) + R"(, "name": ")" + name + R"(", "parent": )" +
+                      std::to_string(parent) + R"(, "active": )" + (active ? "true" : "false") +
+                      R"(, "layer": 5, "components": [{"type": "RectTransform", "id": )" + std::to_string(id + 1) +
+                      R"(, "fields": {"_anchorMin": [0.5, 0.5], "_anchorMax": [0.5, 0.5], "_sizeDelta": )" + size +
                       "}}";
     for (const std::string& component : components) out += ", " + component;
     return out + "]}";
@@ -60,19 +60,19 @@ protected:
     engine::Canvas* _canvas = nullptr;
 };
 
-
 class FillBarSectionsTest : public WidgetsTest {
 protected:
     FillBarSectionsTest()
         : root(Make(Template({
-              Node(1, "Bar", 0, {R"({"type": "FillBarSections", "id": 3, "fields": {"_title": {"$ref": 12}, "_container": {"$ref": 21}, "_fill": {"$ref": 32}, "_sectionSepPrefab": {"$ref": 40}}})"}),
+              Node(
+                  1, "Bar", 0,
+                  {R"({"type": "FillBarSections", "id": 3, "fields": {"_title": {"$ref": 12}, "_container": {"$ref": 21}, "_fill": {"$ref": 32}, "_sectionSepPrefab": {"$ref": 40}}})"}),
               Node(10, "Title", 1, {R"({"type": "Text", "id": 12})"}),
               Node(20, "Container", 1, {R"({"type": "HorizontalLayoutGroup", "id": 23})"}, "[300, 20]"),
               Node(30, "Fill", 1, {R"({"type": "Image", "id": 32, "fields": {"_type": 3}})"}),
               Node(40, "Separator", 1, {}, "[4, 20]", false),
           }))),
-          bar(*root.GetComponent<FillBarSections>()),
-          container(Child(root, "Container").GetTransform()) {}
+          bar(*root.GetComponent<FillBarSections>()), container(Child(root, "Container").GetTransform()) {}
 
     std::vector<engine::Transform*> Separators() const { return container.Children(); }
 
@@ -125,7 +125,8 @@ class FillRectTransformUiTest : public WidgetsTest, public ::testing::WithParamI
 
 TEST_P(FillRectTransformUiTest, WidthIsTheMaximumTimesTheValue) {
     GameObject& root = Make(Template({
-        Node(1, "Bar", 0, {R"({"type": "FillRectTransformUi", "id": 3, "fields": {"_rect": {"$ref": 11}, "_fillMax": 200}})"}),
+        Node(1, "Bar", 0,
+             {R"({"type": "FillRectTransformUi", "id": 3, "fields": {"_rect": {"$ref": 11}, "_fillMax": 200}})"}),
         Node(10, "Fill", 1, {}, "[50, 30]"),
     }));
     root.GetComponent<FillRectTransformUi>()->SetValue(GetParam().value);
@@ -135,13 +136,15 @@ TEST_P(FillRectTransformUiTest, WidthIsTheMaximumTimesTheValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FillRectTransformUiTest,
-                         ::testing::Values(WidthCase{{"Zero"}, 0, 0}, WidthCase{{"Half"}, 0.5f, 100}, WidthCase{{"Full"}, 1, 200},
-                                           WidthCase{{"AboveOne"}, 1.5f, 300}),
+                         ::testing::Values(WidthCase{{"Zero"}, 0, 0}, WidthCase{{"Half"}, 0.5f, 100},
+                                           WidthCase{{"Full"}, 1, 200}, WidthCase{{"AboveOne"}, 1.5f, 300}),
                          engine::CaseName{});
 
 TEST_F(WidgetsTest, ToggleShowsOneObjectPerStateWhileEnabled) {
     GameObject& root = Make(Template({
-        Node(1, "Toggle", 0, {R"({"type": "CustomToggleUi", "id": 3, "fields": {"_isOn": false, "Enable": {"$ref": 10}, "Disable": {"$ref": 20}}})"}),
+        Node(
+            1, "Toggle", 0,
+            {R"({"type": "CustomToggleUi", "id": 3, "fields": {"_isOn": false, "Enable": {"$ref": 10}, "Disable": {"$ref": 20}}})"}),
         Node(10, "On", 1, {}),
         Node(20, "Off", 1, {}),
     }));
@@ -172,9 +175,11 @@ class AnimationTextTest : public WidgetsTest, public ::testing::WithParamInterfa
 
 TEST_P(AnimationTextTest, RevealsEveryCharacterOverItsDuration) {
     const RevealCase& c = GetParam();
-    GameObject& root = Make(Template({Node(1, "Text", 0,
-                                           {R"({"type": "Text", "id": 3, "fields": {"_text": ")" + std::string(static_cast<size_t>(c.length), 'a') + R"("}})",
-                                            R"({"type": "AnimationText", "id": 4, "fields": {"textComponent": {"$ref": 3}}})"})}));
+    GameObject& root =
+        Make(Template({Node(1, "Text", 0,
+                            {R"({"type": "Text", "id": 3, "fields": {"_text": ")" +
+                                 std::string(static_cast<size_t>(c.length), 'a') + R"("}})",
+                             R"({"type": "AnimationText", "id": 4, "fields": {"textComponent": {"$ref": 3}}})"})}));
     auto& animation = *root.GetComponent<AnimationText>();
     auto& text = *root.GetComponent<engine::Text>();
     animation.AnimateText(c.type, c.speed);
@@ -189,15 +194,18 @@ TEST_P(AnimationTextTest, RevealsEveryCharacterOverItsDuration) {
     EXPECT_FALSE(animation.IsAnimating());
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, AnimationTextTest,
-                         ::testing::Values(RevealCase{{"DelayByCharacter"}, AnimationText::AnimateSpeedType::DelayByCharacter, 0.05f, 40, 2.0f},
-                                           RevealCase{{"Duration"}, AnimationText::AnimateSpeedType::Duration, 1.0f, 40, 1.0f}),
-                         engine::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, AnimationTextTest,
+    ::testing::Values(
+        RevealCase{{"DelayByCharacter"}, AnimationText::AnimateSpeedType::DelayByCharacter, 0.05f, 40, 2.0f},
+        RevealCase{{"Duration"}, AnimationText::AnimateSpeedType::Duration, 1.0f, 40, 1.0f}),
+    engine::CaseName{});
 
 TEST_F(WidgetsTest, AnUnknownSpeedTypeDoesNotStartTheReveal) {
-    GameObject& root = Make(Template({Node(1, "Text", 0,
-                                           {R"({"type": "Text", "id": 3, "fields": {"_text": "abc"}})",
-                                            R"({"type": "AnimationText", "id": 4, "fields": {"textComponent": {"$ref": 3}}})"})}));
+    GameObject& root =
+        Make(Template({Node(1, "Text", 0,
+                            {R"({"type": "Text", "id": 3, "fields": {"_text": "abc"}})",
+                             R"({"type": "AnimationText", "id": 4, "fields": {"textComponent": {"$ref": 3}}})"})}));
     auto& animation = *root.GetComponent<AnimationText>();
     animation.AnimateText(static_cast<AnimationText::AnimateSpeedType>(7), 1);
     EXPECT_FALSE(animation.IsAnimating());
@@ -208,9 +216,12 @@ TEST_F(WidgetsTest, ClickHandlerSendsDownHeldAndOneUpWhenThePointerLeaves) {
     GameObject& root = Make(Template({Node(1, "Button", 0, {R"({"type": "ClickHandlerUi", "id": 3})"})}));
     auto& handler = *root.GetComponent<ClickHandlerUi>();
     std::vector<std::string> log;
-    handler.OnPointDownEvent.AddListener([&log](engine::KeyCode key) { log.push_back("down " + std::string(engine::KeyCodeName(key))); });
-    handler.OnPointUpEvent.AddListener([&log](engine::KeyCode key) { log.push_back("up " + std::string(engine::KeyCodeName(key))); });
-    handler.OnPointClickEvent.AddListener([&log](engine::KeyCode key) { log.push_back("held " + std::string(engine::KeyCodeName(key))); });
+    handler.OnPointDownEvent.AddListener(
+        [&log](engine::KeyCode key) { log.push_back("down " + std::string(engine::KeyCodeName(key))); });
+    handler.OnPointUpEvent.AddListener(
+        [&log](engine::KeyCode key) { log.push_back("up " + std::string(engine::KeyCodeName(key))); });
+    handler.OnPointClickEvent.AddListener(
+        [&log](engine::KeyCode key) { log.push_back("held " + std::string(engine::KeyCodeName(key))); });
     engine::PointerEventData press;
     press.Button = engine::PointerButton::Right;
     handler.OnPointerDown(press);
@@ -226,7 +237,9 @@ TEST_F(WidgetsTest, ClickHandlerSendsDownHeldAndOneUpWhenThePointerLeaves) {
 TEST_F(WidgetsTest, ReverseVerticalLayoutPlacesTheLastChildAtTheTop) {
     GameObject& root = Make(Template({
         Node(1, "List", 0, {R"({"type": "CustomVerticalLayoutGroupReverseUi", "id": 3})"}, "[100, 300]"),
-        Node(10, "First", 1, {}), Node(20, "Second", 1, {}), Node(30, "Third", 1, {}),
+        Node(10, "First", 1, {}),
+        Node(20, "Second", 1, {}),
+        Node(30, "Third", 1, {}),
     }));
     root.GetComponent<CustomVerticalLayoutGroupReverseUi>()->ForceSetLayout();
     auto y = [&](const char* name) { return Child(root, name).GetTransform().Position().y; };
@@ -236,7 +249,9 @@ TEST_F(WidgetsTest, ReverseVerticalLayoutPlacesTheLastChildAtTheTop) {
 
 TEST_F(WidgetsTest, SizeFollowerCopiesTheTargetEachFrame) {
     GameObject& root = Make(Template({
-        Node(1, "Follower", 0, {R"({"type": "SetTargetRectSizeUi", "id": 3, "fields": {"_rect": {"$ref": 2}, "_rectTarget": {"$ref": 11}}})"}),
+        Node(
+            1, "Follower", 0,
+            {R"({"type": "SetTargetRectSizeUi", "id": 3, "fields": {"_rect": {"$ref": 2}, "_rectTarget": {"$ref": 11}}})"}),
         Node(10, "Target", 1, {}, "[70, 40]"),
     }));
     Frame();
@@ -250,7 +265,8 @@ TEST_F(WidgetsTest, SizeFollowerCopiesTheTargetEachFrame) {
 TEST_F(WidgetsTest, InvertMaskDrawsWhereTheMaskIsNot) {
     auto& render = world.System<engine::RenderSystem>();
     Make(Template({
-        Node(1, "Hole", 0, {R"({"type": "Image", "id": 3})", R"({"type": "Mask", "id": 4, "fields": {"_showMaskGraphic": false}})"}),
+        Node(1, "Hole", 0,
+             {R"({"type": "Image", "id": 3})", R"({"type": "Mask", "id": 4, "fields": {"_showMaskGraphic": false}})"}),
         Node(10, "Cover", 1, {R"({"type": "CustomInvertMaskUi", "id": 12})"}, "[1000, 1000]"),
         Node(20, "Inside", 1, {R"({"type": "Image", "id": 22})"}),
     }));

@@ -1,7 +1,6 @@
 #include "game/ui/windows/WindowBannerResizer.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -39,7 +38,7 @@ protected:
             {"id": 10, "name": "Safe", "parent": 1, "layer": 5, "components": [
              {"type": "RectTransform", "id": 11, "fields": {"_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [-24, 0]}},
              {"type": "WindowBannerResizer", "id": 12, "fields": {"_multiplier": )" +
-                                                     std::to_string(GetParam().Multiplier) + "}}]}]}");
+                                                       std::to_string(GetParam().Multiplier) + "}}]}]}");
         engine::GameObject* facade = engine::GameObject::Create("AdsManager");
         facade->AddComponent<InternetChecker>();
         ads = facade->AddComponent<AdsManager>();
@@ -68,7 +67,8 @@ TEST_P(WindowBannerResizerTest, TheBottomEdgeRisesAboveTheShownBanner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Banner, WindowBannerResizerTest,
-                         ::testing::Values(Banner{{"Shown"}, true, 1.0f, 180.0f}, Banner{{"ShownAtHalf"}, true, 0.5f, 90.0f},
+                         ::testing::Values(Banner{{"Shown"}, true, 1.0f, 180.0f},
+                                           Banner{{"ShownAtHalf"}, true, 0.5f, 90.0f},
                                            Banner{{"Hidden"}, false, 1.0f, 0.0f}),
                          engine::CaseName());
 

@@ -111,7 +111,9 @@ TEST_P(WindowRateUsSoundTest, ThreeStarsDrawFromTheLowSoundsAndFourPlayTheHighOn
     const std::string less = sound.Less[0] ? std::string(R"([")") + sound.Less + R"("])" : "[]";
     engine::Assets::Mount("Worm/Prefabs/Windows/WindowRateUsPrefab", [&] {
         std::string shipped = engine::Assets::ReadText("Worm/Prefabs/Windows/WindowRateUsPrefab").value();
-        auto replace = [&](const std::string& from, const std::string& to) { shipped.replace(shipped.find(from), from.size(), to); };
+        auto replace = [&](const std::string& from, const std::string& to) {
+            shipped.replace(shipped.find(from), from.size(), to);
+        };
         replace(R"("_lessFourStartAudio": ["star_low1", "star_low2"])", R"("_lessFourStartAudio": )" + less);
         replace(R"("_moreFourAudio": "star_high")", std::string(R"("_moreFourAudio": ")") + sound.More + "\"");
         return shipped;

@@ -37,7 +37,8 @@ protected:
         if (cells.size() != 1) return {};
         const engine::GameObject& cell = cells[0]->GetGameObject();
         EXPECT_NE(cell.GetComponent<RewardPreviewItem>(), nullptr);
-        return {TextOf(cell, "Title"), TextOf(cell, "Count"), cell.GetTransform().Find("Border")->GetGameObject().ActiveSelf()};
+        return {TextOf(cell, "Title"), TextOf(cell, "Count"),
+                cell.GetTransform().Find("Border")->GetGameObject().ActiveSelf()};
     }
     static std::string TextOf(const engine::GameObject& cell, std::string_view path) {
         return cell.GetTransform().Find(path)->GetGameObject().GetComponent<engine::Text>()->GetText();

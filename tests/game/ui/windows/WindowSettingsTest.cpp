@@ -1,3 +1,6 @@
+#include "game/ui/windows/WindowSettings.h"
+
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -9,12 +12,9 @@
 #include "game/core/windows/WindowManager.h"
 #include "game/profile/ProfileEvents.h"
 #include "game/profile/data/ShopPack.h"
-#include "game/ui/windows/WindowSettings.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FindChild.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,12 +28,17 @@ class WindowSettingsTest : public ::testing::Test {
 protected:
     WindowSettingsTest() {
         game.Launch();
-        Manager<EventManager>::Instance()->Subscribe(EventHandler<SettingsAudioChangeEvent>::Bind<&AnnouncementCounter::On>(&announced));
+        Manager<EventManager>::Instance()->Subscribe(
+            EventHandler<SettingsAudioChangeEvent>::Bind<&AnnouncementCounter::On>(&announced));
     }
 
     WindowSettings& Open() { return *Manager<WindowManager>::Instance()->Show<WindowSettings>(); }
-    static engine::GameObject& Find(WindowSettings& window, const std::string& name) { return Find(window.GetGameObject(), name); }
-    static engine::GameObject& Find(engine::GameObject& root, const std::string& name) { return engine::FindChild(root, name); }
+    static engine::GameObject& Find(WindowSettings& window, const std::string& name) {
+        return Find(window.GetGameObject(), name);
+    }
+    static engine::GameObject& Find(engine::GameObject& root, const std::string& name) {
+        return engine::FindChild(root, name);
+    }
     static CustomToggleUi& Toggle(WindowSettings& window, const std::string& row) {
         for (engine::Transform* child : Find(window, row).GetTransform().Children())
             if (auto* toggle = child->GetGameObject().GetComponent<CustomToggleUi>()) return *toggle;
@@ -121,7 +126,8 @@ TEST_F(WindowSettingsTest, BuyingTheNoAdsPackAnywhereHidesItsButton) {
     WindowSettings& window = Open();
     engine::GameObject& button = Find(window, "NoAds");
     EXPECT_TRUE(button.ActiveSelf());
-    const auto packs = Manager<ProviderManager>::Instance()->Data().ShopData().GetPackByType<ShopPack>(ShopPackType::NoAds);
+    const auto packs =
+        Manager<ProviderManager>::Instance()->Data().ShopData().GetPackByType<ShopPack>(ShopPackType::NoAds);
     ASSERT_FALSE(packs.empty());
     Manager<EventManager>::Instance()->Publish(ShopBuyShopPackEvent{packs.front()});
     EXPECT_FALSE(button.ActiveSelf());
@@ -147,25 +153,44 @@ TEST_P(WindowSettingsLanguageTest, TapsCycleThroughTheList) {
         window.OnClickLanguage();
         EXPECT_EQ(Stored(), expected);
         EXPECT_EQ(Manager<LocalizationManager>::Instance()->Language(), expected);
-        EXPECT_EQ(Find(window, "Language").GetTransform().Children()[0]->GetGameObject().GetComponent<engine::Text>()->GetText(),
+        EXPECT_EQ(Find(window, "Language")
+                      .GetTransform()
+                      .Children()[0]
+                      ->GetGameObject()
+                      .GetComponent<engine::Text>()
+                      ->GetText(),
                   ToString(expected));
         EXPECT_EQ(announced.Count, before + 1);
     }
 }
 
 using L = SystemLanguage;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WindowSettingsLanguageTest,
-    ::testing::Values(LanguageCase{{"EnglishFollowsTheCurrentLanguage"}, {L::English, L::German, L::French}, L::French,
-                                   {L::German, L::French, L::English}, {L::English, L::German, L::French}},
-                      LanguageCase{{"EnglishCurrentKeepsTheTableOrder"}, {L::English, L::German, L::French}, L::English,
-                                   {L::English, L::German, L::French}, {L::German, L::French, L::English}},
-                      LanguageCase{{"AStoredLanguageOutsideTheTableGoesToTheFirst"}, {L::English, L::Russian}, L::Japanese,
-                                   {L::English, L::Russian}, {L::English, L::Russian}},
-                      LanguageCase{{"WithoutAStoredLanguageTheCycleStartsFromTheShownOne"}, {L::English, L::Russian}, std::nullopt,
-                                   {L::English, L::Russian}, {L::Russian, L::English}},
-                      LanguageCase{{"ATableWithoutEnglishKeepsItsOrder"}, {L::German, L::French}, L::French,
-                                   {L::German, L::French}, {L::German, L::French}}),
-    engine::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, WindowSettingsLanguageTest,
+                         ::testing::Values(LanguageCase{{"EnglishFollowsTheCurrentLanguage"},
+                                                        {L::English, L::German, L::French},
+                                                        L::French,
+                                                        {L::German, L::French, L::English},
+                                                        {L::English, L::German, L::French}},
+                                           LanguageCase{{"EnglishCurrentKeepsTheTableOrder"},
+                                                        {L::English, L::German, L::French},
+                                                        L::English,
+                                                        {L::English, L::German, L::French},
+                                                        {L::German, L::French, L::English}},
+                                           LanguageCase{{"AStoredLanguageOutsideTheTableGoesToTheFirst"},
+                                                        {L::English, L::Russian},
+                                                        L::Japanese,
+                                                        {L::English, L::Russian},
+                                                        {L::English, L::Russian}},
+                                           LanguageCase{{"WithoutAStoredLanguageTheCycleStartsFromTheShownOne"},
+                                                        {L::English, L::Russian},
+                                                        std::nullopt,
+                                                        {L::English, L::Russian},
+                                                        {L::Russian, L::English}},
+                                           LanguageCase{{"ATableWithoutEnglishKeepsItsOrder"},
+                                                        {L::German, L::French},
+                                                        L::French,
+                                                        {L::German, L::French},
+                                                        {L::German, L::French}}),
+                         engine::CaseName{});
 
 }  // namespace

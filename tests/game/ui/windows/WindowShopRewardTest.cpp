@@ -11,7 +11,9 @@ using WindowShopRewardTest = WindowTest::WindowFixture;
 std::string TitleOf(const engine::Transform& cell) {
     return cell.Find("Title")->GetGameObject().GetComponent<engine::Text>()->GetText();
 }
-bool Shown(const engine::Transform& cell, std::string_view path) { return cell.Find(path)->GetGameObject().ActiveSelf(); }
+bool Shown(const engine::Transform& cell, std::string_view path) {
+    return cell.Find(path)->GetGameObject().ActiveSelf();
+}
 
 // One small cell a reward, "+count" (empty for 0), ticked for a chest; the list pops in.
 TEST_F(WindowShopRewardTest, EachRewardGetsASmallCellAndAChestIsTicked) {
@@ -25,7 +27,8 @@ TEST_F(WindowShopRewardTest, EachRewardGetsASmallCellAndAChestIsTicked) {
     EXPECT_FALSE(Shown(*cells[0], "Complete"));
     EXPECT_TRUE(Shown(*cells[2], "Complete"));
     EXPECT_FALSE(Shown(*cells[0], "Shine"));
-    EXPECT_EQ(cells[1]->Find("Picture")->GetGameObject().GetComponent<engine::Image>()->Sprite(), "Worm/Sprites/Rewards/Gem");
+    EXPECT_EQ(cells[1]->Find("Picture")->GetGameObject().GetComponent<engine::Image>()->Sprite(),
+              "Worm/Sprites/Rewards/Gem");
     EXPECT_FLOAT_EQ(Part(window, "Safe/Root").GetTransform().LocalScale().x, 0.8f);
     RunFor(0.65);
     EXPECT_FLOAT_EQ(Part(window, "Safe/Root").GetTransform().LocalScale().x, 1.0f);

@@ -4,7 +4,6 @@
 // with the shipped data and texts, and the analytics names of what was shown and closed.
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

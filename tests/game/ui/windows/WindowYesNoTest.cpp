@@ -19,7 +19,8 @@ TEST_P(WindowYesNoTest, EachAnswerRunsItsActionOnceAndCloses) {
     int yes = 0;
     int no = 0;
     WindowYesNo& window = Show<WindowYesNo>();
-    window.Initialize("are_you_sure", [&] { ++yes; }, [&] { ++no; });
+    window.Initialize(
+        "are_you_sure", [&] { ++yes; }, [&] { ++no; });
     EXPECT_EQ(TextAt(window, "Panel/Title"), "Are you sure?");
     EXPECT_EQ(TextAt(window, "Panel/YesButton/Label"), "Yes");
     EXPECT_EQ(TextAt(window, "Panel/NoButton/Label"), "No");
@@ -40,7 +41,8 @@ TEST_P(WindowYesNoTest, EachAnswerRunsItsActionOnceAndCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, WindowYesNoTest,
-                         ::testing::Values(Answer{{"Yes"}, "Panel/YesButton", 1, 0}, Answer{{"No"}, "Panel/NoButton", 0, 1}),
+                         ::testing::Values(Answer{{"Yes"}, "Panel/YesButton", 1, 0},
+                                           Answer{{"No"}, "Panel/NoButton", 0, 1}),
                          engine::CaseName());
 
 TEST_F(WindowYesNoTest, TheLongFormTakesItsButtonKeysAndAnAnswerWithoutActionStillCloses) {
