@@ -129,6 +129,19 @@ def level_2_3():
     pond, _ = water(scene, "Pond", (0, -6.6, 0), 4.2, 2.2)
     spare, _ = water(scene, "Spare", (4.2, -6.6, 0), 2.4, 0.15, patrol=False)
     fish(scene, "Fish", (0.8, -5.5, 0))
+    # The pipe between the tanks; its signal is what the level's button fires. The flow does not
+    # wait for the fish to leave its water: draining the fish's water is the way past it.
+    pipe = scene.obj("Pipe", 0, (2.55, -6.1, 0), rotation=(0, 0, 90), scale=(0.25, 0.9, 0.25))
+    scene.comp(pipe, "MeshFilter", _mesh="Cylinder")
+    scene.comp(pipe, "MeshRenderer", _materials=["Worm/Materials/Fish/Glass"])
+    signal = scene.obj("Valve", 0, (2.55, -6.1, 0))
+    executable = scene.comp(signal, "Executable")
+    flow = scene.obj("Flow", signal["id"], (0, 0, -0.3), rotation=(0, 0, -90), active=False)
+    particle = scene.comp(flow, "ParticleSystem", _materials=["Worm/Materials/Fish/Water"], _startLifetime=0.4, _startSpeed=3,
+                          _startSize=0.12, _emissionRate=60, _coneAngle=10, _maxParticles=40, _startColor=[0.6, 0.8, 1, 0.9])
+    transfusion = scene.obj("Transfusion")
+    scene.comp(transfusion, "TransfusionWater", _executable=ref(executable), _transfuseTime=3, _particles=[ref(particle)],
+               _from=ref(pond), _to=ref(spare), _waitForFish=False, _transfusionAmount=1.2)
     write("Scenes/Levels/Level_2_3.json", scene.doc())
     return pond, spare
 

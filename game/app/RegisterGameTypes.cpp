@@ -21,6 +21,7 @@
 #include "game/actors/fish/FishView.h"
 #include "game/actors/fish/FishWaterPocket.h"
 #include "game/actors/fish/GameSceneAquarium.h"
+#include "game/actors/fish/TransfusionWater.h"
 #include "game/actors/fish/Water.h"
 #include "game/actors/fish/WaterChecker.h"
 #include "game/actors/worm/GameSceneWorm.h"
@@ -352,6 +353,7 @@ void RegisterGameTypes() {
         .Op("StartFill", &Water::StartFill)
         .Op("EndFill", &Water::EndFill)
         .Op("ValidateInEditor", &Water::ValidateInEditor);
+    Types::Register<TransfusionWater>("TransfusionWater").Op("Transfer", &TransfusionWater::Transfer);
     Types::Register<FishWaterPocket>("FishWaterPocket")
         .Op("OnAttached", &FishWaterPocket::OnAttached)
         .Op("OnDeAttached", &FishWaterPocket::OnDeAttached)
