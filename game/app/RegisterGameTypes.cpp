@@ -86,8 +86,11 @@
 #include "game/mechanisms/Executable.h"
 #include "game/mechanisms/ExecutableBool.h"
 #include "game/mechanisms/Executor.h"
+#include "game/mechanisms/input/AttachChecker.h"
+#include "game/mechanisms/input/AttachPlace.h"
 #include "game/mechanisms/input/AttachPlaceV2.h"
 #include "game/mechanisms/input/AttachPlaceV2HighLighter.h"
+#include "game/mechanisms/input/Attacher.h"
 #include "game/mechanisms/input/AttacherInitializer.h"
 #include "game/mechanisms/input/AttacherV2.h"
 #include "game/mechanisms/input/AttacherV2HighLight.h"
@@ -108,6 +111,12 @@
 #include "game/mechanisms/input/ObjectOutliner.h"
 #include "game/mechanisms/input/ObjectsClicker.h"
 #include "game/mechanisms/input/ObjectsDragger.h"
+#include "game/mechanisms/ropes/PathCreator.h"
+#include "game/mechanisms/ropes/RopePart.h"
+#include "game/mechanisms/ropes/RopePin.h"
+#include "game/mechanisms/ropes/RopeStickSegment.h"
+#include "game/mechanisms/ropes/RopeStickSystem.h"
+#include "game/mechanisms/ropes/RopeSystem.h"
 #include "game/meta/heaven/WindowHeaven.h"
 #include "game/meta/hell/WindowHell.h"
 #include "game/meta/judgement/WindowJudgment.h"
@@ -397,6 +406,22 @@ void RegisterGameTypes() {
         .Op("SetDrag", &DragHandler::SetDrag);
     Types::Register<DragHandlerPhys>("DragHandlerPhys");
     Types::Register<DragHandlerWithPower>("DragHandlerWithPower");
+    Types::Register<Attacher>("Attacher")
+        .Op("DeAttach", &Attacher::DeAttach)
+        .Op("CheckAttachPlaces", &Attacher::CheckAttachPlaces)
+        .Op("SetState", &Attacher::SetState);
+    Types::Register<AttachPlace>("AttachPlace")
+        .Op("DeAttachAll", &AttachPlace::DeAttachAll)
+        .Op("SetEnable", &AttachPlace::SetEnable)
+        .Op("Freeze", &AttachPlace::Freeze);
+    Types::Register<AttachChecker>("AttachChecker");
+    // ropes and rope sticks, built along point paths
+    Types::Register<PathCreator>("PathCreator").Op("CreatePath", &PathCreator::CreatePath);
+    Types::Register<RopeSystem>("RopeSystem").Op("FixDistance", &RopeSystem::FixDistance);
+    Types::Register<RopePart>("RopePart");
+    Types::Register<RopePin>("RopePin");
+    Types::Register<RopeStickSystem>("RopeStickSystem").Op("FixDistance", &RopeStickSystem::FixDistance);
+    Types::Register<RopeStickSegment>("RopeStickSegment");
     Types::Register<GameSceneCatcher>("GameSceneCatcher")
         .Op("EnableDrag", &GameSceneCatcher::EnableDrag)
         .Op("SetExtraMultiplyMovePower", &GameSceneCatcher::SetExtraMultiplyMovePower)

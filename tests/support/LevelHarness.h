@@ -91,6 +91,9 @@ protected:
         return -1;
     }
 
+    /// Runs after every frame of a Play once the level has been reached.
+    std::function<void(long long levelFrame)> EachFrame;
+
     Core::Profile::Player& Player() { return Manager<GameMasterManager>::Instance()->CurrentPlayer(); }
     /// The level's record in the live profile.
     std::shared_ptr<Core::Profile::Level> LevelOf(const std::string& scene) {
@@ -159,6 +162,7 @@ private:
             if (firstFrame >= 0 && _world->Time().FrameCount - firstFrame >= frameLimit) break;
             if (firstFrame < 0 && _world->Time().RealtimeSinceStartup > 60) break;  // never reached the level
             _world->RunFrame(Frame);
+            if (EachFrame && firstFrame >= 0) EachFrame(_world->Time().FrameCount - firstFrame + 1);
         }
         outcome.Completed = watch->Completed;
         outcome.IsWin = watch->IsWin;
