@@ -1,5 +1,8 @@
 #include "game/app/RegisterGameTypes.h"
 
+#include <variant>
+
+#include "engine/core/Operations.h"
 #include "engine/serial/ComponentTypes.h"
 #include "engine/serial/RecordTypes.h"
 #include "game/actors/Fruit.h"
@@ -69,6 +72,9 @@
 #include "game/level/WindowLevelCompleted.h"
 #include "game/level/display/GameSceneUi.h"
 #include "game/level/display/GameSceneUiEquipment.h"
+#include "game/mechanisms/Executable.h"
+#include "game/mechanisms/ExecutableBool.h"
+#include "game/mechanisms/Executor.h"
 #include "game/mechanisms/input/AttachPlaceV2.h"
 #include "game/mechanisms/input/AttachPlaceV2HighLighter.h"
 #include "game/mechanisms/input/AttacherInitializer.h"
@@ -372,6 +378,19 @@ void RegisterGameTypes() {
     Types::Register<KeyInputHandler>("KeyInputHandler");
     Types::Register<DragEventHandler>("DragEventHandler");
     Types::Register<GameButton>("GameButton");
+    Types::Register<Executable>("Executable").Op("Execute", &Executable::Execute);
+    Types::Register<ExecutableBool>("ExecutableBool").Op("Execute", &ExecutableBool::Execute);
+    {
+        // One "Execute" for both senders' operations: a bool list's binding passes its value
+        // through, a plain list's binding fires the other two lists.
+        engine::ComponentType& executor = Types::Register<Executor>("Executor").Op("Check", &Executor::Check);
+        engine::Operations::Add(executor.Type, executor.IsInstance, "Execute",
+                                [](engine::Component& c, const engine::OperationArgument& argument) {
+                                    auto& sender = static_cast<Executor&>(c);
+                                    if (const bool* value = std::get_if<bool>(&argument)) sender.Execute(*value);
+                                    else sender.Execute();
+                                });
+    }
 
     // meta, minigames
     Types::Register<WindowRoadMap>("WindowRoadMap");
