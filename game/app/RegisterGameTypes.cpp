@@ -1,5 +1,10 @@
 #include "game/app/RegisterGameTypes.h"
 
+#include <variant>
+
+#include "engine/core/Operations.h"
+#include "engine/serial/ComponentTypes.h"
+#include "engine/serial/RecordTypes.h"
 #include "game/actors/Fruit.h"
 #include "game/actors/FruitEyes.h"
 #include "game/actors/FruitFace.h"
@@ -8,6 +13,17 @@
 #include "game/actors/GameSceneWormFruitWormInteraction.h"
 #include "game/actors/Mite.h"
 #include "game/actors/MiteVibration.h"
+#include "game/actors/fish/Fish.h"
+#include "game/actors/fish/FishBurst.h"
+#include "game/actors/fish/FishEye.h"
+#include "game/actors/fish/FishPatrolPoints.h"
+#include "game/actors/fish/FishTargetResolver.h"
+#include "game/actors/fish/FishView.h"
+#include "game/actors/fish/FishWaterPocket.h"
+#include "game/actors/fish/GameSceneAquarium.h"
+#include "game/actors/fish/TransfusionWater.h"
+#include "game/actors/fish/Water.h"
+#include "game/actors/fish/WaterChecker.h"
 #include "game/actors/worm/GameSceneWorm.h"
 #include "game/actors/worm/GameSceneWormContour.h"
 #include "game/actors/worm/GameSceneWormFace.h"
@@ -359,6 +375,35 @@ void RegisterGameTypes() {
     Types::Register<GameSceneWormFruitWormInteraction>("GameSceneWormFruitWormInteraction");
     Types::Register<Mite>("Mite");
     Types::Register<MiteVibration>("MiteVibration");
+    Types::Register<Fish>("Fish")
+        .Op("CatchPrey", &Fish::CatchPrey)
+        .Op("Attack", &Fish::Attack)
+        .Op("Stop", &Fish::Stop)
+        .Op("Resume", &Fish::Resume)
+        .Op("EnableAttack", &Fish::EnableAttack)
+        .Op("BlendTo", &Fish::BlendTo)
+        .Op("StopEyeFallow", &Fish::StopEyeFallow);
+    Types::Register<WaterChecker>("WaterChecker");
+    Types::Register<FishTargetResolver>("FishTargetResolver").Op("SetTarget", &FishTargetResolver::SetTarget);
+    Types::Register<FishEye>("FishEye").Op("StopFallow", &FishEye::StopFallow);
+    Types::Register<FishPatrolPoints>("FishPatrolPoints");
+    Types::Register<FishBurst>("FishBurst");
+    Types::Register<FishView>("FishView").Op("TickCatchingBreakTimer", &FishView::TickCatchingBreakTimer);
+    Types::Register<Water>("Water")
+        .Op("SetWaterHeight", &Water::SetWaterHeight)
+        .Op("StartFill", &Water::StartFill)
+        .Op("EndFill", &Water::EndFill)
+        .Op("ValidateInEditor", &Water::ValidateInEditor);
+    Types::Register<TransfusionWater>("TransfusionWater").Op("Transfer", &TransfusionWater::Transfer);
+    Types::Register<FishWaterPocket>("FishWaterPocket")
+        .Op("OnAttached", &FishWaterPocket::OnAttached)
+        .Op("OnDeAttached", &FishWaterPocket::OnDeAttached)
+        .Op("OnCatch", &FishWaterPocket::OnCatch)
+        .Op("OnDeCatch", &FishWaterPocket::OnDeCatch)
+        .Op("Release", &FishWaterPocket::Release)
+        .Op("ValidateInEditor", &FishWaterPocket::ValidateInEditor);
+    Types::Register<GameSceneAquarium>("GameSceneAquarium")
+        .Op("ValidateInEditor", &GameSceneAquarium::ValidateInEditor);
 
     // mechanisms: the scene's input drivers, drag and click handlers, sensors, the attach system
     Types::Register<InputModuleV2>("InputModuleV2");
