@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "game/mechanisms/ExecutableBool.h"
 #include "game/mechanisms/Executor.h"
@@ -10,6 +11,7 @@
 #include "game/mechanisms/GameSceneSwitcher.h"
 #include "game/mechanisms/GameSceneSwitcherPhysic.h"
 #include "game/mechanisms/Stopper.h"
+#include "game/mechanisms/SwitcherView.h"
 #include "tests/game/mechanisms/input/AttachScene.h"
 #include "tests/support/GameEnvironment.h"
 
@@ -94,6 +96,23 @@ TEST_F(ControlsTest, ALeverFlipsHalfRoundAboutItsOwnXAxisAndDisablesAfterItsFirs
     lever->TryDownClick();
     Frame(60);
     EXPECT_TRUE(lever->IsOn());
+}
+
+TEST_F(ControlsTest, ASwitchViewLetsItsSoundEndBeforeTheNextOne) {
+    AudioManager* audio = Manager<AudioManager>::Instance();
+    auto* view = AddConfigured<SwitcherView>(engine::GameObject::Create("view"), [](SwitcherView& v) {
+        SetField(v, "_on", engine::AudioClip::Load("Worm/Audio/switch_on"));
+        SetField(v, "_off", engine::AudioClip::Load("Worm/Audio/switch_off"));
+    });
+    const auto playing = [&] {
+        return audio->Tracks().empty() ? std::string() : audio->Tracks().back()->Source->Clip()->Name();
+    };
+    view->Activate();
+    view->Deactivate();  // the on sound still plays
+    EXPECT_EQ(playing(), "switch_on");
+    Frame(30);
+    view->Deactivate();
+    EXPECT_EQ(playing(), "switch_off");
 }
 
 class PhysicSwitchTest : public ControlsTest {
