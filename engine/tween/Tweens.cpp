@@ -1,7 +1,12 @@
 #include "engine/tween/Tweens.h"
 
+#include <memory>
+#include <optional>
+
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/math/Quaternion.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/TweenValues.h"
 
@@ -111,6 +116,17 @@ TweenHandle Tweens::Rotate(Transform& t, Vector3 end, float d, RotateMode mode) 
 }
 TweenHandle Tweens::LocalRotate(Transform& t, Vector3 end, float d, RotateMode mode) {
     return Rotation(t, LocalEulerAccess, end, d, mode);
+}
+TweenHandle Tweens::LocalRotateBy(Transform& t, Vector3 amount, float d) {
+    auto start = std::make_shared<std::optional<Quaternion>>();
+    return Value(0.0f, 1.0f, d,
+                 [target = Ref<Transform>(&t), amount, start](float u) {
+                     Transform* turned = target.Get();
+                     if (!turned) return;
+                     if (!*start) *start = turned->LocalRotation();
+                     turned->SetLocalRotation(**start * Quaternion::Euler(amount * u));
+                 })
+        .SetTarget(&t);
 }
 TweenHandle Tweens::Scale(Transform& t, Vector3 end, float d) { return Make(t, ScaleAccess, Vector4(end), d); }
 TweenHandle Tweens::Scale(Transform& t, float end, float d) { return Scale(t, Vector3(end, end, end), d); }

@@ -32,6 +32,9 @@ public:
     static TweenHandle Rotate(Transform& target, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
     static TweenHandle LocalRotate(Transform& target, Vector3 endEuler, float duration,
                                    RotateMode mode = RotateMode::Fast);
+    /// Turns by `eulerAmount` about the target's own axes, added to its local rotation as it is
+    /// when the tween starts; 180 turns half round, not the short way.
+    static TweenHandle LocalRotateBy(Transform& target, Vector3 eulerAmount, float duration);
     static TweenHandle Scale(Transform& target, Vector3 end, float duration);
     static TweenHandle Scale(Transform& target, float end, float duration);
     static TweenHandle ScaleX(Transform& target, float end, float duration);

@@ -72,20 +72,61 @@
 #include "game/level/GameSceneBackground.h"
 #include "game/level/GameSceneLight.h"
 #include "game/level/GameSceneObjectQueueSelector.h"
+#include "game/level/LevelCameraWinMovementController.h"
 #include "game/level/LevelChecker.h"
+#include "game/level/LevelChestGoalController.h"
 #include "game/level/LevelController.h"
+#include "game/level/LevelEventsController.h"
 #include "game/level/LevelMaster.h"
+#include "game/level/LevelRainbowWinController.h"
 #include "game/level/LevelRoot.h"
 #include "game/level/LevelTimerGoalController.h"
 #include "game/level/LevelWormController.h"
 #include "game/level/LevelWormGoalController.h"
+#include "game/level/RainbowController.h"
 #include "game/level/ScreenSizeFollower.h"
 #include "game/level/WindowLevelCompleted.h"
 #include "game/level/display/GameSceneUi.h"
 #include "game/level/display/GameSceneUiEquipment.h"
+#include "game/mechanisms/BodyRotators.h"
+#include "game/mechanisms/Chest.h"
 #include "game/mechanisms/Executable.h"
 #include "game/mechanisms/ExecutableBool.h"
 #include "game/mechanisms/Executor.h"
+#include "game/mechanisms/FallowTarget.h"
+#include "game/mechanisms/Fan.h"
+#include "game/mechanisms/GameSceneButton.h"
+#include "game/mechanisms/GameScenePlatformMoving.h"
+#include "game/mechanisms/GameSceneShelfMove.h"
+#include "game/mechanisms/GameSceneShelfRotate.h"
+#include "game/mechanisms/GameSceneSpringAttacher.h"
+#include "game/mechanisms/GameSceneSwitcher.h"
+#include "game/mechanisms/GameSceneSwitcherPhysic.h"
+#include "game/mechanisms/Gear.h"
+#include "game/mechanisms/GearManager.h"
+#include "game/mechanisms/LookAtMouse.h"
+#include "game/mechanisms/LookAtTarget.h"
+#include "game/mechanisms/ManualGear.h"
+#include "game/mechanisms/MaterialRecolorer.h"
+#include "game/mechanisms/MechanismsManager.h"
+#include "game/mechanisms/MoveAtStart.h"
+#include "game/mechanisms/MovePath.h"
+#include "game/mechanisms/MoveTargetPosition.h"
+#include "game/mechanisms/Mover.h"
+#include "game/mechanisms/MoverActiveDeactivate.h"
+#include "game/mechanisms/Pin.h"
+#include "game/mechanisms/RackAndPinion.h"
+#include "game/mechanisms/RackAndPinionResizer.h"
+#include "game/mechanisms/ReflectColliderBox.h"
+#include "game/mechanisms/RigidBodyHolds.h"
+#include "game/mechanisms/RigidBodyLock.h"
+#include "game/mechanisms/Rotate.h"
+#include "game/mechanisms/RotatorV2.h"
+#include "game/mechanisms/Stopper.h"
+#include "game/mechanisms/SwitcherPhysic.h"
+#include "game/mechanisms/SwitcherView.h"
+#include "game/mechanisms/TechnicalCollider.h"
+#include "game/mechanisms/TextureChanger.h"
 #include "game/mechanisms/input/AttachChecker.h"
 #include "game/mechanisms/input/AttachPlace.h"
 #include "game/mechanisms/input/AttachPlaceV2.h"
@@ -370,7 +411,8 @@ void RegisterGameTypes() {
         .Op("OnDeCatch", &FishWaterPocket::OnDeCatch)
         .Op("Release", &FishWaterPocket::Release)
         .Op("ValidateInEditor", &FishWaterPocket::ValidateInEditor);
-    Types::Register<GameSceneAquarium>("GameSceneAquarium").Op("ValidateInEditor", &GameSceneAquarium::ValidateInEditor);
+    Types::Register<GameSceneAquarium>("GameSceneAquarium")
+        .Op("ValidateInEditor", &GameSceneAquarium::ValidateInEditor);
 
     // mechanisms: the scene's input drivers, drag and click handlers, sensors, the attach system
     Types::Register<InputModuleV2>("InputModuleV2");
@@ -455,6 +497,81 @@ void RegisterGameTypes() {
                                     else sender.Execute();
                                 });
     }
+    Types::Register<GameSceneButton>("GameSceneButton").Op("Switch", &GameSceneButton::Switch);
+    Types::Register<GameSceneSwitcher>("GameSceneSwitcher")
+        .Op("Switch", &GameSceneSwitcher::Switch)
+        .Op("SetEnable", &GameSceneSwitcher::SetEnable);
+    Types::Register<GameSceneSwitcherPhysic>("GameSceneSwitcherPhysic")
+        .Op("OnExecuteBool", &GameSceneSwitcherPhysic::OnExecuteBool)
+        .Op("SetEnable", &GameSceneSwitcherPhysic::SetEnable);
+    Types::Register<SwitcherPhysic>("SwitcherPhysic")
+        .Op("Activate", &SwitcherPhysic::Activate)
+        .Op("Deactivate", &SwitcherPhysic::Deactivate);
+    Types::Register<SwitcherView>("SwitcherView")
+        .Op("Activate", &SwitcherView::Activate)
+        .Op("Deactivate", &SwitcherView::Deactivate);
+    Types::Register<TextureChanger>("TextureChanger")
+        .Op("Activate", &TextureChanger::Activate)
+        .Op("DeActivate", &TextureChanger::DeActivate);
+    Types::Register<Stopper>("Stopper")
+        .Op("Release", &Stopper::Release)
+        .Op("OnAttach", &Stopper::OnAttach)
+        .Op("OnDeAttach", &Stopper::OnDeAttach);
+    Types::Register<GameScenePlatformMoving>("GameScenePlatformMoving")
+        .Op("Activate", &GameScenePlatformMoving::Activate);
+    Types::Register<Chest>("Chest").Op("Open", &Chest::Open).Op("EditorOpen", &Chest::EditorOpen);
+    Types::Register<GameSceneSpringAttacher>("GameSceneSpringAttacher");
+    Types::Register<Pin>("Pin");
+    Types::Register<PinHard>("PinHard");
+    Types::Register<TechnicalCollider>("TechnicalCollider");
+    Types::Register<Fan>("Fan");
+    Types::Register<ReflectColliderBox>("ReflectColliderBox").Op("SetEnable", &ReflectColliderBox::SetEnable);
+    Types::Register<MaterialRecolorer>("MaterialRecolorer");
+    Types::Register<MaterialSet>("MaterialSet");
+    Types::Register<MovePath>("MovePath").Op("Complete", &MovePath::Complete);
+    Types::Register<MoveTargetPosition>("MoveTargetPosition");
+    Types::Register<Mover>("Mover").Op("Activate", &Mover::Activate).Op("Deactivate", &Mover::Deactivate);
+    Types::Register<MoverActiveDeactivate>("MoverActiveDeactivate")
+        .Op("SetState", &MoverActiveDeactivate::SetState)
+        .Op("SetReversState", &MoverActiveDeactivate::SetReversState)
+        .Op("SetLoop", &MoverActiveDeactivate::SetLoop)
+        .Op("SetDelay", &MoverActiveDeactivate::SetDelay);
+    Types::Register<MoveAtStart>("MoveAtStart").Op("LateMove", &MoveAtStart::LateMove);
+    Types::Register<FallowTarget>("FallowTarget");
+    Types::Register<Rotate>("Rotate");
+    Types::Register<RotatorV2>("RotatorV2");
+    Types::Register<RotatePhysVelocity>("RotatePhysVelocity");
+    Types::Register<RotatorPhys>("RotatorPhys");
+    Types::Register<RotateTarget>("RotateTarget");
+    Types::Register<PulleySpeedLimiter>("PulleySpeedLimiter");
+    Types::Register<LookAtMouse>("LookAtMouse").Op("Enable", &LookAtMouse::Enable);
+    Types::Register<LookAtMousePhys>("LookAtMousePhys").Op("Enable", &LookAtMousePhys::Enable);
+    Types::Register<LookAtTarget>("LookAtTarget")
+        .Op("Enable", &LookAtTarget::Enable)
+        .Op("SetRevert", &LookAtTarget::SetRevert);
+    Types::Register<LookAtPosition>("LookAtPosition");
+    Types::Register<RigidBodyLock>("RigidBodyLock");
+    Types::Register<RigidBodyLockDirection>("RigidBodyLockDirection");
+    Types::Register<RigidBodyPreventSleeping>("RigidBodyPreventSleeping");
+    Types::Register<RigidBodyStartFreeze>("RigidBodyStartFreeze");
+    Types::Register<SpriteRenderTextureMover>("SpriteRenderTextureMover");
+    Types::Register<Gear>("Gear");
+    Types::Register<GearManager>("GearManager");
+    Types::Register<ManualGear>("ManualGear")
+        .Op("ActivateRotation", &ManualGear::ActivateRotation)
+        .Op("DeactivateRotation", &ManualGear::DeactivateRotation);
+    Types::Register<MechanismsManager>("MechanismsManager");
+    Types::Register<RackAndPinion>("RackAndPinion");
+    Types::Register<RackAndPinionAttacherCatcherBehaviour>("RackAndPinionAttacherCatcherBehaviour");
+    Types::Register<RackAndPinionResizer>("RackAndPinionResizer");
+    Types::Register<GameSceneShelfMove>("GameSceneShelfMove").Op("SetKinematic", &GameSceneShelfMove::SetKinematic);
+    Types::Register<GameSceneShelfRotate>("GameSceneShelfRotate")
+        .Op("SetKinematic", &GameSceneShelfRotate::SetKinematic);
+    Types::Register<LevelChestGoalController>("LevelChestGoalController");
+    Types::Register<LevelCameraWinMovementController>("LevelCameraWinMovementController");
+    Types::Register<LevelRainbowWinController>("LevelRainbowWinController");
+    Types::Register<LevelEventsController>("LevelEventsController");
+    Types::Register<RainbowController>("RainbowController").Op("Execute", &RainbowController::Execute);
 
     // meta, minigames
     Types::Register<WindowRoadMap>("WindowRoadMap");

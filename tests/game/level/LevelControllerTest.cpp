@@ -41,7 +41,7 @@ protected:
         StartGame();
         Core::Profile::Progress::SetNavigator(&navigator);
         const std::shared_ptr<Stage> stage = Progress().Stages[0];
-        Play("Level_1_3", stage, stage->Levels[1]);  // a stub: no controllers of its own
+        Play("Level_2_2", stage, stage->Levels[1]);  // a stub: no controllers of its own
     }
     template <class T = HookedController>
     T* Add(const std::string& name) {
@@ -87,7 +87,7 @@ TEST_F(LevelControllerTest, APreparedControllerPreparedAgainStaysOnceAndFallsSil
     engine::LogCapture log;
     Manager<EventManager>::Instance()->Publish(
         LevelPrepareEvent(master, master->Ui(), master->Stage(), master->Level()));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Duplicate controllres! Level_1_3"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Duplicate controllres! Level_2_2"), 1);
     EXPECT_FALSE(master->AddController(controller));
     EXPECT_EQ(master->GetController<HookedController>(), controller);
     master->CompleteLevel(nullptr, true, 0);

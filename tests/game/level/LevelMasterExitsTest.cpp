@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, LevelMasterTwiceTest,
                          engine::CaseName());
 
 TEST_F(LevelMasterExitsTest, AGoalLeftOpenKeepsTheLevelGoing) {
-    LevelMaster& level = Started(1, "Level_1_3");  // a level of no goals of its own
+    LevelMaster& level = Started(1, "Level_2_2");  // a level of no goals of its own
     auto done = std::make_shared<Goal>(), open = std::make_shared<Goal>();
     level.SetGoal(done);
     level.SetGoal(open);
@@ -272,7 +272,7 @@ TEST_F(LevelMasterExitsTest, ToJudgmentFallsBackToHome) {
 }
 
 TEST_F(LevelMasterExitsTest, RestartAndNextLevelFadeTheDisplayFirst) {
-    LevelMaster& level = Started(2, "Level_1_3");
+    LevelMaster& level = Started(2, "Level_2_2");
     level.Restart();
     EXPECT_TRUE(engine::GameObject::Find("Fade")->ActiveSelf());
     level.NextLevel();

@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, WormLevelTest, ::testing::Values(WormLevel{"Lev
 class LevelHarnessTest : public engine::LevelHarness {};
 
 TEST_F(LevelHarnessTest, ALevelIsWonThroughTheSkipButtonsRewardedVideo) {
-    const Outcome outcome = Play("Level_1_3", *SolutionOf("Level_1_3"));
+    const Outcome outcome = Play("Level_2_2", *SolutionOf("Level_2_2"));
     EXPECT_TRUE(outcome.Completed && outcome.IsWin) << outcome.Frames << " frames";
-    EXPECT_EQ(outcome.Loads, std::vector<std::string>{"Level_1_3"});
+    EXPECT_EQ(outcome.Loads, std::vector<std::string>{"Level_2_2"});
     // The button slides in 8.5 s after the start; the script presses it at frame 700.
     EXPECT_GT(outcome.Frames, 700);
 }

@@ -1,0 +1,33 @@
+#!/usr/bin/env python3
+"""Writes the solution scripts of the mechanism levels (see tools/make_mechanism_levels.py).
+
+Run from the repository root: python3 tools/make_mechanism_solutions.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from make_worm_solutions import drag, pixel, write  # noqa: E402
+
+CAMERA_DISTANCE = 20
+
+
+def at_depth(x, y, z):
+    """The point's place on screen, for objects nearer to the camera than the level plane."""
+    scale = CAMERA_DISTANCE / (CAMERA_DISTANCE + z)
+    return x * scale, -0.6 + (y + 0.6) * scale
+
+
+def click(frame, position):
+    x, y = pixel(*position)
+    return [{"frame": frame - 5, "type": "move", "x": x, "y": y}, {"frame": frame, "type": "down", "x": x, "y": y},
+            {"frame": frame + 3, "type": "up", "x": x, "y": y}]
+
+
+if __name__ == "__main__":
+    # The button opens the gate (half a second of press, a second of slide); the chest is pulled
+    # out of its place; then the worm goes down through the open gate.
+    write("Level_1_3", click(60, (-2.2, -1.5)) + drag(200, at_depth(2.0, -3.4, -1), at_depth(2.0, -1.0, -1), 80, 40)
+          + drag(400, (0, -0.4), (0.6, -5.5), 150, 150))
+    # The shelf slides aside into its magnet's place; then the rack carries the catcher down.
+    write("Level_2_1", drag(60, (-0.2, -2.1), (1.9, -2.1), 60, 40) + drag(250, (0.2, 0.2), (0.2, -5.2), 150, 200))
