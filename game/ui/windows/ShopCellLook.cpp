@@ -1,0 +1,28 @@
+#include "game/ui/windows/ShopCellLook.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/profile/ShopController.h"
+
+void SetPictureNativeSize(engine::Image* image, const std::string& picture) {
+    if (!image) return;
+    image->SetSprite(picture);
+    image->SetNativeSize();
+}
+
+void ShopCurrencyLook::Draw(const ShopPack& pack) const {
+    const ShopController* shop = ShopController::Find();
+    if (Price && shop) Price->SetText(shop->GetProductPriceString(pack));
+    if (Title) Title->SetText(std::to_string(pack.Count()));
+    SetPictureNativeSize(Image, pack.Picture());
+    const bool sale = pack.Sale() > 0;
+    if (SaleLabel) SaleLabel->SetActive(sale);
+    if (OldPriceContainer) OldPriceContainer->SetActive(sale);
+    if (sale && OldPrice && shop) {
+        const auto whole = static_cast<long long>(std::floor(shop->GetProductPriceFloat(pack) * 1.25f));
+        OldPrice->SetText(std::to_string(whole) + " " + shop->GetProductCurrencyCode(pack));
+    }
+}
