@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/app/GameMasterManager.h"
 #include "game/profile/ProfilerController.h"
 #include "game/ui/windows/WindowAds.h"
 #include "game/ui/windows/WindowChestReward.h"
@@ -36,8 +37,10 @@ void WindowShowcase::Start() {
     } else if (_window == "WindowInform") {
         windows.Show<WindowInform>()->Init("attention", "try_later", "ok");
     } else if (_window == "WindowShop") {
+        Manager<GameMasterManager>::Instance();  // the profile and the shop controller
         windows.Show<WindowShop>()->Init();
     } else if (_window == "WindowChestReward") {
+        Manager<GameMasterManager>::Instance();
         // Two steps claimed and a third video watched: every cell state shows at once.
         if (Core::Profile::Player* player = ProfilerController::Current()) {
             player->RewardChest.SetAdsWatchedCount(3);

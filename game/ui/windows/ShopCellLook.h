@@ -10,7 +10,7 @@ class Text;
 
 class ShopPack;
 
-/// What the gold and gem cells draw alike: the store price, the count as the title, the
+/// What the gold and gem cells draw alike: the price, the count as the title, the
 /// picture at its own size, and, for a pack on sale, the struck-out price of a quarter more.
 struct ShopCurrencyLook {
     engine::Text* Title = nullptr;
@@ -22,6 +22,9 @@ struct ShopCurrencyLook {
 
     void Draw(const ShopPack& pack) const;
 };
+
+/// The store's price of a real-money pack; the in-game price of one sold for gems or gold.
+std::string PackPriceText(const ShopPack& pack);
 
 /// The picture at the image's own pixel size.
 void SetPictureNativeSize(engine::Image* image, const std::string& picture);

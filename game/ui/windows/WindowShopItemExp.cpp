@@ -1,15 +1,14 @@
 #include "game/ui/windows/WindowShopItemExp.h"
 
 #include "engine/core/Log.h"
-#include "game/profile/ShopController.h"
 #include "game/ui/windows/LocalizedText.h"
+#include "game/ui/windows/ShopCellLook.h"
 #include "game/ui/windows/ShowObject.h"
 
 void WindowShopItemExp::Init(std::shared_ptr<ShopPack> pack, OnClickAction onClick) {
     Keep(std::move(pack), std::move(onClick));
     if (!_pack) return;
-    if (const ShopController* shop = ShopController::Find())
-        if (engine::Text* price = _price.Get()) price->SetText(shop->GetProductPriceString(*_pack));
+    if (engine::Text* price = _price.Get()) price->SetText(PackPriceText(*_pack));
     if (engine::Image* picture = _picture.Get()) picture->SetSprite(_pack->Picture());
     ShowObject(_plus.Get(), false);
     ShowObject(_butterflyContainer.Get(), false);

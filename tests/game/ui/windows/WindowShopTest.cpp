@@ -143,6 +143,7 @@ TEST_F(WindowShopTest, AGoldPackIsBoughtWithGemsFromItsCell) {
     WindowShop& shop = Open();
     WindowShopItemGold* gold = CellsOf<WindowShopItemGold>(shop, "CurrencyList").front();
     EXPECT_EQ(TextAt(*gold, "Title"), "500");
+    EXPECT_EQ(TextAt(*gold, "Buy/Price"), "20 Gems") << "a pack sold for gems shows its price in gems";
     gold->GetGameObject().GetComponent<engine::Button>()->Press();
     EXPECT_EQ(Gold(), 500);
     EXPECT_EQ(Gems(), 5);
