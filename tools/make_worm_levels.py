@@ -15,13 +15,17 @@ POWER = 100
 Z_LOCK = 8 | 16 | 32  # position z, rotation x and y
 
 
+def render(document):
+    """The file text of a document: a scene or template lists one object a line."""
+    if isinstance(document, dict) and "objects" in document:
+        return '{"objects": [\n  ' + ",\n  ".join(json.dumps(o, separators=(", ", ": ")) for o in document["objects"]) + "\n]}\n"
+    return json.dumps(document, indent=None, separators=(", ", ": "))
+
+
 def write(path, document):
     path = ROOT / path
     path.parent.mkdir(parents=True, exist_ok=True)
-    text = json.dumps(document, indent=None, separators=(", ", ": "))
-    if isinstance(document, dict) and "objects" in document:
-        text = '{"objects": [\n  ' + ",\n  ".join(json.dumps(o, separators=(", ", ": ")) for o in document["objects"]) + "\n]}\n"
-    path.write_text(text)
+    path.write_text(render(document))
 
 
 class Scene:

@@ -7,12 +7,18 @@ Script positions are window pixels of the 540 x 960 portrait window, y counted f
 """
 import json
 import math
+import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from make_ropes import rope_path  # noqa: E402
 
 LEVELS = Path(__file__).resolve().parent.parent / "assets" / "Scenes" / "Levels"
 # The level camera of tools/make_worm_levels.py: at y -0.6, 20 units back, 30 degrees high.
 CAMERA_Y = -0.6
 PIXELS_PER_UNIT = 480 / (20 * math.tan(math.radians(15)))
+# Level_1_4's rope: the link two before the hook.
+ROPE_GRIP = rope_path()[-2]
 
 
 def pixel(x, y):
@@ -39,3 +45,6 @@ if __name__ == "__main__":
     write("Level_1_1", drag(120, (0, -0.4), (2.2, -5.5), 150, 150))
     # Each worm to its own side, clear of the wasp under the fruit.
     write("Level_1_2", drag(120, (-0.75, -0.2), (-2.7, -5.4), 150, 150) + drag(500, (0.75, -0.2), (2.7, -5.4), 150, 150))
+    # The rope's link next to the hook, drawn down to the right once the level's fade is gone: the
+    # rope pulls the hook.
+    write("Level_1_4", drag(240, ROPE_GRIP, (2.4, -5.7), 150, 150))

@@ -82,8 +82,8 @@ void CallHook(Component& component, Phase phase, bool trigger, Collider& other, 
 /// side hears about the other. False once the pair is gone.
 bool SendToSide(Simulation& sim, Phase phase, const ContactPair& pair, bool sideA,
                 const std::vector<ContactPoint>& points) {
-    Collider* self = (sideA ? pair.a : pair.b).Get();
-    Collider* other = (sideA ? pair.b : pair.a).Get();
+    Collider* self = sideA ? pair.a : pair.b;
+    Collider* other = sideA ? pair.b : pair.a;
     if (!self || !other) return false;
     GameObject& own = self->GetGameObject();
     Rigidbody* body = self->AttachedRigidbody();

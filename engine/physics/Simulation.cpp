@@ -59,6 +59,8 @@ std::unique_ptr<btConvexHullShape> HullOf(const CollisionMesh& mesh, const Vecto
 
 Transform& BodyState::GetTransform() const { return object->GetTransform(); }
 
+void BodyMotion::getWorldTransform(btTransform& frame) const { frame = state->body->getWorldTransform(); }
+
 void Simulation::TakeOut(BodyState& state) {
     if (state.inBroadphase) world->removeRigidBody(state.body.get());
     state.inBroadphase = false;
@@ -110,6 +112,8 @@ BodyState* Simulation::Add(Rigidbody& rigidbody) {
     state->rigidbody = &rigidbody;
     state->object = &rigidbody.GetGameObject();
     state->tag.body = state.get();
+    state->motion.state = state.get();
+    state->motion.writeBack = &writeBack;
     BodyState* raw = state.get();
     bodies.push_back(std::move(state));
     assignmentDirty = depthDirty = structureDirty = true;
@@ -141,7 +145,6 @@ ColliderState* Simulation::Add(Collider& collider) {
     auto state = std::make_unique<ColliderState>();
     state->collider = &collider;
     state->simulation = this;
-    state->ref = Ref<Collider>(&collider);
     state->tag.collider = state.get();
     ColliderState* raw = state.get();
     colliders.push_back(std::move(state));
@@ -221,10 +224,12 @@ void Simulation::Flush() {
         for (auto& body : bodies) body->depth = Depth(body->rigidbody->GetTransform());
         // Parents are written back before their children.
         std::stable_sort(bodies.begin(), bodies.end(), [](auto& a, auto& b) { return a->depth < b->depth; });
+        nestedBodies = !bodies.empty() && bodies.back()->depth > bodies.front()->depth;
         depthDirty = false;
     }
     for (auto& joint : joints)
         if (joint->dirty) RebuildJoint(*joint);
+    writeBack.reserve(bodies.size());
     standalone.clear();
     for (auto& state : colliders)
         if (state->inWorld) standalone.push_back(state.get());
@@ -392,6 +397,7 @@ void Simulation::RebuildBody(BodyState& state) {
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
         info.m_startWorldTransform = frame;
         state.body = std::make_unique<btRigidBody>(info);
+        state.body->setMotionState(&state.motion);
     } else {
         state.body->setCollisionShape(shape);
         state.body->setMassProps(mass, inertia);
@@ -567,11 +573,15 @@ void Simulation::ApplyPendingForces(BodyState& state, float step) {
 
 void Simulation::Step(float step) {
     SyncPoses();
+    writeBack.clear();
     // Who is awake was noted while syncing; forces, moves and joints may wake more.
     for (auto& state : bodies)
         if (state->hasPending) {
             ApplyPendingForces(*state, step);
             NoteAwake(*state);
+            const Rigidbody& rb = *state->rigidbody;
+            if (state->body->isKinematicObject() && (rb._hasMovePosition || rb._hasMoveRotation))
+                writeBack.push_back(state.get());
         }
     for (auto& joint : joints) {
         ApplyJointForces(*joint, step);
@@ -593,7 +603,10 @@ void Simulation::NoteAwake(BodyState& state) {
 }
 
 void Simulation::AfterStep(float step) {
-    for (auto& state : bodies) {
+    // Bodies of one depth never hold one another, so only the depth order matters.
+    if (nestedBodies)
+        std::sort(writeBack.begin(), writeBack.end(), [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
+    for (BodyState* state : writeBack) {
         btRigidBody& body = *state->body;
         if (body.isKinematicObject()) {
             Rigidbody& rb = *state->rigidbody;
@@ -604,8 +617,6 @@ void Simulation::AfterStep(float step) {
             rb._hasMovePosition = rb._hasMoveRotation = false;
             continue;
         }
-        // Sleeping bodies did not move.
-        if (!body.isActive()) continue;
         Rigidbody& rb = *state->rigidbody;
         Transform& transform = state->GetTransform();
         btVector3 v = body.getLinearVelocity() / (1.0f + rb._drag * step);

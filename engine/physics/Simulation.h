@@ -61,7 +61,6 @@ struct ColliderState {
     bool onBodyObject = false;
     bool isTriangleMesh = false;
 
-    Ref<Collider> ref;
     /// Keeps the tag's material alive until the next rebuild.
     std::shared_ptr<PhysicMaterial> heldMaterial;
     std::unique_ptr<btCollisionShape> shape;
@@ -77,6 +76,16 @@ struct ColliderState {
     Vector3 lastPosition;
     Quaternion lastRotation;
     Vector3 lastScale;
+};
+
+/// Bullet calls it for each dynamic body it moved in a step (and skips sleeping ones), so only
+/// those are written back; it hands Bullet the body's own pose, so it changes nothing else.
+struct BodyMotion final : btMotionState {
+    BodyState* state = nullptr;
+    std::vector<BodyState*>* writeBack = nullptr;
+
+    void getWorldTransform(btTransform& frame) const override;
+    void setWorldTransform(const btTransform&) override { writeBack->push_back(state); }
 };
 
 struct BodyState {
@@ -97,6 +106,7 @@ struct BodyState {
     /// In Bullet's world; a kinematic body with no solid collider stays out (nothing can touch it).
     bool inBroadphase = false;
     int depth = 0;
+    BodyMotion motion;
 
     std::unique_ptr<btCompoundShape> compound;
     /// Keeps the tag's material alive until the next rebuild.
@@ -147,7 +157,9 @@ float HingeSpeedDegrees(const JointState& state);
 /// One touching pair of colliders after a step; `a` has the lower instance id.
 struct ContactPair {
     std::uint64_t key = 0;
-    Ref<Collider> a, b;
+    /// Emptied when either collider is taken out (see ContactList::Forget).
+    Collider* a = nullptr;
+    Collider* b = nullptr;
     bool trigger = false;
     int firstPoint = 0;
     int pointCount = 0;
@@ -192,6 +204,11 @@ struct Simulation {
     bool structureDirty = true;
     bool assignmentDirty = true;
     bool depthDirty = true;
+    /// Some body sits under another's transform, so poses are written back parents first.
+    bool nestedBodies = false;
+    /// Bodies whose poses go back to their transforms after this step: the dynamic ones Bullet
+    /// moved and the kinematic ones given a move.
+    std::vector<BodyState*> writeBack;
 
     // Contacts. A pair whose sides both slept through a step is laid to rest without an exit
     // and costs nothing while they sleep; once a side wakes it goes back among the dispatched

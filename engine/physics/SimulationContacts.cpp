@@ -135,8 +135,8 @@ void Simulation::GatherPairs() {
         if (current.pairs.empty() || current.pairs.back().key != run.key) {
             ContactPair& pair = current.pairs.emplace_back();
             pair.key = run.key;
-            pair.a = run.a->ref;
-            pair.b = run.b->ref;
+            pair.a = run.a->collider;
+            pair.b = run.b->collider;
             pair.trigger = run.trigger;
             pair.firstPoint = static_cast<int>(current.points.size());
             auto velocity = [](const ColliderState* c) {
@@ -155,10 +155,8 @@ void Simulation::GatherPairs() {
 // Sleeping pairs
 
 bool Simulation::SleptThrough(const ContactPair& pair) const {
-    const Collider* a = pair.a.Get();
-    const Collider* b = pair.b.Get();
-    const ColliderState* sideA = a ? a->_state : nullptr;
-    const ColliderState* sideB = b ? b->_state : nullptr;
+    const ColliderState* sideA = pair.a ? pair.a->_state : nullptr;
+    const ColliderState* sideB = pair.b ? pair.b->_state : nullptr;
     if (!sideA || !sideB || (!sideA->body && !sideB->body)) return false;
     // Static shapes always rest; triggers, with an object of their own, never sleep.
     auto asleep = [](const ColliderState& side) {

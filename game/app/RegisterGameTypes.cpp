@@ -1,5 +1,8 @@
 #include "game/app/RegisterGameTypes.h"
 
+#include <variant>
+
+#include "engine/core/Operations.h"
 #include "engine/serial/ComponentTypes.h"
 #include "engine/serial/RecordTypes.h"
 #include "game/actors/Fruit.h"
@@ -10,6 +13,17 @@
 #include "game/actors/GameSceneWormFruitWormInteraction.h"
 #include "game/actors/Mite.h"
 #include "game/actors/MiteVibration.h"
+#include "game/actors/fish/Fish.h"
+#include "game/actors/fish/FishBurst.h"
+#include "game/actors/fish/FishEye.h"
+#include "game/actors/fish/FishPatrolPoints.h"
+#include "game/actors/fish/FishTargetResolver.h"
+#include "game/actors/fish/FishView.h"
+#include "game/actors/fish/FishWaterPocket.h"
+#include "game/actors/fish/GameSceneAquarium.h"
+#include "game/actors/fish/TransfusionWater.h"
+#include "game/actors/fish/Water.h"
+#include "game/actors/fish/WaterChecker.h"
 #include "game/actors/worm/GameSceneWorm.h"
 #include "game/actors/worm/GameSceneWormContour.h"
 #include "game/actors/worm/GameSceneWormFace.h"
@@ -70,8 +84,14 @@
 #include "game/level/display/GameSceneUi.h"
 #include "game/level/display/GameSceneUiEquipment.h"
 #include "game/level/display/GameSceneUiNoAds.h"
+#include "game/mechanisms/Executable.h"
+#include "game/mechanisms/ExecutableBool.h"
+#include "game/mechanisms/Executor.h"
+#include "game/mechanisms/input/AttachChecker.h"
+#include "game/mechanisms/input/AttachPlace.h"
 #include "game/mechanisms/input/AttachPlaceV2.h"
 #include "game/mechanisms/input/AttachPlaceV2HighLighter.h"
+#include "game/mechanisms/input/Attacher.h"
 #include "game/mechanisms/input/AttacherInitializer.h"
 #include "game/mechanisms/input/AttacherV2.h"
 #include "game/mechanisms/input/AttacherV2HighLight.h"
@@ -92,6 +112,12 @@
 #include "game/mechanisms/input/ObjectOutliner.h"
 #include "game/mechanisms/input/ObjectsClicker.h"
 #include "game/mechanisms/input/ObjectsDragger.h"
+#include "game/mechanisms/ropes/PathCreator.h"
+#include "game/mechanisms/ropes/RopePart.h"
+#include "game/mechanisms/ropes/RopePin.h"
+#include "game/mechanisms/ropes/RopeStickSegment.h"
+#include "game/mechanisms/ropes/RopeStickSystem.h"
+#include "game/mechanisms/ropes/RopeSystem.h"
 #include "game/meta/heaven/WindowHeaven.h"
 #include "game/meta/hell/WindowHell.h"
 #include "game/meta/judgement/WindowJudgment.h"
@@ -334,6 +360,34 @@ void RegisterGameTypes() {
     Types::Register<GameSceneWormFruitWormInteraction>("GameSceneWormFruitWormInteraction");
     Types::Register<Mite>("Mite");
     Types::Register<MiteVibration>("MiteVibration");
+    Types::Register<Fish>("Fish")
+        .Op("CatchPrey", &Fish::CatchPrey)
+        .Op("Attack", &Fish::Attack)
+        .Op("Stop", &Fish::Stop)
+        .Op("Resume", &Fish::Resume)
+        .Op("EnableAttack", &Fish::EnableAttack)
+        .Op("BlendTo", &Fish::BlendTo)
+        .Op("StopEyeFallow", &Fish::StopEyeFallow);
+    Types::Register<WaterChecker>("WaterChecker");
+    Types::Register<FishTargetResolver>("FishTargetResolver").Op("SetTarget", &FishTargetResolver::SetTarget);
+    Types::Register<FishEye>("FishEye").Op("StopFallow", &FishEye::StopFallow);
+    Types::Register<FishPatrolPoints>("FishPatrolPoints");
+    Types::Register<FishBurst>("FishBurst");
+    Types::Register<FishView>("FishView").Op("TickCatchingBreakTimer", &FishView::TickCatchingBreakTimer);
+    Types::Register<Water>("Water")
+        .Op("SetWaterHeight", &Water::SetWaterHeight)
+        .Op("StartFill", &Water::StartFill)
+        .Op("EndFill", &Water::EndFill)
+        .Op("ValidateInEditor", &Water::ValidateInEditor);
+    Types::Register<TransfusionWater>("TransfusionWater").Op("Transfer", &TransfusionWater::Transfer);
+    Types::Register<FishWaterPocket>("FishWaterPocket")
+        .Op("OnAttached", &FishWaterPocket::OnAttached)
+        .Op("OnDeAttached", &FishWaterPocket::OnDeAttached)
+        .Op("OnCatch", &FishWaterPocket::OnCatch)
+        .Op("OnDeCatch", &FishWaterPocket::OnDeCatch)
+        .Op("Release", &FishWaterPocket::Release)
+        .Op("ValidateInEditor", &FishWaterPocket::ValidateInEditor);
+    Types::Register<GameSceneAquarium>("GameSceneAquarium").Op("ValidateInEditor", &GameSceneAquarium::ValidateInEditor);
 
     // mechanisms: the scene's input drivers, drag and click handlers, sensors, the attach system
     Types::Register<InputModuleV2>("InputModuleV2");
@@ -369,6 +423,22 @@ void RegisterGameTypes() {
         .Op("SetDrag", &DragHandler::SetDrag);
     Types::Register<DragHandlerPhys>("DragHandlerPhys");
     Types::Register<DragHandlerWithPower>("DragHandlerWithPower");
+    Types::Register<Attacher>("Attacher")
+        .Op("DeAttach", &Attacher::DeAttach)
+        .Op("CheckAttachPlaces", &Attacher::CheckAttachPlaces)
+        .Op("SetState", &Attacher::SetState);
+    Types::Register<AttachPlace>("AttachPlace")
+        .Op("DeAttachAll", &AttachPlace::DeAttachAll)
+        .Op("SetEnable", &AttachPlace::SetEnable)
+        .Op("Freeze", &AttachPlace::Freeze);
+    Types::Register<AttachChecker>("AttachChecker");
+    // ropes and rope sticks, built along point paths
+    Types::Register<PathCreator>("PathCreator").Op("CreatePath", &PathCreator::CreatePath);
+    Types::Register<RopeSystem>("RopeSystem").Op("FixDistance", &RopeSystem::FixDistance);
+    Types::Register<RopePart>("RopePart");
+    Types::Register<RopePin>("RopePin");
+    Types::Register<RopeStickSystem>("RopeStickSystem").Op("FixDistance", &RopeStickSystem::FixDistance);
+    Types::Register<RopeStickSegment>("RopeStickSegment");
     Types::Register<GameSceneCatcher>("GameSceneCatcher")
         .Op("EnableDrag", &GameSceneCatcher::EnableDrag)
         .Op("SetExtraMultiplyMovePower", &GameSceneCatcher::SetExtraMultiplyMovePower)
@@ -389,6 +459,19 @@ void RegisterGameTypes() {
     Types::Register<KeyInputHandler>("KeyInputHandler");
     Types::Register<DragEventHandler>("DragEventHandler");
     Types::Register<GameButton>("GameButton");
+    Types::Register<Executable>("Executable").Op("Execute", &Executable::Execute);
+    Types::Register<ExecutableBool>("ExecutableBool").Op("Execute", &ExecutableBool::Execute);
+    {
+        // One "Execute" for both senders' operations: a bool list's binding passes its value
+        // through, a plain list's binding fires the other two lists.
+        engine::ComponentType& executor = Types::Register<Executor>("Executor").Op("Check", &Executor::Check);
+        engine::Operations::Add(executor.Type, executor.IsInstance, "Execute",
+                                [](engine::Component& c, const engine::OperationArgument& argument) {
+                                    auto& sender = static_cast<Executor&>(c);
+                                    if (const bool* value = std::get_if<bool>(&argument)) sender.Execute(*value);
+                                    else sender.Execute();
+                                });
+    }
 
     // meta, minigames
     Types::Register<WindowRoadMap>("WindowRoadMap");

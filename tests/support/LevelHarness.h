@@ -91,6 +91,9 @@ protected:
         return -1;
     }
 
+    /// Runs after every frame of a Play once the level has been reached.
+    std::function<void(long long levelFrame)> EachFrame;
+
     Core::Profile::Player& Player() { return Manager<GameMasterManager>::Instance()->CurrentPlayer(); }
     /// Runs each time the level loads, before its first frame (a window to play over it).
     std::function<void()> atLevelLoad;
@@ -162,6 +165,7 @@ private:
             if (firstFrame >= 0 && _world->Time().FrameCount - firstFrame >= frameLimit) break;
             if (firstFrame < 0 && _world->Time().RealtimeSinceStartup > 60) break;  // never reached the level
             _world->RunFrame(Frame);
+            if (EachFrame && firstFrame >= 0) EachFrame(_world->Time().FrameCount - firstFrame + 1);
         }
         outcome.Completed = watch->Completed;
         outcome.IsWin = watch->IsWin;

@@ -1,13 +1,11 @@
 #include "game/mechanisms/input/AttachPlaceV2.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "game/mechanisms/input/AttacherV2.h"
 #include "game/mechanisms/input/Interaction.h"
+#include "game/mechanisms/input/NearestToTouch.h"
 
 void AttachPlaceV2::Awake() {
     IsEnable = true;
@@ -84,24 +82,7 @@ void AttachPlaceV2::SetEnable(bool enable, bool saveAttach) {
 }
 
 void AttachPlaceV2::TryDownClick() {
-    if (AttachList.empty()) return;
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return;
-    // The touch at the place's own depth.
-    engine::Vector3 screen = engine::Input::MousePosition();
-    screen.z = camera->WorldToScreenPoint(GetTransform().Position()).z;
-    const engine::Vector3 touch = camera->ScreenToWorldPoint(screen);
-    AttacherV2* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    for (const AttachBody& body : AttachList) {
-        const engine::CharacterJoint* joint = body.Joint.Get();
-        const engine::Rigidbody* connected = joint ? joint->ConnectedBody() : nullptr;
-        if (!connected || !body.Attacher) continue;
-        const float distance = (connected->Position() - touch).SqrMagnitude();
-        if (distance < best) {
-            best = distance;
-            nearest = body.Attacher.Get();
-        }
-    }
+    AttacherV2* nearest = NearestToTouch(GetTransform().Position(), AttachList,
+                                         [](const AttachBody& body) { return body.Attacher.Get(); });
     if (nearest) DeAttach(nearest);
 }

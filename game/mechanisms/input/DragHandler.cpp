@@ -51,6 +51,8 @@ void DragHandler::OnMouseDown() {
     if (!enable) return;
     DragStart();
     RefreshOffset();
+    // Until the first held frame the body stays where it was pressed, not at an old target.
+    if (Rigid) movePosition = Rigid->Position();
 }
 
 void DragHandler::OnMouseDrag() {

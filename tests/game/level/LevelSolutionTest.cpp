@@ -1,6 +1,7 @@
 // Every level scene with a solution script beside it is played through and must be won; each
 // runs as a test case of its own.
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -61,9 +62,11 @@ TEST_F(LevelHarnessTest, ALevelIsWonThroughTheSkipButtonsRewardedVideo) {
 }
 
 TEST_F(LevelHarnessTest, ARestartReloadsTheLevelWithoutChangingTheProfile) {
-    const Outcome outcome = Play("Level_1_4", *SolutionOf("Level_1_4"));
+    // The in-level display's restart button, then the skip button's rewarded video.
+    const Outcome outcome =
+        Play("Level_2_2", std::filesystem::path(PELGRIN_TEST_FIXTURES) / "levels" / "restart-then-skip.input.jsonl");
     EXPECT_TRUE(outcome.Completed && outcome.IsWin);
-    EXPECT_EQ(outcome.Loads, (std::vector<std::string>{"Level_1_4", "Level_1_4"}));
+    EXPECT_EQ(outcome.Loads, (std::vector<std::string>{"Level_2_2", "Level_2_2"}));
     ASSERT_EQ(outcome.ProfileAtLoads.size(), 2u);
     EXPECT_FALSE(outcome.ProfileAtLoads[0].empty());
     EXPECT_EQ(outcome.ProfileAtLoads[0], outcome.ProfileAtLoads[1]);

@@ -54,6 +54,16 @@ TEST_F(DragHandlerTest, MovesAtMostSpeedTimesOneLessDragInTheStartPlane) {
     Release();
 }
 
+// Pressed and held still, the body stays where it was: no lurch toward an earlier target.
+TEST_F(DragHandlerTest, APressHoldsTheBodyWhereItStandsUntilThePointerMoves) {
+    DragHandler* handler = MakeHandler({2, 1, 0}, [](DragHandler&) {});
+    Frame();
+    Press({2, 1, 0});
+    Frame(5);
+    EXPECT_NEAR(Vector3::Distance(handler->Rigid->Position(), {2, 1, 0}), 0, 1e-4f);
+    Release();
+}
+
 TEST_F(DragHandlerTest, APressOnADisabledHandlerRaisesOnClickAndAListenerMayLetItDrag) {
     DragHandler* handler = MakeHandler({0, 0, 0}, [](DragHandler& h) { h.enable = false; });
     int clicks = 0;
