@@ -85,7 +85,7 @@ private:
     bool _horizontal = true;
     bool _vertical = true;
     MovementType _movementType = MovementType::Clamped;
-    bool _inertia = true;
+    bool _inertia = false;
     float _decelerationRate = 0.135f;
     bool _dragging = false;
     Vector2 _lastPointer;
