@@ -88,6 +88,7 @@
 #include "game/level/WindowLevelCompleted.h"
 #include "game/level/display/GameSceneUi.h"
 #include "game/level/display/GameSceneUiEquipment.h"
+#include "game/level/display/GameSceneUiNoAds.h"
 #include "game/mechanisms/BodyRotators.h"
 #include "game/mechanisms/Chest.h"
 #include "game/mechanisms/Executable.h"
@@ -214,13 +215,28 @@
 #include "game/ui/windows/RewardPreviewItem.h"
 #include "game/ui/windows/WindowAds.h"
 #include "game/ui/windows/WindowBannerResizer.h"
+#include "game/ui/windows/WindowChestOpen.h"
+#include "game/ui/windows/WindowChestReward.h"
+#include "game/ui/windows/WindowChestRewardItem.h"
+#include "game/ui/windows/WindowChestRewardNotification.h"
+#include "game/ui/windows/WindowChestRewardNotificationItem.h"
+#include "game/ui/windows/WindowChestRewardOpen.h"
 #include "game/ui/windows/WindowComingSoon.h"
 #include "game/ui/windows/WindowInform.h"
 #include "game/ui/windows/WindowNoAds.h"
+#include "game/ui/windows/WindowNoAdsSpecialOffer.h"
+#include "game/ui/windows/WindowNotEnoughsGold.h"
 #include "game/ui/windows/WindowRateUs.h"
 #include "game/ui/windows/WindowRateUsStart.h"
 #include "game/ui/windows/WindowReward.h"
 #include "game/ui/windows/WindowSettings.h"
+#include "game/ui/windows/WindowShop.h"
+#include "game/ui/windows/WindowShopItemChest.h"
+#include "game/ui/windows/WindowShopItemExp.h"
+#include "game/ui/windows/WindowShopItemFruitSkin.h"
+#include "game/ui/windows/WindowShopItemGems.h"
+#include "game/ui/windows/WindowShopItemGold.h"
+#include "game/ui/windows/WindowShopItemNoAds.h"
 #include "game/ui/windows/WindowShopOfferExp.h"
 #include "game/ui/windows/WindowShopOfferFruitSkins.h"
 #include "game/ui/windows/WindowShopOfferGold.h"
@@ -324,6 +340,7 @@ void RegisterGameTypes() {
         .Op("ShowSkipButton", &GameSceneUi::ShowSkipButton)
         .Op("HideSkipButton", &GameSceneUi::HideSkipButton);
     Types::Register<GameSceneUiEquipment>("GameSceneUiEquipment");
+    Types::Register<GameSceneUiNoAds>("GameSceneUiNoAds").Op("OnClickNoAds", &GameSceneUiNoAds::OnClickNoAds);
     Types::Register<WindowLevelCompleted>("WindowLevelCompleted")
         .Op("OnClickGet", &WindowLevelCompleted::OnClickGet)
         .Op("OnClickAds", &WindowLevelCompleted::OnClickAds);
@@ -668,10 +685,52 @@ void RegisterGameTypes() {
         .Op("OnClickPp", &WindowSettings::OnClickPp)
         .Op("OnClickNoAds", &WindowSettings::OnClickNoAds)
         .Op("Close", &WindowSettings::Close);
-    Types::Register<WindowShopOfferGold>("WindowShopOfferGold");
-    Types::Register<WindowShopOfferExp>("WindowShopOfferExp");
-    Types::Register<WindowShopOfferFruitSkins>("WindowShopOfferFruitSkins");
-    Types::Register<WindowNoAds>("WindowNoAds");
+    Types::Register<WindowShopOfferGold>("WindowShopOfferGold")
+        .Op("OnClickBuy", static_cast<void (WindowShopOfferGold::*)()>(&WindowShopOfferGold::OnClickBuy))
+        .Op("Close", &WindowShopOfferGold::Close);
+    Types::Register<WindowShopOfferExp>("WindowShopOfferExp")
+        .Op("OnClickBuy", static_cast<void (WindowShopOfferExp::*)()>(&WindowShopOfferExp::OnClickBuy))
+        .Op("Close", &WindowShopOfferExp::Close);
+    Types::Register<WindowShopOfferFruitSkins>("WindowShopOfferFruitSkins")
+        .Op("Close", &WindowShopOfferFruitSkins::Close);
+    Types::Register<WindowNoAds>("WindowNoAds")
+        .Op("OnClickBuy", &WindowNoAds::OnClickBuy)
+        .Op("Close", &WindowNoAds::Close);
+    Types::Register<WindowNoAdsSpecialOffer>("WindowNoAdsSpecialOffer")
+        .Op("OnClick", &WindowNoAdsSpecialOffer::OnClick)
+        .Op("Close", &WindowNoAdsSpecialOffer::Close);
+    Types::Register<WindowNotEnoughsGold>("WindowNotEnoughsGold")
+        .Op("OnClickShowVideo", &WindowNotEnoughsGold::OnClickShowVideo)
+        .Op("OnClickShop", &WindowNotEnoughsGold::OnClickShop)
+        .Op("Close", &WindowNotEnoughsGold::Close);
+    Types::Register<WindowShop>("WindowShop")
+        .Op("OnTab", &WindowShop::OnTab)
+        .Op("OnClickClose", &WindowShop::OnClickClose)
+        .Op("OpenGold", &WindowShop::OpenGold)
+        .Op("OpenChests", &WindowShop::OpenChests);
+    Types::Register<WindowShopItemGold>("WindowShopItemGold").Op("OnClick", &WindowShopItemGold::OnClick);
+    Types::Register<WindowShopItemGems>("WindowShopItemGems")
+        .Op("OnClick", &WindowShopItemGems::OnClick)
+        .Op("Ads", &WindowShopItemGems::Ads);
+    Types::Register<WindowShopItemExp>("WindowShopItemExp").Op("OnClick", &WindowShopItemExp::OnClick);
+    Types::Register<WindowShopItemFruitSkin>("WindowShopItemFruitSkin")
+        .Op("OnClick", &WindowShopItemFruitSkin::OnClick)
+        .Op("OnClickAds", &WindowShopItemFruitSkin::OnClickAds)
+        .Op("OnClickEquip", &WindowShopItemFruitSkin::OnClickEquip);
+    Types::Register<WindowShopItemNoAds>("WindowShopItemNoAds").Op("OnClick", &WindowShopItemNoAds::OnClick);
+    Types::Register<WindowShopItemChest>("WindowShopItemChest").Op("OnClick", &WindowShopItemChest::OnClick);
+    Types::Register<WindowChestReward>("WindowChestReward")
+        .Op("OnClickGet", &WindowChestReward::OnClickGet)
+        .Op("OnClickGetAds", &WindowChestReward::OnClickGetAds)
+        .Op("Close", &WindowChestReward::Close);
+    Types::Register<WindowChestRewardItem>("WindowChestRewardItem")
+        .Op("OnClickGet", &WindowChestRewardItem::OnClickGet)
+        .Op("OnClickGetAds", &WindowChestRewardItem::OnClickGetAds);
+    Types::Register<WindowChestRewardNotification>("WindowChestRewardNotification")
+        .Op("OnClick", &WindowChestRewardNotification::OnClick);
+    Types::Register<WindowChestRewardNotificationItem>("WindowChestRewardNotificationItem");
+    Types::Register<WindowChestOpen>("WindowChestOpen").Op("Open", &WindowChestOpen::Open);
+    Types::Register<WindowChestRewardOpen>("WindowChestRewardOpen").Op("Close", &WindowChestRewardOpen::Close);
 
     // services
     Types::Register<AnalyticsAppManager>("AnalyticsAppManager");

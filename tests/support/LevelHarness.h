@@ -95,6 +95,8 @@ protected:
     std::function<void(long long levelFrame)> EachFrame;
 
     Core::Profile::Player& Player() { return Manager<GameMasterManager>::Instance()->CurrentPlayer(); }
+    /// Runs each time the level loads, before its first frame (a window to play over it).
+    std::function<void()> atLevelLoad;
     /// The level's record in the live profile.
     std::shared_ptr<Core::Profile::Level> LevelOf(const std::string& scene) {
         for (auto* list : {&Player().Progress.Stages, &Player().Progress.Daily, &Player().Progress.NewYear})
@@ -154,6 +156,7 @@ private:
             outcome.Loads.push_back(loaded);
             if (loaded != scene) return;
             outcome.ProfileAtLoads.push_back(ReadFile(_environment.Data() / "profile.wc").value_or(""));
+            if (atLevelLoad) atLevelLoad();
             if (firstFrame >= 0 || !script) return;
             firstFrame = _world->Time().FrameCount + 1;
             InputSystem::Current().Play(std::move(*script));
