@@ -54,6 +54,12 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     return found;
 }
 
+int Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& found, int layerMask,
+                           QueryTriggers triggers) {
+    PhysicsWorld::Current().OverlapSphere(center, radius, layerMask, triggers, found);
+    return static_cast<int>(found.size());
+}
+
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& orientation, int layerMask, QueryTriggers triggers) {
     std::vector<Collider*> found;

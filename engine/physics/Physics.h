@@ -47,6 +47,9 @@ public:
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
                                                 int layerMask = DefaultRaycastLayers,
                                                 QueryTriggers triggers = QueryTriggers::Collide);
+    /// The same into the caller's vector (cleared first), so a steady caller allocates nothing.
+    static int OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& found,
+                             int layerMask = DefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Collide);
     static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                              const Quaternion& orientation = Quaternion::Identity(),
                                              int layerMask = DefaultRaycastLayers,

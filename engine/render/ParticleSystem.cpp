@@ -53,6 +53,9 @@ void ParticleSystem::Update() {
         p.Position = p.Position + p.Velocity * dt;
     }
     std::erase_if(_particles, [](const Particle& p) { return p.Age >= p.Lifetime; });
+    const size_t cap = static_cast<size_t>(std::max(MaxParticles, 0));
+    if (_particles.size() > cap)
+        _particles.erase(_particles.begin(), _particles.begin() + static_cast<std::ptrdiff_t>(_particles.size() - cap));
     if (!_playing) return;
     _elapsed += dt;
     _emitCarry += EmissionRate * dt;

@@ -25,7 +25,8 @@ public:
     /// Half-angle of the emission cone, degrees.
     float ConeAngle = 25;
     float GravityModifier = 0;
-    /// Reserved up front; no particle beyond it is emitted.
+    /// Reserved up front; no particle beyond it is emitted, and lowering it ends the oldest
+    /// living particles beyond it at the next update.
     int MaxParticles = 100;
 
     void Play();

@@ -1,5 +1,8 @@
 #include "game/app/RegisterGameTypes.h"
 
+#include <variant>
+
+#include "engine/core/Operations.h"
 #include "engine/serial/ComponentTypes.h"
 #include "engine/serial/RecordTypes.h"
 #include "game/actors/Fruit.h"
@@ -14,6 +17,17 @@
 #include "game/actors/MiteSound.h"
 #include "game/actors/MiteVibration.h"
 #include "game/actors/equipment/GameSceneHand.h"
+#include "game/actors/fish/Fish.h"
+#include "game/actors/fish/FishBurst.h"
+#include "game/actors/fish/FishEye.h"
+#include "game/actors/fish/FishPatrolPoints.h"
+#include "game/actors/fish/FishTargetResolver.h"
+#include "game/actors/fish/FishView.h"
+#include "game/actors/fish/FishWaterPocket.h"
+#include "game/actors/fish/GameSceneAquarium.h"
+#include "game/actors/fish/TransfusionWater.h"
+#include "game/actors/fish/Water.h"
+#include "game/actors/fish/WaterChecker.h"
 #include "game/actors/worm/GameSceneWorm.h"
 #include "game/actors/worm/GameSceneWormContour.h"
 #include "game/actors/worm/GameSceneWormFace.h"
@@ -86,6 +100,9 @@
 #include "game/level/display/GameSceneUiEquipmentMiteCounter.h"
 #include "game/level/display/GameSceneUiEquipmentToolsSelector.h"
 #include "game/level/display/GameSceneUiEquipmentToolsSelectorButton.h"
+#include "game/mechanisms/Executable.h"
+#include "game/mechanisms/ExecutableBool.h"
+#include "game/mechanisms/Executor.h"
 #include "game/mechanisms/input/AttachPlaceV2.h"
 #include "game/mechanisms/input/AttachPlaceV2HighLighter.h"
 #include "game/mechanisms/input/AttacherInitializer.h"
@@ -371,6 +388,34 @@ void RegisterGameTypes() {
         .Op("RotateAttach", &GameSceneHand::RotateAttach)
         .Op("ValidateInEditor", &GameSceneHand::ValidateInEditor);
     Types::Register<MiteVibration>("MiteVibration");
+    Types::Register<Fish>("Fish")
+        .Op("CatchPrey", &Fish::CatchPrey)
+        .Op("Attack", &Fish::Attack)
+        .Op("Stop", &Fish::Stop)
+        .Op("Resume", &Fish::Resume)
+        .Op("EnableAttack", &Fish::EnableAttack)
+        .Op("BlendTo", &Fish::BlendTo)
+        .Op("StopEyeFallow", &Fish::StopEyeFallow);
+    Types::Register<WaterChecker>("WaterChecker");
+    Types::Register<FishTargetResolver>("FishTargetResolver").Op("SetTarget", &FishTargetResolver::SetTarget);
+    Types::Register<FishEye>("FishEye").Op("StopFallow", &FishEye::StopFallow);
+    Types::Register<FishPatrolPoints>("FishPatrolPoints");
+    Types::Register<FishBurst>("FishBurst");
+    Types::Register<FishView>("FishView").Op("TickCatchingBreakTimer", &FishView::TickCatchingBreakTimer);
+    Types::Register<Water>("Water")
+        .Op("SetWaterHeight", &Water::SetWaterHeight)
+        .Op("StartFill", &Water::StartFill)
+        .Op("EndFill", &Water::EndFill)
+        .Op("ValidateInEditor", &Water::ValidateInEditor);
+    Types::Register<TransfusionWater>("TransfusionWater").Op("Transfer", &TransfusionWater::Transfer);
+    Types::Register<FishWaterPocket>("FishWaterPocket")
+        .Op("OnAttached", &FishWaterPocket::OnAttached)
+        .Op("OnDeAttached", &FishWaterPocket::OnDeAttached)
+        .Op("OnCatch", &FishWaterPocket::OnCatch)
+        .Op("OnDeCatch", &FishWaterPocket::OnDeCatch)
+        .Op("Release", &FishWaterPocket::Release)
+        .Op("ValidateInEditor", &FishWaterPocket::ValidateInEditor);
+    Types::Register<GameSceneAquarium>("GameSceneAquarium").Op("ValidateInEditor", &GameSceneAquarium::ValidateInEditor);
 
     // mechanisms: the scene's input drivers, drag and click handlers, sensors, the attach system
     Types::Register<InputModuleV2>("InputModuleV2");
@@ -426,6 +471,19 @@ void RegisterGameTypes() {
     Types::Register<KeyInputHandler>("KeyInputHandler");
     Types::Register<DragEventHandler>("DragEventHandler");
     Types::Register<GameButton>("GameButton");
+    Types::Register<Executable>("Executable").Op("Execute", &Executable::Execute);
+    Types::Register<ExecutableBool>("ExecutableBool").Op("Execute", &ExecutableBool::Execute);
+    {
+        // One "Execute" for both senders' operations: a bool list's binding passes its value
+        // through, a plain list's binding fires the other two lists.
+        engine::ComponentType& executor = Types::Register<Executor>("Executor").Op("Check", &Executor::Check);
+        engine::Operations::Add(executor.Type, executor.IsInstance, "Execute",
+                                [](engine::Component& c, const engine::OperationArgument& argument) {
+                                    auto& sender = static_cast<Executor&>(c);
+                                    if (const bool* value = std::get_if<bool>(&argument)) sender.Execute(*value);
+                                    else sender.Execute();
+                                });
+    }
 
     // meta, minigames
     Types::Register<WindowRoadMap>("WindowRoadMap");

@@ -243,17 +243,61 @@ TEST_F(RenderSystemTest, AnOutlineOfWidthZeroIsHidden) {
     EXPECT_EQ(Frame().Views[0].Opaque.size(), 1u);
 }
 
-TEST_F(RenderSystemTest, BlendShapeWeightsScaleTheMesh) {
+TEST_F(RenderSystemTest, BlendShapeWeightsMoveTheDrawnVertices) {
     auto* skinned = GameObject::Create("Blob")->AddComponent<SkinnedMeshRenderer>();
-    skinned->SetSharedMesh(Mesh::Primitive(PrimitiveType::Sphere));
+    const auto sphere = Mesh::Primitive(PrimitiveType::Sphere);
+    skinned->SetSharedMesh(sphere);
     const int squash = skinned->AddBlendShape({2, 0.5f, 1});
+    EXPECT_EQ(Frame().Items[0].mesh, sphere.get());  // every weight 0: the shared mesh itself
     skinned->SetBlendShapeWeight(squash, 50);
     skinned->SetBlendShapeWeight(7, 100);  // no such shape
-    const DrawFrame& frame = Frame();
-    const Vector3 scale = frame.Items[frame.Views[0].Opaque[0].Item].Model.LossyScale();
-    EXPECT_NEAR(scale.x, 1.5f, 1e-5f);
-    EXPECT_NEAR(scale.y, 0.75f, 1e-5f);
+    const DrawItem& item = Frame().Items[0];
+    ASSERT_NE(item.mesh, sphere.get());
+    EXPECT_NEAR(item.Model.LossyScale().x, 1, 1e-5f);  // a shape, not a scale of the object
+    const Vector3 size = item.mesh->GetBounds().Size();
+    EXPECT_NEAR(size.x, 1.5f * sphere->GetBounds().Size().x, 1e-5f);
+    EXPECT_NEAR(size.y, 0.75f * sphere->GetBounds().Size().y, 1e-5f);
+    EXPECT_EQ(item.mesh->Triangles(), sphere->Triangles());
     EXPECT_EQ(skinned->GetBlendShapeWeight(7), 0);
+}
+
+TEST_F(RenderSystemTest, BlendShapesAddTheirWeightedOffsetsPerVertex) {
+    auto* skinned = GameObject::Create("Blob")->AddComponent<SkinnedMeshRenderer>();
+    const auto cube = Mesh::Primitive(PrimitiveType::Cube);
+    skinned->SetSharedMesh(cube);
+    SkinnedMeshRenderer::BlendShape dent{"dent", std::vector<Vector3>(cube->Vertices().size()), Vector3::One()};
+    dent.Deltas[0] = {0, 0, 1};
+    SkinnedMeshRenderer::BlendShape lift{"lift", std::vector<Vector3>(cube->Vertices().size(), {0, 1, 0}), Vector3::One()};
+    const int first = skinned->AddBlendShape(dent);
+    const int second = skinned->AddBlendShape(lift);
+    skinned->SetBlendShapeWeight(first, 100);
+    skinned->SetBlendShapeWeight(second, 25);
+    const Mesh* drawn = Frame().Items[0].mesh;
+    ASSERT_EQ(drawn->VertexCount(), cube->VertexCount());
+    for (size_t i = 0; i < cube->Vertices().size(); ++i) {
+        const Vector3 expected = cube->Vertices()[i] + Vector3(0, 0.25f, i == 0 ? 1.0f : 0.0f);
+        EXPECT_NEAR((drawn->Vertices()[i] - expected).Magnitude(), 0, 1e-5f) << "vertex " << i;
+    }
+    const std::uint32_t version = drawn->Version();
+    EXPECT_EQ(Frame().Items[0].mesh->Version(), version);  // unchanged weights: no rebuild
+    skinned->SetBlendShapeWeight(second, 0);
+    EXPECT_NE(Frame().Items[0].mesh->Version(), version);
+    EXPECT_NEAR(Frame().Items[0].mesh->Vertices()[1].y, cube->Vertices()[1].y, 1e-5f);
+}
+
+TEST_F(RenderSystemTest, LoweringTheParticleMaximumEndsTheOldestLivingParticles) {
+    auto* particles = GameObject::Create("Flow")->AddComponent<ParticleSystem>();
+    particles->EmissionRate = 100;
+    particles->StartLifetime = 5;
+    for (int i = 0; i < 20; ++i) world.RunFrame(0.02f);
+    ASSERT_EQ(particles->ParticleCount(), 40);
+    particles->Stop();
+    particles->MaxParticles = 10;
+    world.RunFrame(0.02f);
+    EXPECT_EQ(particles->ParticleCount(), 10);
+    particles->MaxParticles = 0;
+    world.RunFrame(0.02f);
+    EXPECT_EQ(particles->ParticleCount(), 0);
 }
 
 }  // namespace

@@ -94,11 +94,12 @@ struct Lock : engine::NamedCase {
 
 class ToolButtonTest : public Panels, public ::testing::WithParamInterface<Lock> {};
 
-// With stage 3 the last completed, a tool needing stage 4 stays locked and names stage 6.
+// With stage 0 the last completed, a tool needing stage 1 stays locked and names stage 3, the
+// first (counted from 1) in which it opens.
 TEST_P(ToolButtonTest, AToolIsLockedUntilItsStageIsCompleted) {
     LevelMaster& level = StartBonus();
-    for (int i = 0; i < 4; ++i) Progress().Stages[static_cast<size_t>(i)]->Complete(true);
-    ASSERT_EQ(Progress().LastCompletedStageNumber(), 3);
+    Progress().Stages[0]->Complete(true);
+    ASSERT_EQ(Progress().LastCompletedStageNumber(), 0);
     level.Ui()->DestroyEquipment(GameSceneUiEquipmentType::ToolsSelector);
     RunFrames(1);
     auto* panel =
@@ -120,8 +121,8 @@ TEST_P(ToolButtonTest, AToolIsLockedUntilItsStageIsCompleted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ToolButtonTest,
-                         ::testing::Values(Lock{{"Always"}, -1, true, "Stage 1"}, Lock{{"Reached"}, 3, true, "Stage 5"},
-                                           Lock{{"Later"}, 4, false, "Stage 6"}),
+                         ::testing::Values(Lock{{"Always"}, -1, true, "Stage 1"}, Lock{{"Reached"}, 0, true, "Stage 2"},
+                                           Lock{{"Later"}, 1, false, "Stage 3"}),
                          engine::CaseName());
 
 TEST_F(Panels, AToolListWithoutToolsHidesTheSelectorAtOnce) {
