@@ -9,10 +9,14 @@
 #include "game/actors/FruitEyes.h"
 #include "game/actors/FruitFace.h"
 #include "game/actors/FruitSkin.h"
+#include "game/actors/GameSceneMiteFruit.h"
 #include "game/actors/GameSceneWormFruit.h"
 #include "game/actors/GameSceneWormFruitWormInteraction.h"
 #include "game/actors/Mite.h"
+#include "game/actors/MiteParts.h"
+#include "game/actors/MiteSound.h"
 #include "game/actors/MiteVibration.h"
+#include "game/actors/equipment/GameSceneHand.h"
 #include "game/actors/fish/Fish.h"
 #include "game/actors/fish/FishBurst.h"
 #include "game/actors/fish/FishEye.h"
@@ -72,12 +76,17 @@
 #include "game/level/GameSceneBackground.h"
 #include "game/level/GameSceneLight.h"
 #include "game/level/GameSceneObjectQueueSelector.h"
+#include "game/level/LevelBonusMiteController.h"
 #include "game/level/LevelCameraWinMovementController.h"
 #include "game/level/LevelChecker.h"
 #include "game/level/LevelChestGoalController.h"
 #include "game/level/LevelController.h"
+#include "game/level/LevelEquipmentSelectorController.h"
 #include "game/level/LevelEventsController.h"
 #include "game/level/LevelMaster.h"
+#include "game/level/LevelMiteBonusGoalController.h"
+#include "game/level/LevelMiteController.h"
+#include "game/level/LevelMiteGoalController.h"
 #include "game/level/LevelRainbowWinController.h"
 #include "game/level/LevelRoot.h"
 #include "game/level/LevelTimerGoalController.h"
@@ -88,6 +97,14 @@
 #include "game/level/WindowLevelCompleted.h"
 #include "game/level/display/GameSceneUi.h"
 #include "game/level/display/GameSceneUiEquipment.h"
+#include "game/level/display/GameSceneUiEquipmentDailyMiteHuntScoreEquipmentType.h"
+#include "game/level/display/GameSceneUiEquipmentLevelProgress.h"
+#include "game/level/display/GameSceneUiEquipmentLevelProgressItem.h"
+#include "game/level/display/GameSceneUiEquipmentMiteBonus.h"
+#include "game/level/display/GameSceneUiEquipmentMiteBonusNewRecord.h"
+#include "game/level/display/GameSceneUiEquipmentMiteCounter.h"
+#include "game/level/display/GameSceneUiEquipmentToolsSelector.h"
+#include "game/level/display/GameSceneUiEquipmentToolsSelectorButton.h"
 #include "game/level/display/GameSceneUiNoAds.h"
 #include "game/mechanisms/BodyRotators.h"
 #include "game/mechanisms/Chest.h"
@@ -341,6 +358,21 @@ void RegisterGameTypes() {
         .Op("HideSkipButton", &GameSceneUi::HideSkipButton);
     Types::Register<GameSceneUiEquipment>("GameSceneUiEquipment");
     Types::Register<GameSceneUiNoAds>("GameSceneUiNoAds").Op("OnClickNoAds", &GameSceneUiNoAds::OnClickNoAds);
+    Types::Register<GameSceneUiEquipmentLevelProgress>("GameSceneUiEquipmentLevelProgress");
+    Types::Register<GameSceneUiEquipmentLevelProgressItem>("GameSceneUiEquipmentLevelProgressItem");
+    Types::Register<GameSceneUiEquipmentMiteCounter>("GameSceneUiEquipmentMiteCounter")
+        .Op("Refresh", &GameSceneUiEquipmentMiteCounter::Refresh);
+    Types::Register<GameSceneUiEquipmentToolsSelector>("GameSceneUiEquipmentToolsSelector")
+        .Op("Show", &GameSceneUiEquipmentToolsSelector::Show)
+        .Op("Hide", &GameSceneUiEquipmentToolsSelector::Hide);
+    Types::Register<GameSceneUiEquipmentToolsSelectorButton>("GameSceneUiEquipmentToolsSelectorButton")
+        .Op("OnClick", &GameSceneUiEquipmentToolsSelectorButton::OnClick)
+        .Op("Refresh", &GameSceneUiEquipmentToolsSelectorButton::Refresh);
+    Types::Register<GameSceneUiEquipmentMiteBonus>("GameSceneUiEquipmentMiteBonus")
+        .Op("DisableRecords", &GameSceneUiEquipmentMiteBonus::DisableRecords);
+    Types::Register<GameSceneUiEquipmentMiteBonusNewRecord>("GameSceneUiEquipmentMiteBonusNewRecord");
+    Types::Register<GameSceneUiEquipmentDailyMiteHuntScoreEquipmentType>(
+        "GameSceneUiEquipmentDailyMiteHuntScoreEquipmentType");
     Types::Register<WindowLevelCompleted>("WindowLevelCompleted")
         .Op("OnClickGet", &WindowLevelCompleted::OnClickGet)
         .Op("OnClickAds", &WindowLevelCompleted::OnClickAds);
@@ -358,6 +390,11 @@ void RegisterGameTypes() {
     Types::Register<LevelWormController>("LevelWormController");
     Types::Register<LevelWormGoalController>("LevelWormGoalController");
     Types::Register<LevelTimerGoalController>("LevelTimerGoalController");
+    Types::Register<LevelMiteController>("LevelMiteController").Op("GetHarvest", &LevelMiteController::GetHarvest);
+    Types::Register<LevelMiteGoalController>("LevelMiteGoalController");
+    Types::Register<LevelMiteBonusGoalController>("LevelMiteBonusGoalController");
+    Types::Register<LevelEquipmentSelectorController>("LevelEquipmentSelectorController");
+    Types::Register<LevelBonusMiteController>("LevelBonusMiteController");
 
     // actors
     Types::Register<GameSceneWorm>("GameSceneWorm")
@@ -399,7 +436,24 @@ void RegisterGameTypes() {
     Types::Register<FruitSkin>("FruitSkin");
     Types::Register<GameSceneWormFruit>("GameSceneWormFruit");
     Types::Register<GameSceneWormFruitWormInteraction>("GameSceneWormFruitWormInteraction");
-    Types::Register<Mite>("Mite");
+    Types::Register<Mite>("Mite")
+        .Op("Destroy", &Mite::Destroy)
+        .Op("DestroyMite", &Mite::DestroyMite)
+        .Op("Show", &Mite::Show)
+        .Op("Touch", &Mite::Touch);
+    Types::Register<MiteParts>("MiteParts");
+    Types::Register<MiteSound>("MiteSound");
+    Types::Register<GameSceneMiteFruit>("GameSceneMiteFruit")
+        .Op("Edit", &GameSceneMiteFruit::Edit)
+        .Op("Clear", &GameSceneMiteFruit::Clear)
+        .Op("Select", &GameSceneMiteFruit::Select)
+        .Op("CleanSelected", &GameSceneMiteFruit::CleanSelected)
+        .Op("EnableCollider", &GameSceneMiteFruit::EnableCollider)
+        .Op("ValidateInEditor", &GameSceneMiteFruit::ValidateInEditor);
+    Types::Register<GameSceneHand>("GameSceneHand")
+        .Op("DeAttach", &GameSceneHand::DeAttach)
+        .Op("RotateAttach", &GameSceneHand::RotateAttach)
+        .Op("ValidateInEditor", &GameSceneHand::ValidateInEditor);
     Types::Register<MiteVibration>("MiteVibration");
     Types::Register<Fish>("Fish")
         .Op("CatchPrey", &Fish::CatchPrey)

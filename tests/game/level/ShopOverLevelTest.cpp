@@ -21,7 +21,7 @@ TEST_F(ShopOverLevelTest, TheLargeGoldPackIsBoughtByTapsThroughTheStore) {
     std::ofstream(engine::DataFolder::Path() / "services.json") << R"({"store": {"delay": 0, "outcome": "success",
         "products": [{"id": "android.pack_gold_large", "price": 1.99, "currency": "USD"}]}})";
     engine::ServicesSettings::Reload();
-    atLevelLoad = [] {
+    AtLevelLoad = [] {
         if (WindowShop* shop = Manager<WindowManager>::Instance()->TryShow<WindowShop>()) shop->Init();
     };
     const Outcome outcome = Play("Level_1_2", PELGRIN_TEST_FIXTURES "/shop_buy_gold_large.jsonl", 60 * 4);
