@@ -64,6 +64,8 @@ GAME_TONES = {
     "pg_fish_bite_2": ([(340, 0.05), (230, 0.08)], 0.6),
     "pg_fish_slapping": ([(120, 0.08), (0, 0.07), (130, 0.08), (0, 0.07)], 0.5),
     "pg_fish_aggro": ([(90, 0.2), (110, 0.15)], 0.5),
+    "pg_claw_latch": ([(880, 0.03), (660, 0.06)], 0.5),
+    "pg_hook_pickup": ([(520, 0.04), (780, 0.06)], 0.5),
     "Localized/English/greeting": ([(440, 0.3), (550, 0.3)], 0.4),
     "Localized/Russian/greeting": ([(415, 0.3), (523, 0.3)], 0.4),
     "Localized/English/only_english": ([(600, 0.2)], 0.4),

@@ -28,6 +28,7 @@
 #include "game/actors/fish/TransfusionWater.h"
 #include "game/actors/fish/Water.h"
 #include "game/actors/fish/WaterChecker.h"
+#include "game/actors/worm/AttacherToWormInitializer.h"
 #include "game/actors/worm/GameSceneWorm.h"
 #include "game/actors/worm/GameSceneWormContour.h"
 #include "game/actors/worm/GameSceneWormFace.h"
@@ -170,6 +171,7 @@
 #include "game/mechanisms/input/ObjectOutliner.h"
 #include "game/mechanisms/input/ObjectsClicker.h"
 #include "game/mechanisms/input/ObjectsDragger.h"
+#include "game/mechanisms/ropes/AttacherToRopeInitializer.h"
 #include "game/mechanisms/ropes/PathCreator.h"
 #include "game/mechanisms/ropes/RopePart.h"
 #include "game/mechanisms/ropes/RopePin.h"
@@ -514,6 +516,8 @@ void RegisterGameTypes() {
     Types::Register<AttachPlaceV2HighLighter>("AttachPlaceV2HighLighter");
     Types::Register<ObjectOutliner>("ObjectOutliner").Op("Show", &ObjectOutliner::Show);
     Types::Register<AttacherInitializer>("AttacherInitializer");
+    Types::Register<AttacherToWormInitializer>("AttacherToWormInitializer");
+    Types::Register<AttacherToRopeInitializer>("AttacherToRopeInitializer");
     Types::Register<DragHandler>("DragHandler")
         .Op("SetEnable", &DragHandler::SetEnable)
         .Op("SetDrag", &DragHandler::SetDrag);

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/physics/HingeJoint.h"
 #include "game/mechanisms/input/AttachPlaceV2.h"
 #include "game/mechanisms/input/AttacherV2.h"
 #include "game/mechanisms/input/DragHandler.h"
 #include "game/mechanisms/input/Interaction.h"
+#include "game/mechanisms/ropes/AttacherToRopeInitializer.h"
 #include "game/mechanisms/ropes/PathCreator.h"
 #include "game/mechanisms/ropes/RopePart.h"
 #include "game/mechanisms/ropes/RopePin.h"
@@ -150,6 +152,35 @@ TEST_F(RopeSystemTest, APinPointsAtTheFirstThingItTouchesUntilThatContactEnds) {
     second->GetTransform().SetPosition({0, 5, 0});
     Frame(2);
     EXPECT_EQ(pin->Target(), nullptr);
+}
+
+// A tenth of a second after the start the rope's part holds the attacher from its side only: the
+// attacher stays free to join a place of its own. A segment past the rope's end is refused.
+TEST_F(RopeSystemTest, AnInitializerHangsAnAttacherOnAPartFromThePlacesSide) {
+    RopeSystem* rope = MakeRope(3, false);
+    auto hang = [&](const char* name, int segment) {
+        engine::GameObject* weight = Box(name, {0.4f, -0.5f, 0}, {0.2f, 0.2f, 0.2f});
+        auto* attacher =
+            AddConfigured<AttacherV2>(weight, [&](AttacherV2& a) { SetField(a, "_rigid", LevelBody(weight)); });
+        auto* initializer = AddConfigured<AttacherToRopeInitializer>(weight, [&](AttacherToRopeInitializer& i) {
+            i.Rope.Reset(rope);
+            i.Segment = segment;
+        });
+        return std::pair{attacher, engine::Ref<AttacherToRopeInitializer>(initializer)};
+    };
+    auto [held, heldInitializer] = hang("Weight", 1);
+    engine::LogCapture errors;
+    auto [refused, refusedInitializer] = hang("Stray", 3);
+    Frame(5);
+    EXPECT_FALSE(rope->Parts()[1]->AttachPlace()->Holds(held)) << "not before a tenth of a second";
+    Frame(10);
+    EXPECT_TRUE(rope->Parts()[1]->AttachPlace()->Holds(held));
+    EXPECT_FALSE(held->IsAttached());
+    EXPECT_TRUE(held->IsEnable);
+    EXPECT_FALSE(heldInitializer) << "the initializer goes once it has hung the attacher";
+    EXPECT_EQ(errors.Count(engine::LogLevel::Error, "Not enough segments"), 1);
+    EXPECT_TRUE(refusedInitializer) << "a refused initializer stays";
+    for (const auto& part : rope->Parts()) EXPECT_FALSE(part->AttachPlace()->Holds(refused));
 }
 
 }  // namespace
