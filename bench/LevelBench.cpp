@@ -21,6 +21,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/services/ServicesJournal.h"
 #include "game/app/GameApp.h"
+#include "game/core/time/TimeManager.h"
+#include "game/level/LevelEquipmentSelectorController.h"
+#include "game/level/LevelMiteController.h"
 
 namespace {
 
@@ -51,7 +54,20 @@ private:
     std::filesystem::path _path;
 };
 
-void BM_LevelFrame(benchmark::State& state, const char* scene) {
+/// The bonus hunt with the hand chosen and every painted spot bitten: the most mites the
+/// level's data allows at once (its fruit has 13 spots, its pool 15 mites).
+void FillFruit() {
+    if (auto* selector = FindObjectOfType<LevelEquipmentSelectorController>())
+        selector->Select(LevelEquipmentType::Hand);
+    // A steady 60 frames a second, so that spawning does not back off.
+    for (int i = 0; i < 62; ++i) Manager<TimeManager>::Instance()->Step(Frame, Frame);
+    if (auto* mites = FindObjectOfType<LevelMiteController>()) {
+        mites->SetMaxSame(15);
+        mites->SpawnMite(15);
+    }
+}
+
+void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)() = nullptr) {
     BenchDataFolder data;
     Log::SetMinimumLevel(LogLevel::Error);
     {
@@ -64,6 +80,11 @@ void BM_LevelFrame(benchmark::State& state, const char* scene) {
             return;
         }
         for (int i = 0; i < WarmUpFrames; ++i) world.RunFrame(Frame);
+        if (prepare) {
+            prepare();
+            // Past the mites' growing in and their first faces.
+            for (int i = 0; i < 60 * 3; ++i) world.RunFrame(Frame);
+        }
 
         std::vector<double> samples;
         samples.reserve(1 << 20);
@@ -95,6 +116,7 @@ BENCHMARK_CAPTURE(BM_LevelFrame, Level_1_2, "Level_1_2")->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_1_3, "Level_1_3")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_1_4, "Level_1_4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_1_Bonus, "Level_1_Bonus")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_1_Bonus_FullFruit, "Level_1_Bonus", FillFruit)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_1, "Level_2_1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_2, "Level_2_2")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_3, "Level_2_3")->Unit(benchmark::kMicrosecond);

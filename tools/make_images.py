@@ -2,8 +2,8 @@
 """Writes the placeholder images: small flat-coloured shapes and faces as PNG, a few hundred bytes each, and a
 panel to nine-slice with its border beside it.
 
-Run from the repository root: python3 tools/make_images.py  (rewrites assets/Sprites/*.png, Panel.json and
-the reward pictures under assets/Worm/Sprites/Rewards)
+Run from the repository root: python3 tools/make_images.py  (rewrites assets/Sprites/*.png, Panel.json, the
+reward pictures under assets/Worm/Sprites/Rewards and the shop pictures under assets/Worm/Sprites/Shop)
 Each shape a player must tell apart gets its own outline and colour.
 """
 import math
@@ -13,6 +13,7 @@ from pathlib import Path
 
 OUT = Path(__file__).resolve().parent.parent / "assets" / "Sprites"
 REWARDS_OUT = Path(__file__).resolve().parent.parent / "assets" / "Worm" / "Sprites" / "Rewards"
+SHOP_OUT = Path(__file__).resolve().parent.parent / "assets" / "Worm" / "Sprites" / "Shop"
 SIZE = 64
 
 
@@ -72,6 +73,28 @@ REWARDS = {
     "Chest": ("Square", (160, 100, 50)),
 }
 
+# The shop's pictures, drawn at their own pixel size (the cells show them at that size):
+# (shape, colour, size).
+SHOP = {
+    "pack_gold": ("Circle", (250, 200, 40), 150),
+    "pack_gold_large": ("Hexagon", (250, 190, 30), 170),
+    "pack_gems": ("Diamond", (70, 190, 255), 150),
+    "pack_gems_video": ("Diamond", (120, 220, 255), 130),
+    "pack_no_ads": ("Hexagon", (235, 80, 70), 120),
+    "pack_skins_apple": ("Heart", (230, 70, 70), 150),
+    "pack_skins_lock": ("Square", (120, 120, 130), 130),
+    "pack_exp_heaven": ("Star", (170, 220, 255), 150),
+    "pack_exp_hell": ("Triangle", (220, 60, 40), 150),
+    "pack_chest": ("Square", (160, 100, 50), 170),
+    "chest_back": ("Circle", (255, 240, 200), 200),
+    "chest_wood": ("Square", (170, 110, 55), 320),
+    "chest_pattern": ("Star", (255, 255, 255), 256),
+    "chest_shine": ("Circle", (255, 250, 210), 256),
+}
+# A butterfly's rarity in the shop, by ButterflyType order (Cute, Rare, Awesome, Epic, Mythic):
+# its mark and the mark's backing.
+RARITY = [(120, 210, 90), (70, 150, 255), (250, 200, 40), (200, 90, 240), (240, 70, 90)]
+
 
 def face(x, y, mood):
     """A round face: yellow for happy, blue for sad, with eyes and a mouth."""
@@ -90,13 +113,13 @@ def face(x, y, mood):
     return skin
 
 
-def render(test, colour):
+def render(test, colour, size=SIZE):
     pixels = []
-    for j in range(SIZE):
+    for j in range(size):
         row = []
-        for i in range(SIZE):
+        for i in range(size):
             # 2x2 samples a pixel smooth the edges.
-            hits = sum(test((i + dx) / SIZE, (j + dy) / SIZE) for dx in (0.25, 0.75) for dy in (0.25, 0.75))
+            hits = sum(test((i + dx) / size, (j + dy) / size) for dx in (0.25, 0.75) for dy in (0.25, 0.75))
             row.append((*colour, hits * 255 // 4))
         pixels.append(row)
     return pixels
@@ -151,8 +174,15 @@ def main():
     REWARDS_OUT.mkdir(parents=True, exist_ok=True)
     for name, (shape, colour) in REWARDS.items():
         (REWARDS_OUT / f"{name}.png").write_bytes(png(render(SHAPES[shape], colour), SIZE))
-    print("\n".join(sorted(p.name for p in OUT.glob("*.png"))))
-    print("\n".join(sorted(p.name for p in REWARDS_OUT.glob("*.png"))))
+    SHOP_OUT.mkdir(parents=True, exist_ok=True)
+    for name, (shape, colour, size) in SHOP.items():
+        (SHOP_OUT / f"{name}.png").write_bytes(png(render(SHAPES[shape], colour, size), size))
+    for index, colour in enumerate(RARITY):
+        (SHOP_OUT / f"rarity_{index}.png").write_bytes(png(render(SHAPES["Star"], colour), SIZE))
+        back = tuple(min(255, c // 2 + 128) for c in colour)
+        (SHOP_OUT / f"rarity_back_{index}.png").write_bytes(png(render(SHAPES["Circle"], back), SIZE))
+    for folder in (OUT, REWARDS_OUT, SHOP_OUT):
+        print("\n".join(sorted(p.name for p in folder.glob("*.png"))))
 
 
 if __name__ == "__main__":

@@ -225,6 +225,8 @@ def worm(scene, name, hole, color, start_length=1.5, max_length=5.0):
 
 
 def fruit(scene, name, center, radius, material, fruit_type, worms):
+    """A fruit with its face; with `worms` (a list, empty or not) it holds worms, with None it is
+    left for the caller to dress. Returns (root object, Fruit.Fruit id)."""
     root = scene.obj(name, 0, center)
     visual = scene.obj("Visual", root["id"], (0, 0, 0))
     body = scene.obj("Body", visual["id"], (0, 0, 0), scale=(2 * radius, 2 * radius * 0.95, 2 * radius))
@@ -254,9 +256,10 @@ def fruit(scene, name, center, radius, material, fruit_type, worms):
     skins = scene.obj("Skin", visual["id"])
     fruit_id = scene.comp(root, "Fruit.Fruit", _type=fruit_type, _skinContainer=ref(scene.transform(skins)), _center=ref(scene.transform(root)),
                           _collider=ref(collider), _face=ref(face_id), _parts=parts, _deTouchedParticle="Worm/Prefabs/Fruits/DetachPuff")
-    worm_fruit = scene.comp(root, "GameSceneWormFruit", _fruit=ref(fruit_id), _worms=[ref(w) for w in worms])
-    scene.comp(visual, "GameSceneWormFruitWormInteraction", _fruit=ref(worm_fruit))
-    return root
+    if worms is not None:
+        worm_fruit = scene.comp(root, "GameSceneWormFruit", _fruit=ref(fruit_id), _worms=[ref(w) for w in worms])
+        scene.comp(visual, "GameSceneWormFruitWormInteraction", _fruit=ref(worm_fruit))
+    return root, fruit_id
 
 
 def detach_puff():
@@ -283,9 +286,12 @@ def hook(scene, name, position, segment_body):
     return o
 
 
-def level_frame(scene, camera_position):
+def level_frame(scene, camera_position, controllers=("LevelWormController", "LevelWormGoalController"),
+                background="Blue", color=(0.33, 0.55, 0.82, 1)):
+    """The camera, the input drivers, the level master with `controllers` (names of components
+    without fields), the background and the light. Returns the master object."""
     cam = scene.obj("Main Camera", 0, camera_position, tag="MainCamera")
-    camera = scene.comp(cam, "Camera", fieldOfView=30, farClipPlane=1000, backgroundColor=[0.33, 0.55, 0.82, 1])
+    camera = scene.comp(cam, "Camera", fieldOfView=30, farClipPlane=1000, backgroundColor=list(color))
     camera_system = scene.comp(cam, "CameraSystem", _camera=ref(camera), startXPos=camera_position[0],
                                startYPos2=camera_position[1], startZPos2=camera_position[2])
     drivers = scene.obj("Drivers")
@@ -294,15 +300,16 @@ def level_frame(scene, camera_position):
     master = scene.obj("LevelMaster")
     scene.comp(master, "LevelMaster", _camera=ref(camera_system))
     scene.comp(master, "LevelChecker")
-    scene.comp(master, "LevelWormController")
-    scene.comp(master, "LevelWormGoalController")
+    for controller in controllers:
+        scene.comp(master, controller)
     bg = scene.obj("Background", 0, (0, -11, 8), scale=(170, 300, 300))
     scene.comp(bg, "MeshFilter", _mesh="Quad")
-    render = scene.comp(bg, "MeshRenderer", _materials=["Worm/Materials/Backgrounds/Blue"])
-    scene.comp(bg, "GameSceneBackgroundBox", _camera=ref(camera_system), _color=[0.33, 0.55, 0.82, 1], _mesh=ref(render),
-               _render=ref(render), _offset=[0, -11, 8], _material="Worm/Materials/Backgrounds/Blue", _enableCollider=False)
+    render = scene.comp(bg, "MeshRenderer", _materials=[f"Worm/Materials/Backgrounds/{background}"])
+    scene.comp(bg, "GameSceneBackgroundBox", _camera=ref(camera_system), _color=list(color), _mesh=ref(render),
+               _render=ref(render), _offset=[0, -11, 8], _material=f"Worm/Materials/Backgrounds/{background}", _enableCollider=False)
     light = scene.obj("Light", 0, (0, 3, 0), rotation=(50, -30, 0))
     scene.comp(light, "GameSceneLight", _rotation=[50, -30, 0], _position=[0, 3, 0])
+    return master
 
 
 def worm_prefab():

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the solution scripts of the worm levels: press on a hook, draw it away from the fruit
-along a straight path, hold until the worm is out, let go.
+"""Writes the solution scripts of the levels. Worm levels: press on a hook, draw it away from the
+fruit along a straight path, hold until the worm is out, let go. The bonus mite hunt: choose the
+hand, press on it and sweep it in from every side of the fruit and out again, round after round,
+tearing off whichever mite it grips on the way.
 
 Run from the repository root: python3 tools/make_worm_solutions.py
 Script positions are window pixels of the 540 x 960 portrait window, y counted from the bottom.
@@ -37,6 +39,51 @@ def drag(start, begin, end, frames, hold):
     return lines
 
 
+def click(frame, x, y):
+    """A tap at window pixels (x, y)."""
+    return [{"frame": frame - 5, "type": "move", "x": x, "y": y}, {"frame": frame, "type": "down", "x": x, "y": y},
+            {"frame": frame + 3, "type": "up", "x": x, "y": y}]
+
+
+def path(start, points, frames_per_unit=9, dwell=12):
+    """Pointer moves through `points`, two frames a step, resting `dwell` frames at each; returns
+    (lines, the frame after the last)."""
+    lines, frame = [], start
+    here = points[0]
+    for target in points[1:]:
+        distance = math.dist(here, target)
+        steps = max(1, round(distance * frames_per_unit / 2))
+        for i in range(1, steps + 1):
+            t = i / steps
+            x, y = pixel(here[0] + (target[0] - here[0]) * t, here[1] + (target[1] - here[1]) * t)
+            frame += 2
+            lines.append({"frame": frame, "type": "move", "x": x, "y": y})
+        frame += dwell
+        here = target
+    return lines, frame
+
+
+def hunt():
+    # Tools of tools/make_mite_levels.py: the hand's button below the fruit, the hand at
+    # (1.7, -3.8), the spots in two rings about the fruit's centre (0, 1.4).
+    lines = click(240, 270, 425)
+    hand = (1.7, -3.8)
+    x, y = pixel(*hand)
+    lines += [{"frame": 295, "type": "move", "x": x, "y": y}, {"frame": 300, "type": "down", "x": x, "y": y}]
+    points = [hand]
+    for _ in range(3):
+        for radius, turn, count in ((1.3, 0, 9), (0.7, 45, 4)):
+            for k in range(count):
+                a = math.radians(turn + 360 * k / count)
+                out = (2.7 * math.cos(a), 1.4 + 2.7 * math.sin(a))
+                points += [out, (radius * math.cos(a), 1.4 + radius * math.sin(a)), out]
+    moves, end = path(300, points)
+    lines += moves
+    x, y = lines[-1]["x"], lines[-1]["y"]
+    lines.append({"frame": end + 10, "type": "up", "x": x, "y": y})
+    return lines
+
+
 def write(name, lines):
     (LEVELS / f"{name}.solution.jsonl").write_text("".join(json.dumps(line) + "\n" for line in lines))
 
@@ -48,3 +95,4 @@ if __name__ == "__main__":
     # The rope's link next to the hook, drawn down to the right once the level's fade is gone: the
     # rope pulls the hook.
     write("Level_1_4", drag(240, ROPE_GRIP, (2.4, -5.7), 150, 150))
+    write("Level_1_Bonus", hunt())

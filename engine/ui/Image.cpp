@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ void Image::SetSprite(std::string path, Vector2 nativeSize) {
 }
 
 void Image::SetNativeSize() {
+    if ((_spriteSize.x <= 0.0f || _spriteSize.y <= 0.0f) && !_sprite.empty())
+        if (const auto sprite = Sprite::Load(_sprite)) _spriteSize = sprite->PixelRect().Size();
     if (_spriteSize.x > 0.0f && _spriteSize.y > 0.0f) {
         RectTransform& rect = Rect();
         rect.SetAnchorMax(rect.AnchorMin());

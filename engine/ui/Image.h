@@ -37,7 +37,8 @@ public:
     void SetFillCenter(bool fill) { _fillCenter = fill; }
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
-    /// Sizes the rectangle to the sprite's pixels (nothing without a sprite size).
+    /// Sizes the rectangle to the sprite's pixels: the size given with the sprite, else the
+    /// loaded image's (nothing without either).
     void SetNativeSize();
 
     LayoutSizes GetLayoutSizes(int axis) const override;

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/core/Time.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -81,6 +83,8 @@ void ScrollRect::MoveContent(Vector2 delta) {
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!IsActiveAndEnabled() || eventData.Button != PointerButton::Left) return;
     _dragging = true;
+    StopMovement();
+    _dragMoved = Vector2::Zero();
     _lastPointer = Vector2(Viewport().InverseTransformPoint({eventData.Position.x, eventData.Position.y, 0.0f}));
 }
 
@@ -92,9 +96,45 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     if (!_horizontal) delta.x = 0.0f;
     if (!_vertical) delta.y = 0.0f;
     delta = ClampDelta(delta);
+    _dragMoved = _dragMoved + delta;
     if (delta.SqrMagnitude() > 0.0f) MoveContent(delta);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+    if (!_inertia) StopMovement();
+}
+
+void ScrollRect::LateUpdate() {
+    const float dt = Time::UnscaledDeltaTime();
+    if (dt <= 0.0f) return;
+    if (_dragging) {
+        // The glide keeps the speed of the drag's last frames, smoothed over a few of them.
+        const Vector2 speed = _dragMoved / dt;
+        _velocity = Vector2::Lerp(_velocity, speed, Mathf::Min(1.0f, dt * 10.0f));
+        _dragMoved = Vector2::Zero();
+        return;
+    }
+    if (!_inertia || _velocity.SqrMagnitude() <= 0.0f) return;
+    _velocity = _velocity * Mathf::Pow(_decelerationRate, dt);
+    if (_velocity.Magnitude() < 1.0f) {
+        StopMovement();
+        return;
+    }
+    Vector2 delta = _velocity * dt;
+    if (!_horizontal) delta.x = 0.0f;
+    if (!_vertical) delta.y = 0.0f;
+    const Vector2 allowed = ClampDelta(delta);
+    // Reaching an end stops the glide on that axis.
+    for (int axis = 0; axis < 2; ++axis)
+        if (Mathf::Abs(allowed[axis] - delta[axis]) > 0.0001f) _velocity[axis] = 0.0f;
+    if (allowed.SqrMagnitude() > 0.0f) MoveContent(allowed);
+}
+
+void ScrollRect::ScrollToTop() {
+    if (RectTransform* content = _content.Get()) LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    StopMovement();
+    SetVerticalNormalizedPosition(1.0f);
+}
 
 }  // namespace engine

@@ -12,8 +12,10 @@ namespace engine {
 class RectTransform;
 
 /// A viewport that the pointer drags its content through. Normalised positions run from 0
-/// (content at its left or bottom end) to 1 (right or top end). Disabling the component turns
-/// the pointer off; code can still scroll.
+/// (content at its left or bottom end) to 1 (right or top end). With inertia the content glides
+/// on after a release at the drag's last speed, slowing by `_decelerationRate` (the share of
+/// speed left after one second) on real time. Disabling the component turns the pointer off;
+/// code can still scroll.
 class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     enum class MovementType { Unrestricted, Clamped };
@@ -38,11 +40,24 @@ public:
     float VerticalNormalizedPosition() const { return NormalizedOnAxis(1); }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedOnAxis(1, value); }
     bool IsDragging() const { return _dragging; }
+    bool Inertia() const { return _inertia; }
+    void SetInertia(bool inertia) { _inertia = inertia; }
+    float DecelerationRate() const { return _decelerationRate; }
+    void SetDecelerationRate(float rate) { _decelerationRate = rate; }
+    /// The glide's speed in viewport units per second.
+    Vector2 Velocity() const { return _velocity; }
+    void StopMovement() { _velocity = Vector2::Zero(); }
+    /// Lays the content out now and shows its top end, with no glide left.
+    void ScrollToTop();
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
-    void OnDisable() override { _dragging = false; }
+    void OnDisable() override {
+        _dragging = false;
+        StopMovement();
+    }
+    void LateUpdate() override;
 
     template <class V>
     void Fields(V& v) {
@@ -51,6 +66,8 @@ public:
         v("_horizontal", _horizontal);
         v("_vertical", _vertical);
         v("_movementType", _movementType);
+        v("_inertia", _inertia);
+        v("_decelerationRate", _decelerationRate);
         v("onValueChanged", onValueChanged);
     }
 
@@ -68,8 +85,13 @@ private:
     bool _horizontal = true;
     bool _vertical = true;
     MovementType _movementType = MovementType::Clamped;
+    bool _inertia = false;
+    float _decelerationRate = 0.135f;
     bool _dragging = false;
     Vector2 _lastPointer;
+    Vector2 _velocity;
+    /// The drag moved since the last frame's speed reading.
+    Vector2 _dragMoved;
 };
 
 }  // namespace engine

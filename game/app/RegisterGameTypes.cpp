@@ -9,10 +9,14 @@
 #include "game/actors/FruitEyes.h"
 #include "game/actors/FruitFace.h"
 #include "game/actors/FruitSkin.h"
+#include "game/actors/GameSceneMiteFruit.h"
 #include "game/actors/GameSceneWormFruit.h"
 #include "game/actors/GameSceneWormFruitWormInteraction.h"
 #include "game/actors/Mite.h"
+#include "game/actors/MiteParts.h"
+#include "game/actors/MiteSound.h"
 #include "game/actors/MiteVibration.h"
+#include "game/actors/equipment/GameSceneHand.h"
 #include "game/actors/fish/Fish.h"
 #include "game/actors/fish/FishBurst.h"
 #include "game/actors/fish/FishEye.h"
@@ -72,12 +76,17 @@
 #include "game/level/GameSceneBackground.h"
 #include "game/level/GameSceneLight.h"
 #include "game/level/GameSceneObjectQueueSelector.h"
+#include "game/level/LevelBonusMiteController.h"
 #include "game/level/LevelCameraWinMovementController.h"
 #include "game/level/LevelChecker.h"
 #include "game/level/LevelChestGoalController.h"
 #include "game/level/LevelController.h"
+#include "game/level/LevelEquipmentSelectorController.h"
 #include "game/level/LevelEventsController.h"
 #include "game/level/LevelMaster.h"
+#include "game/level/LevelMiteBonusGoalController.h"
+#include "game/level/LevelMiteController.h"
+#include "game/level/LevelMiteGoalController.h"
 #include "game/level/LevelRainbowWinController.h"
 #include "game/level/LevelRoot.h"
 #include "game/level/LevelTimerGoalController.h"
@@ -88,6 +97,15 @@
 #include "game/level/WindowLevelCompleted.h"
 #include "game/level/display/GameSceneUi.h"
 #include "game/level/display/GameSceneUiEquipment.h"
+#include "game/level/display/GameSceneUiEquipmentDailyMiteHuntScoreEquipmentType.h"
+#include "game/level/display/GameSceneUiEquipmentLevelProgress.h"
+#include "game/level/display/GameSceneUiEquipmentLevelProgressItem.h"
+#include "game/level/display/GameSceneUiEquipmentMiteBonus.h"
+#include "game/level/display/GameSceneUiEquipmentMiteBonusNewRecord.h"
+#include "game/level/display/GameSceneUiEquipmentMiteCounter.h"
+#include "game/level/display/GameSceneUiEquipmentToolsSelector.h"
+#include "game/level/display/GameSceneUiEquipmentToolsSelectorButton.h"
+#include "game/level/display/GameSceneUiNoAds.h"
 #include "game/mechanisms/BodyRotators.h"
 #include "game/mechanisms/Chest.h"
 #include "game/mechanisms/Executable.h"
@@ -214,13 +232,28 @@
 #include "game/ui/windows/RewardPreviewItem.h"
 #include "game/ui/windows/WindowAds.h"
 #include "game/ui/windows/WindowBannerResizer.h"
+#include "game/ui/windows/WindowChestOpen.h"
+#include "game/ui/windows/WindowChestReward.h"
+#include "game/ui/windows/WindowChestRewardItem.h"
+#include "game/ui/windows/WindowChestRewardNotification.h"
+#include "game/ui/windows/WindowChestRewardNotificationItem.h"
+#include "game/ui/windows/WindowChestRewardOpen.h"
 #include "game/ui/windows/WindowComingSoon.h"
 #include "game/ui/windows/WindowInform.h"
 #include "game/ui/windows/WindowNoAds.h"
+#include "game/ui/windows/WindowNoAdsSpecialOffer.h"
+#include "game/ui/windows/WindowNotEnoughsGold.h"
 #include "game/ui/windows/WindowRateUs.h"
 #include "game/ui/windows/WindowRateUsStart.h"
 #include "game/ui/windows/WindowReward.h"
 #include "game/ui/windows/WindowSettings.h"
+#include "game/ui/windows/WindowShop.h"
+#include "game/ui/windows/WindowShopItemChest.h"
+#include "game/ui/windows/WindowShopItemExp.h"
+#include "game/ui/windows/WindowShopItemFruitSkin.h"
+#include "game/ui/windows/WindowShopItemGems.h"
+#include "game/ui/windows/WindowShopItemGold.h"
+#include "game/ui/windows/WindowShopItemNoAds.h"
 #include "game/ui/windows/WindowShopOfferExp.h"
 #include "game/ui/windows/WindowShopOfferFruitSkins.h"
 #include "game/ui/windows/WindowShopOfferGold.h"
@@ -324,6 +357,22 @@ void RegisterGameTypes() {
         .Op("ShowSkipButton", &GameSceneUi::ShowSkipButton)
         .Op("HideSkipButton", &GameSceneUi::HideSkipButton);
     Types::Register<GameSceneUiEquipment>("GameSceneUiEquipment");
+    Types::Register<GameSceneUiNoAds>("GameSceneUiNoAds").Op("OnClickNoAds", &GameSceneUiNoAds::OnClickNoAds);
+    Types::Register<GameSceneUiEquipmentLevelProgress>("GameSceneUiEquipmentLevelProgress");
+    Types::Register<GameSceneUiEquipmentLevelProgressItem>("GameSceneUiEquipmentLevelProgressItem");
+    Types::Register<GameSceneUiEquipmentMiteCounter>("GameSceneUiEquipmentMiteCounter")
+        .Op("Refresh", &GameSceneUiEquipmentMiteCounter::Refresh);
+    Types::Register<GameSceneUiEquipmentToolsSelector>("GameSceneUiEquipmentToolsSelector")
+        .Op("Show", &GameSceneUiEquipmentToolsSelector::Show)
+        .Op("Hide", &GameSceneUiEquipmentToolsSelector::Hide);
+    Types::Register<GameSceneUiEquipmentToolsSelectorButton>("GameSceneUiEquipmentToolsSelectorButton")
+        .Op("OnClick", &GameSceneUiEquipmentToolsSelectorButton::OnClick)
+        .Op("Refresh", &GameSceneUiEquipmentToolsSelectorButton::Refresh);
+    Types::Register<GameSceneUiEquipmentMiteBonus>("GameSceneUiEquipmentMiteBonus")
+        .Op("DisableRecords", &GameSceneUiEquipmentMiteBonus::DisableRecords);
+    Types::Register<GameSceneUiEquipmentMiteBonusNewRecord>("GameSceneUiEquipmentMiteBonusNewRecord");
+    Types::Register<GameSceneUiEquipmentDailyMiteHuntScoreEquipmentType>(
+        "GameSceneUiEquipmentDailyMiteHuntScoreEquipmentType");
     Types::Register<WindowLevelCompleted>("WindowLevelCompleted")
         .Op("OnClickGet", &WindowLevelCompleted::OnClickGet)
         .Op("OnClickAds", &WindowLevelCompleted::OnClickAds);
@@ -341,6 +390,11 @@ void RegisterGameTypes() {
     Types::Register<LevelWormController>("LevelWormController");
     Types::Register<LevelWormGoalController>("LevelWormGoalController");
     Types::Register<LevelTimerGoalController>("LevelTimerGoalController");
+    Types::Register<LevelMiteController>("LevelMiteController").Op("GetHarvest", &LevelMiteController::GetHarvest);
+    Types::Register<LevelMiteGoalController>("LevelMiteGoalController");
+    Types::Register<LevelMiteBonusGoalController>("LevelMiteBonusGoalController");
+    Types::Register<LevelEquipmentSelectorController>("LevelEquipmentSelectorController");
+    Types::Register<LevelBonusMiteController>("LevelBonusMiteController");
 
     // actors
     Types::Register<GameSceneWorm>("GameSceneWorm")
@@ -382,7 +436,24 @@ void RegisterGameTypes() {
     Types::Register<FruitSkin>("FruitSkin");
     Types::Register<GameSceneWormFruit>("GameSceneWormFruit");
     Types::Register<GameSceneWormFruitWormInteraction>("GameSceneWormFruitWormInteraction");
-    Types::Register<Mite>("Mite");
+    Types::Register<Mite>("Mite")
+        .Op("Destroy", &Mite::Destroy)
+        .Op("DestroyMite", &Mite::DestroyMite)
+        .Op("Show", &Mite::Show)
+        .Op("Touch", &Mite::Touch);
+    Types::Register<MiteParts>("MiteParts");
+    Types::Register<MiteSound>("MiteSound");
+    Types::Register<GameSceneMiteFruit>("GameSceneMiteFruit")
+        .Op("Edit", &GameSceneMiteFruit::Edit)
+        .Op("Clear", &GameSceneMiteFruit::Clear)
+        .Op("Select", &GameSceneMiteFruit::Select)
+        .Op("CleanSelected", &GameSceneMiteFruit::CleanSelected)
+        .Op("EnableCollider", &GameSceneMiteFruit::EnableCollider)
+        .Op("ValidateInEditor", &GameSceneMiteFruit::ValidateInEditor);
+    Types::Register<GameSceneHand>("GameSceneHand")
+        .Op("DeAttach", &GameSceneHand::DeAttach)
+        .Op("RotateAttach", &GameSceneHand::RotateAttach)
+        .Op("ValidateInEditor", &GameSceneHand::ValidateInEditor);
     Types::Register<MiteVibration>("MiteVibration");
     Types::Register<Fish>("Fish")
         .Op("CatchPrey", &Fish::CatchPrey)
@@ -668,10 +739,52 @@ void RegisterGameTypes() {
         .Op("OnClickPp", &WindowSettings::OnClickPp)
         .Op("OnClickNoAds", &WindowSettings::OnClickNoAds)
         .Op("Close", &WindowSettings::Close);
-    Types::Register<WindowShopOfferGold>("WindowShopOfferGold");
-    Types::Register<WindowShopOfferExp>("WindowShopOfferExp");
-    Types::Register<WindowShopOfferFruitSkins>("WindowShopOfferFruitSkins");
-    Types::Register<WindowNoAds>("WindowNoAds");
+    Types::Register<WindowShopOfferGold>("WindowShopOfferGold")
+        .Op("OnClickBuy", static_cast<void (WindowShopOfferGold::*)()>(&WindowShopOfferGold::OnClickBuy))
+        .Op("Close", &WindowShopOfferGold::Close);
+    Types::Register<WindowShopOfferExp>("WindowShopOfferExp")
+        .Op("OnClickBuy", static_cast<void (WindowShopOfferExp::*)()>(&WindowShopOfferExp::OnClickBuy))
+        .Op("Close", &WindowShopOfferExp::Close);
+    Types::Register<WindowShopOfferFruitSkins>("WindowShopOfferFruitSkins")
+        .Op("Close", &WindowShopOfferFruitSkins::Close);
+    Types::Register<WindowNoAds>("WindowNoAds")
+        .Op("OnClickBuy", &WindowNoAds::OnClickBuy)
+        .Op("Close", &WindowNoAds::Close);
+    Types::Register<WindowNoAdsSpecialOffer>("WindowNoAdsSpecialOffer")
+        .Op("OnClick", &WindowNoAdsSpecialOffer::OnClick)
+        .Op("Close", &WindowNoAdsSpecialOffer::Close);
+    Types::Register<WindowNotEnoughsGold>("WindowNotEnoughsGold")
+        .Op("OnClickShowVideo", &WindowNotEnoughsGold::OnClickShowVideo)
+        .Op("OnClickShop", &WindowNotEnoughsGold::OnClickShop)
+        .Op("Close", &WindowNotEnoughsGold::Close);
+    Types::Register<WindowShop>("WindowShop")
+        .Op("OnTab", &WindowShop::OnTab)
+        .Op("OnClickClose", &WindowShop::OnClickClose)
+        .Op("OpenGold", &WindowShop::OpenGold)
+        .Op("OpenChests", &WindowShop::OpenChests);
+    Types::Register<WindowShopItemGold>("WindowShopItemGold").Op("OnClick", &WindowShopItemGold::OnClick);
+    Types::Register<WindowShopItemGems>("WindowShopItemGems")
+        .Op("OnClick", &WindowShopItemGems::OnClick)
+        .Op("Ads", &WindowShopItemGems::Ads);
+    Types::Register<WindowShopItemExp>("WindowShopItemExp").Op("OnClick", &WindowShopItemExp::OnClick);
+    Types::Register<WindowShopItemFruitSkin>("WindowShopItemFruitSkin")
+        .Op("OnClick", &WindowShopItemFruitSkin::OnClick)
+        .Op("OnClickAds", &WindowShopItemFruitSkin::OnClickAds)
+        .Op("OnClickEquip", &WindowShopItemFruitSkin::OnClickEquip);
+    Types::Register<WindowShopItemNoAds>("WindowShopItemNoAds").Op("OnClick", &WindowShopItemNoAds::OnClick);
+    Types::Register<WindowShopItemChest>("WindowShopItemChest").Op("OnClick", &WindowShopItemChest::OnClick);
+    Types::Register<WindowChestReward>("WindowChestReward")
+        .Op("OnClickGet", &WindowChestReward::OnClickGet)
+        .Op("OnClickGetAds", &WindowChestReward::OnClickGetAds)
+        .Op("Close", &WindowChestReward::Close);
+    Types::Register<WindowChestRewardItem>("WindowChestRewardItem")
+        .Op("OnClickGet", &WindowChestRewardItem::OnClickGet)
+        .Op("OnClickGetAds", &WindowChestRewardItem::OnClickGetAds);
+    Types::Register<WindowChestRewardNotification>("WindowChestRewardNotification")
+        .Op("OnClick", &WindowChestRewardNotification::OnClick);
+    Types::Register<WindowChestRewardNotificationItem>("WindowChestRewardNotificationItem");
+    Types::Register<WindowChestOpen>("WindowChestOpen").Op("Open", &WindowChestOpen::Open);
+    Types::Register<WindowChestRewardOpen>("WindowChestRewardOpen").Op("Close", &WindowChestRewardOpen::Close);
 
     // services
     Types::Register<AnalyticsAppManager>("AnalyticsAppManager");

@@ -5,11 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/app/GameMasterManager.h"
+#include "game/profile/ProfilerController.h"
 #include "game/ui/windows/WindowAds.h"
+#include "game/ui/windows/WindowChestReward.h"
 #include "game/ui/windows/WindowComingSoon.h"
 #include "game/ui/windows/WindowInform.h"
 #include "game/ui/windows/WindowRateUs.h"
 #include "game/ui/windows/WindowReward.h"
+#include "game/ui/windows/WindowShop.h"
 #include "game/ui/windows/WindowShopReward.h"
 #include "game/ui/windows/WindowYesNo.h"
 
@@ -32,6 +36,17 @@ void WindowShowcase::Start() {
         windows.Show<WindowYesNo>()->Initialize("are_you_sure", nullptr, nullptr);
     } else if (_window == "WindowInform") {
         windows.Show<WindowInform>()->Init("attention", "try_later", "ok");
+    } else if (_window == "WindowShop") {
+        Manager<GameMasterManager>::Instance();  // the profile and the shop controller
+        windows.Show<WindowShop>()->Init();
+    } else if (_window == "WindowChestReward") {
+        Manager<GameMasterManager>::Instance();
+        // Two steps claimed and a third video watched: every cell state shows at once.
+        if (Core::Profile::Player* player = ProfilerController::Current()) {
+            player->RewardChest.SetAdsWatchedCount(3);
+            player->RewardChest.SetAdsReceivedCount(2);
+        }
+        windows.Show<WindowChestReward>()->Init();
     } else if (_window == "WindowComingSoon") {
         windows.Show<WindowComingSoon>();
     } else if (_window == "WindowAds") {

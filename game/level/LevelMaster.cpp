@@ -22,6 +22,7 @@
 #include "game/level/LevelController.h"
 #include "game/level/LevelEvents.h"
 #include "game/level/display/GameSceneUi.h"
+#include "game/level/display/GameSceneUiEquipmentLevelProgress.h"
 #include "game/minigames/WindowDailyMiteHuntAvailable.h"
 #include "game/minigames/WindowSnakeGameAvailable.h"
 #include "game/minigames/WindowSnakeGameRatingAvailable.h"
@@ -175,7 +176,7 @@ bool LevelMaster::SetUpLevel(bool& showAdsNow) {
     showAdsNow = Remote(RemoteValue::AdsQueueType) == 0;
     if (usualOrBonus)
         if (GameSceneUi* ui = _ui.Get())
-            ui->CreateGetEquipment<GameSceneUiEquipment>(GameSceneUiEquipmentType::LevelProgress);
+            ui->CreateGetEquipment<GameSceneUiEquipmentLevelProgress>(GameSceneUiEquipmentType::LevelProgress);
     return true;
 }
 

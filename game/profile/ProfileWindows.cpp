@@ -34,6 +34,8 @@ std::string_view ProfileWindows::Name(ProfileWindow window) {
         case ProfileWindow::HellLevelUp: return "WindowHellLevelUp";
         case ProfileWindow::HellCircleLevelUp: return "WindowHellCircleLevelUp";
         case ProfileWindow::Reward: return "WindowReward";
+        case ProfileWindow::ChestOpen: return "WindowChestOpen";
+        case ProfileWindow::ChestRewardNotification: return "WindowChestRewardNotification";
     }
     return "";
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "game/app/GameMasterManager.h"
+#include "game/core/Provided.h"
+#include "game/core/scenes/ISceneManager.h"
+#include "game/profile/ProfileWindows.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/RewardHelper.h"
 #include "game/profile/data/ProviderManager.h"
@@ -43,6 +46,9 @@ int RewardChest::Length() const { return static_cast<int>(_static->Rewards().siz
 void RewardChest::OnVideoShowed(AdSource, AdType type, bool) {
     if (type != AdType::Reward) return;
     SetAdsWatchedCount(CountAdsWatched + 1);
+    // The home scene's chest button shows the progress itself.
+    ISceneManager* scenes = Provided<ISceneManager>::IsExist() ? Provided<ISceneManager>::Instance() : nullptr;
+    if (!scenes || scenes->CurrentSceneName() != "Home") ProfileWindows::Show(ProfileWindow::ChestRewardNotification);
 }
 
 void RewardChest::SetAdsWatchedCount(int count) {
@@ -64,14 +70,24 @@ std::vector<PurchaseContainer> RewardChest::GetRewardPurchase() const {
 std::vector<PurchaseContainer> RewardChest::GetReward() {
     const std::vector<PurchaseContainer> list = GetRewardPurchase();
     // The step moves on in memory first: the grant's own save then writes both together.
-    if (CanGetChest()) {
+    const bool chest = CanGetChest();
+    if (chest) {
         CountRewardReceived = 0;
         CountAdsWatched = 0;
     } else {
         CountRewardReceived = std::min(Length(), CountRewardReceived + 1);
     }
-    RewardHelper::GetReward(list);
+    if (!chest) {
+        RewardHelper::GetReward(list);
+        Changed();
+        return list;
+    }
+    // The chest's contents are the player's from the claim on; the chest window only reveals
+    // them, so a game closed before the chest is opened loses nothing.
+    const std::vector<PurchaseContainer> granted = RewardHelper::GrantAll(list);
     Changed();
+    ProfileWindows::Show(ProfileWindow::ChestOpen, granted,
+                         [granted] { ProfileWindows::Show(ProfileWindow::Reward, granted); });
     return list;
 }
 

@@ -42,15 +42,17 @@ public:
     /// A counted video waits to be claimed.
     bool CanGet() const { return CountRewardReceived < CountAdsWatched; }
 
-    /// The ad service's video-completed event: a rewarded video counts one step.
+    /// The ad service's video-completed event: a rewarded video counts one step, and outside
+    /// the home scene the toast shows the progress.
     void OnVideoShowed(AdSource source, AdType type, bool shown);
     void SetAdsWatchedCount(int count);
     void SetAdsReceivedCount(int count);
     /// What the next claim grants: the chest list at the chest step, else that step's entry.
     std::vector<PurchaseContainer> GetRewardPurchase() const;
     /// Claims the next step and grants it at once, the chest included, so nothing is lost if
-    /// the game stops before a window shows it; returns the step's entries. Whether a step may
-    /// be claimed is the caller's decision.
+    /// the game stops before a window shows it; the chest's contents are shown once the player
+    /// has opened it in the chest window. Returns the step's entries. Whether a step may be
+    /// claimed is the caller's decision.
     std::vector<PurchaseContainer> GetReward();
     void Save();
 

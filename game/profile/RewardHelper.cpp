@@ -53,6 +53,10 @@ std::optional<PurchaseContainer> RewardHelper::Grant(Core::Profile::Player& play
 }
 
 void RewardHelper::GetReward(const std::vector<PurchaseContainer>& rewards) {
+    ProfileWindows::Show(ProfileWindow::Reward, GrantAll(rewards));
+}
+
+std::vector<PurchaseContainer> RewardHelper::GrantAll(const std::vector<PurchaseContainer>& rewards) {
     Core::Profile::Player* player = ProfilerController::Current();
     std::vector<PurchaseContainer> granted;
     for (const PurchaseContainer& reward : rewards) {
@@ -64,5 +68,5 @@ void RewardHelper::GetReward(const std::vector<PurchaseContainer>& rewards) {
         if (type == PurchaseType::ButterFly) continue;  // named butterflies are the shop's grant
         if (auto entry = Grant(*player, type, reward.Count, reward.Name)) granted.push_back(std::move(*entry));
     }
-    ProfileWindows::Show(ProfileWindow::Reward, granted);
+    return granted;
 }

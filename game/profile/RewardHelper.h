@@ -19,6 +19,8 @@ public:
     /// Grants every entry's Count, then shows the reward window (even with nothing granted).
     /// A random rarity is drawn anew each time; the caller's entries are never changed.
     static void GetReward(const std::vector<PurchaseContainer>& rewards);
+    /// The grant of GetReward without the window: returns the entries that show what it granted.
+    static std::vector<PurchaseContainer> GrantAll(const std::vector<PurchaseContainer>& rewards);
 
     /// Grants `amount` of one kind and gives the entry that shows it; none for the kinds that
     /// grant nothing here (no ads, fruit skins, chests) and for a butterfly that does not exist.

@@ -11,6 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -93,8 +94,12 @@ protected:
 
     /// Runs after every frame of a Play once the level has been reached.
     std::function<void(long long levelFrame)> EachFrame;
+    /// The active scene's name.
+    std::string ActiveScene() { return _world->ActiveScene().Name; }
 
     Core::Profile::Player& Player() { return Manager<GameMasterManager>::Instance()->CurrentPlayer(); }
+    /// Runs each time the level loads, before its first frame (a window to play over it).
+    std::function<void()> AtLevelLoad;
     /// The level's record in the live profile.
     std::shared_ptr<Core::Profile::Level> LevelOf(const std::string& scene) {
         for (auto* list : {&Player().Progress.Stages, &Player().Progress.Daily, &Player().Progress.NewYear})
@@ -109,6 +114,7 @@ private:
         _world.reset();
         Assets::ClearCache();
         PreferenceStore::Reset();
+        Random::Seed(1);
         _world.emplace();
         SetUpGameWorld(*_world);
     }
@@ -150,20 +156,23 @@ private:
         Manager<EventManager>::Instance()->Subscribe(
             EventHandler<LevelCompleteEvent>::Bind<&CompletionWatch::OnComplete>(watch));
         long long firstFrame = -1;
-        Manager<SceneManager>::Instance()->OnLoadEvent.AddListener([&](const std::string&, const std::string& loaded) {
-            outcome.Loads.push_back(loaded);
-            if (loaded != scene) return;
-            outcome.ProfileAtLoads.push_back(ReadFile(_environment.Data() / "profile.wc").value_or(""));
-            if (firstFrame >= 0 || !script) return;
-            firstFrame = _world->Time().FrameCount + 1;
-            InputSystem::Current().Play(std::move(*script));
-        });
+        const int listener = Manager<SceneManager>::Instance()->OnLoadEvent.AddListener(
+            [&](const std::string&, const std::string& loaded) {
+                outcome.Loads.push_back(loaded);
+                if (loaded != scene) return;
+                outcome.ProfileAtLoads.push_back(ReadFile(_environment.Data() / "profile.wc").value_or(""));
+                if (AtLevelLoad) AtLevelLoad();
+                if (firstFrame >= 0 || !script) return;
+                firstFrame = _world->Time().FrameCount + 1;
+                InputSystem::Current().Play(std::move(*script));
+            });
         while (!watch->Completed) {
             if (firstFrame >= 0 && _world->Time().FrameCount - firstFrame >= frameLimit) break;
             if (firstFrame < 0 && _world->Time().RealtimeSinceStartup > 60) break;  // never reached the level
             _world->RunFrame(Frame);
             if (EachFrame && firstFrame >= 0) EachFrame(_world->Time().FrameCount - firstFrame + 1);
         }
+        if (SceneManager* scenes = Manager<SceneManager>::Instance()) scenes->OnLoadEvent.RemoveListener(listener);
         outcome.Completed = watch->Completed;
         outcome.IsWin = watch->IsWin;
         outcome.Frames = firstFrame >= 0 ? _world->Time().FrameCount - firstFrame + 1 : 0;

@@ -1,5 +1,7 @@
 #include "game/core/utils/Pool.h"
 
+#include "engine/tween/Tweens.h"
+
 Pool* Pool::CreatePool(const std::string& poolName) {
     return engine::GameObject::Create(poolName + "_pool")->AddComponent<Pool>();
 }
@@ -14,6 +16,7 @@ void Pool::ToPool(engine::Component* obj) {
     if (_isApplicationQuiting || engine::World::Current().IsQuitting() || !obj) return;
     obj->GetTransform().SetParent(&GetTransform(), true);
     if (std::find(_pool.begin(), _pool.end(), obj) == _pool.end()) _pool.emplace_back(obj);
+    Quiet(obj->GetGameObject());
     obj->GetGameObject().SetActive(false);
 }
 
@@ -35,4 +38,15 @@ void Pool::Clear() {
     for (auto& entry : _pool)
         if (entry) engine::Destroy(&entry->GetGameObject());
     _pool.clear();
+}
+
+void Pool::Quiet(engine::GameObject& object) {
+    // Nothing started on an idle object may reach it once it is taken out again.
+    _scratch.clear();
+    object.GetComponentsInChildren(_scratch, true);
+    for (engine::Component* component : _scratch) {
+        engine::Tweens::Kill(component);
+        if (auto* behaviour = dynamic_cast<engine::Behaviour*>(component)) behaviour->CancelInvoke();
+    }
+    _scratch.clear();
 }

@@ -26,7 +26,8 @@ public:
             if (T* copy = engine::InstantiateComponent(poolObj)) ToPool(copy);
     }
 
-    /// Parks the object under the pool, inactive. Ignored while the application quits.
+    /// Parks the object under the pool, inactive, its tweens and delayed calls ended. Ignored
+    /// while the application quits.
     void ToPool(engine::Component* obj);
     /// The first idle entry, activated and taken out; null when none is idle.
     template <class T>
@@ -48,7 +49,10 @@ protected:
 
 private:
     engine::Component* Take();
+    /// Kills the tweens and delayed calls of the object and everything below it.
+    void Quiet(engine::GameObject& object);
 
     std::vector<engine::Ref<engine::Component>> _pool;
+    std::vector<engine::Component*> _scratch;
     bool _isApplicationQuiting = false;
 };

@@ -258,6 +258,43 @@ TEST_F(EventSystemTest, DraggingScrollsTheContentAndIsNoClick) {
     EXPECT_NEAR(content.Rect().AnchoredPosition().y, 0.0f, 1e-3f);
 }
 
+TEST_F(EventSystemTest, WithInertiaTheContentGlidesOnAfterTheReleaseUntilItStopsOrReachesItsEnd) {
+    Canvas& canvas = MakeCanvas("canvas");
+    Image& view = Box("view", canvas.Rect(), {0, 0}, {200, 200});
+    auto* scroll = view.GetGameObject().AddComponent<ScrollRect>();
+    Image& content = Box("content", view.Rect(), {0, -400}, {200, 600});
+    scroll->SetContent(&content.Rect());
+    scroll->SetDirections(false, true);
+    scroll->SetInertia(true);
+    const auto y = [&] { return content.Rect().AnchoredPosition().y; };
+
+    Drag({{100, 55}, {100, 100}, {100, 110}, {100, 120}, {100, 130}});
+    const float released = y();
+    EXPECT_GT(scroll->Velocity().y, 0.0f);
+    float last = released;
+    float lastStep = 1e9f;
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+        const float step = y() - last;
+        EXPECT_GE(step, 0.0f);
+        EXPECT_LE(step, lastStep + 1e-3f) << "the glide slows";
+        lastStep = step;
+        last = y();
+    }
+    EXPECT_GT(y(), released + 5.0f);
+    for (int i = 0; i < 600; ++i) Frame();
+    EXPECT_EQ(scroll->Velocity().y, 0.0f);
+    EXPECT_LE(y(), 0.0f + 1e-3f) << "never past the content's end";
+
+    // Back to the top at once, with no glide left.
+    Drag({{100, 55}, {100, 100}, {100, 140}});
+    scroll->ScrollToTop();
+    EXPECT_EQ(scroll->Velocity().y, 0.0f);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-4f);
+    Frame();
+    EXPECT_NEAR(y(), -400, 1e-3f);
+}
+
 TEST_F(EventSystemTest, InputLayerPointerClicksButtons) {
     InputPointerSource mouse;
     EXPECT_EQ(mouse.PointerCount(), 0);  // no input system yet

@@ -226,8 +226,8 @@ protected:
              {"WindowShopOfferGold", "WindowShopOfferExp", "WindowShopOfferFruitSkins", "WindowNoAds"})
             LevelTest::MountWindow(type);
     }
-    /// Plays the start; each offer window is looked at for `look` frames, then its offer moves on
-    /// one step and the player closes it.
+    /// Plays the start; each offer window (which counted its offer on showing) is looked at for
+    /// `look` frames, then the player closes it.
     void PlayAndCloseOffers(const std::shared_ptr<Stage>& stage, size_t level, int look = 3) {
         Play("Level_1_2", stage, stage->Levels[level]);
         int seen = 0;
@@ -238,7 +238,6 @@ protected:
             if (!window) continue;
             if (++seen < look) continue;
             seen = 0;
-            Player().Shop.GetAvailableOffers().front()->AddCount(1);
             journal->Add("closed");
             window->Close();
         }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
+#include "game/level/WindowLevelCompleted.h"
 #include "game/profile/Stage.h"
+#include "game/ui/windows/WindowRateUs.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
@@ -70,6 +73,28 @@ TEST_F(LevelHarnessTest, ARestartReloadsTheLevelWithoutChangingTheProfile) {
     ASSERT_EQ(outcome.ProfileAtLoads.size(), 2u);
     EXPECT_FALSE(outcome.ProfileAtLoads[0].empty());
     EXPECT_EQ(outcome.ProfileAtLoads[0], outcome.ProfileAtLoads[1]);
+}
+
+// The hand tears the bonus fruit clear; the rate-us window, where it shows, and the level-complete
+// window are closed as a player would, and the game goes on to the judgement scene.
+TEST_F(LevelHarnessTest, TheBonusHuntLeadsThroughItsWindowsToTheJudgementScene) {
+    const Outcome outcome = Play("Level_1_Bonus", *SolutionOf("Level_1_Bonus"));
+    ASSERT_TRUE(outcome.Completed && outcome.IsWin) << outcome.Frames << " frames";
+    const auto shown = [](auto* window) { return window && window->GetGameObject().ActiveInHierarchy(); };
+    ASSERT_GE(RunUntil(
+                  [&] {
+                      return shown(engine::FindObjectOfType<WindowRateUs>()) ||
+                             shown(engine::FindObjectOfType<WindowLevelCompleted>());
+                  },
+                  60 * 10),
+              0);
+    if (WindowRateUs* rateUs = engine::FindObjectOfType<WindowRateUs>(); shown(rateUs)) {
+        rateUs->Close();
+        ASSERT_GE(RunUntil([&] { return shown(engine::FindObjectOfType<WindowLevelCompleted>()); }, 60 * 5), 0);
+    }
+    engine::FindObjectOfType<WindowLevelCompleted>()->OnClickGet();
+    EXPECT_GE(RunUntil([&] { return ActiveScene() == "Judgement"; }, 60 * 10), 0);
+    EXPECT_TRUE(LevelOf("Level_1_Bonus")->IsCompleted);
 }
 
 }  // namespace

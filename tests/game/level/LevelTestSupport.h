@@ -152,6 +152,39 @@ protected:
         return *found;
     }
 
+    /// Ads as before, and a store that sells the shipped real-money packs at once.
+    void UseStore() {
+        environment.WriteServices(R"({"ads": {"initDelay": 0, "placeholderSeconds": 0},
+            "store": {"delay": 0, "outcome": "success", "products": [
+                {"id": "android.pack_gold_large", "price": 1.99, "currency": "USD"},
+                {"id": "android.pack_gems", "price": 1.99, "currency": "USD"},
+                {"id": "android.pack_no_ads", "price": 2.99, "currency": "USD"}]}})");
+    }
+
+    /// The shipped game settings with the China build type, for the start that follows.
+    static void UseChinaBuild() {
+        std::string settings = engine::Assets::ReadText("Worm/Data/GameSettingsData").value();
+        const std::string global = "\"_buildType\": 0";
+        settings.replace(settings.find(global), global.size(), "\"_buildType\": 1");
+        engine::Assets::Mount("Worm/Data/GameSettingsData", settings);
+    }
+
+    /// Starts the game and plays a level of the given type (a first-stage scene carrying it) to
+    /// its start event.
+    LevelMaster& PlayStarted(LevelType type) {
+        StartGame();
+        std::shared_ptr<Core::Profile::Stage> stage = Progress().Stages[0];
+        std::shared_ptr<Core::Profile::Level> level = stage->Levels[1];
+        if (type != LevelType::Usual) {
+            stage = std::make_shared<Core::Profile::Stage>(std::make_shared<Data::Stage>(
+                "X0", std::vector<std::shared_ptr<Data::Level>>{std::make_shared<Data::Level>("Level_X0_1", type, 3)}));
+            level = stage->Levels[0];
+        }
+        LevelMaster& played = Play("Level_1_2", stage, level);
+        EXPECT_TRUE(RunUntil([&] { return played.IsInitialized(); }));
+        return played;
+    }
+
     void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) world.RunFrame(Frame);
     }

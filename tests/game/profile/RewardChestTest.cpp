@@ -11,7 +11,8 @@
 
 namespace {
 
-// The shipped ladder: 50 gold, 1 gem, 100 gold, 2 gems, then the chest of 500 gold and 10 gems.
+// The shipped ladder: 50 gold, 1 gem, 100 gold, 2 gems, 150 gold, then the chest of 500 gold and
+// 10 gems.
 class RewardChestTest : public ::testing::Test {
 protected:
     RewardChestTest() { game.Launch(); }
@@ -28,10 +29,10 @@ protected:
 TEST_F(RewardChestTest, ClimbsTheLadderAndGrantsTheChestAtTheClaim) {
     Videos(2, AdType::Interstitial);
     EXPECT_EQ(Chest().CountAdsWatched, 0);
-    Videos(7);
-    EXPECT_EQ(Chest().CountAdsWatched, 5);  // at most the ladder's length
+    Videos(8);
+    EXPECT_EQ(Chest().CountAdsWatched, 6);  // at most the ladder's length
 
-    const struct { long long gold, gems; } steps[] = {{50, 0}, {0, 1}, {100, 0}, {0, 2}};
+    const struct { long long gold, gems; } steps[] = {{50, 0}, {0, 1}, {100, 0}, {0, 2}, {150, 0}};
     for (const auto& step : steps) {
         const long long gold = Gold(), gems = Gems();
         ASSERT_TRUE(Chest().CanGet());
@@ -40,7 +41,7 @@ TEST_F(RewardChestTest, ClimbsTheLadderAndGrantsTheChestAtTheClaim) {
         EXPECT_EQ(Gold(), gold + step.gold);
         EXPECT_EQ(Gems(), gems + step.gems);
     }
-    EXPECT_EQ(Chest().CountRewardReceived, 4);
+    EXPECT_EQ(Chest().CountRewardReceived, 5);
     ASSERT_TRUE(Chest().CanGetChest());
 
     const long long gold = Gold(), gems = Gems();
@@ -61,7 +62,7 @@ TEST_F(RewardChestTest, ClimbsTheLadderAndGrantsTheChestAtTheClaim) {
 TEST_F(RewardChestTest, SavedCountersAreCutToTheLadder) {
     const Dto::Profile::RewardChest saved{3, 9};
     Core::Profile::RewardChest chest(&saved);
-    EXPECT_EQ(chest.CountAdsWatched, 5);
+    EXPECT_EQ(chest.CountAdsWatched, 6);
     EXPECT_EQ(chest.CountRewardReceived, 3);
     EXPECT_EQ(Core::Profile::RewardChest(nullptr).CountAdsWatched, 0);
 }
@@ -80,6 +81,11 @@ TEST_F(RewardChestTest, ChangesAreAnnounced) {
     Videos(1);
     Chest().GetReward();
     EXPECT_EQ(updates, 2);
+    // The chest step announces once too, before its window opens.
+    Chest().SetAdsReceivedCount(5);
+    updates = 0;
+    Chest().GetReward();
+    EXPECT_EQ(updates, 1);
 }
 
 TEST_F(RewardChestTest, LeavesTheAdServiceEvenAfterTheGameMasterWent) {

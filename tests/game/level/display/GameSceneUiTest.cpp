@@ -13,8 +13,6 @@
 
 namespace {
 
-using Core::Profile::Stage;
-
 class CounterPanel : public GameSceneUiEquipment {};
 class OtherPanel : public GameSceneUiEquipment {};
 
@@ -27,16 +25,7 @@ protected:
 
     /// Plays a level of the given type (a first-stage scene carrying it) to its start event.
     GameSceneUi& Started(LevelType type) {
-        StartGame();
-        std::shared_ptr<Stage> stage = Progress().Stages[0];
-        std::shared_ptr<Core::Profile::Level> level = stage->Levels[1];
-        if (type != LevelType::Usual) {
-            stage = std::make_shared<Stage>(std::make_shared<Data::Stage>(
-                "X0", std::vector<std::shared_ptr<Data::Level>>{std::make_shared<Data::Level>("Level_X0_1", type, 3)}));
-            level = stage->Levels[0];
-        }
-        LevelMaster& played = Play("Level_1_2", stage, level);
-        EXPECT_TRUE(RunUntil([&] { return played.IsInitialized(); }));
+        LevelMaster& played = PlayStarted(type);
         startedAt = engine::Time::GameTime();
         return *played.Ui();
     }
@@ -115,10 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, GameSceneUiKindTest,
                          engine::CaseName());
 
 TEST_F(GameSceneUiTest, TheChinaBuildNeverShowsTheSkipButton) {
-    std::string settings = engine::Assets::ReadText("Worm/Data/GameSettingsData").value();
-    const std::string global = "\"_buildType\": 0";
-    settings.replace(settings.find(global), global.size(), "\"_buildType\": 1");
-    engine::Assets::Mount("Worm/Data/GameSettingsData", settings);
+    UseChinaBuild();
     Started(LevelType::Usual);
     EXPECT_LT(SkipShownAfter(12), 0);
 }

@@ -1,0 +1,21 @@
+#include "game/ui/windows/VideoCompletedListener.h"
+
+#include "game/app/GameMasterManager.h"
+#include "game/services/Services.h"
+#include "game/services/ads/IAdvertisementService.h"
+
+void VideoCompletedListener::Listen(Handler handler) {
+    Remove();
+    if (!Manager<GameMasterManager>::IsExist()) return;
+    IAdvertisementService* service = Manager<GameMasterManager>::Instance()->Services().AdvertisementService();
+    if (!service) return;
+    _service = service;
+    _token = service->OnVideoCompleted().AddListener(std::move(handler));
+}
+
+void VideoCompletedListener::Remove() {
+    if (IAdvertisementService* service = _service.Get())
+        if (_token != 0) service->OnVideoCompleted().RemoveListener(_token);
+    _service = nullptr;
+    _token = 0;
+}
