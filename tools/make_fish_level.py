@@ -6,12 +6,16 @@ A water is a trigger box whose body grows up from the water's origin (its local 
 water height); a fish is a free sphere in the level plane with a mouth at its head that bites
 what carries a catch place, and an attach place by which it can be held.
 """
+from make_mechanism_levels import button, lit, shape
 from make_worm_levels import Scene, Z_LOCK, fruit, hook, level_frame, ref, sprite, worm, write
 
 PREY_LAYER = 16
 CATCH = 9  # the attach kind of what a fish bites
 FISH = 8  # the attach kind of a fish's own place
 TRANSPARENT = 3000
+# Level_2_3's camera: further back and lower than the usual one, so that the tanks are in view.
+CAMERA = (1.1, -2.2, -24)
+BUTTON = (2.55, -3.4)
 
 
 def materials():
@@ -122,16 +126,16 @@ def bait(scene, hook_object):
 def level_2_3():
     """The worm hangs over a fish tank; the hook's way down runs through the fish's reach."""
     scene = Scene()
-    level_frame(scene, (0.9, -2.2, -24))
+    level_frame(scene, CAMERA)
     worm_id, outer, _ = worm(scene, "Worm", (0, 1.2, 0), "Green")
     fruit(scene, "Apple", (0, 2.55, 0), 1.4, "Worm/Materials/Fruits/Apple", 0, [worm_id])
     bait(scene, hook(scene, "Hook", (0, 0.2 - 0.6, 0), outer))
     pond, _ = water(scene, "Pond", (0, -6.6, 0), 4.2, 2.2)
-    spare, _ = water(scene, "Spare", (4.2, -6.6, 0), 2.4, 0.15, patrol=False)
+    spare, _ = water(scene, "Spare", (3.7, -6.6, 0), 1.4, 0.15, patrol=False)
     fish(scene, "Fish", (0.8, -5.5, 0))
     # The pipe between the tanks; its signal is what the level's button fires. The flow does not
     # wait for the fish to leave its water: draining the fish's water is the way past it.
-    pipe = scene.obj("Pipe", 0, (2.55, -6.1, 0), rotation=(0, 0, 90), scale=(0.25, 0.9, 0.25))
+    pipe = scene.obj("Pipe", 0, (2.55, -6.1, 0), rotation=(0, 0, 90), scale=(0.25, 0.35, 0.25))
     scene.comp(pipe, "MeshFilter", _mesh="Cylinder")
     scene.comp(pipe, "MeshRenderer", _materials=["Worm/Materials/Fish/Glass"])
     signal = scene.obj("Valve", 0, (2.55, -6.1, 0))
@@ -139,6 +143,9 @@ def level_2_3():
     flow = scene.obj("Flow", signal["id"], (0, 0, -0.3), rotation=(0, 0, -90), active=False)
     particle = scene.comp(flow, "ParticleSystem", _materials=["Worm/Materials/Fish/Water"], _startLifetime=0.4, _startSpeed=3,
                           _startSize=0.12, _emissionRate=60, _coneAngle=10, _maxParticles=40, _startColor=[0.6, 0.8, 1, 0.9])
+    # The button stands on a post over the pipe, between the tanks it drains one into the other.
+    shape(scene, "Post", 0, (2.55, -4.9, 0.1), (0.2, 2.3, 0.2), lit(0.35, 0.37, 0.42))
+    button(scene, "Button", (*BUTTON, 0), on_signals=[executable])
     transfusion = scene.obj("Transfusion")
     scene.comp(transfusion, "TransfusionWater", _executable=ref(executable), _transfuseTime=3, _particles=[ref(particle)],
                _from=ref(pond), _to=ref(spare), _waitForFish=False, _transfusionAmount=1.2)

@@ -73,12 +73,13 @@ def sender(scene, name, parent, stored=(), plain=(), passing=()):
                       _executable=[{"Item": ref(i)} for i in plain], _executablePassBool=[{"Item": ref(i)} for i in passing])
 
 
-def button(scene, name, position, on_targets=(), off_targets=(), double_sided=False):
+def button(scene, name, position, on_targets=(), off_targets=(), double_sided=False, on_signals=()):
+    """on_targets and off_targets: (bool receiver, state) pairs; on_signals: plain receivers fired when it turns on."""
     root = scene.obj(name, 0, position)
     scene.comp(root, "BoxCollider", size=[1.0, 0.8, 0.6])
     shape(scene, "Base", root["id"], (0, -0.15, 0), (1.0, 0.4, 0.5), lit(0.35, 0.37, 0.42))
     cap, cap_render = shape(scene, "Cap", root["id"], (0, 0.15, -0.05), (0.55, 0.25, 0.4), lit(0.9, 0.2, 0.2, "Sprites/Square"))
-    on = sender(scene, "On", root["id"], stored=on_targets)
+    on = sender(scene, "On", root["id"], stored=on_targets, plain=on_signals)
     off = sender(scene, "Off", root["id"], stored=off_targets)
     incoming = signal(scene, root)
     return scene.comp(root, "GameSceneButton", _button=ref(scene.transform(cap)), _textureOn="Sprites/Star",

@@ -7,15 +7,16 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from make_worm_solutions import drag, pixel, write  # noqa: E402
+from make_worm_solutions import CAMERA_Y, drag, pixel, write  # noqa: E402
 
-CAMERA_DISTANCE = 20
+CAMERA = (0, CAMERA_Y, -20)
 
 
-def at_depth(x, y, z):
-    """The point's place on screen, for objects nearer to the camera than the level plane."""
-    scale = CAMERA_DISTANCE / (CAMERA_DISTANCE + z)
-    return x * scale, -0.6 + (y + 0.6) * scale
+def at_depth(x, y, z, camera=CAMERA):
+    """The point's place on screen, for objects off the level plane or seen from another camera
+    than the usual one: the point of the level plane the usual camera shows there."""
+    scale = -CAMERA[2] / (z - camera[2])
+    return (x - camera[0]) * scale, CAMERA_Y + (y - camera[1]) * scale
 
 
 def click(frame, position):
