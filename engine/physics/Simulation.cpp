@@ -605,7 +605,8 @@ void Simulation::NoteAwake(BodyState& state) {
 void Simulation::AfterStep(float step) {
     // Bodies of one depth never hold one another, so only the depth order matters.
     if (nestedBodies)
-        std::sort(writeBack.begin(), writeBack.end(), [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
+        std::sort(writeBack.begin(), writeBack.end(),
+                  [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
     for (BodyState* state : writeBack) {
         btRigidBody& body = *state->body;
         if (body.isKinematicObject()) {

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/core/windows/WindowManager.h"
 #include "game/app/GameMasterManager.h"
+#include "game/core/windows/WindowManager.h"
 #include "game/profile/ProfilerController.h"
 #include "game/ui/windows/WindowAds.h"
 #include "game/ui/windows/WindowChestReward.h"

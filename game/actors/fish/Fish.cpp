@@ -98,8 +98,7 @@ engine::Routine Fish::Bob() {
     co_await engine::WaitForSeconds(0.2f);
     float size = 0;
     auto place = [this](float height) {
-        if (_model)
-            _model->GetTransform().SetLocalPosition({0, std::fabs(std::sin(Now())) * height, 0});
+        if (_model) _model->GetTransform().SetLocalPosition({0, std::fabs(std::sin(Now())) * height, 0});
     };
     do {
         place(size);
@@ -157,7 +156,8 @@ void Fish::TurnToTravel() {
     if (Vector3::Distance(position, _lastPosition) <= 0.2f) return;
     const Vector3 back = _lastPosition - position;
     const float angle = std::atan2(back.y, back.x) * engine::Mathf::Rad2Deg - 180;
-    self.SetRotation(engine::Quaternion::Slerp(self.Rotation(), engine::Quaternion::AngleAxis(angle, Vector3::Forward()),
+    self.SetRotation(engine::Quaternion::Slerp(self.Rotation(),
+                                               engine::Quaternion::AngleAxis(angle, Vector3::Forward()),
                                                engine::Time::FixedDeltaTime() * 20));
     _lastPosition = position;
 }
@@ -215,7 +215,8 @@ void Fish::CatchPrey() {
     }
     Patrol();
     if (body) body->SetMass(_originalMass);
-    if (AudioManager* audio = Manager<AudioManager>::Instance()) audio->PlayOneShotRandom({"pg_fish_bite_1", "pg_fish_bite_2"});
+    if (AudioManager* audio = Manager<AudioManager>::Instance())
+        audio->PlayOneShotRandom({"pg_fish_bite_1", "pg_fish_bite_2"});
     StopRoutine(_bite);
     _bite = StartRoutine(BiteRoutine());
 }
@@ -246,7 +247,8 @@ engine::Routine Fish::BiteRoutine() {
 engine::Routine Fish::Shake(float seconds, float shakeOut, float shakeBack, float sign) {
     for (float remaining = seconds; remaining > 0;) {
         remaining -= engine::Time::DeltaTime();
-        if (engine::Rigidbody* body = Body()) body->SetAngularVelocity(Vector3::ClampMagnitude(body->AngularVelocity(), 3));
+        if (engine::Rigidbody* body = Body())
+            body->SetAngularVelocity(Vector3::ClampMagnitude(body->AngularVelocity(), 3));
         if (!_shakeOut && !_shakeBack) StartShake(shakeOut, shakeBack, sign);
         co_await engine::NextFrame();
     }
@@ -302,4 +304,6 @@ bool Fish::IsMinDistanceToTarget() const {
     return _fishMovement && _target && _fishMovement->IsMinDistanceToTarget(*_target);
 }
 
-bool Fish::IsMinRotateToTarget() const { return _fishMovement && _target && _fishMovement->IsMinRotateToTarget(*_target); }
+bool Fish::IsMinRotateToTarget() const {
+    return _fishMovement && _target && _fishMovement->IsMinRotateToTarget(*_target);
+}

@@ -32,7 +32,8 @@ float FishMovement::HeadingTo(const engine::Transform& target) const {
 }
 
 void FishMovement::Rotate(const engine::Transform& target) {
-    if (engine::Rigidbody* body = Body()) body->SetRotation(engine::Quaternion::AngleAxis(HeadingTo(target), Vector3::Forward()));
+    if (engine::Rigidbody* body = Body())
+        body->SetRotation(engine::Quaternion::AngleAxis(HeadingTo(target), Vector3::Forward()));
 }
 
 void FishMovement::RotateToTarget(const engine::Transform& target) {

@@ -50,6 +50,5 @@ void FishTargetResolver::Scan() {
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(origin, (prey.Position() - fishPosition).Normalized(), hit)) return;
     engine::Transform* seen = hit.GetTransform();
-    if (seen && Vector3::Distance(seen->Position(), prey.Position()) <= SightTolerance)
-        _fish->SetTarget(&prey);
+    if (seen && Vector3::Distance(seen->Position(), prey.Position()) <= SightTolerance) _fish->SetTarget(&prey);
 }

@@ -78,7 +78,8 @@ engine::Routine TransfusionWater::Transfuse() {
         fade -= engine::Time::DeltaTime();
         for (const auto& particle : _particles)
             if (particle)
-                particle->MaxParticles = std::max(0, static_cast<int>(static_cast<float>(particle->MaxParticles) * fade));
+                particle->MaxParticles =
+                    std::max(0, static_cast<int>(static_cast<float>(particle->MaxParticles) * fade));
         co_await engine::NextFrame();
     }
     if (Water* from = _from.Get()) from->EndFill();

@@ -267,7 +267,8 @@ TEST_F(RenderSystemTest, BlendShapesAddTheirWeightedOffsetsPerVertex) {
     skinned->SetSharedMesh(cube);
     SkinnedMeshRenderer::BlendShape dent{"dent", std::vector<Vector3>(cube->Vertices().size()), Vector3::One()};
     dent.Deltas[0] = {0, 0, 1};
-    SkinnedMeshRenderer::BlendShape lift{"lift", std::vector<Vector3>(cube->Vertices().size(), {0, 1, 0}), Vector3::One()};
+    SkinnedMeshRenderer::BlendShape lift{"lift", std::vector<Vector3>(cube->Vertices().size(), {0, 1, 0}),
+                                         Vector3::One()};
     const int first = skinned->AddBlendShape(dent);
     const int second = skinned->AddBlendShape(lift);
     skinned->SetBlendShapeWeight(first, 100);

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "game/actors/fish/FishMovement.h"
 
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 
-#include "game/actors/fish/FishMovement.h"
 #include "engine/core/math/Mathf.h"
 #include "tests/game/actors/fish/FishScene.h"
 #include "tests/support/CaseName.h"
@@ -61,12 +61,14 @@ TEST_F(FishMovementTest, TheTurnAboutYFollowsTheHeadingAtTheTurningSpeed) {
     left->GetTransform().SetPosition({-2, 0, 0});
     FishAggressiveMovement chase(settings, f.body, &left->GetTransform());
     chase.RotateToTarget(left->GetTransform());
-    const float firstTurn = engine::Quaternion::Angle(engine::Quaternion::Identity(), f.body->GetTransform().Rotation());
+    const float firstTurn =
+        engine::Quaternion::Angle(engine::Quaternion::Identity(), f.body->GetTransform().Rotation());
     EXPECT_NEAR(firstTurn, 180 * settings->RotationSpeed() * Step, 0.5f);
     for (int i = 0; i < 200; ++i) chase.RotateToTarget(left->GetTransform());
     EXPECT_NEAR(f.body->GetTransform().Right().x, -1, 1e-3f);
     chase.Rotate(left->GetTransform());
-    EXPECT_NEAR(std::fabs(engine::Mathf::DeltaAngle(0, f.body->Rotation().EulerAngles().z)), 180, 1e-2f);  // about z this time
+    EXPECT_NEAR(std::fabs(engine::Mathf::DeltaAngle(0, f.body->Rotation().EulerAngles().z)), 180,
+                1e-2f);  // about z this time
 }
 
 struct ThresholdCase : engine::NamedCase {

@@ -81,9 +81,8 @@ protected:
         engine::GameObject* model = engine::GameObject::Create(name + "Model", &root->GetTransform());
         engine::GameObject* head = engine::GameObject::Create(name + "Head", &root->GetTransform());
         Interaction* placeSensor = SensorChild(root, 0.3f);
-        auto* place = AddConfigured<AttachPlaceV2>(root, [&](AttachPlaceV2& p) {
-            SetField(p, "_interaction", placeSensor);
-        });
+        auto* place =
+            AddConfigured<AttachPlaceV2>(root, [&](AttachPlaceV2& p) { SetField(p, "_interaction", placeSensor); });
         Interaction* mouthSensor = SensorChild(head, 0.2f);
         auto* mouth = AddConfigured<AttacherV2>(head, [&](AttacherV2& a) {
             SetField(a, "_interaction", mouthSensor);

@@ -1,7 +1,8 @@
+#include "game/actors/fish/FishTargetResolver.h"
+
 #include <gtest/gtest.h>
 
 #include "game/actors/fish/FishEye.h"
-#include "game/actors/fish/FishTargetResolver.h"
 #include "tests/game/actors/fish/FishScene.h"
 #include "tests/support/CaseName.h"
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/core/math/Mathf.h"
 #include "tests/game/actors/fish/FishScene.h"
@@ -11,9 +10,7 @@ namespace {
 
 class FishStateTest : public FishScene {
 protected:
-    FishStateTest() : water(MakeWater("Pond", {0, -2, 0}, 4, 2)), f(MakeFish("Fish", {0, 3, 0})) {
-        Frame(2);
-    }
+    FishStateTest() : water(MakeWater("Pond", {0, -2, 0}, 4, 2)), f(MakeFish("Fish", {0, 3, 0})) { Frame(2); }
     void IntoWater() { Teleport(f, {0, -1, 0}); }
     void OutOfWater() { Teleport(f, {0, 3, 0}); }
     bool Patrolling() const { return dynamic_cast<FishPassiveMovement*>(f.fish->Movement()) != nullptr; }

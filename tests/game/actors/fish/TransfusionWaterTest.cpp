@@ -1,6 +1,7 @@
+#include "game/actors/fish/TransfusionWater.h"
+
 #include <gtest/gtest.h>
 
-#include "game/actors/fish/TransfusionWater.h"
 #include "game/mechanisms/Executable.h"
 #include "tests/game/actors/fish/FishScene.h"
 #include "tests/support/CaseName.h"
@@ -69,7 +70,8 @@ TEST_P(TransfusionEndTest, AMissingWaterLeavesOnlyTheOtherSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TransfusionEndTest,
-                         ::testing::Values(EndCase{{"OnlyASource"}, true, false}, EndCase{{"OnlyATarget"}, false, true}),
+                         ::testing::Values(EndCase{{"OnlyASource"}, true, false},
+                                           EndCase{{"OnlyATarget"}, false, true}),
                          engine::CaseName());
 
 TEST_F(TransfusionWaterTest, AFishInTheSourceHoldsTheFlowBackAndPausesIt) {
