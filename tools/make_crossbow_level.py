@@ -36,22 +36,39 @@ FRUIT_CENTER = (-1.0, 2.7)
 # The worm's outer segment, three segments below the hole (worms.SPACING apart).
 GRIP_AT = (WORM_HOLE[0], WORM_HOLE[1] - worms.SPACING * 2)
 WALL_AT, WALL_SIZE = (-0.5, -1.6), (2.6, 0.35)
+# The shot passes just below the outer segment: near enough for the arrow's grip to catch it,
+# clear of the segment's body, so that the stone behind stops the arrow.
+PASS_BESIDE = 0.45
+
+
+def aim_at():
+    """The point beside the outer segment that the shot passes through."""
+    face = MIRROR_X - 0.1
+    # The way from the mirror to the segment, nearly enough, and its normal toward the floor.
+    dx, dy = GRIP_AT[0] - face, GRIP_AT[1] - (CROSSBOW_AT[1] + GRIP_AT[1]) / 2
+    length = math.hypot(dx, dy)
+    nx, ny = dy / length, -dx / length
+    if ny > 0:
+        nx, ny = -nx, -ny
+    return GRIP_AT[0] + nx * PASS_BESIDE, GRIP_AT[1] + ny * PASS_BESIDE
 
 
 def mirror_hit():
-    """Where a shot from the crossbow's arrow slot meets the mirror face to come off toward the
-    worm's outer segment: the segment mirrored in the face, joined to the slot."""
+    """Where a shot from the crossbow's arrow slot meets the mirror face to come off through
+    `aim_at()`: that point mirrored in the face, joined to the slot."""
     face = MIRROR_X - 0.1
     slot = (CROSSBOW_AT[0], CROSSBOW_AT[1])
-    image = (2 * face - GRIP_AT[0], GRIP_AT[1])
+    target = aim_at()
+    image = (2 * face - target[0], target[1])
     t = (face - slot[0]) / (image[0] - slot[0])
     return face, slot[1] + (image[1] - slot[1]) * t
 
 
 def shot_after_mirror():
-    """The unit direction the arrow flies in from the mirror to the worm."""
+    """The unit direction the arrow flies in from the mirror past the worm."""
     face, y = mirror_hit()
-    dx, dy = GRIP_AT[0] - face, GRIP_AT[1] - y
+    target = aim_at()
+    dx, dy = target[0] - face, target[1] - y
     length = math.hypot(dx, dy)
     return dx / length, dy / length
 
@@ -82,7 +99,7 @@ def link(scene, kind):
     o = scene.obj(kind, layer=IGNORE_RAYCAST)
     # The leading link is placed on the arrow every step; the others hang on it and are dragged
     # out of the spool.
-    body = scene.comp(o, "Rigidbody", mass=0.3, drag=2, angularDrag=2, useGravity=False,
+    body = scene.comp(o, "Rigidbody", mass=0.05, drag=2, angularDrag=2, useGravity=False,
                       isKinematic=kind == "LeadingChainLink", constraints=worms.Z_LOCK & 8, sleepThreshold=0)
     collider = scene.comp(o, "SphereCollider", radius=0.06, isTrigger=True)
     ring = scene.obj("Ring", o["id"], scale=(0.1, 0.16, 0.05))
@@ -116,7 +133,7 @@ def templates():
     scene = Scene()
     root = scene.obj("ArrowGrip")
     body = scene.comp(root, "Rigidbody", mass=0.05, useGravity=False, constraints=Z_LOCK, sleepThreshold=0)
-    grip_sensor = sensor(scene, root, "GripSensor", root, 0.3)
+    grip_sensor = sensor(scene, root, "GripSensor", root, 0.3, own_body=False)
     attacher = scene.comp(root, "AttacherV2", _owner=ref(root["id"]), _attacherType=1, _attachPoint=ref(body),
                           _interaction=ref(grip_sensor), _rigid=ref(body), _allowAttach=[CATCH, 6],
                           _autoAttachCloses=True, _autoAttachClosesScanPeriod=0.02)
@@ -124,11 +141,15 @@ def templates():
     write(f"{PREFABS}/ArrowGrip.json", scene.doc())
 
 
-def sensor(scene, parent, name, owner, radius):
+def sensor(scene, parent, name, owner, radius, own_body=True):
+    """A contact sensor standing for `owner`; without a body of its own it rides in the body of
+    its parent, as the arrow's grip and shock do."""
     o = scene.obj(name, parent["id"], layer=INTERACTION_LAYER)
-    body = scene.comp(o, "Rigidbody", mass=0.05, useGravity=False, isKinematic=True, constraints=126)
+    fields = {}
+    if own_body:
+        fields["_rigid"] = ref(scene.comp(o, "Rigidbody", mass=0.05, useGravity=False, isKinematic=True, constraints=126))
     collider = scene.comp(o, "SphereCollider", isTrigger=True, radius=radius)
-    return scene.comp(o, "Interaction", _collider=ref(collider), _rigid=ref(body), Owner=ref(owner["id"]))
+    return scene.comp(o, "Interaction", _collider=ref(collider), Owner=ref(owner["id"]), **fields)
 
 
 def arrow(scene, parent, effect):
@@ -144,7 +165,7 @@ def arrow(scene, parent, effect):
     ricochet = scene.comp(o, "ArrowRicochet", _reflectPointChecker=ref(scene.transform(checker)), _rigidbody=ref(body),
                           _reflectCheckDistance=0.6, _reflectDelayTime=0.15, _ricochetClip=f"{AUDIO}/pg_arrow_ricochet")
     if effect == "attach":
-        grip_sensor = sensor(scene, o, "GripSensor", o, 0.35)
+        grip_sensor = sensor(scene, o, "GripSensor", o, 0.35, own_body=False)
         attacher = scene.comp(o, "AttacherV2", _owner=ref(o["id"]), _attacherType=1, _attachPoint=ref(body),
                               _interaction=ref(grip_sensor), _rigid=ref(body), _allowAttach=[CATCH, 6],
                               _autoAttachCloses=True, _autoAttachClosesScanPeriod=0.02)
@@ -154,7 +175,7 @@ def arrow(scene, parent, effect):
         effect_id = scene.comp(o, "ArrowEffectAttachMulti", _maxAttach=10, _attachContainer=f"{PREFABS}/ArrowGrip",
                                _container=ref(scene.transform(container)), _connectedRigid=ref(body))
     else:
-        shock_sensor = sensor(scene, o, "ShockSensor", o, 0.35)
+        shock_sensor = sensor(scene, o, "ShockSensor", o, 0.35, own_body=False)
         effect_id = scene.comp(o, "ArrowEffectElectrical", _interaction=ref(shock_sensor), _pushPower=100, _maxPushed=3)
     arrow_id = scene.comp(o, "Arrow", _rigidbody=ref(body), _effect=ref(effect_id), _hitClip=f"{AUDIO}/pg_arrow_hit")
     return {"obj": o, "body": body, "collider": collider, "arrow": arrow_id, "ricochet": ricochet}
@@ -189,8 +210,8 @@ def crossbow(scene, at, effect="attach", gear=None, name="Crossbow", active=True
     fields = dict(_spool=ref(spool_body), _codirectionalModifier=0.3, _rotator=ref(scene.transform(rotator)),
                   _arrow=ref(made["arrow"]), _arrowRicochet=ref(made["ricochet"]), _minSpeedForStopFire=2,
                   _arrowSpeed=14, _arrowStoppingTime=0.15, _freeFlyTime=3, _chain=ref(chain),
-                  _minDistanceForSpawnChainLink=0.18, _pullRequireVelocity=-1, _pullForceMode=0, _maxDistance=12,
-                  _pullTimeDelay=0.4, _pullSpeed=40, _pullDistanceToDestroyChainLink=0.3,
+                  _minDistanceForSpawnChainLink=0.18, _pullRequireVelocity=-1, _pullForceMode=1, _maxDistance=12,
+                  _pullTimeDelay=0.2, _pullSpeed=150, _pullDistanceToDestroyChainLink=0.3,
                   _shotClip=f"{AUDIO}/pg_crossbow_shot", _dotCheckerTime=0.1)
     if gear is not None:
         fields["_gear"] = ref(gear)
@@ -242,7 +263,8 @@ def level_2_4():
     scene.comp(wall, "BoxCollider", size=[1, 1, 1])
     # A stone behind the worm stops the arrow once its grip has the worm's outer segment.
     u = shot_after_mirror()
-    at = (GRIP_AT[0] + u[0] * 1.0, GRIP_AT[1] + u[1] * 1.0, 0)
+    target = aim_at()
+    at = (target[0] + u[0] * 0.9, target[1] + u[1] * 0.9, 0)
     stone, _ = shape(scene, "Stone", 0, at, (0.35, 0.8, 0.8), f"{MATERIALS}/Block",
                      rotation=(0, 0, round(math.degrees(math.atan2(u[1], u[0])), 3)))
     scene.comp(stone, "BoxCollider", size=[1, 1, 1])
