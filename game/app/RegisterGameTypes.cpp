@@ -475,7 +475,9 @@ void RegisterGameTypes() {
         .Op("RotateAttach", &GameSceneHand::RotateAttach)
         .Op("ValidateInEditor", &GameSceneHand::ValidateInEditor);
     // The crossbow, its arrow and effects, its chain, aiming line and pedestal.
-    Types::Register<Crossbow>("Crossbow").Op("StartFire", &Crossbow::StartFire).Op("ResetCrossbow", &Crossbow::ResetCrossbow);
+    Types::Register<Crossbow>("Crossbow")
+        .Op("StartFire", &Crossbow::StartFire)
+        .Op("ResetCrossbow", &Crossbow::ResetCrossbow);
     Types::Register<GearCrossbow>("GearCrossbow")
         .Op("StartFire", &GearCrossbow::StartFire)
         .Op("ResetCrossbow", &GearCrossbow::ResetCrossbow);
@@ -492,7 +494,9 @@ void RegisterGameTypes() {
     Types::Register<CommonChainLink>("CommonChainLink");
     Types::Register<LeadingChainLink>("LeadingChainLink");
     Types::Register<Chain>("Chain");
-    Types::Register<Crosshair>("Crosshair").Op("Activate", &Crosshair::Activate).Op("Deactivate", &Crosshair::Deactivate);
+    Types::Register<Crosshair>("Crosshair")
+        .Op("Activate", &Crosshair::Activate)
+        .Op("Deactivate", &Crosshair::Deactivate);
     Types::Register<CrosshairPart>("CrosshairPart");
     Types::Register<Guidelines>("Guidelines")
         .Op("ShowGuidelines", &Guidelines::ShowGuidelines)

@@ -6,7 +6,8 @@
 #include "game/mechanisms/input/AttacherV2.h"
 
 void ArrowEffectAttach::Start() {
-    if (AttacherV2* attacher = _attacher.Get()) _attachToken = attacher->OnAttachEvent.AddListener([this] { OnAttach(); });
+    if (AttacherV2* attacher = _attacher.Get())
+        _attachToken = attacher->OnAttachEvent.AddListener([this] { OnAttach(); });
 }
 
 void ArrowEffectAttach::OnDestroy() {

@@ -59,8 +59,8 @@ private:
 template <class T>
 T* Chain::CreateChainLink(const engine::TemplateRef& linkTemplate) {
     if (!linkTemplate.IsSet() || !engine::Assets::Exists(linkTemplate.Path)) return nullptr;
-    engine::GameObject* made = engine::Instantiate(linkTemplate.Path, engine::Vector3(), engine::Quaternion::Identity(),
-                                                   &GetTransform());
+    engine::GameObject* made =
+        engine::Instantiate(linkTemplate.Path, engine::Vector3(), engine::Quaternion::Identity(), &GetTransform());
     T* link = made ? made->GetComponent<T>() : nullptr;
     if (!link) return nullptr;
     link->GetTransform().SetLocalPosition({});

@@ -231,7 +231,8 @@ void Crossbow::StopFire() {
                                  engine::RigidbodyConstraints::FreezeRotationX |
                                  engine::RigidbodyConstraints::FreezeRotationY);
         }
-        if (!_connectArrowJoint) _connectArrowJoint.Reset(arrow->GetGameObject().AddComponent<engine::CharacterJoint>());
+        if (!_connectArrowJoint)
+            _connectArrowJoint.Reset(arrow->GetGameObject().AddComponent<engine::CharacterJoint>());
         if (engine::CharacterJoint* joint = _connectArrowJoint.Get()) {
             LeadingChainLink* leading = chain ? chain->GetLeadingChainLink() : nullptr;
             joint->SetConnectedBody(leading ? leading->Rigidbody() : nullptr);

@@ -1,6 +1,6 @@
+#include "game/actors/equipment/crossbow/Crossbow.h"
 #include "game/actors/equipment/crossbow/CrossbowPedestal.h"
 #include "game/actors/equipment/crossbow/CrossbowPedestalMediator.h"
-#include "game/actors/equipment/crossbow/Crossbow.h"
 #include "game/actors/equipment/crossbow/Guidelines.h"
 
 void Guidelines::OnEnable() {

@@ -106,7 +106,8 @@ void Crosshair::TryReflect(engine::Vector3 startPosition, engine::Vector3 direct
             CrosshairPart* dot = _crosshairParts[static_cast<size_t>(index)].Get();
             if (!dot) continue;
             dot->SetShown(true);
-            if (index < used + k) SetNormalCrosshairPartTransform(dot, index - used, startPosition, direction, rotation);
+            if (index < used + k)
+                SetNormalCrosshairPartTransform(dot, index - used, startPosition, direction, rotation);
             else SetReflectCrosshairPartTransform(dot, r, hit, used + k, index);
         }
         _usedCrosshairParts += k;

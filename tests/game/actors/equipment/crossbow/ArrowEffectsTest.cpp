@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -47,15 +46,14 @@ TEST_P(ArrowRicochetTest, LeavesAMirrorAlongTheReflection) {
     EXPECT_NEAR(arrow->GetTransform().Up().x, GetParam().Expected.x, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Mirrors, ArrowRicochetTest,
-    ::testing::Values(Bounce{{"StraightBack"}, 0, 0, {0, 2, 0}, true, {0, -1, 0}},
-                      // Up at a mirror turned 45 degrees: off to the right.
-                      Bounce{{"Turned45"}, 0, 45, {0, 2, 0}, true, {1, 0, 0}},
-                      // Up and right (aim -45 turns the up axis toward +x) off a ceiling.
-                      Bounce{{"Glancing"}, -45, 0, {1.6f, 2, 0}, true, {0.70711f, -0.70711f, 0}},
-                      Bounce{{"PlainWall"}, 0, 0, {0, 2, 0}, false, {}}),
-    engine::CaseName());
+INSTANTIATE_TEST_SUITE_P(Mirrors, ArrowRicochetTest,
+                         ::testing::Values(Bounce{{"StraightBack"}, 0, 0, {0, 2, 0}, true, {0, -1, 0}},
+                                           // Up at a mirror turned 45 degrees: off to the right.
+                                           Bounce{{"Turned45"}, 0, 45, {0, 2, 0}, true, {1, 0, 0}},
+                                           // Up and right (aim -45 turns the up axis toward +x) off a ceiling.
+                                           Bounce{{"Glancing"}, -45, 0, {1.6f, 2, 0}, true, {0.70711f, -0.70711f, 0}},
+                                           Bounce{{"PlainWall"}, 0, 0, {0, 2, 0}, false, {}}),
+                         engine::CaseName());
 
 // A second mirror inside the delay after a reflection is not taken.
 TEST_F(CrossbowScene, NoSecondReflectionInsideTheDelay) {
@@ -164,7 +162,8 @@ TEST_F(ArrowGripTest, TheSingleGripCatchesOnceAndLetsGoUnlessItNeverDoes) {
         SetField(a, "_rigid", body);
         SetField(a, "_attachPoint", body);
     });
-    auto* grip = AddConfigured<ArrowEffectAttach>(gripObject, [&](ArrowEffectAttach& e) { SetField(e, "_attacher", attacher); });
+    auto* grip =
+        AddConfigured<ArrowEffectAttach>(gripObject, [&](ArrowEffectAttach& e) { SetField(e, "_attacher", attacher); });
     AttachPlaceV2* place = Place("Place", {0, 0, 0});
     Frame();
     grip->Activate();

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "game/actors/equipment/crossbow/CrossbowPedestal.h"
 #include "game/actors/equipment/crossbow/Crosshair.h"

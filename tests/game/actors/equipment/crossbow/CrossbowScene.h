@@ -50,8 +50,9 @@ protected:
 
     CrossbowScene() {
         engine::Assets::Mount("Test/Crossbow/LeadingLink", LinkTemplate("LeadingChainLink", ""));
-        engine::Assets::Mount("Test/Crossbow/CommonLink",
-                              LinkTemplate("CommonChainLink", R"(, {"type": "CharacterJoint", "id": 5, "fields": {}})"));
+        engine::Assets::Mount(
+            "Test/Crossbow/CommonLink",
+            LinkTemplate("CommonChainLink", R"(, {"type": "CharacterJoint", "id": 5, "fields": {}})"));
         audio = Manager<AudioManager>::Instance();
         mainCamera->GetGameObject().AddComponent<engine::ColliderRaycaster>();
         engine::GameObject::Create("EventSystem")->AddComponent<InputModuleV2>();
@@ -63,10 +64,12 @@ protected:
         return R"({"objects": [{"id": 1, "name": "Link", "parent": 0, "active": true, "layer": 2, "tag": "Untagged",
             "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]}, "components": [
             {"type": "Rigidbody", "id": 2, "fields": {"mass": 0.1, "useGravity": false, "isKinematic": )" +
-               std::string(type == "LeadingChainLink" ? "true" : "false") + R"(, "constraints": 8, "sleepThreshold": 0}},
+               std::string(type == "LeadingChainLink" ? "true" : "false") +
+               R"(, "constraints": 8, "sleepThreshold": 0}},
             {"type": "SphereCollider", "id": 3, "fields": {"radius": 0.05, "isTrigger": true}},
-            {"type": ")" + type + R"(", "id": 4, "fields": {"_rigidbody": {"$ref": 2}, "_collider": {"$ref": 3})" +
-               link + "}}" + joint + "]}]}";
+            {"type": ")" +
+               type + R"(", "id": 4, "fields": {"_rigidbody": {"$ref": 2}, "_collider": {"$ref": 3})" + link + "}}" +
+               joint + "]}]}";
     }
 
     /// The crossbow at the origin aiming up.

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "game/actors/equipment/crossbow/AimMath.h"
 #include "game/actors/equipment/crossbow/GearCrossbow.h"
@@ -105,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StopRule{{"TooFar"}, [](CrossbowValues& v) { v.maxDistance = 2; }, false, true},
                       StopRule{{"ChainFull"}, [](CrossbowValues& v) { v.chainLength = 4; }, false, true},
                       StopRule{{"SlowBehindAWall"}, [](CrossbowValues&) {}, true, true},
-                      StopRule{{"TooSlowForThePull"}, [](CrossbowValues& v) { v.pullRequireVelocity = 2; }, false,
-                               true}),
+                      StopRule{
+                          {"TooSlowForThePull"}, [](CrossbowValues& v) { v.pullRequireVelocity = 2; }, false, true}),
     engine::CaseName());
 
 // Without the velocity rule and with nothing in the way the arrow flies on, paying out links,
