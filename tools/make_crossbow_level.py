@@ -27,6 +27,11 @@ DATA = "Worm/Data/Equipment"
 MATERIALS = "Worm/Materials/Equipment"
 AUDIO = "Worm/Audio"
 
+# The crossbow's entry in a mite hunt's equipment selector (its `_props`): it shoots from afar
+# but reels in one catch a shot. A hunt that offers the crossbow places `crossbow(...)` and lists
+# this beside the hand's entry.
+SELECTOR_PROPS = {"_type": 2, "_extraMites": 4, "_extraMitesSpawnTime": 5, "_extraMiteGold": 1, "_miteSameMoment": 4}
+
 # Level_2_4: the crossbow at the bottom, the worm behind a wall up on the left, a mirror on the
 # right. Aimed at the mirror's point MIRROR_HIT, the arrow comes off it toward the worm.
 CROSSBOW_AT = (0.0, -4.4)
