@@ -22,6 +22,8 @@ void Crossbow::Awake() {
     _fsm.AddState(CrossbowFiringStages::Lock);
     _fsm.AddState(CrossbowFiringStages::Pull, [this] { Pull(); });
     ChangeStage(CrossbowFiringStages::Wait);
+    // The ricochet looks ahead only while the arrow flies.
+    if (ArrowRicochet* ricochet = _arrowRicochet.Get()) ricochet->SetEnabled(false);
     if (Chain* chain = _chain.Get()) chain->CreateLeadingChainLink();
 }
 
