@@ -159,7 +159,9 @@ def daily_data():
 
 def daily_panel():
     scene = Scene()
-    root = ui(scene, "GameSceneUiEquipmentDailyMiteHunt", anchor=(0.5, 1), pivot=(0.5, 1), size=(640, 280))
+    # Clear of the display's top edge, so that the time left reads whole.
+    root = ui(scene, "GameSceneUiEquipmentDailyMiteHunt", position=(0, -60), anchor=(0.5, 1), pivot=(0.5, 1),
+              size=(640, 280))
     select = ui(scene, "SelectPhase", root["id"], size=(640, 280))
     image(scene, select, color=PANEL)
     best = ui(scene, "Title", select["id"], (0, 90), size=(600, 60))
@@ -175,8 +177,8 @@ def daily_panel():
     timer_pic_image = image(scene, timer_pic, "Sprites/Circle", (1, 1, 1, 1))
     mite_pic = ui(scene, "MitePic", game["id"], (-80, 60), size=(70, 70))
     mite_pic_image = image(scene, mite_pic, "Sprites/Circle", (0.36, 0.3, 0.24, 1))
-    timer = ui(scene, "Timer", game["id"], (80, 60), size=(260, 80))
-    timer_text = text(scene, timer, "30", 60)
+    timer = ui(scene, "Timer", game["id"], (110, 60), size=(360, 80))
+    timer_text = text(scene, timer, "30", 48)
     score = ui(scene, "Score", game["id"], (60, -25), size=(300, 80))
     score_text = text(scene, score, "0", 64, (1, 0.85, 0.3, 1))
     best_score = ui(scene, "Best", game["id"], (230, -25), size=(140, 60))
