@@ -26,6 +26,7 @@
 #include "game/core/time/TimeManager.h"
 #include "game/level/LevelEquipmentSelectorController.h"
 #include "game/level/LevelMiteController.h"
+#include "game/mechanisms/GameSceneFlameThrower.h"
 
 namespace {
 
@@ -80,6 +81,15 @@ void ChainOut() {
     for (int i = 0; i < 600 && crossbow->CurentStage() == CrossbowFiringStages::Firing; ++i)
         World::Current().RunFrame(Frame);
     crossbow->SetEnabled(false);
+}
+
+/// A flame thrower's hunt with the thrower chosen and held under the fruit: the flame burns
+/// every measured frame.
+void HoldFlame() {
+    if (auto* selector = FindObjectOfType<LevelEquipmentSelectorController>())
+        selector->Select(LevelEquipmentType::FlameThrower);
+    for (int i = 0; i < 62; ++i) Manager<TimeManager>::Instance()->Step(Frame, Frame);
+    if (auto* thrower = FindObjectOfType<GameSceneFlameThrower>()) thrower->TryDownClick();
 }
 
 void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)() = nullptr) {
@@ -138,5 +148,7 @@ BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_3, "Level_2_3")->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_4, "Level_2_4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_4_ChainOut, "Level_2_4", ChainOut)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_Bonus, "Level_2_Bonus")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_Bonus_Burning, "Level_2_Bonus", HoldFlame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_Daily_1_Burning, "Level_Daily_1", HoldFlame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

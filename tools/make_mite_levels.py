@@ -201,6 +201,13 @@ def text(scene, o, value="", size=44, color=(1, 1, 1, 1), key_=None):
 
 
 PANEL = (0.16, 0.2, 0.3, 0.85)
+# The tools' buttons of the selector: name, tool, icon, icon colour.
+TOOL_BUTTONS = [
+    ("HandButton", 0, "Sprites/Heart", (0.98, 0.8, 0.66, 1)),
+    ("FlameThrowerButton", 3, "Sprites/Triangle", (1, 0.5, 0.1, 1)),
+]
+# The tools' pictures of the hunt panels, by record type.
+RECORD_PICTURES = [{"_pic": "Sprites/Heart", "_type": 1}, {"_pic": "Sprites/Triangle", "_type": 4}]
 
 
 def level_progress():
@@ -250,19 +257,22 @@ def tools_selector():
     scene.comp(buttons, "HorizontalLayoutGroup", _spacing=30, _childAlignment=4, _childControlWidth=False,
                _childControlHeight=False)
     templates = ui(scene, "Templates", root["id"], active=False)
-    button = ui(scene, "HandButton", templates["id"], size=(220, 220))
-    picture = image(scene, button, "Sprites/Hexagon", raycast=True)
-    icon = ui(scene, "Icon", button["id"], size=(110, 110))
-    image(scene, icon, "Sprites/Heart", (0.98, 0.8, 0.66, 1))
-    lock = ui(scene, "Lock", button["id"], size=(220, 220), active=False)
-    image(scene, lock, "Sprites/Square", (0, 0, 0, 0.55))
-    lock_title = ui(scene, "LockTitle", lock["id"], size=(210, 80))
-    lock_text = text(scene, lock_title, "", 30)
-    button_id = scene.comp(button, "GameSceneUiEquipmentToolsSelectorButton", _picture=ref(picture), _type=0,
-                           _lock=ref(lock["id"]), _lockTitle=ref(lock_text))
-    scene.comp(button, "Button", onClick={"bindings": [{"target": ref(button_id), "operation": "OnClick", "argument": None}]})
+    prefabs = []
+    for name, tool, picture_sprite, colour in TOOL_BUTTONS:
+        button = ui(scene, name, templates["id"], size=(220, 220))
+        picture = image(scene, button, "Sprites/Hexagon", raycast=True)
+        icon = ui(scene, "Icon", button["id"], size=(110, 110))
+        image(scene, icon, picture_sprite, colour)
+        lock = ui(scene, "Lock", button["id"], size=(220, 220), active=False)
+        image(scene, lock, "Sprites/Square", (0, 0, 0, 0.55))
+        lock_title = ui(scene, "LockTitle", lock["id"], size=(210, 80))
+        lock_text = text(scene, lock_title, "", 30)
+        button_id = scene.comp(button, "GameSceneUiEquipmentToolsSelectorButton", _picture=ref(picture), _type=tool,
+                               _lock=ref(lock["id"]), _lockTitle=ref(lock_text))
+        scene.comp(button, "Button", onClick={"bindings": [{"target": ref(button_id), "operation": "OnClick", "argument": None}]})
+        prefabs.append(ref(button_id))
     scene.comp(root, "GameSceneUiEquipmentToolsSelector", _title=ref(title_text), _buttons=ref(buttons["id"]),
-               _buttonPrefab=[ref(button_id)])
+               _buttonPrefab=prefabs)
     write("Worm/Prefabs/Scenes/GameScene/GameSceneUiEquipmentToolsSelectorPrefab.json", scene.doc())
 
 
@@ -290,7 +300,7 @@ def mite_bonus():
     scene.comp(root, "GameSceneUiEquipmentMiteBonus",
                _newRecPrefab="Worm/Prefabs/Scenes/GameScene/GameSceneUiEquipmentMiteBonusNewRecordPrefab",
                _root=ref(records["id"]), _icon=ref(icon_image), _selectPhase=ref(select["id"]), _gamePhase=ref(game["id"]),
-               _recordsPicture=[{"_pic": "Sprites/Heart", "_type": 1}],
+               _recordsPicture=RECORD_PICTURES,
                _equipmentScorePrefab="Worm/Prefabs/Scenes/GameScene/GameSceneUiEquipmentScoreEquipmentTypePrefab",
                _equipmentsScoreContainer=ref(scene.transform(rows)), _go=ref(go["id"]), _titleBestScore=ref(best_text),
                _titleScore=ref(score_text))

@@ -1,5 +1,11 @@
 #include "engine/app/RegisterEngineTypes.h"
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "engine/anim/Animator.h"
 #include "engine/app/FrameSystems.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
@@ -45,6 +52,23 @@
 
 namespace engine {
 
+namespace {
+/// A render mesh as collision geometry, made once per name.
+std::shared_ptr<const CollisionMesh> CollisionMeshOf(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<const CollisionMesh>, std::less<>> made;
+    if (auto found = made.find(name); found != made.end()) return found->second;
+    const std::shared_ptr<Mesh> mesh = Mesh::Primitive(name);
+    if (!mesh) return nullptr;
+    auto geometry = std::make_shared<CollisionMesh>();
+    geometry->vertices = mesh->Vertices();
+    for (std::uint32_t index : mesh->Triangles()) geometry->triangles.push_back(static_cast<int>(index));
+    geometry->uv = mesh->Uv();
+    geometry->uv2 = mesh->Uv2();
+    made.emplace(std::string(name), geometry);
+    return geometry;
+}
+}  // namespace
+
 void RegisterEngineTypes() {
     static bool registered = false;
     if (registered) return;
@@ -59,6 +83,7 @@ void RegisterEngineTypes() {
     Types::Register<SphereCollider>("SphereCollider");
     Types::Register<CapsuleCollider>("CapsuleCollider");
     Types::Register<MeshCollider>("MeshCollider");
+    MeshCollider::SetMeshSource(&CollisionMeshOf);
     Types::Register<HingeJoint>("HingeJoint");
     Types::Register<FixedJoint>("FixedJoint");
     Types::Register<SpringJoint>("SpringJoint");

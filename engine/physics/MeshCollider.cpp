@@ -2,6 +2,17 @@
 
 namespace engine {
 
+namespace {
+MeshCollider::MeshSource meshSource = nullptr;
+}  // namespace
+
+void MeshCollider::SetMeshSource(MeshSource source) { meshSource = source; }
+
+void MeshCollider::OnEnable() {
+    if (!_mesh && !_meshName.empty() && meshSource) _mesh = meshSource(_meshName);
+    Collider::OnEnable();
+}
+
 void MeshCollider::SetConvex(bool convex) {
     _convex = convex;
     ShapeChanged();

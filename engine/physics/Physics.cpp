@@ -63,8 +63,14 @@ int Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Coll
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& orientation, int layerMask, QueryTriggers triggers) {
     std::vector<Collider*> found;
-    PhysicsWorld::Current().OverlapBox(center, halfExtents, orientation, layerMask, triggers, found);
+    OverlapBox(center, halfExtents, found, orientation, layerMask, triggers);
     return found;
+}
+
+int Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, std::vector<Collider*>& found,
+                        const Quaternion& orientation, int layerMask, QueryTriggers triggers) {
+    PhysicsWorld::Current().OverlapBox(center, halfExtents, orientation, layerMask, triggers, found);
+    return static_cast<int>(found.size());
 }
 
 Vector3 Physics::Gravity() { return PhysicsWorld::Current().Gravity(); }

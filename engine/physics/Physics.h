@@ -54,6 +54,10 @@ public:
                                              const Quaternion& orientation = Quaternion::Identity(),
                                              int layerMask = DefaultRaycastLayers,
                                              QueryTriggers triggers = QueryTriggers::Collide);
+    /// The same into the caller's vector (cleared first), so a steady caller allocates nothing.
+    static int OverlapBox(const Vector3& center, const Vector3& halfExtents, std::vector<Collider*>& found,
+                          const Quaternion& orientation = Quaternion::Identity(), int layerMask = DefaultRaycastLayers,
+                          QueryTriggers triggers = QueryTriggers::Collide);
 
     static Vector3 Gravity();
     static void SetGravity(const Vector3& gravity);

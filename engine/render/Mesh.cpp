@@ -79,6 +79,9 @@ struct Builder {
         mesh->SetVertices(vertices);
         mesh->SetNormals(normals);
         mesh->SetUv(uv);
+        // The unwrap serves as the second set too, what paint-on-the-surface effects read from
+        // ray hits.
+        mesh->SetUv2(uv);
         mesh->SetTriangles(triangles);
         std::vector<Vector4> tangents;
         for (const Vector3& n : normals) {

@@ -280,6 +280,17 @@
 #include "game/ui/windows/WindowShopReward.h"
 #include "game/ui/windows/WindowShopRewardItem.h"
 #include "game/ui/windows/WindowYesNo.h"
+// flame thrower and daily mite hunt
+#include "game/level/LevelDailyMiteHuntContainer.h"
+#include "game/level/LevelDailyMiteHuntContainerController.h"
+#include "game/level/LevelDailyMiteHuntController.h"
+#include "game/level/LevelDailyMiteHuntGoalController.h"
+#include "game/level/display/GameSceneUiEquipmentDailyMiteHunt.h"
+#include "game/level/display/GameSceneUiEquipmentDailyMiteHuntContainer.h"
+#include "game/mechanisms/GameSceneFlameThrower.h"
+#include "game/mechanisms/GameSceneFlameThrowerBurner.h"
+#include "game/mechanisms/GameSceneFlameThrowerFireZone.h"
+#include "game/minigames/WindowDailyMiteHuntCompleted.h"
 
 namespace {
 
@@ -851,6 +862,26 @@ void RegisterGameTypes() {
     Types::Register<InternetChecker>("InternetChecker");
     Types::Register<OpenEventScript>("OpenEventScript");
     Types::Register<StoreReviewManager>("StoreReviewManager");
+
+    // flame thrower and daily mite hunt
+    Types::Register<GameSceneFlameThrower>("GameSceneFlameThrower")
+        .Op("Burn", &GameSceneFlameThrower::Burn)
+        .Op("BurnStop", &GameSceneFlameThrower::BurnStop);
+    Types::Register<GameSceneFlameThrowerFireZone>("GameSceneFlameThrowerFireZone")
+        .Op("Fire", &GameSceneFlameThrowerFireZone::Fire)
+        .Op("FireStop", &GameSceneFlameThrowerFireZone::FireStop);
+    Types::Register<GameSceneFlameThrowerBurner>("GameSceneFlameThrowerBurner");
+    Types::Register<LevelDailyMiteHuntController>("LevelDailyMiteHuntController");
+    Types::Register<LevelDailyMiteHuntContainerController>("LevelDailyMiteHuntContainerController");
+    Types::Register<LevelDailyMiteHuntContainer>("LevelDailyMiteHuntContainer");
+    Types::Register<LevelDailyMiteHuntGoalController>("LevelDailyMiteHuntGoalController");
+    Types::Register<GameSceneUiEquipmentDailyMiteHunt>("GameSceneUiEquipmentDailyMiteHunt");
+    Types::Register<GameSceneUiEquipmentDailyMiteHuntContainer>("GameSceneUiEquipmentDailyMiteHuntContainer")
+        .Op("OnGetMite", &GameSceneUiEquipmentDailyMiteHuntContainer::OnGetMite);
+    Types::Register<WindowDailyMiteHuntCompleted>("WindowDailyMiteHuntCompleted")
+        .Op("OnClickPlay", &WindowDailyMiteHuntCompleted::OnClickPlay)
+        .Op("OnClickAds", &WindowDailyMiteHuntCompleted::OnClickAds)
+        .Op("OnClickClose", &WindowDailyMiteHuntCompleted::OnClickClose);
 
     // devtools
     Types::Register<DeveloperManager>("DeveloperManager");

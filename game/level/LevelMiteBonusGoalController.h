@@ -1,29 +1,11 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/core/Ref.h"
-#include "game/level/Goal.h"
-#include "game/level/LevelGoalController.h"
-
-struct LevelBonusMiteEndEvent;
+#include "game/level/LevelBonusMiteController.h"
+#include "game/level/LevelEvents.h"
+#include "game/level/LevelHuntGoalController.h"
 
 /// Completes when the bonus mite hunt ends.
-class LevelMiteBonusGoalController : public LevelGoalController {
-public:
-    bool IsComplete() const override { return _goal && _goal->IsCompleted; }
-    const std::shared_ptr<BoolGoal>& GetGoal() const { return _goal; }
-
-    template <class V>
-    void Fields(V&) {}
-
+class LevelMiteBonusGoalController : public LevelHuntGoalController<LevelBonusMiteController, LevelBonusMiteEndEvent> {
 protected:
-    void SubscribeTriggers() override;
     void OnPrepare(const LevelPrepareEvent& e) override;
-    void CreateGoal() override;
-
-private:
-    void OnEnd(const LevelBonusMiteEndEvent& e);
-
-    std::shared_ptr<BoolGoal> _goal;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -125,6 +126,9 @@ private:
         NewWorld();
         Manager<GameMasterManager>::Instance();
         Core::Profile::Progress& progress = Player().Progress;
+        // A daily level is reached as the mini-game launches it, once the game has started.
+        _daily = std::any_of(progress.Daily.begin(), progress.Daily.end(),
+                             [&](const auto& stage) { return stage->GetLevelNumberByScene(scene) >= 0; });
         for (const auto& stage : progress.Stages) {
             const int position = stage->GetLevelNumberByScene(scene);
             if (position < 0) continue;
@@ -156,10 +160,14 @@ private:
         Manager<EventManager>::Instance()->Subscribe(
             EventHandler<LevelCompleteEvent>::Bind<&CompletionWatch::OnComplete>(watch));
         long long firstFrame = -1;
+        bool askDaily = false;
         const int listener = Manager<SceneManager>::Instance()->OnLoadEvent.AddListener(
             [&](const std::string&, const std::string& loaded) {
                 outcome.Loads.push_back(loaded);
-                if (loaded != scene) return;
+                if (loaded != scene) {
+                    askDaily = _daily && firstFrame < 0 && loaded != "Initialize";
+                    return;
+                }
                 outcome.ProfileAtLoads.push_back(ReadFile(_environment.Data() / "profile.wc").value_or(""));
                 if (AtLevelLoad) AtLevelLoad();
                 if (firstFrame >= 0 || !script) return;
@@ -170,6 +178,10 @@ private:
             if (firstFrame >= 0 && _world->Time().FrameCount - firstFrame >= frameLimit) break;
             if (firstFrame < 0 && _world->Time().RealtimeSinceStartup > 60) break;  // never reached the level
             _world->RunFrame(Frame);
+            if (askDaily) {
+                askDaily = false;
+                Player().Progress.PlayRandomDaily();
+            }
             if (EachFrame && firstFrame >= 0) EachFrame(_world->Time().FrameCount - firstFrame + 1);
         }
         if (SceneManager* scenes = Manager<SceneManager>::Instance()) scenes->OnLoadEvent.RemoveListener(listener);
@@ -182,6 +194,7 @@ private:
     std::shared_ptr<ManualClock> _clock = std::make_shared<ManualClock>();
     GameEnvironment _environment;
     std::optional<World> _world;
+    bool _daily = false;
 };
 
 }  // namespace engine

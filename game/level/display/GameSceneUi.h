@@ -48,6 +48,7 @@ public:
     void Show();
     void Hide();
     engine::RectTransform* EffectsLayer() const { return _effectsLayer.Get(); }
+    engine::Canvas* GetCanvas() const { return _canvas.Get(); }
 
     void OnClickRestart();
     void OnClickSettings();

@@ -56,11 +56,16 @@ void GameSceneUiEquipmentMiteBonus::Awake() {
     _subscriber.Subscribe(EventHandler<LevelPreStartEvent>::Bind<&GameSceneUiEquipmentMiteBonus::OnPreStart>(this));
 }
 
-const GameSceneUiEquipmentMiteBonus::RecordPicture* GameSceneUiEquipmentMiteBonus::PictureOf(
-    StageRecordType type) const {
-    for (const RecordPicture& picture : _recordsPicture)
+const GameSceneUiEquipmentMiteBonus::RecordPicture* GameSceneUiEquipmentMiteBonus::PictureIn(
+    const std::vector<RecordPicture>& pictures, StageRecordType type) {
+    for (const RecordPicture& picture : pictures)
         if (picture.Type() == type) return &picture;
     return nullptr;
+}
+
+const GameSceneUiEquipmentMiteBonus::RecordPicture* GameSceneUiEquipmentMiteBonus::PictureOf(
+    StageRecordType type) const {
+    return PictureIn(_recordsPicture, type);
 }
 
 void GameSceneUiEquipmentMiteBonus::OnInitialize(const LevelControllerInitializeEvent& e) {

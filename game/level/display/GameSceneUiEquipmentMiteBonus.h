@@ -53,6 +53,8 @@ public:
     static void PlayStartSign(engine::GameObject& go);
     /// The record type a panel shows for a tool: the hand's for a value outside the four.
     static StageRecordType RecordTypeOf(int tool);
+    /// The first picture of that type in the list, or null.
+    static const RecordPicture* PictureIn(const std::vector<RecordPicture>& pictures, StageRecordType type);
 
     engine::Ref<LevelMaster> Master;
 

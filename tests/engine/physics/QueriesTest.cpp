@@ -1,3 +1,5 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsScene.h"
@@ -122,6 +124,37 @@ TEST_F(QueriesTest, MeshHitsCarryTextureCoordinates) {
     EXPECT_NEAR(hit.textureCoord.x, 0.75f, 1e-4f);
     EXPECT_NEAR(hit.textureCoord.y, 0.25f, 1e-4f);
     EXPECT_NEAR(hit.textureCoord2.x, 1.5f, 1e-4f);
+}
+
+// A scene file names a primitive: the collider takes its triangles, and hits read both
+// coordinate sets, the second the same unwrap as the first.
+TEST_F(QueriesTest, AMeshNamedInATemplateIsThePrimitivesTrianglesWithBothCoordinateSets) {
+    Assets::Mount("Test/NamedMesh", R"({"objects": [{"id": 1, "name": "ball", "transform": {"position": [0, 0, 5],
+        "scale": [2, 2, 2]}, "components": [{"type": "MeshCollider", "id": 2, "fields": {"sharedMesh": "Sphere"}}]}]})");
+    GameObject* ball = Instantiate("Test/NamedMesh");
+    Assets::ClearMounts();
+    ASSERT_NE(ball, nullptr);
+    auto* collider = ball->GetComponent<MeshCollider>();
+    ASSERT_NE(collider->SharedMesh(), nullptr);
+    EXPECT_GT(collider->SharedMesh()->TriangleCount(), 0);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Linecast({0.3f, 0.2f, 0}, {0.3f, 0.2f, 50}, hit));
+    EXPECT_EQ(hit.collider, collider);
+    EXPECT_GE(hit.triangleIndex, 0);
+    EXPECT_GT(hit.textureCoord2.x, 0);
+    EXPECT_EQ(hit.textureCoord2, hit.textureCoord);
+}
+
+TEST_F(QueriesTest, ABoxOverlapIntoTheCallersListClearsItFirst) {
+    GameObject* a = Box("a", {0, 0, 0});
+    Box("b", {5, 0, 0});
+    std::vector<Collider*> found{nullptr, nullptr, nullptr};
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(Physics::OverlapBox({0, 0, 0}, {0.5f, 0.5f, 0.5f}, found), 1);
+        EXPECT_EQ(found, std::vector<Collider*>{a->GetComponent<Collider>()});
+    }
+    EXPECT_EQ(Physics::OverlapBox({0, 9, 0}, {0.5f, 0.5f, 0.5f}, found), 0);
+    EXPECT_TRUE(found.empty());
 }
 
 TEST_F(QueriesTest, ColliderBoundsAndClosestPoint) {

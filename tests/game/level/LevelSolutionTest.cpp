@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "game/actors/fish/Fish.h"
 #include "game/level/WindowLevelCompleted.h"
+#include "game/minigames/WindowDailyMiteHuntCompleted.h"
 #include "game/profile/Stage.h"
 #include "game/ui/windows/WindowRateUs.h"
 #include "tests/support/LevelHarness.h"
@@ -110,6 +111,21 @@ TEST_F(LevelHarnessTest, TheBonusHuntLeadsThroughItsWindowsToTheJudgementScene) 
     engine::FindObjectOfType<WindowLevelCompleted>()->OnClickGet();
     EXPECT_GE(RunUntil([&] { return ActiveScene() == "Judgement"; }, 60 * 10), 0);
     EXPECT_TRUE(LevelOf("Level_1_Bonus")->IsCompleted);
+}
+
+// The daily hunt, launched as the mini-games do, is won with the flame thrower and ends in its
+// result window.
+TEST_F(LevelHarnessTest, TheDailyHuntEndsInItsResultWindow) {
+    const Outcome outcome = Play("Level_Daily_1", *SolutionOf("Level_Daily_1"));
+    ASSERT_TRUE(outcome.Completed && outcome.IsWin) << outcome.Frames << " frames";
+    // Thirty seconds of hunt at least.
+    EXPECT_GT(outcome.Frames, 60 * 30);
+    const auto shown = [] {
+        const auto* window = engine::FindObjectOfType<WindowDailyMiteHuntCompleted>();
+        return window && window->GetGameObject().ActiveInHierarchy();
+    };
+    ASSERT_GE(RunUntil(shown, 60 * 3), 0);
+    EXPECT_GT(engine::FindObjectOfType<WindowDailyMiteHuntCompleted>()->GoldGet(), 0);
 }
 
 }  // namespace
