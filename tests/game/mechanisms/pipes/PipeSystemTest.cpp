@@ -4,6 +4,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/Template.h"
@@ -219,6 +220,33 @@ TEST_F(PipeSystemTest, OfTwoSourcesTheLaterOneLeadsAndKeepsLeading) {
     second->SetEnableSource(false);
     EXPECT_EQ(system->Source(), first);
     EXPECT_EQ(second->GetGameObject().Name(), "S2_1");
+}
+
+// The search on its own thread, as the game runs it: the main thread never waits for it, and a
+// later poll takes what it found.
+TEST_F(PipeSystemTest, OnItsOwnThreadTheSearchIsTakenUpByALaterPoll) {
+    PipeRouteSearch::ResetExecutor();
+    Line();
+    Cargo box = MakeBox("Box", {5.5f, 0, 0});
+    bool caught = false;
+    for (int frame = 0; frame < 1000 && !caught; ++frame) {
+        Frame();
+        caught = Held(box.place);
+        if (!system->PathCatches().empty() && !caught) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(caught);
+}
+
+TEST_F(PipeSystemTest, ANetworkGoneMidSearchLeavesTheWorkerItsRequest) {
+    PipeRouteSearch::ResetExecutor();
+    Line();
+    MakeBox("Box", {5.5f, 0, 0});
+    ASSERT_GT(FramesUntil([&] { return !system->PathCatches().empty(); }), 0);
+    const std::shared_ptr<PipeRouteRequest> request = system->PathCatches()[0].thread;
+    engine::DestroyImmediate(root);
+    EXPECT_TRUE(request->Cancelled.load());
+    while (!request->Done.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(request->Result(), nullptr);
 }
 
 /// A worm whose outer part hangs in front of B's open end.
