@@ -4,6 +4,7 @@
 // the pruning has detours to drop.
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -56,16 +57,24 @@ void BM_PipeRouteSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_PipeRouteSearch)->Unit(benchmark::kMicrosecond);
 
-// On a worker thread as the game starts it, minus the pause; the benchmark waits, the game never does.
+// On a worker thread as the game starts it, timed inside the worker from its start to the done
+// flag, minus the pause; the benchmark waits for the worker, the game never does.
 void BM_PipeRouteSearchOnWorker(benchmark::State& state) {
     const PipeGraph graph = Network();
     for (auto _ : state) {
         const auto request = Request(graph);
-        std::thread worker([request] { PipeRouteSearch::Run(*request); });
+        double seconds = 0;
+        std::thread worker([request, &seconds] {
+            const auto start = std::chrono::steady_clock::now();
+            PipeRouteSearch::Run(*request);
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        });
         worker.join();
+        state.SetIterationTime(seconds);
         benchmark::DoNotOptimize(request->Result());
     }
 }
-BENCHMARK(BM_PipeRouteSearchOnWorker)->Unit(benchmark::kMicrosecond);
+// A thread a search costs far more than the search: a fixed count keeps the run short.
+BENCHMARK(BM_PipeRouteSearchOnWorker)->UseManualTime()->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
