@@ -74,6 +74,12 @@ GAME_TONES = {
     "pg_flamer_start": ([(180, 0.06), (260, 0.08), (340, 0.1)], 0.5),
     "pg_flamer_loop": ([(70, 0.1), (85, 0.1), (75, 0.1), (90, 0.1)], 0.3),
     "level_daily_complete": ([(659, 0.1), (784, 0.1), (988, 0.1), (1319, 0.3)], 0.45),
+    # pipe networks: the worm's ride, a sucked fish, the network's start and its running loop
+    "vacuum_start_l": ([(180, 0.1), (260, 0.15), (340, 0.2)], 0.4),
+    "vacuum_cycle_l": ([(340, 0.25), (320, 0.25), (340, 0.25), (320, 0.25)], 0.25),
+    "pg_fish_sucked": ([(500, 0.05), (800, 0.08), (1100, 0.1)], 0.5),
+    "pipe_start": ([(110, 0.1), (160, 0.15), (220, 0.2)], 0.4),
+    "pipe_loop": ([(110, 0.3), (115, 0.3), (110, 0.3)], 0.15),
     "Localized/English/greeting": ([(440, 0.3), (550, 0.3)], 0.4),
     "Localized/Russian/greeting": ([(415, 0.3), (523, 0.3)], 0.4),
     "Localized/English/only_english": ([(600, 0.2)], 0.4),

@@ -189,6 +189,14 @@
 #include "game/mechanisms/input/ObjectOutliner.h"
 #include "game/mechanisms/input/ObjectsClicker.h"
 #include "game/mechanisms/input/ObjectsDragger.h"
+#include "game/mechanisms/pipes/Pipe.h"
+#include "game/mechanisms/pipes/PipeFishBehaviour.h"
+#include "game/mechanisms/pipes/PipeLink.h"
+#include "game/mechanisms/pipes/PipeMiteBehaviour.h"
+#include "game/mechanisms/pipes/PipeSegment.h"
+#include "game/mechanisms/pipes/PipeSystem.h"
+#include "game/mechanisms/pipes/PipeSystemView.h"
+#include "game/mechanisms/pipes/PipeWormBehaviour.h"
 #include "game/mechanisms/ropes/AttacherToRopeInitializer.h"
 #include "game/mechanisms/ropes/PathCreator.h"
 #include "game/mechanisms/ropes/RopePart.h"
@@ -599,6 +607,35 @@ void RegisterGameTypes() {
     Types::Register<RopePin>("RopePin");
     Types::Register<RopeStickSystem>("RopeStickSystem").Op("FixDistance", &RopeStickSystem::FixDistance);
     Types::Register<RopeStickSegment>("RopeStickSegment");
+    // pipe networks: pieces, their ends and the network that carries along them
+    Types::Register<Pipe>("Pipe")
+        .Op("SetEnableSource", &Pipe::SetEnableSource)
+        .Op("Refresh", &Pipe::Refresh)
+        .Op("OnMoveSound", &Pipe::OnMoveSound);
+    Types::Register<PipeSegment>("PipeSegment")
+        .Op("SetEnableSource", &PipeSegment::SetEnableSource)
+        .Op("Refresh", &PipeSegment::Refresh)
+        .Op("OnMoveSound", &PipeSegment::OnMoveSound)
+        .Op("ValidateInEditor", &PipeSegment::ValidateInEditor);
+    Types::Register<PipeLink>("PipeLink").Op("ValidateInEditor", &PipeLink::ValidateInEditor);
+    Types::Register<PipeSystem>("PipeSystem")
+        .Op("Refresh", &PipeSystem::Refresh)
+        .Op("AddPipe", &PipeSystem::AddPipe)
+        .Op("RemovePipe", &PipeSystem::RemovePipe)
+        .Op("SpeedUpAll", &PipeSystem::SpeedUpAll)
+        .Op("OnEndWorm", &PipeSystem::OnEndWorm)
+        .Op("Clear", &PipeSystem::Clear);
+    Types::Register<PipeSystem::PipeCustomBehaviour>("PipeSystem.PipeCustomBehaviour");
+    Types::Register<PipeSystem::PipeIgnore>("PipeSystem.PipeIgnore");
+    Types::Register<PipeSystemAttacher>("PipeSystemAttacher");
+    Types::Register<PipeSystemPreventAttach>("PipeSystemPreventAttach");
+    Types::Register<PipeWormBehaviour>("PipeWormBehaviour");
+    Types::Register<PipeFishBehaviour>("PipeFishBehaviour");
+    Types::Register<PipeMiteBehaviour>("PipeMiteBehaviour");
+    Types::Register<PipeMiteBehaviour::DestroyOnDisable>("PipeMiteBehaviour.DestroyOnDisable");
+    Types::Register<PipeSystemView>("PipeSystemView")
+        .Op("PlayStart", &PipeSystemView::PlayStart)
+        .Op("PlayLoop", &PipeSystemView::PlayLoop);
     Types::Register<GameSceneCatcher>("GameSceneCatcher")
         .Op("EnableDrag", &GameSceneCatcher::EnableDrag)
         .Op("SetExtraMultiplyMovePower", &GameSceneCatcher::SetExtraMultiplyMovePower)

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/level/display/GameSceneUi.h"
 #include "tests/game/level/LevelTestSupport.h"
+#include "tests/support/StubLevel.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ protected:
         StartGame();
         Core::Profile::Progress::SetNavigator(&navigator);
         const std::shared_ptr<Stage> stage = Progress().Stages[0];
+        engine::MountStubLevel("Level_2_2");
         Play("Level_2_2", stage, stage->Levels[1]);  // a stub: no controllers of its own
     }
     template <class T = HookedController>

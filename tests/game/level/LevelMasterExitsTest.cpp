@@ -12,6 +12,7 @@
 #include "game/ui/windows/WindowRateUs.h"
 #include "game/ui/windows/WindowReward.h"
 #include "tests/game/level/LevelTestSupport.h"
+#include "tests/support/StubLevel.h"
 #include "tests/support/CaseName.h"
 
 namespace {
@@ -73,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, LevelMasterTwiceTest,
                          engine::CaseName());
 
 TEST_F(LevelMasterExitsTest, AGoalLeftOpenKeepsTheLevelGoing) {
+    engine::MountStubLevel("Level_2_2");
     LevelMaster& level = Started(1, "Level_2_2");  // a level of no goals of its own
     auto done = std::make_shared<Goal>(), open = std::make_shared<Goal>();
     level.SetGoal(done);
@@ -272,6 +274,7 @@ TEST_F(LevelMasterExitsTest, ToJudgmentFallsBackToHome) {
 }
 
 TEST_F(LevelMasterExitsTest, RestartAndNextLevelFadeTheDisplayFirst) {
+    engine::MountStubLevel("Level_2_2");
     LevelMaster& level = Started(2, "Level_2_2");
     level.Restart();
     EXPECT_TRUE(engine::GameObject::Find("Fade")->ActiveSelf());

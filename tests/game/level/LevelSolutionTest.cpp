@@ -13,6 +13,7 @@
 #include "game/profile/Stage.h"
 #include "game/ui/windows/WindowRateUs.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/StubLevel.h"
 
 namespace {
 
@@ -56,10 +57,14 @@ TEST_P(WormLevelTest, FreesEveryWormIntoTheStageAndCompletesTheLevel) {
 INSTANTIATE_TEST_SUITE_P(Levels, WormLevelTest, ::testing::Values(WormLevel{"Level_1_1", 1}, WormLevel{"Level_1_2", 2}),
                          [](const auto& tested) { return tested.param.Scene; });
 
-class LevelHarnessTest : public engine::LevelHarness {};
+class LevelHarnessTest : public engine::LevelHarness {
+protected:
+    ~LevelHarnessTest() override { engine::Assets::ClearMounts(); }
+};
 
 TEST_F(LevelHarnessTest, ALevelIsWonThroughTheSkipButtonsRewardedVideo) {
-    const Outcome outcome = Play("Level_2_2", *SolutionOf("Level_2_2"));
+    engine::MountStubLevel("Level_2_2");
+    const Outcome outcome = Play("Level_2_2", engine::StubLevelSkipScript());
     EXPECT_TRUE(outcome.Completed && outcome.IsWin) << outcome.Frames << " frames";
     EXPECT_EQ(outcome.Loads, std::vector<std::string>{"Level_2_2"});
     // The button slides in 8.5 s after the start; the script presses it at frame 700.
@@ -68,6 +73,7 @@ TEST_F(LevelHarnessTest, ALevelIsWonThroughTheSkipButtonsRewardedVideo) {
 
 TEST_F(LevelHarnessTest, ARestartReloadsTheLevelWithoutChangingTheProfile) {
     // The in-level display's restart button, then the skip button's rewarded video.
+    engine::MountStubLevel("Level_2_2");
     const Outcome outcome =
         Play("Level_2_2", std::filesystem::path(PELGRIN_TEST_FIXTURES) / "levels" / "restart-then-skip.input.jsonl");
     EXPECT_TRUE(outcome.Completed && outcome.IsWin);
