@@ -146,8 +146,12 @@ def face_states():
     ]})
 
 
-def segment(scene, parent, name, position, joint_to=None):
-    """One segment: sphere about 0.25, mass 1, hinged about z within 40 degrees to the one below."""
+WORM_SEGMENT = 3  # AttachType.WormSegment
+
+
+def segment(scene, parent, name, position, joint_to=None, catchable=False):
+    """One segment: sphere about 0.25, mass 1, hinged about z within 40 degrees to the one below.
+    A catchable segment carries an attach place with a contact sensor, which a pipe can take."""
     o = scene.obj(name, parent, position)
     collider = scene.comp(o, "SphereCollider", radius=0.25)
     # No gravity: the worm hangs as it grew and moves only when pulled or pulling itself in.
@@ -158,18 +162,27 @@ def segment(scene, parent, name, position, joint_to=None):
         if joint_to is not None:
             fields["connectedBody"] = ref(joint_to)
         joint = scene.comp(o, "HingeJoint", **fields)
-    part = scene.comp(o, "GameSceneWormPart", _collider=ref(collider), _rigid=ref(body), **({"_joint": ref(joint)} if joint else {}))
+    extra = {"_joint": ref(joint)} if joint else {}
+    if catchable:
+        sensor = scene.obj("Sensor", o["id"])
+        volume = scene.comp(sensor, "SphereCollider", radius=0.3, isTrigger=True)
+        interaction = scene.comp(sensor, "Interaction", _collider=ref(volume), Owner=ref(o["id"]))
+        extra["_attachPlace"] = ref(scene.comp(o, "AttachPlaceV2", _attachType=WORM_SEGMENT, _rigid=ref(body),
+                                               _interaction=ref(interaction)))
+    part = scene.comp(o, "GameSceneWormPart", _collider=ref(collider), _rigid=ref(body), **extra)
     return o, body, part
 
 
 def segment_template():
-    scene = Scene()
-    segment(scene, 0, "WormPart", (0, 0, 0))
-    write("Worm/Prefabs/Worms/WormPart.json", scene.doc())
+    for name, catchable in (("WormPart", False), ("WormPartCatchable", True)):
+        scene = Scene()
+        segment(scene, 0, "WormPart", (0, 0, 0), catchable=catchable)
+        write(f"Worm/Prefabs/Worms/{name}.json", scene.doc())
 
 
-def worm(scene, name, hole, color, start_length=1.5, max_length=5.0):
-    """A worm hanging from `hole` with 2 x start_length segments; returns (worm id, outer segment body id)."""
+def worm(scene, name, hole, color, start_length=1.5, max_length=5.0, catchable=False):
+    """A worm hanging from `hole` with 2 x start_length segments; returns (worm id, outer segment body id).
+    The segments of a catchable worm, also those it grows, carry attach places a pipe can take."""
     count = int(2 * start_length)
     base = (hole[0], hole[1] - SPACING * (count - 1), 0)
     root = scene.obj(name)
@@ -183,7 +196,7 @@ def worm(scene, name, hole, color, start_length=1.5, max_length=5.0):
     below = None
     for k in range(count):
         o, body, part = segment(scene, container["id"], str(k + 1), (0, SPACING * k, 0),
-                                joint_to=False if k == 0 else below)
+                                joint_to=False if k == 0 else below, catchable=catchable)
         parts.append(ref(part))
         bodies.append(body)
         below = body
@@ -234,7 +247,7 @@ def worm(scene, name, hole, color, start_length=1.5, max_length=5.0):
                _detachAudio1=["wormDetach1"], _detachAudio2=["wormDetach2"])
 
     fields = dict(_settings="Worm/Data/Worms/GameSceneWormSettings", _worm=ref(character_id), partsContainer=ref(scene.transform(container)),
-                  partTemplate="Worm/Prefabs/Worms/WormPart", _head=ref(head_id), _tail=ref(tail_id),
+                  partTemplate="Worm/Prefabs/Worms/WormPartCatchable" if catchable else "Worm/Prefabs/Worms/WormPart", _head=ref(head_id), _tail=ref(tail_id),
                   _outlineLineRender=ref(outline_id), _width=0.6, _typeColor=1, _startLength=start_length,
                   _maxLength=max_length, _power=POWER, Parts=parts)
     for c in root["components"]:
@@ -336,6 +349,9 @@ def worm_prefab():
     scene = Scene()
     worm(scene, "GameSceneWorm", (0, SPACING, 0), "Green", start_length=1.0)
     write("Worm/Prefabs/Worms/GameSceneWorm.json", scene.doc())
+    scene = Scene()
+    worm(scene, "GameSceneWorm", (0, SPACING, 0), "Green", start_length=1.0, catchable=True)
+    write("Worm/Prefabs/Worms/GameSceneWormCatchable.json", scene.doc())
 
 
 def worm_skin():

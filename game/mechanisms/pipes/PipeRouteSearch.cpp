@@ -48,7 +48,10 @@ void PipeRouteSearch::Start(const std::shared_ptr<PipeRouteRequest>& request) {
 
 void PipeRouteSearch::Run(PipeRouteRequest& request) {
     try {
-        if (request.Cancelled.load(std::memory_order_acquire)) return;
+        if (request.Cancelled.load(std::memory_order_acquire)) {
+            request.Done.store(true, std::memory_order_release);
+            return;
+        }
         std::vector<char> blocked(request.Graph.Neighbours.size(), 0);
         std::vector<int> path;
         if (request.From >= 0 && request.From < static_cast<int>(blocked.size()) &&

@@ -42,8 +42,7 @@ engine::Routine PipeWormBehaviour::StopSound() {
     co_await engine::WaitForSeconds(StopDelay);
     if (!_track) co_return;
     _track->SetLoop(false);
-    const AudioManager::Track track = _track;
-    co_await engine::WaitUntil([track] { return !track->IsPlaying(); });
+    co_await engine::WaitUntil([this] { return !_track || !_track->IsPlaying(); });
     if (AudioManager* audio = Manager<AudioManager>::Instance()) audio->StopTrack(_track);
     _start = false;
 }
