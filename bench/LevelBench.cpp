@@ -20,6 +20,8 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/ServicesJournal.h"
+#include "game/actors/equipment/crossbow/Chain.h"
+#include "game/actors/equipment/crossbow/Crossbow.h"
 #include "game/app/GameApp.h"
 #include "game/core/time/TimeManager.h"
 #include "game/level/LevelEquipmentSelectorController.h"
@@ -65,6 +67,19 @@ void FillFruit() {
         mites->SetMaxSame(15);
         mites->SpawnMite(15);
     }
+}
+
+/// Level_2_4 with its chain at its longest: the shot off the mirror has gripped the worm and
+/// stopped, and the crossbow is held there (switched off before it reels in).
+void ChainOut() {
+    Crossbow* crossbow = FindObjectOfType<Crossbow>();
+    if (!crossbow) return;
+    // The mirror point the level's solution aims at (tools/make_crossbow_level.py).
+    crossbow->AimAt({2.2f, -2.6f, 0});
+    crossbow->StartFire();
+    for (int i = 0; i < 600 && crossbow->CurentStage() == CrossbowFiringStages::Firing; ++i)
+        World::Current().RunFrame(Frame);
+    crossbow->SetEnabled(false);
 }
 
 void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)() = nullptr) {
@@ -121,6 +136,7 @@ BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_1, "Level_2_1")->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_2, "Level_2_2")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_3, "Level_2_3")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_4, "Level_2_4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_4_ChainOut, "Level_2_4", ChainOut)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_Bonus, "Level_2_Bonus")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,8 +14,16 @@ CATCH = 9  # the attach kind of what a fish bites
 FISH = 8  # the attach kind of a fish's own place
 TRANSPARENT = 3000
 # Level_2_3's camera: further back and lower than the usual one, so that the tanks are in view.
-CAMERA = (1.1, -2.2, -24)
-BUTTON = (2.55, -3.4)
+CAMERA = (-0.45, -2.0, -26)
+BUTTON = (1.55, -2.5)
+# The pond's floor and the drain in it, straight under the worm's hole: narrower than the fish,
+# wide enough for the hook, so that a fish that bites the hook keeps it in the pond.
+POND_FLOOR = -5.0
+DRAIN_WIDTH = 0.7
+# The fish is drawn and sized larger than the template's and sees further; the worm is long
+# enough to come out only once its hook is well below the drain.
+FISH_SIZE = 1.3
+WORM_LENGTH = 7.0
 
 
 def materials():
@@ -37,9 +45,10 @@ def sensor(scene, owner, radius, name="Sensor"):
     return scene.comp(o, "Interaction", _collider=ref(collider), Owner=ref(owner["id"]))
 
 
-def fish(scene, name, position, fish_type=0):
-    """A fish facing right; returns its root object."""
-    root = scene.obj(name, 0, position)
+def fish(scene, name, position, fish_type=0, size=1, scan=3, jump=1.6):
+    """A fish facing right, `size` times the template's, that sees prey within `scan` and jumps
+    at it from `jump`; returns its root object."""
+    root = scene.obj(name, 0, position, scale=(size, size, size))
     scene.comp(root, "SphereCollider", radius=0.3)
     body = scene.comp(root, "Rigidbody", mass=1, drag=1, angularDrag=1, useGravity=False, constraints=Z_LOCK, sleepThreshold=0)
     place = scene.comp(root, "AttachPlaceV2", _attachType=FISH, _interaction=ref(sensor(scene, root, 0.35)))
@@ -70,7 +79,7 @@ def fish(scene, name, position, fish_type=0):
     attacher = scene.comp(mouth, "AttacherV2", _rigid=ref(body), _attachPoint=ref(body), _interaction=ref(mouth_sensor),
                           _allowAttach=[CATCH], _autoAttachCloses=True, _autoAttachClosesScanPeriod=0.05, _canDetach=False,
                           OnAttachEvent={"bindings": [{"target": ref(fish_id), "operation": "CatchPrey"}]})
-    scene.comp(head, "FishTargetResolver", _fish=ref(fish_id), _scanRadius=3, _jumpDistance=1.6)
+    scene.comp(head, "FishTargetResolver", _fish=ref(fish_id), _scanRadius=scan, _jumpDistance=jump)
     splash = scene.obj("Splash", root["id"], (0, 0, -0.3))
     particle = scene.comp(splash, "ParticleSystem", _materials=["Worm/Materials/Fish/Water"], _playOnAwake=False, _looping=False,
                           _duration=0.15, _startLifetime=0.5, _startSpeed=3, _startSize=0.15, _emissionRate=120,
@@ -89,8 +98,10 @@ def fish_template():
     write("Worm/Prefabs/Fish/Fish.json", scene.doc())
 
 
-def water(scene, name, bottom, width, height, patrol=True):
-    """A tank: glass walls and floor round a water of `width`; returns (water id, root)."""
+def water(scene, name, bottom, width, height, patrol=(-0.35, 0.35), drain=None):
+    """A tank: glass walls and floor round a water of `width`; returns (water id, root).
+    `patrol`: the x of the left and right patrol points as fractions of the width, or None;
+    `drain`: (x, width) of a gap in the floor, x from the tank's centre."""
     root = scene.obj(name, 0, bottom)
     body = scene.obj("Water", root["id"], scale=(width, height, 1))
     scene.comp(body, "BoxCollider", center=[0, 0.5, 0], isTrigger=True)
@@ -101,13 +112,19 @@ def water(scene, name, bottom, width, height, patrol=True):
     fields = dict(_water=ref(scene.transform(body)), _container=ref(scene.transform(container)), _waterHeight=height)
     if patrol:
         points = []
-        for side, x in (("Left", -0.35 * width), ("Right", 0.35 * width)):
-            p = scene.obj(f"{side}Point", root["id"], (x, height * 0.45, 0))
+        for side, fraction in zip(("Left", "Right"), patrol):
+            p = scene.obj(f"{side}Point", root["id"], (fraction * width, height * 0.45, 0))
             points.append(ref(scene.transform(p)))
         fields["_patrolPoints"] = ref(scene.comp(root, "FishPatrolPoints", _leftPoints=[points[0]], _rightPoints=[points[1]]))
-    for part, pos, scale in (("WallLeft", (-width / 2 - 0.1, 1.2, 0), (0.2, 2.4, 0.8)),
-                             ("WallRight", (width / 2 + 0.1, 1.2, 0), (0.2, 2.4, 0.8)),
-                             ("Floor", (0, -0.1, 0), (width + 0.4, 0.2, 0.8))):
+    edge = width / 2 + 0.2
+    floors = [(-edge, edge)]
+    if drain:
+        x, gap = drain
+        floors = [(-edge, x - gap / 2), (x + gap / 2, edge)]
+    parts = [("WallLeft", (-width / 2 - 0.1, 1.2, 0), (0.2, 2.4, 0.8)), ("WallRight", (width / 2 + 0.1, 1.2, 0), (0.2, 2.4, 0.8))]
+    parts += [(f"Floor{k}" if drain else "Floor", ((a + b) / 2, -0.1, 0), (b - a, 0.2, 0.8))
+              for k, (a, b) in enumerate(floors) if b > a]
+    for part, pos, scale in parts:
         o = scene.obj(part, root["id"], pos, scale=scale)
         scene.comp(o, "MeshFilter", _mesh="Cube")
         scene.comp(o, "MeshRenderer", _materials=["Worm/Materials/Fish/Glass"])
@@ -124,27 +141,34 @@ def bait(scene, hook_object):
 
 
 def level_2_3():
-    """The worm hangs over a fish tank; the hook's way down runs through the fish's reach."""
+    """The worm hangs over the drain of a fish's pond; its hook has to go down through the water."""
     scene = Scene()
     level_frame(scene, CAMERA)
-    worm_id, outer, _ = worm(scene, "Worm", (0, 1.2, 0), "Green")
+    worm_id, outer, _ = worm(scene, "Worm", (0, 1.2, 0), "Green", max_length=WORM_LENGTH)
     fruit(scene, "Apple", (0, 2.55, 0), 1.4, "Worm/Materials/Fruits/Apple", 0, [worm_id])
     bait(scene, hook(scene, "Hook", (0, 0.2 - 0.6, 0), outer))
-    pond, _ = water(scene, "Pond", (0, -6.6, 0), 4.2, 2.2)
-    spare, _ = water(scene, "Spare", (3.7, -6.6, 0), 1.4, 0.15, patrol=False)
-    fish(scene, "Fish", (0.8, -5.5, 0))
+    # The fish patrols the far side of the pond, so that when the water is gone it lies stranded
+    # out of reach of the drain.
+    pond, _ = water(scene, "Pond", (-1.5, POND_FLOOR, 0), 5.0, 2.0, patrol=(-0.44, -0.14), drain=(1.5, DRAIN_WIDTH))
+    spare, _ = water(scene, "Spare", (2.6, POND_FLOOR, 0), 1.2, 0.15, patrol=None)
+    fish(scene, "Fish", (-2.6, POND_FLOOR + 0.9, 0), size=FISH_SIZE, scan=3.8, jump=2.5)
+    stone = lit(0.42, 0.36, 0.3)
+    for name, x in (("StandLeft", -3.3), ("StandRight", 2.6)):
+        shape(scene, name, 0, (x, POND_FLOOR - 1.6, 0.1), (0.5, 3, 0.6), stone)
     # The pipe between the tanks; its signal is what the level's button fires. The flow does not
     # wait for the fish to leave its water: draining the fish's water is the way past it.
-    pipe = scene.obj("Pipe", 0, (2.55, -6.1, 0), rotation=(0, 0, 90), scale=(0.25, 0.35, 0.25))
+    pipe_at = (1.55, POND_FLOOR + 0.3, 0)
+    pipe = scene.obj("Pipe", 0, pipe_at, rotation=(0, 0, 90), scale=(0.25, 0.35, 0.25))
     scene.comp(pipe, "MeshFilter", _mesh="Cylinder")
     scene.comp(pipe, "MeshRenderer", _materials=["Worm/Materials/Fish/Glass"])
-    signal = scene.obj("Valve", 0, (2.55, -6.1, 0))
+    signal = scene.obj("Valve", 0, pipe_at)
     executable = scene.comp(signal, "Executable")
     flow = scene.obj("Flow", signal["id"], (0, 0, -0.3), rotation=(0, 0, -90), active=False)
     particle = scene.comp(flow, "ParticleSystem", _materials=["Worm/Materials/Fish/Water"], _startLifetime=0.4, _startSpeed=3,
                           _startSize=0.12, _emissionRate=60, _coneAngle=10, _maxParticles=40, _startColor=[0.6, 0.8, 1, 0.9])
     # The button stands on a post over the pipe, between the tanks it drains one into the other.
-    shape(scene, "Post", 0, (2.55, -4.9, 0.1), (0.2, 2.3, 0.2), lit(0.35, 0.37, 0.42))
+    shape(scene, "Post", 0, (BUTTON[0], (BUTTON[1] + pipe_at[1]) / 2, 0.1), (0.2, BUTTON[1] - pipe_at[1], 0.2),
+          lit(0.35, 0.37, 0.42))
     button(scene, "Button", (*BUTTON, 0), on_signals=[executable])
     transfusion = scene.obj("Transfusion")
     scene.comp(transfusion, "TransfusionWater", _executable=ref(executable), _transfuseTime=3, _particles=[ref(particle)],

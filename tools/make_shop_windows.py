@@ -484,8 +484,7 @@ def in_level_button():
     # screen at x 0 and on screen at x = its width.
     holder = doc.root("NoAds")
     holder.record["parent"] = root["id"]
-    # Anchored at mid-height and raised, so it keeps its height while the display's rects settle.
-    button_root = holder.child("NoAdsButton", (0, 0.5), pivot=(1, 0.5), size=(300, 170), pos=(0, 420), active=False)
+    button_root = holder.child("NoAdsButton", (0, 0.72), pivot=(1, 0.5), size=(300, 170), active=False)
     button_root.image((0.95, 0.55, 0.35, 1), "Sprites/Panel", raycast=True, _type=1)
     usual = button_root.fill("NoAdsUsual")
     usual.child("NoAdsIcon", (0.25, 0.5), size=(100, 100)).image(sprite=SHOP_SPRITES + "pack_no_ads")

@@ -74,6 +74,11 @@ GAME_TONES = {
     "pipe_loop": ([(110, 0.3), (115, 0.3), (110, 0.3)], 0.15),
     # corrugated tubes: the free end snapping onto a pipe end
     "pg_flexPipe_connect": ([(300, 0.04), (450, 0.05), (260, 0.06)], 0.5),
+    "pg_crossbow_shot": ([(900, 0.03), (300, 0.08)], 0.55),
+    "pg_arrow_hit": ([(240, 0.04), (160, 0.06)], 0.55),
+    "pg_arrow_ricochet": ([(1400, 0.03), (1800, 0.05)], 0.45),
+    "pg_arrow_hit_1": ([(500, 0.04), (330, 0.07)], 0.55),
+    "pg_arrow_hit_2": ([(460, 0.04), (300, 0.07)], 0.55),
     "Localized/English/greeting": ([(440, 0.3), (550, 0.3)], 0.4),
     "Localized/Russian/greeting": ([(415, 0.3), (523, 0.3)], 0.4),
     "Localized/English/only_english": ([(600, 0.2)], 0.4),

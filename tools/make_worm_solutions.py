@@ -84,8 +84,13 @@ def hunt():
     return lines
 
 
+def write_script(path, lines):
+    """An input script: one event a line."""
+    path.write_text("".join(json.dumps(line) + "\n" for line in lines))
+
+
 def write(name, lines):
-    (LEVELS / f"{name}.solution.jsonl").write_text("".join(json.dumps(line) + "\n" for line in lines))
+    write_script(LEVELS / f"{name}.solution.jsonl", lines)
 
 
 if __name__ == "__main__":

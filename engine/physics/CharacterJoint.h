@@ -7,7 +7,9 @@ namespace engine {
 
 /// A ball joint with limits: twist about `axis` in [lowTwistLimit, highTwistLimit], swing about
 /// `swingAxis` within ±swing1Limit and about their cross product within ±swing2Limit. A swing
-/// limit of 180 degrees or more leaves that axis free.
+/// limit of 180 degrees or more leaves that axis free. With projection on, a joint stretched
+/// beyond `projectionDistance` after a step has its own body moved back onto the anchor, so
+/// long chains of joints cannot drift apart.
 class CharacterJoint : public Joint {
 public:
     CharacterJoint();
@@ -22,6 +24,10 @@ public:
     void SetSwing1Limit(const SoftJointLimit& limit);
     const SoftJointLimit& Swing2Limit() const { return _swing2Limit; }
     void SetSwing2Limit(const SoftJointLimit& limit);
+    bool EnableProjection() const { return _enableProjection; }
+    void SetEnableProjection(bool enable) { _enableProjection = enable; }
+    float ProjectionDistance() const { return _projectionDistance; }
+    void SetProjectionDistance(float distance) { _projectionDistance = distance < 0 ? 0 : distance; }
 
     template <class V>
     void Fields(V& v) {
@@ -31,6 +37,8 @@ public:
         v("highTwistLimit", _highTwistLimit);
         v("swing1Limit", _swing1Limit);
         v("swing2Limit", _swing2Limit);
+        v("enableProjection", _enableProjection);
+        v("projectionDistance", _projectionDistance);
     }
 
 private:
@@ -39,6 +47,8 @@ private:
     SoftJointLimit _highTwistLimit{70};
     SoftJointLimit _swing1Limit{40};
     SoftJointLimit _swing2Limit{40};
+    bool _enableProjection = false;
+    float _projectionDistance = 0.1f;
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v("isTrigger", _isTrigger);
+        v("material", _material);
     }
 
 protected:

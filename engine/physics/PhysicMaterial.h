@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "engine/serial/Serial.h"
 
 namespace engine {
 
@@ -36,6 +39,14 @@ struct PhysicMaterial {
             default: return (a + b) * 0.5f;
         }
     }
+};
+
+/// A collider's material field is a material asset's path (shared) or an inline material.
+template <>
+struct FieldCodec<std::shared_ptr<PhysicMaterial>> {
+    static constexpr std::string_view Expected = "a physics material path or object";
+    static bool Read(const Json& in, std::shared_ptr<PhysicMaterial>& value, ReadContext& ctx);
+    static void Write(Json& out, const std::shared_ptr<PhysicMaterial>& value, WriteContext& ctx);
 };
 
 }  // namespace engine

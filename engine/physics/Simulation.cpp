@@ -590,6 +590,7 @@ void Simulation::Step(float step) {
     }
     dispatcher->ForgetExamined();
     world->stepSimulation(step, 0, step);
+    ProjectJoints();
     AfterStep(step);
     CheckBreaks();
     CollectPairs();

@@ -297,6 +297,7 @@ private:
     void MoveColliderToTransform(ColliderState& state);
     void AfterStep(float step);
     void CheckBreaks();
+    void ProjectJoints();
     void WakeRestingPairs();
 };
 

@@ -345,6 +345,25 @@ void Simulation::ApplyJointForces(JointState& state, float step) {
         b->applyImpulse(-impulse, pb - b->getCenterOfMassPosition()), b->activate();
 }
 
+void Simulation::ProjectJoints() {
+    for (auto& state : joints) {
+        if (!state->a || state->kind != JointKind::Character) continue;
+        const auto& joint = static_cast<const CharacterJoint&>(*state->joint);
+        if (!joint.EnableProjection()) continue;
+        btRigidBody& a = *state->a->body;
+        if (a.isStaticOrKinematicObject()) continue;
+        const btVector3 pa = a.getWorldTransform() * state->pivotA;
+        const btVector3 pb = state->b ? state->b->body->getWorldTransform() * state->pivotB : state->pivotB;
+        const btVector3 error = pb - pa;
+        if (error.length() <= joint.ProjectionDistance()) continue;
+        btTransform pose = a.getWorldTransform();
+        pose.setOrigin(pose.getOrigin() + error);
+        // The pose is written back with the step's other moves.
+        a.setWorldTransform(pose);
+        a.setInterpolationWorldTransform(pose);
+    }
+}
+
 void Simulation::CheckBreaks() {
     for (auto& state : joints) {
         if (!state->a) continue;

@@ -146,20 +146,36 @@ void Canvas::Fit(bool force) {
     _fittedScreen = screen;
     _fittedArea = area;
     _scaleFactor = 1.0f;
-    if (_scaleMode == CanvasScaleMode::ScaleWithScreenSize && _referenceResolution.x > 0 &&
-        _referenceResolution.y > 0) {
+    if (ScalesWithScreen()) {
         // Blend in log space, so matching halfway between a wide and a tall screen is fair.
         const float byWidth = std::log2(screen.x / _referenceResolution.x);
         const float byHeight = std::log2(screen.y / _referenceResolution.y);
         _scaleFactor = std::exp2(Mathf::Lerp(byWidth, byHeight, _matchWidthOrHeight));
     }
     if (_scaleFactor <= 0.0f || !std::isfinite(_scaleFactor)) _scaleFactor = 1.0f;
+    // A loaded tree's local positions were saved in the rectangle it was laid out in, not in the
+    // empty one it was loaded into: take that one first, so that the fit below keeps its anchors.
+    if (!_settled) rect->AdoptRect(Vector2::Zero(), Vector2::Zero(), {0.5f, 0.5f}, LayoutSize(area));
+    _settled = true;
     rect->SetAnchors(Vector2::Zero(), Vector2::Zero());
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta(area.Size() / _scaleFactor);
     rect->SetLocalScale({_scaleFactor, _scaleFactor, _scaleFactor});
     rect->SetLocalRotation(Quaternion::Identity());
     rect->SetPosition({area.Center().x, area.Center().y, 0.0f});
+}
+
+Vector2 Canvas::LayoutSize(const engine::Rect& area) const {
+    // A canvas saved fitted keeps its size; one stretched over nothing was laid out at the
+    // reference resolution.
+    const Vector2 loaded = Rect().Size();
+    const Vector2 fallback = ScalesWithScreen() ? _referenceResolution : area.Size() / _scaleFactor;
+    return {loaded.x > 0 ? loaded.x : fallback.x, loaded.y > 0 ? loaded.y : fallback.y};
+}
+
+bool Canvas::ScalesWithScreen() const {
+    return _scaleMode == CanvasScaleMode::ScaleWithScreenSize && _referenceResolution.x > 0 &&
+           _referenceResolution.y > 0;
 }
 
 }  // namespace engine

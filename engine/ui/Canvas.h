@@ -97,6 +97,9 @@ public:
 
 private:
     void Fit(bool force);
+    /// The size of the rectangle the tree below was laid out in before its first fit.
+    Vector2 LayoutSize(const engine::Rect& area) const;
+    bool ScalesWithScreen() const;
 
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     int _sortingOrder = 0;
@@ -110,6 +113,7 @@ private:
     float _scaleFactor = 1.0f;
     Vector2 _fittedScreen{-1.0f, -1.0f};
     engine::Rect _fittedArea{0.0f, 0.0f, -1.0f, -1.0f};
+    bool _settled = false;
 };
 
 }  // namespace engine

@@ -90,6 +90,13 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
     SetAnchoredPosition(AnchoredPosition() + Vector2::Scale(change, _pivot));
 }
 
+void RectTransform::AdoptRect(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta) {
+    _anchorMin = anchorMin;
+    _anchorMax = anchorMax;
+    _pivot = pivot;
+    _sizeDelta = sizeDelta;
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
     Vector2 sizeDelta = _sizeDelta;

@@ -40,6 +40,9 @@ public:
     /// The upper-right corner's offset from the upper-right anchor.
     Vector2 OffsetMax() const { return AnchoredPosition() + Vector2::Scale(_sizeDelta, Vector2::One() - _pivot); }
     void SetOffsetMax(Vector2 offset);
+    /// Takes the rectangle its children were laid out in, as a template saved them: the children
+    /// keep their local positions, where the setters above keep their anchored positions.
+    void AdoptRect(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta);
 
     /// The rectangle in local space, the pivot at the origin.
     Rect GetRect() const { return RectIn(ParentRect()); }

@@ -17,6 +17,24 @@
 #include "game/actors/MiteSound.h"
 #include "game/actors/MiteVibration.h"
 #include "game/actors/equipment/GameSceneHand.h"
+#include "game/actors/equipment/crossbow/Arrow.h"
+#include "game/actors/equipment/crossbow/ArrowEffectAttach.h"
+#include "game/actors/equipment/crossbow/ArrowEffectAttachMulti.h"
+#include "game/actors/equipment/crossbow/ArrowEffectAttachMultiAttachContainer.h"
+#include "game/actors/equipment/crossbow/ArrowEffectElectrical.h"
+#include "game/actors/equipment/crossbow/ArrowRicochet.h"
+#include "game/actors/equipment/crossbow/Chain.h"
+#include "game/actors/equipment/crossbow/ChainLink.h"
+#include "game/actors/equipment/crossbow/CrossbowArrowCollisionView.h"
+#include "game/actors/equipment/crossbow/CrossbowPedestal.h"
+#include "game/actors/equipment/crossbow/CrossbowPedestalMediator.h"
+#include "game/actors/equipment/crossbow/CrossbowView.h"
+#include "game/actors/equipment/crossbow/Crosshair.h"
+#include "game/actors/equipment/crossbow/CrosshairPart.h"
+#include "game/actors/equipment/crossbow/GearCrossbow.h"
+#include "game/actors/equipment/crossbow/Guidelines.h"
+#include "game/actors/equipment/crossbow/ReflectionSurface.h"
+#include "game/actors/equipment/crossbow/Rotator.h"
 #include "game/actors/fish/Fish.h"
 #include "game/actors/fish/FishBurst.h"
 #include "game/actors/fish/FishEye.h"
@@ -470,6 +488,37 @@ void RegisterGameTypes() {
         .Op("DeAttach", &GameSceneHand::DeAttach)
         .Op("RotateAttach", &GameSceneHand::RotateAttach)
         .Op("ValidateInEditor", &GameSceneHand::ValidateInEditor);
+    // The crossbow, its arrow and effects, its chain, aiming line and pedestal.
+    Types::Register<Crossbow>("Crossbow")
+        .Op("StartFire", &Crossbow::StartFire)
+        .Op("ResetCrossbow", &Crossbow::ResetCrossbow);
+    Types::Register<GearCrossbow>("GearCrossbow")
+        .Op("StartFire", &GearCrossbow::StartFire)
+        .Op("ResetCrossbow", &GearCrossbow::ResetCrossbow);
+    Types::Register<CrossbowView>("CrossbowView");
+    Types::Register<CrossbowArrowCollisionView>("CrossbowArrowCollisionView");
+    Types::Register<Arrow>("Arrow");
+    Types::Register<ArrowRicochet>("ArrowRicochet");
+    Types::Register<ReflectionSurface>("ReflectionSurface");
+    Types::Register<ArrowEffectAttach>("ArrowEffectAttach");
+    Types::Register<ArrowEffectAttachMulti>("ArrowEffectAttachMulti");
+    Types::Register<ArrowEffectAttachMultiAttachContainer>("ArrowEffectAttachMultiAttachContainer")
+        .Op("OnGripAttached", &ArrowEffectAttachMultiAttachContainer::OnGripAttached);
+    Types::Register<ArrowEffectElectrical>("ArrowEffectElectrical");
+    Types::Register<CommonChainLink>("CommonChainLink");
+    Types::Register<LeadingChainLink>("LeadingChainLink");
+    Types::Register<Chain>("Chain");
+    Types::Register<Crosshair>("Crosshair")
+        .Op("Activate", &Crosshair::Activate)
+        .Op("Deactivate", &Crosshair::Deactivate);
+    Types::Register<CrosshairPart>("CrosshairPart");
+    Types::Register<Guidelines>("Guidelines")
+        .Op("ShowGuidelines", &Guidelines::ShowGuidelines)
+        .Op("HideGuidelines", &Guidelines::HideGuidelines);
+    Types::Register<CrossbowPedestal>("CrossbowPedestal")
+        .Op("InitializeRotationTimer", &CrossbowPedestal::InitializeRotationTimer);
+    Types::Register<CrossbowPedestalMediator>("CrossbowPedestalMediator");
+    Types::Register<Rotator>("Rotator").Op("Activate", &Rotator::Activate).Op("Deactivate", &Rotator::Deactivate);
     Types::Register<MiteVibration>("MiteVibration");
     Types::Register<Fish>("Fish")
         .Op("CatchPrey", &Fish::CatchPrey)

@@ -143,6 +143,11 @@ AudioManager::Track AudioManager::PlayTrack(const std::shared_ptr<engine::AudioC
     return track;
 }
 
+void AudioManager::PlayOrReplayTrack(Track& track, const std::shared_ptr<engine::AudioClip>& clip) {
+    if (!track) track = PlayTrack(clip);
+    else if (!track->IsPlaying()) PlayTrack(track, false, false);
+}
+
 void AudioManager::PlayTrack(const Track& track, bool rebind, bool loop) {
     if (!track || track->IsDestroyed()) return;
     engine::AudioSource& source = *track->Source;

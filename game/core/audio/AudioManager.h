@@ -42,6 +42,9 @@ public:
     /// Replays a track: restarts it at the sound volume when it is not playing or `rebind`;
     /// a playing track otherwise only takes the new looping.
     void PlayTrack(const Track& track, bool rebind, bool loop);
+    /// One channel per sound: starts `track` from `clip` the first time, replays it once it has
+    /// finished, and leaves it alone while it plays.
+    void PlayOrReplayTrack(Track& track, const std::shared_ptr<engine::AudioClip>& clip);
     /// A track that is not started.
     Track LoadTrack(std::string_view id);
     void StopTrack(const Track& track);

@@ -3,8 +3,7 @@
 void WeightAudio::PlayHitAudio() {
     AudioManager* audio = Manager<AudioManager>::Instance();
     if (!audio) return;
-    if (!_currentHitTrack) _currentHitTrack = audio->PlayTrack(_hitClip);
-    else if (!_currentHitTrack->IsPlaying()) audio->PlayTrack(_currentHitTrack, false, false);
+    audio->PlayOrReplayTrack(_currentHitTrack, _hitClip);
 }
 
 void WeightAudio::OnDestroy() {

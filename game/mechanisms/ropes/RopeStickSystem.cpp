@@ -1,13 +1,13 @@
 #include "game/mechanisms/ropes/RopeStickSystem.h"
 
 #include "game/mechanisms/input/Attacher.h"
-#include "game/mechanisms/ropes/Chain.h"
+#include "game/mechanisms/ropes/RopeChain.h"
 #include "game/mechanisms/ropes/PathCreator.h"
 #include "game/mechanisms/ropes/RopeStickSegment.h"
 
 void RopeStickSystem::Awake() {
-    Chain::Collect(parentObject.Get(), parts);
-    Chain::IgnoreOwnSegments<Attacher>(parentObject.Get(), AttachType::RopeSegment);
+    RopeChain::Collect(parentObject.Get(), parts);
+    RopeChain::IgnoreOwnSegments<Attacher>(parentObject.Get(), AttachType::RopeSegment);
 }
 
 void RopeStickSystem::Start() {
@@ -16,7 +16,7 @@ void RopeStickSystem::Start() {
 }
 
 void RopeStickSystem::FixDistance() {
-    if (pathCreator) Chain::FixDistance(parts, pathCreator->path.distance);
+    if (pathCreator) RopeChain::FixDistance(parts, pathCreator->path.distance);
 }
 
-float RopeStickSystem::GetLength() const { return Chain::Length(parts); }
+float RopeStickSystem::GetLength() const { return RopeChain::Length(parts); }

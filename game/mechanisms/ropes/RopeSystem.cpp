@@ -3,13 +3,13 @@
 #include "game/mechanisms/input/AttachPlaceV2.h"
 #include "game/mechanisms/input/AttacherV2.h"
 #include "game/mechanisms/input/DragHandler.h"
-#include "game/mechanisms/ropes/Chain.h"
+#include "game/mechanisms/ropes/RopeChain.h"
 #include "game/mechanisms/ropes/PathCreator.h"
 #include "game/mechanisms/ropes/RopePart.h"
 
 void RopeSystem::Awake() {
-    Chain::Collect(parentObject.Get(), parts);
-    Chain::IgnoreOwnSegments<AttacherV2>(parentObject.Get(), AttachType::RopeSegment);
+    RopeChain::Collect(parentObject.Get(), parts);
+    RopeChain::IgnoreOwnSegments<AttacherV2>(parentObject.Get(), AttachType::RopeSegment);
 }
 
 void RopeSystem::Start() {
@@ -22,7 +22,7 @@ void RopeSystem::Start() {
 }
 
 void RopeSystem::FixDistance() {
-    if (pathCreator) Chain::FixDistance(parts, pathCreator->path.distance);
+    if (pathCreator) RopeChain::FixDistance(parts, pathCreator->path.distance);
 }
 
-float RopeSystem::GetLength() const { return Chain::Length(parts); }
+float RopeSystem::GetLength() const { return RopeChain::Length(parts); }

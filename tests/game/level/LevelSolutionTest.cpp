@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "game/actors/fish/Fish.h"
 #include "game/level/WindowLevelCompleted.h"
 #include "game/profile/Stage.h"
 #include "game/ui/windows/WindowRateUs.h"
@@ -81,6 +82,20 @@ TEST_F(LevelHarnessTest, ARestartReloadsTheLevelWithoutChangingTheProfile) {
     ASSERT_EQ(outcome.ProfileAtLoads.size(), 2u);
     EXPECT_FALSE(outcome.ProfileAtLoads[0].empty());
     EXPECT_EQ(outcome.ProfileAtLoads[0], outcome.ProfileAtLoads[1]);
+}
+
+// The fish level's pull without the button: the fish, still in its water, bites the hook on its
+// way to the drain and holds it in the pond, so that the worm never comes out.
+TEST_F(LevelHarnessTest, TheFishHoldsTheWormInWhileItsWaterIsThere) {
+    const Outcome outcome = Play(
+        "Level_2_3", std::filesystem::path(PELGRIN_TEST_FIXTURES) / "levels" / "Level_2_3.pull-past-fish.input.jsonl",
+        60 * 15);
+    EXPECT_FALSE(outcome.Completed) << "completed after " << outcome.Frames << " frames";
+    const Fish* fish = engine::FindObjectOfType<Fish>();
+    ASSERT_NE(fish, nullptr);
+    EXPECT_TRUE(fish->IsPrayCatch());
+    EXPECT_NE(fish->GetWater(), nullptr);
+    EXPECT_FALSE(LevelOf("Level_2_3")->IsCompleted);
 }
 
 // The hand tears the bonus fruit clear; the rate-us window, where it shows, and the level-complete

@@ -10,7 +10,7 @@
 
 /// What ropes and rope sticks share: their parts in chain order, the spacing rule over the
 /// parts' bodies (parts without a body are skipped), and their own attachers.
-namespace Chain {
+namespace RopeChain {
 
 /// A part farther than `spacing` + 1 from the one before is put exactly `spacing` from it,
 /// on the line toward where it was, and stopped; nearer parts are left alone.
@@ -59,4 +59,4 @@ void IgnoreOwnSegments(const engine::Transform* parent, Kind kind) {
     for (Attacher* attacher : attachers) attacher->AddIgnoreAttach(kind);
 }
 
-}  // namespace Chain
+}  // namespace RopeChain
