@@ -414,20 +414,7 @@ def outputs():
 
 
 def main(argv):
-    files = outputs()
-    if "--check" in argv:
-        again = outputs()
-        bad = [path for path in files if files[path] != again.get(path)]
-        bad += [path for path in files if not (levels.ROOT / path).is_file()
-                or (levels.ROOT / path).read_text() != files[path]]
-        for path in bad:
-            print(f"assets/{path} differs from what tools/make_ropes.py builds", file=sys.stderr)
-        return 1 if bad else 0
-    for path, text in files.items():
-        target = levels.ROOT / path
-        target.parent.mkdir(parents=True, exist_ok=True)
-        target.write_text(text)
-    return 0
+    return levels.write_or_check(outputs, argv, "tools/make_ropes.py")
 
 
 if __name__ == "__main__":

@@ -80,6 +80,8 @@ GAME_TONES = {
     "pg_fish_sucked": ([(500, 0.05), (800, 0.08), (1100, 0.1)], 0.5),
     "pipe_start": ([(110, 0.1), (160, 0.15), (220, 0.2)], 0.4),
     "pipe_loop": ([(110, 0.3), (115, 0.3), (110, 0.3)], 0.15),
+    # corrugated tubes: the free end snapping onto a pipe end
+    "pg_flexPipe_connect": ([(300, 0.04), (450, 0.05), (260, 0.06)], 0.5),
     "Localized/English/greeting": ([(440, 0.3), (550, 0.3)], 0.4),
     "Localized/Russian/greeting": ([(415, 0.3), (523, 0.3)], 0.4),
     "Localized/English/only_english": ([(600, 0.2)], 0.4),

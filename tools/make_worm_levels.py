@@ -6,6 +6,7 @@ A level's worms are written with their start segments already in place, so that 
 be jointed to the outer segment in the scene; the worm keeps segments laid out this way.
 """
 import json
+import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent / "assets"
@@ -26,6 +27,24 @@ def write(path, document):
     path = ROOT / path
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(render(document))
+
+
+def write_or_check(outputs, argv, tool):
+    """Writes the files `outputs()` builds (path under assets/ to text); with --check writes
+    nothing and fails when two builds differ or a file on disk differs from what it builds."""
+    files = outputs()
+    if "--check" in argv:
+        again = outputs()
+        bad = [path for path in files if files[path] != again.get(path)]
+        bad += [path for path in files if not (ROOT / path).is_file() or (ROOT / path).read_text() != files[path]]
+        for path in bad:
+            print(f"assets/{path} differs from what {tool} builds", file=sys.stderr)
+        return 1 if bad else 0
+    for path, text in files.items():
+        target = ROOT / path
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_text(text)
+    return 0
 
 
 class Scene:

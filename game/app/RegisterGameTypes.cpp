@@ -197,6 +197,12 @@
 #include "game/mechanisms/pipes/PipeSystem.h"
 #include "game/mechanisms/pipes/PipeSystemView.h"
 #include "game/mechanisms/pipes/PipeWormBehaviour.h"
+#include "game/mechanisms/pipes/gofra/Corrugation.h"
+#include "game/mechanisms/pipes/gofra/GofraAttacher.h"
+#include "game/mechanisms/pipes/gofra/GofraBackTrigger.h"
+#include "game/mechanisms/pipes/gofra/GofraDrag.h"
+#include "game/mechanisms/pipes/gofra/GofraSegment.h"
+#include "game/mechanisms/pipes/gofra/GofraSystem.h"
 #include "game/mechanisms/ropes/AttacherToRopeInitializer.h"
 #include "game/mechanisms/ropes/PathCreator.h"
 #include "game/mechanisms/ropes/RopePart.h"
@@ -636,6 +642,15 @@ void RegisterGameTypes() {
     Types::Register<PipeSystemView>("PipeSystemView")
         .Op("PlayStart", &PipeSystemView::PlayStart)
         .Op("PlayLoop", &PipeSystemView::PlayLoop);
+    // corrugated tubes: a jointed hose of a pipe network that snaps onto a free pipe end
+    Types::Register<GofraSystem>("GofraSystem")
+        .Op("ReCreate", &GofraSystem::ReCreate)
+        .Op("ValidateInEditor", &GofraSystem::ValidateInEditor);
+    Types::Register<GofraSegment>("GofraSegment");
+    Types::Register<GofraDrag>("GofraDrag");
+    Types::Register<GofraAttacher>("GofraAttacher").Op("GetCloses", &GofraAttacher::GetCloses);
+    Types::Register<GofraBackTrigger>("GofraBackTrigger");
+    Types::Register<Corrugation>("Corrugation");
     Types::Register<GameSceneCatcher>("GameSceneCatcher")
         .Op("EnableDrag", &GameSceneCatcher::EnableDrag)
         .Op("SetExtraMultiplyMovePower", &GameSceneCatcher::SetExtraMultiplyMovePower)

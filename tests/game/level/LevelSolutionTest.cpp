@@ -54,7 +54,9 @@ TEST_P(WormLevelTest, FreesEveryWormIntoTheStageAndCompletesTheLevel) {
     EXPECT_TRUE(level->IsCompleted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WormLevelTest, ::testing::Values(WormLevel{"Level_1_1", 1}, WormLevel{"Level_1_2", 2}),
+INSTANTIATE_TEST_SUITE_P(Levels, WormLevelTest,
+                         ::testing::Values(WormLevel{"Level_1_1", 1}, WormLevel{"Level_1_2", 2},
+                                           WormLevel{"Level_2_2", 1}),
                          [](const auto& tested) { return tested.param.Scene; });
 
 class LevelHarnessTest : public engine::LevelHarness {
