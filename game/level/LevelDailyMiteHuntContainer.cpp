@@ -14,7 +14,8 @@ void LevelDailyMiteHuntContainer::Initialize(LevelDailyMiteHuntContainerControll
 
 void LevelDailyMiteHuntContainer::Start() {
     if (Interaction* interaction = _interaction.Get())
-        _contactToken = interaction->OnCollisionEnterEvent.AddListener([this](Interaction* other) { OnContact(other); });
+        _contactToken =
+            interaction->OnCollisionEnterEvent.AddListener([this](Interaction* other) { OnContact(other); });
 }
 
 void LevelDailyMiteHuntContainer::OnDestroy() {

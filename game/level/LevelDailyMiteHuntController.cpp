@@ -26,7 +26,8 @@ constexpr float ResultPause = 1.5f;
 }  // namespace
 
 void LevelDailyMiteHuntController::Start() {
-    if (GameMasterManager* game = Manager<GameMasterManager>::Instance()) game->Services().AudioAdsService().ShowDaily();
+    if (GameMasterManager* game = Manager<GameMasterManager>::Instance())
+        game->Services().AudioAdsService().ShowDaily();
 }
 
 void LevelDailyMiteHuntController::OnAwake() {
@@ -50,8 +51,8 @@ void LevelDailyMiteHuntController::OnInitializeLevel(LevelMaster* master) {
         for (const auto& equipment : selector->Equipments())
             _recordsTypes.push_back(LevelBonusMiteController::RecordTypeOf(equipment.Type));
     if (LevelDailyMiteHuntContainerController* containers = _containerController.Get())
-        _getMiteToken =
-            containers->OnGetMiteEvent.AddListener([this](Mite* mite, float multiplier) { OnGetMite(mite, multiplier); });
+        _getMiteToken = containers->OnGetMiteEvent.AddListener(
+            [this](Mite* mite, float multiplier) { OnGetMite(mite, multiplier); });
 }
 
 void LevelDailyMiteHuntController::_OnDestroy() {

@@ -5,8 +5,8 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/actors/GameSceneMiteFruit.h"

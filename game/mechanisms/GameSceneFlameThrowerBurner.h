@@ -48,7 +48,9 @@ protected:
 private:
     engine::Routine Prepare();
     engine::Routine Fade();
-    size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x); }
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
+    }
 
     float _fadeSpeed = 0.2f;
     int _burnSize = 2;

@@ -91,8 +91,8 @@ void GameSceneUiEquipmentDailyMiteHunt::OnHuntStart(const LevelDailyMiteHuntStar
     if (row && ui && _equipmentContainerPrefab.IsSet()) {
         const auto& containers = row->Containers();
         engine::Vector3 spacing;
-        if (const engine::Canvas* canvas = ui->GetCanvas(); canvas && containers.size() >= 2 && containers[0] &&
-                                                            containers[1])
+        if (const engine::Canvas* canvas = ui->GetCanvas();
+            canvas && containers.size() >= 2 && containers[0] && containers[1])
             spacing = Utils::WorldToUISpace(*canvas, containers[0]->GetTransform().Position()) -
                       Utils::WorldToUISpace(*canvas, containers[1]->GetTransform().Position());
         for (const auto& container : containers) {

@@ -1,8 +1,8 @@
 #include "game/mechanisms/ropes/RopeStickSystem.h"
 
 #include "game/mechanisms/input/Attacher.h"
-#include "game/mechanisms/ropes/RopeChain.h"
 #include "game/mechanisms/ropes/PathCreator.h"
+#include "game/mechanisms/ropes/RopeChain.h"
 #include "game/mechanisms/ropes/RopeStickSegment.h"
 
 void RopeStickSystem::Awake() {

@@ -3,8 +3,8 @@
 #include "game/mechanisms/input/AttachPlaceV2.h"
 #include "game/mechanisms/input/AttacherV2.h"
 #include "game/mechanisms/input/DragHandler.h"
-#include "game/mechanisms/ropes/RopeChain.h"
 #include "game/mechanisms/ropes/PathCreator.h"
+#include "game/mechanisms/ropes/RopeChain.h"
 #include "game/mechanisms/ropes/RopePart.h"
 
 void RopeSystem::Awake() {

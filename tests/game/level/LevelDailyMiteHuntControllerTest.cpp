@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "game/level/LevelDailyMiteHuntController.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "game/level/LevelDailyMiteHuntContainer.h"
 #include "game/level/LevelDailyMiteHuntContainerController.h"
-#include "game/level/LevelDailyMiteHuntController.h"
 #include "game/level/LevelDailyMiteHuntGoalController.h"
 #include "game/level/LevelEvents.h"
 #include "game/minigames/WindowDailyMiteHuntCompleted.h"
@@ -79,7 +79,8 @@ TEST_P(LevelDailyMiteHuntScoreTest, ScoresTheContainersMultiplierRounded) {
     ASSERT_FALSE(live.empty());
     LevelDailyMiteHuntContainer* container = nullptr;
     for (const auto& candidate : Row().Containers())
-        if (candidate && candidate->GetGameObject().Name() == std::to_string(GetParam().Kind)) container = candidate.Get();
+        if (candidate && candidate->GetGameObject().Name() == std::to_string(GetParam().Kind))
+            container = candidate.Get();
     ASSERT_NE(container, nullptr);
     int caught = 0;
     const int token = container->OnGetMiteEvent.AddListener([&] { ++caught; });
@@ -175,8 +176,8 @@ TEST_F(LevelDailyMiteHuntControllerTest, OnlyTheFlameThrowersBurntMitesReachTheC
     const float x = mite->GetTransform().Position().x;
     const LevelDailyMiteHuntContainer* nearest = nullptr;
     for (const auto& container : Row().Containers())
-        if (!nearest || std::fabs(container->GetTransform().Position().x - x) <
-                            std::fabs(nearest->GetTransform().Position().x - x))
+        if (!nearest ||
+            std::fabs(container->GetTransform().Position().x - x) < std::fabs(nearest->GetTransform().Position().x - x))
             nearest = container.Get();
     mite->DestroyMite();
     EXPECT_EQ(Hunt().Record, static_cast<int>(std::nearbyint(nearest->Container().Multiplier())));
@@ -207,8 +208,8 @@ TEST_F(LevelDailyMiteHuntControllerTest, TheContainersRunInARing) {
             EXPECT_NEAR(front->GetTransform().Position().x, frontX - 0.02f, 1e-4f);
         }
         for (size_t i = 1; i < containers.size(); ++i)
-            ASSERT_NEAR(containers[i - 1]->GetTransform().Position().x - containers[i]->GetTransform().Position().x, 2.4f,
-                        1e-3f);
+            ASSERT_NEAR(containers[i - 1]->GetTransform().Position().x - containers[i]->GetTransform().Position().x,
+                        2.4f, 1e-3f);
         EXPECT_GE(engine::Vector3::Distance(containers.back()->GetTransform().Position(), Row().LastPosition()), 2);
     }
     // One comes round every 2.4 / 0.02 frames.

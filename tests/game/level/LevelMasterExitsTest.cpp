@@ -12,8 +12,8 @@
 #include "game/ui/windows/WindowRateUs.h"
 #include "game/ui/windows/WindowReward.h"
 #include "tests/game/level/LevelTestSupport.h"
-#include "tests/support/StubLevel.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/StubLevel.h"
 
 namespace {
 

@@ -88,9 +88,9 @@ TEST_F(LevelHarnessTest, ARestartReloadsTheLevelWithoutChangingTheProfile) {
 // The fish level's pull without the button: the fish, still in its water, bites the hook on its
 // way to the drain and holds it in the pond, so that the worm never comes out.
 TEST_F(LevelHarnessTest, TheFishHoldsTheWormInWhileItsWaterIsThere) {
-    const Outcome outcome = Play(
-        "Level_2_3", std::filesystem::path(PELGRIN_TEST_FIXTURES) / "levels" / "Level_2_3.pull-past-fish.input.jsonl",
-        60 * 15);
+    const Outcome outcome =
+        Play("Level_2_3",
+             std::filesystem::path(PELGRIN_TEST_FIXTURES) / "levels" / "Level_2_3.pull-past-fish.input.jsonl", 60 * 15);
     EXPECT_FALSE(outcome.Completed) << "completed after " << outcome.Frames << " frames";
     const Fish* fish = engine::FindObjectOfType<Fish>();
     ASSERT_NE(fish, nullptr);

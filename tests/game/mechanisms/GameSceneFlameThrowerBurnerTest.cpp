@@ -1,10 +1,11 @@
+#include "game/mechanisms/GameSceneFlameThrowerBurner.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/World.h"
 #include "game/actors/GameSceneMiteFruit.h"
-#include "game/mechanisms/GameSceneFlameThrowerBurner.h"
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/support/CaseName.h"
 

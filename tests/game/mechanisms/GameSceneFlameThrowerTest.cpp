@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -124,8 +123,8 @@ TEST_F(GameSceneFlameThrowerTest, BurnsTheMitesInTheFlameAndNoneBeside) {
     RunFrames(1);
     const float wanted = zone->EndPoint()->Position().y - zone->GetTransform().Position().y;
     if (!zone->Mites().empty()) {
-        EXPECT_NEAR(Length(*thrower), grows ? std::min(before + 5 * Frame, wanted) : std::max(before - 15 * Frame, wanted),
-                    1e-4f);
+        EXPECT_NEAR(Length(*thrower),
+                    grows ? std::min(before + 5 * Frame, wanted) : std::max(before - 15 * Frame, wanted), 1e-4f);
     }
     EXPECT_TRUE(RunUntil([&] { return target->IsDead; }, 3));
     EXPECT_FLOAT_EQ(aside->BurnPercent(), 0);

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "game/minigames/WindowDailyMiteHuntCompleted.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/windows/WindowManager.h"
-#include "game/minigames/WindowDailyMiteHuntCompleted.h"
 #include "game/profile/TimerCounter.h"
 #include "tests/game/mechanisms/FlameLevelSupport.h"
 #include "tests/support/CaseName.h"

@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "game/level/display/GameSceneUiEquipmentDailyMiteHunt.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "game/level/LevelDailyMiteHuntContainerController.h"
 #include "game/level/LevelDailyMiteHuntController.h"
 #include "game/level/LevelEvents.h"
-#include "game/level/display/GameSceneUiEquipmentDailyMiteHunt.h"
 #include "game/level/display/GameSceneUiEquipmentDailyMiteHuntContainer.h"
 #include "tests/game/mechanisms/FlameLevelSupport.h"
 #include "tests/support/FindChild.h"
