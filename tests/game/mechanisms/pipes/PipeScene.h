@@ -27,23 +27,23 @@ using engine::Vector3;
 using InputTest::SetField;
 
 /// An end of a piece to build: its name and its local position.
-struct EndSpec {
+struct EndLayout {
     std::string name;
     Vector3 at;
 };
 /// A road between two ends (by index; `to` -1 for a road that ends inside the piece), through
 /// extra local points after the first end.
-struct RoadSpec {
+struct RoadLayout {
     int from;
     int to;
     std::vector<Vector3> middle;
 };
 
-struct PieceSpec {
+struct PieceLayout {
     std::string name;
     Vector3 at;
-    std::vector<EndSpec> ends{{"L", {-1, 0, 0}}, {"R", {1, 0, 0}}};
-    std::vector<RoadSpec> roads{{0, 1, {{0, 0, 0}}}};
+    std::vector<EndLayout> ends{{"L", {-1, 0, 0}}, {"R", {1, 0, 0}}};
+    std::vector<RoadLayout> roads{{0, 1, {{0, 0, 0}}}};
     bool source = false;
     bool segment = false;
     float rotateStep = 90;
@@ -65,26 +65,26 @@ protected:
     }
 
     /// Builds a piece under the container of `network` (the scene's first one by default).
-    Pipe* Piece(const PieceSpec& spec, engine::GameObject* parent = nullptr) {
+    Pipe* Piece(const PieceLayout& layout, engine::GameObject* parent = nullptr) {
         engine::GameObject* object =
-            engine::GameObject::Create(spec.name, &(parent ? parent : container)->GetTransform());
-        object->GetTransform().SetLocalPosition(spec.at);
-        object->GetTransform().SetLocalEulerAngles({0, 0, spec.angle});
+            engine::GameObject::Create(layout.name, &(parent ? parent : container)->GetTransform());
+        object->GetTransform().SetLocalPosition(layout.at);
+        object->GetTransform().SetLocalEulerAngles({0, 0, layout.angle});
         auto* body = object->AddComponent<engine::Rigidbody>();
         body->SetIsKinematic(true);
         body->SetUseGravity(false);
-        Pipe* pipe = spec.segment ? object->AddComponent<PipeSegment>() : object->AddComponent<Pipe>();
+        Pipe* pipe = layout.segment ? object->AddComponent<PipeSegment>() : object->AddComponent<Pipe>();
         std::vector<engine::Ref<PipeLink>> links;
-        for (const EndSpec& end : spec.ends) links.emplace_back(End(*pipe, spec.name + end.name, end.at));
+        for (const EndLayout& end : layout.ends) links.emplace_back(End(*pipe, layout.name + end.name, end.at));
         std::vector<Pipe::Road> roads;
-        for (const RoadSpec& road : spec.roads) {
+        for (const RoadLayout& road : layout.roads) {
             Pipe::Road& made = roads.emplace_back();
             made.From = links[static_cast<size_t>(road.from)];
             if (road.to >= 0) made.To = links[static_cast<size_t>(road.to)];
             made.Points->emplace_back(links[static_cast<size_t>(road.from)]->Point());
             for (size_t i = 0; i < road.middle.size(); ++i) {
                 engine::GameObject* point = engine::GameObject::Create(
-                    spec.name + "P" + std::to_string(roads.size()) + std::to_string(i), &object->GetTransform());
+                    layout.name + "P" + std::to_string(roads.size()) + std::to_string(i), &object->GetTransform());
                 point->GetTransform().SetLocalPosition(road.middle[i]);
                 made.Points->emplace_back(&point->GetTransform());
             }
@@ -92,10 +92,10 @@ protected:
         }
         SetField(*pipe, "_links", links);
         SetField(*pipe, "_roads", roads);
-        SetField(*pipe, "_isSource", spec.source);
-        SetField(*pipe, "_isFill", spec.source);
+        SetField(*pipe, "_isSource", layout.source);
+        SetField(*pipe, "_isFill", layout.source);
         if (auto* segment = dynamic_cast<PipeSegment*>(pipe)) {
-            SetField(*segment, "_rotateStep", spec.rotateStep);
+            SetField(*segment, "_rotateStep", layout.rotateStep);
             segment->SetState(Pipe::PipeState::Move);
         }
         return pipe;
