@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -25,6 +26,7 @@
 #include "game/level/LevelEvents.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfilerController.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace engine {
@@ -43,6 +45,19 @@ public:
         for (const Scenes::Entry& entry : Scenes::List())
             if (SolutionOf(entry.Name)) scenes.push_back(entry.Name);
         return scenes;
+    }
+    /// Scripts that play a level without its key step, which must not win it:
+    /// "tests/fixtures/levels/<scene>.without-key.<route>.input.jsonl", as (scene, file) pairs.
+    static std::vector<std::pair<std::string, std::filesystem::path>> ScriptsWithoutKeyStep() {
+        std::vector<std::pair<std::string, std::filesystem::path>> scripts;
+        for (const auto& file : std::filesystem::directory_iterator(FixturesDir() / "levels")) {
+            const std::string name = file.path().filename().string();
+            const auto mark = name.find(".without-key.");
+            if (mark == std::string::npos || !name.ends_with(".input.jsonl")) continue;
+            scripts.emplace_back(name.substr(0, mark), file.path());
+        }
+        std::sort(scripts.begin(), scripts.end());
+        return scripts;
     }
     /// "<scene path>.solution.jsonl" beside the scene, when there is one.
     static std::optional<std::filesystem::path> SolutionOf(const std::string& scene) {

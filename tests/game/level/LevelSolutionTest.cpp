@@ -1,9 +1,11 @@
 // Every level scene with a solution script beside it is played through and must be won; each
 // runs as a test case of its own.
 
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -12,6 +14,7 @@
 #include "game/minigames/WindowDailyMiteHuntCompleted.h"
 #include "game/profile/Stage.h"
 #include "game/ui/windows/WindowRateUs.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/StubLevel.h"
 
@@ -31,6 +34,30 @@ TEST_P(LevelSolutionTest, EndsInAWin) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSolutionTest, ::testing::ValuesIn(engine::LevelHarness::ScenesWithSolutions()),
                          [](const auto& tested) { return tested.param; });
+
+// A level is decided by its key step: a script that does everything else, by any route, must
+// not win it within 90 s.
+class LevelWithoutKeyStepTest : public engine::LevelHarness,
+                                public ::testing::WithParamInterface<std::pair<std::string, std::filesystem::path>> {};
+
+TEST_P(LevelWithoutKeyStepTest, IsNotWon) {
+    const auto& [scene, script] = GetParam();
+    const Outcome outcome = Play(scene, script, 60 * 90);
+    EXPECT_FALSE(outcome.Completed && outcome.IsWin)
+        << script.filename() << " won " << scene << " after " << outcome.Frames << " frames";
+    const auto level = LevelOf(scene);
+    ASSERT_NE(level, nullptr);
+    EXPECT_FALSE(level->IsCompleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelWithoutKeyStepTest,
+                         ::testing::ValuesIn(engine::LevelHarness::ScriptsWithoutKeyStep()), [](const auto& tested) {
+                             std::string name = tested.param.second.filename().string();
+                             name = name.substr(0, name.size() - std::string(".input.jsonl").size());
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 struct WormLevel {
     std::string Scene;
@@ -76,8 +103,7 @@ TEST_F(LevelHarnessTest, ALevelIsWonThroughTheSkipButtonsRewardedVideo) {
 TEST_F(LevelHarnessTest, ARestartReloadsTheLevelWithoutChangingTheProfile) {
     // The in-level display's restart button, then the skip button's rewarded video.
     engine::MountStubLevel("Level_2_2");
-    const Outcome outcome =
-        Play("Level_2_2", std::filesystem::path(PELGRIN_TEST_FIXTURES) / "levels" / "restart-then-skip.input.jsonl");
+    const Outcome outcome = Play("Level_2_2", FixturesDir() / "levels" / "restart-then-skip.input.jsonl");
     EXPECT_TRUE(outcome.Completed && outcome.IsWin);
     EXPECT_EQ(outcome.Loads, (std::vector<std::string>{"Level_2_2", "Level_2_2"}));
     ASSERT_EQ(outcome.ProfileAtLoads.size(), 2u);
@@ -89,8 +115,7 @@ TEST_F(LevelHarnessTest, ARestartReloadsTheLevelWithoutChangingTheProfile) {
 // way to the drain and holds it in the pond, so that the worm never comes out.
 TEST_F(LevelHarnessTest, TheFishHoldsTheWormInWhileItsWaterIsThere) {
     const Outcome outcome =
-        Play("Level_2_3",
-             std::filesystem::path(PELGRIN_TEST_FIXTURES) / "levels" / "Level_2_3.pull-past-fish.input.jsonl", 60 * 15);
+        Play("Level_2_3", FixturesDir() / "levels" / "Level_2_3.without-key.pull-past-fish.input.jsonl", 60 * 15);
     EXPECT_FALSE(outcome.Completed) << "completed after " << outcome.Frames << " frames";
     const Fish* fish = engine::FindObjectOfType<Fish>();
     ASSERT_NE(fish, nullptr);

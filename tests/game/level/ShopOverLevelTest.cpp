@@ -8,6 +8,7 @@
 #include "game/core/windows/WindowManager.h"
 #include "game/profile/records/Player.h"
 #include "game/ui/windows/WindowShop.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST_F(ShopOverLevelTest, TheLargeGoldPackIsBoughtByTapsThroughTheStore) {
     AtLevelLoad = [] {
         if (WindowShop* shop = Manager<WindowManager>::Instance()->TryShow<WindowShop>()) shop->Init();
     };
-    const Outcome outcome = Play("Level_1_2", PELGRIN_TEST_FIXTURES "/shop_buy_gold_large.jsonl", 60 * 4);
+    const Outcome outcome = Play("Level_1_2", FixturesDir() / "shop_buy_gold_large.jsonl", 60 * 4);
     EXPECT_FALSE(outcome.Completed);
     EXPECT_EQ(Player().Wallet.Get(WalletCurrencyType::Gold), 2500);
     EXPECT_TRUE(Player().Shop.HasBrought("pack_gold_large"));

@@ -9,6 +9,7 @@
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
 #include "tests/game/profile/ProfileTestSupport.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/KilledMidWrite.h"
 
 namespace {
@@ -29,13 +30,13 @@ std::string WithoutId(const std::string& document) {
 }
 
 std::string Golden(const std::string& name) {
-    return engine::ReadFile(std::filesystem::path(PELGRIN_TEST_FIXTURES) / "profile" / name).value_or("(missing)");
+    return engine::ReadFile(FixturesDir() / "profile" / name).value_or("(missing)");
 }
 
 /// PELGRIN_UPDATE_GOLDEN=1 rewrites the golden file instead (review the difference before committing it).
 void ExpectGolden(const std::string& name, const std::string& actual) {
     if (std::getenv("PELGRIN_UPDATE_GOLDEN")) {
-        std::ofstream(std::filesystem::path(PELGRIN_TEST_FIXTURES) / "profile" / name, std::ios::binary) << actual;
+        std::ofstream(FixturesDir() / "profile" / name, std::ios::binary) << actual;
         return;
     }
     EXPECT_EQ(actual, Golden(name)) << name;

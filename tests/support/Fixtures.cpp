@@ -1,0 +1,3 @@
+#include "tests/support/Fixtures.h"
+
+std::filesystem::path FixturesDir() { return std::filesystem::path(PELGRIN_TEST_FIXTURES); }
