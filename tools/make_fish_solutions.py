@@ -11,7 +11,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from make_fish_level import BUTTON, CAMERA  # noqa: E402
 from make_mechanism_solutions import at_depth, click  # noqa: E402
-from make_worm_solutions import drag, write  # noqa: E402
+from make_worm_solutions import AFTER_COVER, drag, write  # noqa: E402
 
 
 def seen(x, y):
@@ -26,4 +26,4 @@ def pull(start):
 if __name__ == "__main__":
     # The button drains the fish's water into the spare tank (half a second of press, three of
     # flow); with the fish stranded on the floor, the worm is drawn down through the drain.
-    write("Level_2_3", click(60, seen(*BUTTON)) + pull(330))
+    write("Level_2_3", click(AFTER_COVER + 60, seen(*BUTTON)) + pull(AFTER_COVER + 330))

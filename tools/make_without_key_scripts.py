@@ -18,10 +18,10 @@ from make_crossbow_solutions import aim_pixel  # noqa: E402
 from make_fish_solutions import pull  # noqa: E402
 from make_mechanism_solutions import at_depth, click  # noqa: E402
 from make_ropes import HOOK_AT  # noqa: E402
-from make_worm_solutions import drag, write_script  # noqa: E402
+from make_worm_solutions import AFTER_COVER, drag, write_script  # noqa: E402
 
 FIXTURES = Path(__file__).resolve().parent.parent / "tests" / "fixtures" / "levels"
-START = 240
+START = AFTER_COVER + 60
 HOOK = (0, -0.4)
 
 
@@ -74,6 +74,15 @@ def scripts():
     return s
 
 
+def other_fixtures():
+    """Scripts of the level tests that are no level's route: the first level's pull made under the
+    cover of the first load, and a script that does nothing (for tests that play their own)."""
+    return {"Level_1_1.under-cover": drag(60, HOOK, (2.2, -5.5), 150, 150),
+            "idle": [{"frame": 1, "type": "move", "x": 270, "y": 480}]}
+
+
 if __name__ == "__main__":
     for (level, route), lines in scripts().items():
         write_script(FIXTURES / f"{level}.without-key.{route}.input.jsonl", lines)
+    for name, lines in other_fixtures().items():
+        write_script(FIXTURES / f"{name}.input.jsonl", lines)
