@@ -237,7 +237,7 @@ def worm(scene, name, hole, color, start_length=1.5, max_length=5.0, catchable=F
         _randomAnimations=[{"Name": "blink", "Percent": 0, "Type": 4}, {"Name": "tongue", "Percent": 0, "Type": 3}])
     face_id = scene.comp(head, "GameSceneWormFace", **face_anims)
     head_id = scene.comp(head, "GameSceneWormHead", _face=ref(face_id), _lineRender=ref(mesh_renderer), _render=ref(head_render))
-    tail = scene.obj("Tail", root["id"], hole, scale=(0.6, 0.6, 0.6))
+    tail = scene.obj("Tail", root["id"], (hole[0], hole[1], 0), scale=(0.6, 0.6, 0.6))
     scene.comp(tail, "MeshFilter", _mesh="Sphere")
     tail_render = scene.comp(tail, "MeshRenderer", _materials=[f"Worm/Materials/Worms/{color}Cap"])
     tail_id = scene.comp(tail, "GameSceneWormTail", _render=ref(tail_render), _lineRender=ref(mesh_renderer))
