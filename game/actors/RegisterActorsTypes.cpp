@@ -12,6 +12,10 @@
 #include "game/actors/MiteParts.h"
 #include "game/actors/MiteSound.h"
 #include "game/actors/MiteVibration.h"
+#include "game/actors/PipeMiteBehaviour.h"
+#include "game/actors/equipment/GameSceneFlameThrower.h"
+#include "game/actors/equipment/GameSceneFlameThrowerBurner.h"
+#include "game/actors/equipment/GameSceneFlameThrowerFireZone.h"
 #include "game/actors/equipment/GameSceneHand.h"
 #include "game/actors/equipment/crossbow/Arrow.h"
 #include "game/actors/equipment/crossbow/ArrowEffectAttach.h"
@@ -40,6 +44,7 @@
 #include "game/actors/fish/FishView.h"
 #include "game/actors/fish/FishWaterPocket.h"
 #include "game/actors/fish/GameSceneAquarium.h"
+#include "game/actors/fish/PipeFishBehaviour.h"
 #include "game/actors/fish/TransfusionWater.h"
 #include "game/actors/fish/Water.h"
 #include "game/actors/fish/WaterChecker.h"
@@ -54,6 +59,7 @@
 #include "game/actors/worm/GameSceneWormSkinSetter.h"
 #include "game/actors/worm/GameSceneWormTail.h"
 #include "game/actors/worm/GameSceneWormWave.h"
+#include "game/actors/worm/PipeWormBehaviour.h"
 #include "game/actors/worm/Worm.h"
 #include "game/actors/worm/WormAlert.h"
 #include "game/actors/worm/WormAudio.h"
@@ -187,4 +193,17 @@ void RegisterActorsTypes() {
     Types::Register<GameSceneAquarium>("GameSceneAquarium")
         .Op("ValidateInEditor", &GameSceneAquarium::ValidateInEditor);
     Types::Register<AttacherToWormInitializer>("AttacherToWormInitializer");
+    // pipe passengers: what a pipe network carries
+    Types::Register<PipeWormBehaviour>("PipeWormBehaviour");
+    Types::Register<PipeFishBehaviour>("PipeFishBehaviour");
+    Types::Register<PipeMiteBehaviour>("PipeMiteBehaviour");
+    Types::Register<PipeMiteBehaviour::DestroyOnDisable>("PipeMiteBehaviour.DestroyOnDisable");
+    // the flame thrower, its burner and fire zone
+    Types::Register<GameSceneFlameThrower>("GameSceneFlameThrower")
+        .Op("Burn", &GameSceneFlameThrower::Burn)
+        .Op("BurnStop", &GameSceneFlameThrower::BurnStop);
+    Types::Register<GameSceneFlameThrowerFireZone>("GameSceneFlameThrowerFireZone")
+        .Op("Fire", &GameSceneFlameThrowerFireZone::Fire)
+        .Op("FireStop", &GameSceneFlameThrowerFireZone::FireStop);
+    Types::Register<GameSceneFlameThrowerBurner>("GameSceneFlameThrowerBurner");
 }

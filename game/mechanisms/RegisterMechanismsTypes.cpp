@@ -12,9 +12,6 @@
 #include "game/mechanisms/FallowTarget.h"
 #include "game/mechanisms/Fan.h"
 #include "game/mechanisms/GameSceneButton.h"
-#include "game/mechanisms/GameSceneFlameThrower.h"
-#include "game/mechanisms/GameSceneFlameThrowerBurner.h"
-#include "game/mechanisms/GameSceneFlameThrowerFireZone.h"
 #include "game/mechanisms/GameScenePlatformMoving.h"
 #include "game/mechanisms/GameSceneShelfMove.h"
 #include "game/mechanisms/GameSceneShelfRotate.h"
@@ -72,13 +69,10 @@
 #include "game/mechanisms/input/ObjectsClicker.h"
 #include "game/mechanisms/input/ObjectsDragger.h"
 #include "game/mechanisms/pipes/Pipe.h"
-#include "game/mechanisms/pipes/PipeFishBehaviour.h"
 #include "game/mechanisms/pipes/PipeLink.h"
-#include "game/mechanisms/pipes/PipeMiteBehaviour.h"
 #include "game/mechanisms/pipes/PipeSegment.h"
 #include "game/mechanisms/pipes/PipeSystem.h"
 #include "game/mechanisms/pipes/PipeSystemView.h"
-#include "game/mechanisms/pipes/PipeWormBehaviour.h"
 #include "game/mechanisms/pipes/gofra/Corrugation.h"
 #include "game/mechanisms/pipes/gofra/GofraAttacher.h"
 #include "game/mechanisms/pipes/gofra/GofraBackTrigger.h"
@@ -168,10 +162,6 @@ void RegisterMechanismsTypes() {
     Types::Register<PipeSystem::PipeIgnore>("PipeSystem.PipeIgnore");
     Types::Register<PipeSystemAttacher>("PipeSystemAttacher");
     Types::Register<PipeSystemPreventAttach>("PipeSystemPreventAttach");
-    Types::Register<PipeWormBehaviour>("PipeWormBehaviour");
-    Types::Register<PipeFishBehaviour>("PipeFishBehaviour");
-    Types::Register<PipeMiteBehaviour>("PipeMiteBehaviour");
-    Types::Register<PipeMiteBehaviour::DestroyOnDisable>("PipeMiteBehaviour.DestroyOnDisable");
     Types::Register<PipeSystemView>("PipeSystemView")
         .Op("PlayStart", &PipeSystemView::PlayStart)
         .Op("PlayLoop", &PipeSystemView::PlayLoop);
@@ -287,11 +277,4 @@ void RegisterMechanismsTypes() {
     Types::Register<GameSceneShelfMove>("GameSceneShelfMove").Op("SetKinematic", &GameSceneShelfMove::SetKinematic);
     Types::Register<GameSceneShelfRotate>("GameSceneShelfRotate")
         .Op("SetKinematic", &GameSceneShelfRotate::SetKinematic);
-    Types::Register<GameSceneFlameThrower>("GameSceneFlameThrower")
-        .Op("Burn", &GameSceneFlameThrower::Burn)
-        .Op("BurnStop", &GameSceneFlameThrower::BurnStop);
-    Types::Register<GameSceneFlameThrowerFireZone>("GameSceneFlameThrowerFireZone")
-        .Op("Fire", &GameSceneFlameThrowerFireZone::Fire)
-        .Op("FireStop", &GameSceneFlameThrowerFireZone::FireStop);
-    Types::Register<GameSceneFlameThrowerBurner>("GameSceneFlameThrowerBurner");
 }
