@@ -1,10 +1,7 @@
 #include "engine/physics/ShapeOverlap.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
-#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <cmath>
 
 namespace engine::physics_detail {
@@ -14,7 +11,7 @@ namespace {
 enum class Answer { Apart, Overlap, Beyond };
 
 // Boxes, spheres and their pairs are exact, as Bullet's own algorithms for them are; the rest
-// goes through the same GJK (with margins) that Bullet's convex algorithm runs.
+// are the shapes Bullet's convex algorithm sees: their cores rounded by their margins.
 
 bool BoxesOverlap(const btVector3& ha, const btTransform& ta, const btVector3& hb, const btTransform& tb) {
     // Separating axes: the 3 faces of each box and the 9 edge crossings (Gottschalk).
@@ -50,15 +47,11 @@ bool SphereBoxOverlap(btScalar radius, const btVector3& center, const btVector3&
 }
 
 bool GjkOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver depth;
-    btGjkPairDetector detector(&a, &b, &simplex, &depth);
-    btGjkPairDetector::ClosestPointInput input;
-    input.m_transformA = ta;
-    input.m_transformB = tb;
-    btPointCollector result;
-    detector.getClosestPoints(input, result, nullptr);
-    return result.m_hasResult && result.m_distance <= 0;
+    // GJK between the shapes' cores: crossing cores overlap without asking how deep; cores
+    // apart overlap when the margins round them into each other.
+    btGjkEpaSolver2::sResults result;
+    if (!btGjkEpaSolver2::Distance(&a, ta, &b, tb, tb.getOrigin() - ta.getOrigin(), result)) return true;
+    return result.distance <= a.getMargin() + b.getMargin();
 }
 
 bool ConvexOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
