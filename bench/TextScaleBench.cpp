@@ -1,9 +1,9 @@
 // A title of 60 px pulsing between 0.8 and 1.4 times its size (48 to 84 px on screen), as the
 // mite levels' texts do, for 20 seconds of frames, after text of every size from 8 to 128 px has
 // been drawn once.
-// Target: the glyph atlases alive stay within the ladder's bound: at most one atlas per size up
-// to 16 px and per rung above it (13 rungs), so at most 16 MiB beside the small sizes' 1 MiB
-// each; the pulse itself holds at most 4 atlases (54, 64, 76, 91 px) once the others have gone
+// Target: the glyph atlases alive stay within the ladder's bound, one atlas per size up to 16 px
+// and per rung above it: at most 16 + 8 atlases of 1 MiB (up to 64 px) and 4 of 4 MiB, 40 MiB
+// per font; the pulse itself keeps 4 atlases (54, 64, 76, 91 px) once the others have gone
 // unused; a frame drawing it allocates nothing once warmed up.
 
 #include <benchmark/benchmark.h>
