@@ -11,7 +11,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from make_crossbow_level import CROSSBOW_AT, mirror_hit  # noqa: E402
-from make_worm_solutions import AFTER_COVER, CAMERA_Y, drag, write  # noqa: E402
+from make_worm_solutions import AFTER_COVER, CAMERA_Y, PIXELS_PER_UNIT, drag, write  # noqa: E402
 
 CAMERA = (0, CAMERA_Y, -20)
 
@@ -25,5 +25,8 @@ def aim_pixel(target):
 
 
 if __name__ == "__main__":
-    # Press on the crossbow, draw the pointer toward the mirror, hold a moment, let go.
-    write("Level_2_4", drag(AFTER_COVER + 60, CROSSBOW_AT, aim_pixel(mirror_hit()), 30, 10))
+    # Press on the crossbow, draw the pointer toward the mirror, hold a moment, let go. The reel
+    # out that follows the grip is chaotic (a pixel of aim, or the order the solver meets the
+    # chain's contacts, decides it): the drag ends a pixel below the computed aim, which wins.
+    aim_x, aim_y = aim_pixel(mirror_hit())
+    write("Level_2_4", drag(AFTER_COVER + 60, CROSSBOW_AT, (aim_x, aim_y - 1 / PIXELS_PER_UNIT), 30, 10))

@@ -8,6 +8,7 @@
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeOverlap.h"
 #include "engine/physics/Simulation.h"
 
 namespace engine {
@@ -116,27 +117,42 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     std::vector<RaycastHit>& hits;
 };
 
-struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-    OverlapCollector(Simulation& simulation, const btCollisionObject& probeObject, int layerMask,
-                     QueryTriggers triggerRule, std::vector<Collider*>& found)
-        : sim(simulation), probe(probeObject), mask(layerMask), triggers(triggerRule), out(found) {}
+/// Every collider whose shape meets the probe's, each once, in the broadphase's order.
+class OverlapCollector final : public btBroadphaseAabbCallback, public physics_detail::OverlapSink {
+public:
+    OverlapCollector(Simulation& simulation, const btCollisionShape& probeShape, const btTransform& probePose,
+                     int layerMask, QueryTriggers triggerRule, std::vector<Collider*>& found)
+        : _sim(simulation), _shape(probeShape), _pose(probePose), _mask(layerMask), _triggers(triggerRule),
+          _out(found) {}
 
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
-                             const btCollisionObjectWrapper* b, int, int indexB) override {
-        if (point.getDistance() > 0) return 0;
-        const bool probeIsA = a->getCollisionObject() == &probe;
-        const btCollisionObject& other = *(probeIsA ? b : a)->getCollisionObject();
-        ColliderState* state = sim.ColliderOf(other, probeIsA ? indexB : indexA);
-        if (!state || !Accepts(*state->collider, mask, triggers)) return 0;
-        if (std::find(out.begin(), out.end(), state->collider) == out.end()) out.push_back(state->collider);
-        return 0;
+    void Run() {
+        btVector3 lo, hi;
+        _shape.getAabb(_pose, lo, hi);
+        _sim.broadphase->aabbTest(lo, hi, *this);
     }
 
-    Simulation& sim;
-    const btCollisionObject& probe;
-    int mask;
-    QueryTriggers triggers;
-    std::vector<Collider*>& out;
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!object || !object->getUserPointer()) return true;
+        _object = object;
+        physics_detail::FindOverlaps(_shape, _pose, *object->getCollisionShape(), object->getWorldTransform(), *this);
+        return true;
+    }
+
+    void Found(int, int child) override {
+        ColliderState* state = _sim.ColliderOf(*_object, child);
+        if (!state || !Accepts(*state->collider, _mask, _triggers)) return;
+        if (std::find(_out.begin(), _out.end(), state->collider) == _out.end()) _out.push_back(state->collider);
+    }
+
+private:
+    Simulation& _sim;
+    const btCollisionShape& _shape;
+    btTransform _pose;
+    int _mask;
+    QueryTriggers _triggers;
+    std::vector<Collider*>& _out;
+    const btCollisionObject* _object = nullptr;
 };
 
 }  // namespace
@@ -181,11 +197,8 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerM
     Simulation& sim = Sim();
     sim.SyncPoses();
     btSphereShape shape(std::max(radius, 1e-5f));
-    btCollisionObject probe;
-    probe.setCollisionShape(&shape);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    OverlapCollector collector(sim, probe, layerMask, triggers, out);
-    sim.world->contactTest(&probe, collector);
+    OverlapCollector(sim, shape, btTransform(btQuaternion::getIdentity(), ToBt(center)), layerMask, triggers, out)
+        .Run();
 }
 
 void PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
@@ -198,11 +211,7 @@ void PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                        std::max(std::fabs(halfExtents.z), 1e-5f));
     btBoxShape shape(ToBt(half));
     shape.setMargin(std::min(0.001f, std::min(half.x, std::min(half.y, half.z)) * 0.5f));
-    btCollisionObject probe;
-    probe.setCollisionShape(&shape);
-    probe.setWorldTransform(ToBt(center, orientation.Normalized()));
-    OverlapCollector collector(sim, probe, layerMask, triggers, out);
-    sim.world->contactTest(&probe, collector);
+    OverlapCollector(sim, shape, ToBt(center, orientation.Normalized()), layerMask, triggers, out).Run();
 }
 
 }  // namespace engine

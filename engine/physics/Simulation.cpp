@@ -208,6 +208,12 @@ void Simulation::Flush() {
     for (auto& state : colliders) {
         if (!state->dirty) continue;
         if (state->body && !state->collider->IsTrigger()) {
+            // A child that only took a new size keeps its shape; its body takes it in place.
+            if (!state->object && ReshapeInPlace(*state, state->collider->GetTransform().LossyScale())) {
+                state->dirty = false;
+                state->body->reshape = true;
+                continue;
+            }
             if (state->inWorld) world->removeCollisionObject(state->object.get());
             state->inWorld = false;
             state->object.reset();
@@ -218,8 +224,10 @@ void Simulation::Flush() {
             RebuildCollider(*state);
         }
     }
-    for (auto& body : bodies)
+    for (auto& body : bodies) {
         if (body->dirty) RebuildBody(*body);
+        else if (body->reshape) ReshapeBody(*body);
+    }
     if (depthDirty) {
         for (auto& body : bodies) body->depth = Depth(body->rigidbody->GetTransform());
         // Parents are written back before their children.
@@ -241,6 +249,79 @@ void Simulation::Flush() {
 // ---------------------------------------------------------------------------------------------
 // Shapes
 
+namespace {
+
+struct BoxDims {
+    Vector3 half;
+    float margin;
+};
+
+BoxDims BoxDimsFor(const BoxCollider& box, const Vector3& scale) {
+    const Vector3 half = AbsScale(Vector3::Scale(box.Size(), scale)) * 0.5f;
+    const float smallest = std::min(half.x, std::min(half.y, half.z));
+    return {half, std::min(0.04f, std::max(smallest * 0.2f, 1e-4f))};
+}
+
+float SphereRadiusFor(const SphereCollider& sphere, const Vector3& scale) {
+    const float s = std::max(scale.x, std::max(scale.y, scale.z));
+    return std::max(std::fabs(sphere.Radius()) * s, 1e-4f);
+}
+
+struct CapsuleDims {
+    int axis;
+    float radius;
+    float cylinder;
+};
+
+CapsuleDims CapsuleDimsFor(const CapsuleCollider& capsule, const Vector3& scale) {
+    const int axis = std::clamp(capsule.Direction(), 0, 2);
+    const float along = scale[axis];
+    const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    const float radius = std::max(std::fabs(capsule.Radius()) * across, 1e-4f);
+    return {axis, radius, std::max(std::fabs(capsule.Height()) * along - 2 * radius, 0.0f)};
+}
+
+}  // namespace
+
+bool Simulation::ReshapeInPlace(ColliderState& state, const Vector3& lossyScale) {
+    if (!state.shape) return false;
+    const Collider& collider = *state.collider;
+    const Vector3 scale = AbsScale(lossyScale);
+    switch (state.shape->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            auto* box = dynamic_cast<const BoxCollider*>(&collider);
+            if (!box) return false;
+            const BoxDims dims = BoxDimsFor(*box, scale);
+            auto& shape = static_cast<btBoxShape&>(*state.shape);
+            shape.setMargin(dims.margin);
+            shape.setImplicitShapeDimensions(ToBt(dims.half) - btVector3(dims.margin, dims.margin, dims.margin));
+            break;
+        }
+        case SPHERE_SHAPE_PROXYTYPE: {
+            auto* sphere = dynamic_cast<const SphereCollider*>(&collider);
+            if (!sphere) return false;
+            static_cast<btSphereShape&>(*state.shape).setUnscaledRadius(SphereRadiusFor(*sphere, scale));
+            break;
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider);
+            auto& shape = static_cast<btCapsuleShape&>(*state.shape);
+            if (!capsule) return false;
+            const CapsuleDims dims = CapsuleDimsFor(*capsule, scale);
+            if (dims.axis != shape.getUpAxis()) return false;
+            btVector3 implicit(dims.radius, dims.radius, dims.radius);
+            implicit[dims.axis] = 0.5f * dims.cylinder;
+            shape.setImplicitShapeDimensions(implicit);
+            // A capsule's margin is its radius; its own setter keeps the old one.
+            shape.btConvexInternalShape::setMargin(dims.radius);
+            break;
+        }
+        default: return false;
+    }
+    state.lastScale = lossyScale;
+    return true;
+}
+
 void Simulation::BuildShape(ColliderState& state, const Vector3& lossyScale) {
     const Collider& collider = *state.collider;
     const Vector3 scale = AbsScale(lossyScale);
@@ -249,23 +330,17 @@ void Simulation::BuildShape(ColliderState& state, const Vector3& lossyScale) {
     state.mesh.reset();
     state.meshArray.reset();
     if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        const Vector3 half = AbsScale(Vector3::Scale(box->Size(), scale)) * 0.5f;
-        auto shape = std::make_unique<btBoxShape>(ToBt(half));
-        const float smallest = std::min(half.x, std::min(half.y, half.z));
-        shape->setMargin(std::min(0.04f, std::max(smallest * 0.2f, 1e-4f)));
+        const BoxDims dims = BoxDimsFor(*box, scale);
+        auto shape = std::make_unique<btBoxShape>(ToBt(dims.half));
+        shape->setMargin(dims.margin);
         state.shape = std::move(shape);
     } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-        const float s = std::max(scale.x, std::max(scale.y, scale.z));
-        state.shape = std::make_unique<btSphereShape>(std::max(std::fabs(sphere->Radius()) * s, 1e-4f));
+        state.shape = std::make_unique<btSphereShape>(SphereRadiusFor(*sphere, scale));
     } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
-        const int axis = std::clamp(capsule->Direction(), 0, 2);
-        const float along = scale[axis];
-        const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-        const float radius = std::max(std::fabs(capsule->Radius()) * across, 1e-4f);
-        const float cylinder = std::max(std::fabs(capsule->Height()) * along - 2 * radius, 0.0f);
-        if (axis == 0) state.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
-        else if (axis == 2) state.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-        else state.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
+        const CapsuleDims dims = CapsuleDimsFor(*capsule, scale);
+        if (dims.axis == 0) state.shape = std::make_unique<btCapsuleShapeX>(dims.radius, dims.cylinder);
+        else if (dims.axis == 2) state.shape = std::make_unique<btCapsuleShapeZ>(dims.radius, dims.cylinder);
+        else state.shape = std::make_unique<btCapsuleShape>(dims.radius, dims.cylinder);
     } else if (auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider)) {
         const auto& mesh = meshCollider->SharedMesh();
         if (!mesh || mesh->vertices.empty()) {
@@ -315,15 +390,20 @@ void Simulation::BuildShape(ColliderState& state, const Vector3& lossyScale) {
 }
 
 void Simulation::RebuildCollider(ColliderState& state) {
-    if (state.inWorld) world->removeCollisionObject(state.object.get());
-    state.inWorld = false;
-    BuildShape(state, state.collider->GetTransform().LossyScale());
-    if (!state.object) state.object = std::make_unique<btCollisionObject>();
-    btCollisionObject& object = *state.object;
-    object.setCollisionShape(state.shape.get());
-    object.setUserPointer(&state.tag);
+    const Vector3 scale = state.collider->GetTransform().LossyScale();
     int flags = state.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (state.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    // A new size keeps the object and its pairs: only its box in the broadphase moves.
+    const bool inPlace = state.inWorld && state.object->getCollisionFlags() == flags && ReshapeInPlace(state, scale);
+    if (!inPlace) {
+        if (state.inWorld) world->removeCollisionObject(state.object.get());
+        state.inWorld = false;
+        BuildShape(state, scale);
+    }
+    if (!state.object) state.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *state.object;
+    if (!inPlace) object.setCollisionShape(state.shape.get());
+    object.setUserPointer(&state.tag);
     object.setCollisionFlags(flags);
     const PhysicMaterial& material = state.collider->Material();
     state.heldMaterial = state.collider->SharedMaterial();
@@ -337,6 +417,11 @@ void Simulation::RebuildCollider(ColliderState& state) {
     object.setWorldTransform(ToBt(position, rotation));
     state.lastPosition = position;
     state.lastRotation = rotation;
+    state.dirty = false;
+    if (inPlace) {
+        world->updateSingleAabb(&object);
+        return;
+    }
     world->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     // Solid static shapes rest like Bullet's own static bodies; moving ones and triggers stay awake.
     if (state.body || state.collider->IsTrigger()) object.forceActivationState(DISABLE_DEACTIVATION);
@@ -412,13 +497,7 @@ void Simulation::RebuildBody(BodyState& state) {
         body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setCollisionFlags(flags);
-    const PhysicMaterial& material =
-        state.children.empty() ? settings.defaultMaterial : state.children[0]->collider->Material();
-    state.heldMaterial = state.children.empty() ? nullptr : state.children[0]->collider->SharedMaterial();
-    state.tag.sole = state.compound || state.children.empty() ? nullptr : state.children[0];
-    state.tag.material = state.children.empty() ? nullptr : &material;
-    body.setFriction(material.dynamicFriction);
-    body.setRestitution(material.bounciness);
+    ApplyBodyMaterial(state);
     const float sleepSpeed = std::sqrt(2.0f * std::max(rigidbody._sleepThreshold, 0.0f));
     body.setSleepingThresholds(sleepSpeed, sleepSpeed);
     state.body->updateInertiaTensor();
@@ -433,6 +512,71 @@ void Simulation::RebuildBody(BodyState& state) {
     state.lastRotation = rotation;
     state.inWorld = true;
     state.dirty = false;
+}
+
+void Simulation::ApplyBodyMaterial(BodyState& state) {
+    const PhysicMaterial& material =
+        state.children.empty() ? settings.defaultMaterial : state.children[0]->collider->Material();
+    state.heldMaterial = state.children.empty() ? nullptr : state.children[0]->collider->SharedMaterial();
+    state.tag.sole = state.compound || state.children.empty() ? nullptr : state.children[0];
+    state.tag.material = state.children.empty() ? nullptr : &material;
+    state.body->setFriction(material.dynamicFriction);
+    state.body->setRestitution(material.bounciness);
+}
+
+void Simulation::ReshapeBody(BodyState& state) {
+    state.reshape = false;
+    Rigidbody& rigidbody = *state.rigidbody;
+    const Transform& transform = rigidbody.GetTransform();
+    bool inPlace = state.inWorld && state.body &&
+                   Vector3::Scale(transform.LossyScale(), rigidbody._centerOfMass) == state.comOffset;
+    for (ColliderState* child : state.children) {
+        const Vector3 scale = child->collider->GetTransform().LossyScale();
+        if (scale == child->lastScale) continue;
+        // Shapes that cannot take a new size in place are built again at it.
+        if (!inPlace || !ReshapeInPlace(*child, scale)) {
+            child->shape.reset();
+            inPlace = false;
+        }
+    }
+    const Vector3 position = transform.Position();
+    const Quaternion rotation = transform.Rotation();
+    const btTransform frame = state.FrameFor(position, rotation);
+    const btTransform toLocal = frame.inverse();
+    for (ColliderState* child : state.children) {
+        if (!inPlace) break;
+        ShapePose(*child->collider, child->lastPosition, child->lastRotation);
+        child->local = toLocal * ToBt(child->lastPosition, child->lastRotation);
+    }
+    if (inPlace && state.compound) {
+        for (size_t i = 0; i < state.children.size(); ++i)
+            state.compound->updateChildTransform(static_cast<int>(i), state.children[i]->local, false);
+        state.compound->recalculateLocalAabb();
+    } else if (inPlace && !state.children.empty()) {
+        // One shape without a compound stays so only while it sits on the body's frame.
+        inPlace = state.children.size() == 1 && IsIdentity(state.children[0]->local);
+    }
+    if (!inPlace) {
+        RebuildBody(state);
+        return;
+    }
+    btRigidBody& body = *state.body;
+    if (!rigidbody._isKinematic && !rigidbody._hasInertiaOverride && !state.children.empty()) {
+        const float mass = std::max(rigidbody._mass, 1e-7f);
+        btVector3 inertia(0, 0, 0);
+        body.getCollisionShape()->calculateLocalInertia(mass, inertia);
+        body.setMassProps(mass, inertia);
+        body.updateInertiaTensor();
+    }
+    ApplyBodyMaterial(state);
+    body.setWorldTransform(frame);
+    body.setInterpolationWorldTransform(frame);
+    if (state.inBroadphase) world->updateSingleAabb(&body);
+    if (body.getActivationState() != DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
+    body.setDeactivationTime(0);
+    state.lastPosition = position;
+    state.lastRotation = rotation;
+    state.lastScale = transform.LossyScale();
 }
 
 void Simulation::ApplyConstraints(BodyState& state) {
@@ -483,7 +627,7 @@ void Simulation::MoveBodyToTransform(BodyState& state) {
     if (!transform.HasChanged()) return;
     const Vector3 scale = transform.LossyScale();
     if (!(scale == state.lastScale)) {
-        RebuildBody(state);
+        ReshapeBody(state);
         return;
     }
     const Vector3 position = transform.Position();
@@ -516,7 +660,7 @@ void Simulation::MoveChildColliders(BodyState& state) {
         child->local = local;
         moved = true;
     }
-    if (moved) RebuildBody(state);
+    if (moved) ReshapeBody(state);
 }
 
 void Simulation::MoveColliderToTransform(ColliderState& state) {

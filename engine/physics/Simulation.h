@@ -101,6 +101,8 @@ struct BodyState {
     /// Some solid collider sits on a child object, so it may move within the body.
     bool hasChildObjectColliders = false;
     bool dirty = true;
+    /// Only sizes changed: the body takes them in place (see ReshapeBody).
+    bool reshape = false;
     /// Built and live.
     bool inWorld = false;
     /// In Bullet's world; a kinematic body with no solid collider stays out (nothing can touch it).
@@ -252,6 +254,10 @@ struct Simulation {
     void ApplyGravity(BodyState& state);
     void SetGravity();
     void RebuildBody(BodyState& state);
+    /// Takes new sizes, scales and child poses into the body without taking it out of the world;
+    /// rebuilds it where that cannot be done in place.
+    void ReshapeBody(BodyState& state);
+    void ApplyBodyMaterial(BodyState& state);
 
     // The step.
     void Step(float step);
@@ -287,6 +293,8 @@ private:
     void RemoveConstraint(JointState& state);
     void TakeOut(BodyState& state);
     void BuildShape(ColliderState& state, const Vector3& scale);
+    /// Gives a box, sphere or capsule its new size without a new shape; false for other shapes.
+    bool ReshapeInPlace(ColliderState& state, const Vector3& scale);
     void PlaceStandalone(ColliderState& state);
     void ApplyPendingForces(BodyState& state, float step);
     void InstallMaterialCombiners();

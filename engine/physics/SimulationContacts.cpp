@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ShapeOverlap.h"
 #include "engine/physics/Simulation.h"
 #include "engine/physics/SimulationFilters.h"
 
@@ -58,8 +59,35 @@ void ContactList::Forget(const Collider& collider) {
 // ---------------------------------------------------------------------------------------------
 // The narrow phase
 
+namespace {
+
+bool IsTrigger(const btCollisionObject& object) {
+    auto* tag = static_cast<const ObjectTag*>(object.getUserPointer());
+    return tag && tag->collider && tag->collider->collider->IsTrigger();
+}
+
+}  // namespace
+
+bool Dispatcher::ExamineTriggerPair(const btCollisionObject& a, const btCollisionObject& b) {
+    struct Sink final : OverlapSink {
+        Sink(std::vector<Overlap>& found, const btCollisionObject& a, const btCollisionObject& b)
+            : overlaps(found), objectA(a), objectB(b) {}
+        void Found(int childA, int childB) override { overlaps.push_back({&objectA, &objectB, childA, childB}); }
+        std::vector<Overlap>& overlaps;
+        const btCollisionObject& objectA;
+        const btCollisionObject& objectB;
+    } sink(_overlaps, a, b);
+    return FindOverlaps(*a.getCollisionShape(), a.getWorldTransform(), *b.getCollisionShape(), b.getWorldTransform(),
+                        sink);
+}
+
 void Dispatcher::Examine(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     auto& self = static_cast<Dispatcher&>(dispatcher);
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if ((IsTrigger(*a) || IsTrigger(*b)) && !pair.m_algorithm) {
+        if (!self.needsCollision(a, b) || self.ExamineTriggerPair(*a, *b)) return;
+    }
     self._lastAnswer = false;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     // A pair Bullet skipped (both asleep, or ruled out by our rules) keeps its old manifolds,
@@ -82,9 +110,36 @@ void Simulation::CollectPairs() {
     GatherPairs();
 }
 
+namespace {
+
+/// The run of a touching pair, its colliders in key order; false for a pair that names no two
+/// colliders. `swapped` says the order turned.
+bool RunFor(ColliderState* c0, ColliderState* c1, Simulation::PendingRun& run, bool& swapped) {
+    if (!c0 || !c1 || c0 == c1) return false;
+    swapped = c0->collider->InstanceId() > c1->collider->InstanceId();
+    if (swapped) std::swap(c0, c1);
+    const auto idA = static_cast<std::uint32_t>(c0->collider->InstanceId());
+    const auto idB = static_cast<std::uint32_t>(c1->collider->InstanceId());
+    run.key = (static_cast<std::uint64_t>(idA) << 32) | idB;
+    run.a = c0;
+    run.b = c1;
+    run.trigger = c0->collider->IsTrigger() || c1->collider->IsTrigger();
+    return true;
+}
+
+}  // namespace
+
 void Simulation::FindTouchingRuns() {
     runs.clear();
     pendingPoints.clear();
+    for (const Dispatcher::Overlap& overlap : dispatcher->Overlaps()) {
+        PendingRun run{};
+        bool swapped = false;
+        if (!RunFor(ColliderOf(*overlap.a, overlap.childA), ColliderOf(*overlap.b, overlap.childB), run, swapped))
+            continue;
+        run.firstPoint = static_cast<int>(pendingPoints.size());
+        runs.push_back(run);
+    }
     for (btPersistentManifold* manifold : dispatcher->Examined()) {
         const btCollisionObject& o0 = *manifold->getBody0();
         const btCollisionObject& o1 = *manifold->getBody1();
@@ -98,18 +153,7 @@ void Simulation::FindTouchingRuns() {
             if (point.m_index0 != index0 || point.m_index1 != index1) {
                 index0 = point.m_index0;
                 index1 = point.m_index1;
-                ColliderState* c0 = ColliderOf(o0, index0);
-                ColliderState* c1 = ColliderOf(o1, index1);
-                usable = c0 && c1 && c0 != c1;
-                if (!usable) continue;
-                swapped = c0->collider->InstanceId() > c1->collider->InstanceId();
-                if (swapped) std::swap(c0, c1);
-                const auto idA = static_cast<std::uint32_t>(c0->collider->InstanceId());
-                const auto idB = static_cast<std::uint32_t>(c1->collider->InstanceId());
-                side.key = (static_cast<std::uint64_t>(idA) << 32) | idB;
-                side.a = c0;
-                side.b = c1;
-                side.trigger = c0->collider->IsTrigger() || c1->collider->IsTrigger();
+                usable = RunFor(ColliderOf(o0, index0), ColliderOf(o1, index1), side, swapped);
             }
             if (!usable || point.getDistance() > (side.trigger ? 0.0f : kContactOffset)) continue;
             if (runs.empty() || runs.back().key != side.key) {

@@ -5,11 +5,15 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -30,6 +34,7 @@ struct Atlases {
     // By font file, then pixel size; found without building a key, so a lookup allocates nothing.
     std::map<std::string, std::map<int, std::unique_ptr<GlyphAtlas>>, std::less<>> ByFont;
     std::map<std::string, bool, std::less<>> Unreadable;
+    long long LastSweep = 0;  // frame count
 };
 
 Atlases& All() {
@@ -37,20 +42,60 @@ Atlases& All() {
     return atlases;
 }
 
+/// Frees the atlases no text has drawn from lately; looked at once in a while.
+void ReleaseUnused(Atlases& atlases, long long now) {
+    if (now - atlases.LastSweep <= GlyphAtlas::UnusedFrames) return;
+    atlases.LastSweep = now;
+    for (auto& [file, sizes] : atlases.ByFont)
+        std::erase_if(sizes,
+                      [now](const auto& entry) { return now - entry.second->LastUsed() > GlyphAtlas::UnusedFrames; });
+}
+
 }  // namespace
 
+int GlyphAtlas::AtlasPixelSize(int pixelSize) {
+    if (pixelSize <= LadderStart) return std::max(pixelSize, 1);
+    static const std::array<int, 13> ladder = [] {
+        std::array<int, 13> rungs{};
+        for (size_t k = 0; k < rungs.size(); ++k)
+            rungs[k] = static_cast<int>(std::lround(LadderStart * std::exp2(static_cast<double>(k) / 4)));
+        return rungs;
+    }();
+    for (int rung : ladder)
+        if (rung >= pixelSize) return rung;
+    return MaxPixelSize;
+}
+
+int GlyphAtlas::LiveCount() {
+    int count = 0;
+    for (const auto& [file, sizes] : All().ByFont) count += static_cast<int>(sizes.size());
+    return count;
+}
+
+long long GlyphAtlas::LiveBytes() {
+    long long bytes = 0;
+    for (const auto& [file, sizes] : All().ByFont)
+        for (const auto& [size, atlas] : sizes) bytes += 4LL * atlas->Texture()->Width() * atlas->Texture()->Height();
+    return bytes;
+}
+
 GlyphAtlas* GlyphAtlas::For(const std::string& fontFile, int pixelSize) {
-    if (pixelSize < 1) pixelSize = 1;
     if (pixelSize > MaxPixelSize) {
         static bool told = false;
         if (!std::exchange(told, true))
             Log::Warning("Text of " + std::to_string(pixelSize) + " px is drawn from glyphs of " +
                          std::to_string(MaxPixelSize) + " px, as is all text larger than that");
-        pixelSize = MaxPixelSize;
     }
+    pixelSize = AtlasPixelSize(pixelSize);
     Atlases& atlases = All();
+    // Outside a world (tools, tests of the atlas alone) no frames pass and nothing is freed.
+    const long long now = World::Exists() ? Time::FrameCount() : 0;
+    ReleaseUnused(atlases, now);
     if (auto font = atlases.ByFont.find(fontFile); font != atlases.ByFont.end())
-        if (auto it = font->second.find(pixelSize); it != font->second.end()) return it->second.get();
+        if (auto it = font->second.find(pixelSize); it != font->second.end()) {
+            it->second->_lastUsed = now;
+            return it->second.get();
+        }
     if (atlases.Unreadable.contains(fontFile) || !Library()) return nullptr;
     FT_Face face = nullptr;
     if (FT_New_Face(Library(), fontFile.c_str(), 0, &face) != 0) {
@@ -60,6 +105,7 @@ GlyphAtlas* GlyphAtlas::For(const std::string& fontFile, int pixelSize) {
     }
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
     auto atlas = std::unique_ptr<GlyphAtlas>(new GlyphAtlas(face, pixelSize));
+    atlas->_lastUsed = now;
     return atlases.ByFont[fontFile].emplace(pixelSize, std::move(atlas)).first->second.get();
 }
 

@@ -28,10 +28,23 @@ class GlyphAtlas {
 public:
     /// Glyphs are rasterised at most this large; larger text is drawn from them, scaled up.
     static constexpr int MaxPixelSize = 128;
+    /// Text up to this size gets glyphs of its own size; larger text climbs a ladder.
+    static constexpr int LadderStart = 16;
+    /// An atlas no text has drawn from for this many frames is freed.
+    static constexpr long long UnusedFrames = 600;
 
-    /// The atlas of `fontFile` at `pixelSize` (capped at MaxPixelSize, logged once), made on
-    /// first use; null (logged once) when the font cannot be read.
+    /// The size glyphs for text of `pixelSize` are rasterised at: the size itself up to
+    /// LadderStart, then the next rung of a ladder of quarter octaves up to MaxPixelSize (16, 19,
+    /// 23, 27, 32, 38, 45, 54, 64, 76, 91, 108, 128), drawn scaled down to size. Text under a
+    /// scale animation so passes through a few atlases, not one per pixel.
+    static int AtlasPixelSize(int pixelSize);
+
+    /// The atlas of `fontFile` for text of `pixelSize` (see AtlasPixelSize; beyond MaxPixelSize
+    /// logged once), made on first use; null (logged once) when the font cannot be read.
     static GlyphAtlas* For(const std::string& fontFile, int pixelSize);
+    /// How many atlases are alive, and the bytes of their textures.
+    static int LiveCount();
+    static long long LiveBytes();
 
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
@@ -43,6 +56,8 @@ public:
     const std::shared_ptr<Texture2D>& Texture() const { return _texture; }
     /// The size the glyphs were rasterised at, which may be below the size asked for.
     int PixelSize() const { return _pixelSize; }
+    /// The frame count at which text last drew from it.
+    long long LastUsed() const { return _lastUsed; }
 
 private:
     GlyphAtlas(void* face, int pixelSize);
@@ -60,6 +75,7 @@ private:
     // Shelf packing: glyphs fill rows left to right; a row is as tall as its tallest glyph.
     int _penX = 1, _penY = 1, _rowHeight = 0;
     bool _toldNoRoom = false;
+    long long _lastUsed = 0;  // frame count
 };
 
 }  // namespace engine

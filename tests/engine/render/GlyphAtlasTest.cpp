@@ -1,6 +1,7 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 #include "engine/core/Log.h"
 
@@ -33,6 +34,21 @@ TEST(GlyphAtlasTest, RasterisesEachGlyphOnceIntoItsOwnPlace) {
     const Glyph* space = atlas->Get(U' ');
     ASSERT_TRUE(space);
     EXPECT_GT(space->Advance, 5);
+}
+
+TEST(GlyphAtlasTest, TextAboveTheLadderStartSharesAFewSizes) {
+    for (int size : {1, 8, 12, 16}) EXPECT_EQ(GlyphAtlas::AtlasPixelSize(size), size);
+    std::set<int> sizes;
+    for (int size = 63; size <= 84; ++size) {
+        const int rung = GlyphAtlas::AtlasPixelSize(size);
+        EXPECT_GE(rung, size);  // drawn scaled down, so it stays sharp
+        EXPECT_LT(rung, size * 1.2f + 1);
+        sizes.insert(rung);
+    }
+    EXPECT_EQ(sizes, (std::set<int>{64, 76, 91}));
+    EXPECT_EQ(GlyphAtlas::AtlasPixelSize(128), 128);
+    EXPECT_EQ(GlyphAtlas::AtlasPixelSize(500), 128);
+    EXPECT_EQ(GlyphAtlas::For(Font, 70), GlyphAtlas::For(Font, 76));
 }
 
 TEST(GlyphAtlasTest, AnUnreadableFontIsLoggedOnce) {
