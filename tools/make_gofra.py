@@ -208,9 +208,9 @@ def pipe_ready_worm(scene, worm_root):
 
 def catchable(scene, o):
     body = next(c["id"] for c in o["components"] if c["type"] == "Rigidbody")
-    sensor = scene.obj("Sensor", o["id"], layer=11)
-    volume = scene.comp(sensor, "SphereCollider", radius=0.3, isTrigger=True)
-    interaction = scene.comp(sensor, "Interaction", _collider=ref(volume), Owner=ref(o["id"]))
+    # The segment's own sensor, which every segment has, is the one the place senses by.
+    sensor = next(s for s in scene.objects if s["parent"] == o["id"] and s["name"] == "Sensor")
+    interaction = next(c["id"] for c in sensor["components"] if c["type"] == "Interaction")
     place = scene.comp(o, "AttachPlaceV2", _rigid=ref(body), _interaction=ref(interaction))
     part = next(c for c in o["components"] if c["type"] == "GameSceneWormPart")
     part["fields"]["_attachPlace"] = ref(place)

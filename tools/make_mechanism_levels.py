@@ -189,42 +189,154 @@ def manual_gear(scene, name, position, radius=0.6):
     return root
 
 
-def rack(scene, name, position, length, axis, carried=(), catchers=()):
+# Rigid-body constraint bits, and the rack's axes (AxisType).
+FREEZE_X, FREEZE_Y, FREEZE_Z = 2, 4, 8
+FREEZE_TURN = 16 | 32 | 64
+AXIS_X, AXIS_Y, AXIS_Z, AXIS_XY = 0, 1, 2, 3
+RACK_DRAGGABLE_LOOK = lit(0.6, 0.62, 0.68)
+RACK_STATIC_LOOK = lit(0.4, 0.4, 0.44)
+
+
+def fields_of(scene, cid):
+    return next(c for o in scene.objects for c in o["components"] if c["id"] == cid)["fields"]
+
+
+def object_of(scene, cid):
+    return next(o for o in scene.objects if any(c["id"] == cid for c in o["components"]))
+
+
+def set_up_rack(scene, rack_id):
+    """The rack's editor set-up: its body's turn by mirroring, its constraints by axis, its look
+    by whether it is draggable, and its catchers' dragging the same way."""
+    f = fields_of(scene, rack_id)
+    draggable = bool(f.get("_gearType", 0) & 1)
+    body = object_of(scene, f["_rigidbody"]["$ref"])
+    body["transform"]["rotation"] = [0, 0, 0] if f.get("_mirrorHorizontally") else [0, 180, 0]
+    free = {AXIS_XY: FREEZE_Z, AXIS_Y: FREEZE_X | FREEZE_Z, AXIS_X: FREEZE_Y | FREEZE_Z}
+    if f["_axisType"] in free:
+        fields_of(scene, f["_rigidbody"]["$ref"])["constraints"] = free[f["_axisType"]] | FREEZE_TURN
+    fields_of(scene, f["_meshRenderer"]["$ref"])["_materials"] = [f["_draggableMaterial"] if draggable else f["_staticMaterial"]]
+    for catcher in f.get("_catchers", []):
+        enable_catcher_drag(scene, catcher["$ref"], draggable)
+    if f.get("_catchers") and not draggable:
+        # A catcher switches its own dragging on at creation; this keeps it off at run time.
+        scene.comp(object_of(scene, rack_id), "RackAndPinionAttacherCatcherBehaviour", _mechanism=ref(rack_id),
+                   _attacherV2=list(f["_catchers"]))
+
+
+def enable_catcher_drag(scene, catcher_id, enable):
+    """GameSceneCatcher::EnableDrag at authoring time: its model's look follows."""
+    f = fields_of(scene, catcher_id)
+    if f.get("_render"):
+        fields_of(scene, f["_render"]["$ref"])["_materials"] = [f["_dragMat"] if enable else f["_noDragMat"]]
+
+
+def rack(scene, name, position, length, axis, carried=(), catchers=(), draggable=True, mirrored=True):
+    """mirrored: the teeth face +x as laid out here (the rack's body is not turned about y)."""
     root = scene.obj(name, 0, position, layer=MOUSE_LAYER)
-    constraints = 2 | 8 | 16 | 32 | 64 if axis == 1 else 4 | 8 | 16 | 32 | 64  # along its axis only
-    body = scene.comp(root, "Rigidbody", mass=1, useGravity=False, constraints=constraints, drag=2)
-    vertical = axis == 1
+    body = scene.comp(root, "Rigidbody", mass=1, useGravity=False, constraints=FREEZE_Z | FREEZE_TURN, drag=2)
+    vertical = axis == AXIS_Y
     size = (0.5, length, 0.5) if vertical else (length, 0.5, 0.5)
     scene.comp(root, "BoxCollider", size=list(size))
-    _, render = shape(scene, "Bar", root["id"], (0, 0, 0), size, lit(0.6, 0.62, 0.68))
+    _, render = shape(scene, "Bar", root["id"], (0, 0, 0), size, RACK_DRAGGABLE_LOOK)
     teeth = scene.obj("Teeth", root["id"])
     count = int(length / 0.4)
     for k in range(count):
         offset = -length / 2 + 0.2 + k * 0.4
         shape(scene, f"Tooth{k}", teeth["id"], (0.3, offset, 0) if vertical else (offset, 0.3, 0), (0.18, 0.18, 0.4), lit(0.45, 0.47, 0.52))
-    r = scene.comp(root, "RackAndPinion", _rigidbody=ref(body), _gearType=1, _mechanismSettings="Worm/Data/Mechanisms/MechanismSettings",
-                   _meshRenderer=ref(render), _catchMechanisms=[ref(c) for c in carried], _catchers=[ref(c) for c in catchers], _axisType=axis)
+    r = scene.comp(root, "RackAndPinion", _rigidbody=ref(body), _gearType=1 if draggable else 0,
+                   _mechanismSettings="Worm/Data/Mechanisms/MechanismSettings", _meshRenderer=ref(render),
+                   _draggableMaterial=RACK_DRAGGABLE_LOOK, _staticMaterial=RACK_STATIC_LOOK,
+                   _catchMechanisms=[ref(c) for c in carried], _catchers=[ref(c) for c in catchers], _axisType=axis,
+                   _mirrorHorizontally=mirrored)
+    set_up_rack(scene, r)
     return root, body, r
+
+
+def claw(scene, name, position):
+    """A catcher the player drags onto attach places, with its drag and no-drag looks."""
+    root = scene.obj(name, 0, position, layer=MOUSE_LAYER)
+    body = scene.comp(root, "Rigidbody", mass=1, useGravity=False, constraints=Z_LOCK | FREEZE_ROTATION_Z, drag=2)
+    scene.comp(root, "BoxCollider", size=[0.6, 0.5, 0.3])
+    drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body))
+    _, render = shape(scene, "Claw", root["id"], (0, 0, 0), (0.6, 0.5, 0.3), lit(0.85, 0.45, 0.2))
+    sensor = scene.obj("Sensor", root["id"], layer=11)
+    volume = scene.comp(sensor, "SphereCollider", isTrigger=True, radius=0.35)
+    interaction = scene.comp(sensor, "Interaction", _collider=ref(volume), Owner=ref(root["id"]))
+    attacher = scene.comp(root, "AttacherV2", _drag=ref(drag), _interaction=ref(interaction), _rigid=ref(body),
+                          _attachPoint=ref(body))
+    catcher = scene.comp(root, "GameSceneCatcher", _noDragMat=lit(0.5, 0.42, 0.38), _dragMat=lit(0.85, 0.45, 0.2),
+                         _render=ref(render), _attacher=ref(attacher), _dragHandler=ref(drag), _rigid=ref(body))
+    return root, body, catcher
+
+
+def set_active(scene, field, active):
+    """The object a field names, whether it names the object or a component on it."""
+    if not field:
+        return
+    target = field["$ref"]
+    o = next((o for o in scene.objects if o["id"] == target), None) or object_of(scene, target)
+    o["active"] = active
+
+
+def set_up_bodies(scene, *bodies):
+    for body in bodies:
+        if body:
+            fields_of(scene, body["$ref"]).update(useGravity=False, mass=1)
+
+
+def set_up_shelf_move(scene, shelf_id):
+    """The moving shelf's editor set-up: its body slides along its type's axis, both bodies float,
+    and only the handles of its handle type are present."""
+    f = fields_of(scene, shelf_id)
+    only_x = f.get("_type", 0) == 0
+    fields_of(scene, f["_bodyRigid"]["$ref"])["constraints"] = (FREEZE_Y if only_x else FREEZE_X) | FREEZE_Z | FREEZE_TURN
+    set_up_bodies(scene, f.get("_bodyRigid"), f.get("_attachRigid"))
+    kind = f.get("_handleType", 0)  # One 0, Two 1, SecondOnly 2, MouseDragger 3
+    for name in ("_handleOneAttach", "_handleOneModel"):
+        set_active(scene, f.get(name), kind in (0, 1))
+    for name in ("_handleTwoAttach", "_handleTwoModel"):
+        set_active(scene, f.get(name), kind in (1, 2))
+    for name in ("_mouseDraggerOneModel", "_handleMouseDraggerAttach"):
+        set_active(scene, f.get(name), kind == 3)
+
+
+def set_up_shelf_rotate(scene, shelf_id):
+    """The rotating shelf's editor set-up: only the handle of its handle type is present, the
+    handle's body is free, the shelf's body stays in the plane, both float."""
+    f = fields_of(scene, shelf_id)
+    kind = f.get("_handleType", 0)  # Sphere 0, MouseDragger 1
+    for name in ("_sphereModel", "_sphereAttach"):
+        set_active(scene, f.get(name), kind == 0)
+    for name in ("_mouseDraggerModel", "_mouseDraggerAttach"):
+        set_active(scene, f.get(name), kind == 1)
+    if f.get("_attachRigid"):
+        fields_of(scene, f["_attachRigid"]["$ref"])["constraints"] = 0
+    fields_of(scene, f["_bodyRigid"]["$ref"])["constraints"] = FREEZE_Z
+    set_up_bodies(scene, f.get("_bodyRigid"), f.get("_attachRigid"))
 
 
 def shelf_move(scene, name, position, width, magnet):
     root = scene.obj(name, 0, position, layer=MOUSE_LAYER)
-    body = scene.comp(root, "Rigidbody", mass=1, useGravity=False, constraints=4 | 8 | 16 | 32 | 64, drag=10)  # along x
+    body = scene.comp(root, "Rigidbody", drag=10)
     scene.comp(root, "BoxCollider", size=[width, 0.3, 0.6])
     shape(scene, "Board", root["id"], (0, 0, 0), (width, 0.3, 0.6), lit(0.62, 0.45, 0.28))
     left = scene.obj("Left", root["id"], (-width / 2, 0, 0))
     right = scene.obj("Right", root["id"], (width / 2, 0, 0))
     shape(scene, "Magnet", root["id"], (width / 2 - 0.15, 0.25, 0), (0.25, 0.2, 0.4), lit(0.8, 0.15, 0.15))
     drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body))
-    return scene.comp(root, "GameSceneShelfMove", _leftPoint=ref(scene.transform(left)), _rightPoint=ref(scene.transform(right)),
-                      _bodyRigid=ref(body), _attachRigid=ref(body), _handleType=3, _attachParticle="Worm/Prefabs/Mechanisms/SnapSpark",
-                      _mouseDragger=ref(drag), _magnetMinDistanceApplyPower=2, _magnetMovePower=1.5, _dragMulty=10, _dragMulty2=4,
-                      _magnetMinimalDistanceMove=1.0, _magnetMoveVector=list(magnet)), root
+    shelf = scene.comp(root, "GameSceneShelfMove", _leftPoint=ref(scene.transform(left)), _rightPoint=ref(scene.transform(right)),
+                       _type=0, _bodyRigid=ref(body), _attachRigid=ref(body), _handleType=3,
+                       _attachParticle="Worm/Prefabs/Mechanisms/SnapSpark",
+                       _mouseDragger=ref(drag), _magnetMinDistanceApplyPower=2, _magnetMovePower=1.5, _dragMulty=10, _dragMulty2=4,
+                       _magnetMinimalDistanceMove=1.0, _magnetMoveVector=list(magnet))
+    set_up_shelf_move(scene, shelf)
+    return shelf, root
 
 
 def shelf_rotate(scene, name, position, width):
     root = scene.obj(name, 0, position)
-    body = scene.comp(root, "Rigidbody", mass=1, useGravity=False, constraints=4 | 8 | 16 | 32)
+    body = scene.comp(root, "Rigidbody")
     scene.comp(root, "HingeJoint", axis=[0, 0, 1], anchor=[-width / 2, 0, 0])
     scene.comp(root, "BoxCollider", size=[width, 0.3, 0.6])
     shape(scene, "Board", root["id"], (0, 0, 0), (width, 0.3, 0.6), lit(0.62, 0.45, 0.28))
@@ -234,10 +346,12 @@ def shelf_rotate(scene, name, position, width):
     volume = scene.comp(sensor, "SphereCollider", isTrigger=True, radius=0.35)
     interaction = scene.comp(sensor, "Interaction", _collider=ref(volume), Owner=ref(handle["id"]))
     place = scene.comp(handle, "AttachPlaceV2", _rigid=ref(body), _interaction=ref(interaction))
-    shape(scene, "Sphere", handle["id"], (0, 0, 0), (0.3, 0.3, 0.3), lit(0.95, 0.8, 0.3), mesh="Sphere")
-    scene.comp(root, "GameSceneShelfRotate", _attachPlace=ref(place), _corner=ref(scene.transform(corner)), _bodyRigid=ref(body),
-               _attachRigid=ref(body), _hitParticle="Worm/Prefabs/Mechanisms/SnapSpark", _magnetMinimalAngleMove=5,
-               _magnetRotationMinAngle=30, _magnetMovePower=60)
+    sphere, _ = shape(scene, "Sphere", handle["id"], (0, 0, 0), (0.3, 0.3, 0.3), lit(0.95, 0.8, 0.3), mesh="Sphere")
+    shelf = scene.comp(root, "GameSceneShelfRotate", _attachPlace=ref(place), _handleType=0, _corner=ref(scene.transform(corner)),
+                       _bodyRigid=ref(body), _attachRigid=ref(body), _sphereModel=ref(sphere["id"]), _sphereAttach=ref(handle["id"]),
+                       _hitParticle="Worm/Prefabs/Mechanisms/SnapSpark", _magnetMinimalAngleMove=5,
+                       _magnetRotationMinAngle=30, _magnetMovePower=60)
+    set_up_shelf_rotate(scene, shelf)
     return root
 
 
@@ -315,6 +429,14 @@ def templates():
         root, _, _ = rack(s, "Rack", (0, 0, 0), 4, 1, carried=[body])
         s.comp(catcher, "FixedJoint", connectedBody=ref(next(c["id"] for c in root["components"] if c["type"] == "Rigidbody")))
     one("RackWithCatcher", rack_with_catcher)
+
+    def rack_with_claw(s, draggable):
+        root, body, catcher = claw(s, "Claw", (0, -2.2, 0))
+        rack_root, rack_body, _ = rack(s, "Rack", (0, 0, 0), 4, AXIS_Y, carried=[body], catchers=[catcher],
+                                       draggable=draggable)
+        s.comp(root, "FixedJoint", connectedBody=ref(rack_body))
+    one("RackWithClaw", lambda s: rack_with_claw(s, True))
+    one("RackFixedWithClaw", lambda s: rack_with_claw(s, False))
     one("ShelfMagnetic", lambda s: shelf_move(s, "ShelfMagnetic", (0, 0, 0), 2, (1.5, 0, 0)))
     one("ShelfRotating", lambda s: shelf_rotate(s, "ShelfRotating", (0, 0, 0), 2))
     one("Chest", lambda s: chest(s, "Chest", (0, 0, -1)))

@@ -166,10 +166,11 @@ def segment(scene, parent, name, position, joint_to=None, catchable=False):
             fields["connectedBody"] = ref(joint_to)
         joint = scene.comp(o, "HingeJoint", **fields)
     extra = {"_joint": ref(joint)} if joint else {}
+    # Every segment has its sensor (the alert zones feel it); a catchable one is also a place.
+    sensor = scene.obj("Sensor", o["id"], layer=11)
+    volume = scene.comp(sensor, "SphereCollider", radius=0.3, isTrigger=True)
+    interaction = scene.comp(sensor, "Interaction", _collider=ref(volume), Owner=ref(o["id"]))
     if catchable:
-        sensor = scene.obj("Sensor", o["id"])
-        volume = scene.comp(sensor, "SphereCollider", radius=0.3, isTrigger=True)
-        interaction = scene.comp(sensor, "Interaction", _collider=ref(volume), Owner=ref(o["id"]))
         extra["_attachPlace"] = ref(scene.comp(o, "AttachPlaceV2", _attachType=WORM_SEGMENT, _rigid=ref(body),
                                                _interaction=ref(interaction)))
     part = scene.comp(o, "GameSceneWormPart", _collider=ref(collider), _rigid=ref(body), **extra)
@@ -217,7 +218,7 @@ def worm(scene, name, hole, color, start_length=1.5, max_length=5.0, catchable=F
         scene.comp(pupil, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.08, 0.06, 0.05, 1], _sortingOrder=11)
         lid = scene.obj("Lid", eye["id"], (0, 0.45, -0.02), scale=(1, 0.06, 1))
         lid_render = scene.comp(lid, "SpriteRenderer", _sprite=sprite("Square"), _color=[0.3, 0.55, 0.22, 1], _sortingOrder=12)
-        eyes.append(lid_render)
+        eyes.append((lid_render, scene.transform(lid)))
     mouth = scene.obj("Mouth", character["id"], (0, -0.22, 0), scale=(0.22, 0.08, 1))
     mouth_render = scene.comp(mouth, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.25, 0.08, 0.08, 1], _sortingOrder=10)
     tongue = scene.obj("Tongue", character["id"], (0, -0.3, -0.01), scale=(0.1, 0.05, 1), active=False)
@@ -226,8 +227,9 @@ def worm(scene, name, hole, color, start_length=1.5, max_length=5.0, catchable=F
     face = scene.comp(character, "WormFace")
     skins = scene.obj("Skin", character["id"])
     character_id = scene.comp(character, "Characters.Worm.Worm", _face=ref(face), _skinContainer=ref(scene.transform(skins)), _parts=[
-        {"_partRender": ref(eyes[0]), "_boneType": 5}, {"_partRender": ref(eyes[1]), "_boneType": 6},
-        {"_partRender": ref(mouth_render), "_boneType": 4}])
+        {"_partRender": ref(eyes[0][0]), "_partTransform": ref(eyes[0][1]), "_boneType": 5},
+        {"_partRender": ref(eyes[1][0]), "_partTransform": ref(eyes[1][1]), "_boneType": 6},
+        {"_partRender": ref(mouth_render), "_partTransform": ref(scene.transform(mouth)), "_boneType": 4}])
     face_anims = dict(
         _worm=ref(character_id), _gameSceneWorm=ref(worm_id),
         _defaultAnimations=[{"Name": "idle", "IsDrag": True, "Percent": 0.0, "Type": 0},
@@ -281,10 +283,10 @@ def fruit(scene, name, center, radius, material, fruit_type, worms):
         eye_render = scene.comp(eye, "SpriteRenderer", _sprite=sprite("Circle"), _color=[1, 1, 1, 1], _sortingOrder=5)
         pupil = scene.obj("Pupil", eye["id"], (0, 0, -0.01), scale=(0.45, 0.45, 1))
         scene.comp(pupil, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.08, 0.06, 0.05, 1], _sortingOrder=6)
-        parts.append({"_partRender": ref(eye_render), "_boneType": bone})
+        parts.append({"_partRender": ref(eye_render), "_partTransform": ref(scene.transform(eye)), "_boneType": bone})
     mouth = scene.obj("Mouth", face["id"], (0, -0.35, 0), scale=(0.5, 0.12, 1))
     mouth_render = scene.comp(mouth, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.35, 0.08, 0.08, 1], _sortingOrder=5)
-    parts.append({"_partRender": ref(mouth_render), "_boneType": 4})
+    parts.append({"_partRender": ref(mouth_render), "_partTransform": ref(scene.transform(mouth)), "_boneType": 4})
     animator = scene.comp(face, "Animator", _controller="Worm/Animations/FruitFace")
     face_id = scene.comp(face, "FruitFace", _animator=ref(animator), Faces=[
         {"Percent": 0.0, "Animation": "calm"}, {"Percent": 0.35, "Animation": "worried"}, {"Percent": 1.0, "Animation": "relief"}])
@@ -425,7 +427,8 @@ def level_1_2():
     wasp(scene, "Wasp", (0.95, -2.9, -0.3))
     zone = scene.obj("AlertZone", 0, nest_at)
     sphere = scene.comp(zone, "SphereCollider", radius=1.5, isTrigger=True)
-    scene.comp(zone, "WormAlert", _alertOffRadius=2.5, _collider=ref(sphere))
+    sensor = scene.comp(zone, "Interaction", _collider=ref(sphere), Owner=ref(zone["id"]))
+    scene.comp(zone, "WormAlert", _interaction=ref(sensor), _alertOffRadius=2.5, _collider=ref(sphere))
     write("Scenes/Levels/Level_1_2.json", scene.doc())
 
 

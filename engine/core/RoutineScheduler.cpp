@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/HookFailures.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -36,10 +38,10 @@ void RoutineScheduler::Finish(RoutineState& state) {
     if (state.Root.done() && state.Root.promise().Error) {
         try {
             std::rethrow_exception(state.Root.promise().Error);
-        } catch (const std::exception& error) {
-            Log::Error(std::string("Routine ended by an error: ") + error.what());
         } catch (...) {
-            Log::Error("Routine ended by an unknown error");
+            // The routine ends; the owner's other routines and the frame go on.
+            if (state.Owner) HookFailures::ReportCurrent(typeid(*state.Owner), "routine");
+            else HookFailures::ReportCurrent(typeid(RoutineScheduler), "routine");
         }
     }
     state.Done = true;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/HookFailures.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Transform.h"
@@ -12,7 +13,25 @@
 namespace engine {
 namespace {
 World* current = nullptr;
+
+const char* HookName(FrameHook hook) {
+    switch (hook) {
+        case FrameHook::Update: return "Update";
+        case FrameHook::FixedUpdate: return "FixedUpdate";
+        case FrameHook::LateUpdate: return "LateUpdate";
+    }
+    return "hook";
 }
+
+// One component's failing hook is logged and the rest go on (see HookFailures).
+void CallAwake(Component& component) {
+    HookFailures::Guard(typeid(component), "Awake", [&component] { component.Awake(); });
+}
+
+void CallOnDestroy(Component& component) {
+    HookFailures::Guard(typeid(component), "OnDestroy", [&component] { component.OnDestroy(); });
+}
+}  // namespace
 
 World::World() {
     if (current) throw std::logic_error("only one World may exist at a time");
@@ -126,7 +145,7 @@ void World::RunPendingStarts() {
         Component* component = _pendingStart[i].Get();
         if (!component || component->_started || !component->IsActiveAndEnabled()) continue;
         component->_started = true;
-        component->Start();
+        HookFailures::Guard(typeid(*component), "Start", [component] { component->Start(); });
     }
     _pendingStart.clear();
 }
@@ -138,10 +157,14 @@ void World::CallHook(FrameHook hook) {
     for (size_t i = 0; i < count; ++i) {
         Component* component = components[i];
         if (!component || !component->_started) continue;
-        switch (hook) {
-            case FrameHook::Update: component->Update(); break;
-            case FrameHook::FixedUpdate: component->FixedUpdate(); break;
-            case FrameHook::LateUpdate: component->LateUpdate(); break;
+        try {
+            switch (hook) {
+                case FrameHook::Update: component->Update(); break;
+                case FrameHook::FixedUpdate: component->FixedUpdate(); break;
+                case FrameHook::LateUpdate: component->LateUpdate(); break;
+            }
+        } catch (...) {
+            HookFailures::ReportCurrent(typeid(*component), HookName(hook));
         }
     }
     --_iterating;
@@ -224,7 +247,7 @@ void World::DestroyObjectNow(GameObject& object) {
         for (size_t i = 0; i < member._components.size(); ++i) {
             Component& component = *member._components[i];
             component._destroying = true;
-            if (component._awoken) component.OnDestroy();
+            if (component._awoken) CallOnDestroy(component);
         }
     }
     object._transform->DetachFromParent();
@@ -272,7 +295,7 @@ void World::DestroyComponentNow(Component& component) {
     component._destroying = true;
     DisableComponent(component);
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) _routines.StopOwnedBy(behaviour);
-    if (component._awoken) component.OnDestroy();
+    if (component._awoken) CallOnDestroy(component);
     RemoveFromLists(component);
     auto& components = component._gameObject->_components;
     std::erase_if(components, [&](auto& owned) { return owned.get() == &component; });
@@ -303,7 +326,7 @@ void World::OnComponentAdded(Component& component) {
     const HookScope hook(*this);
     Ref<Component> alive(&component);
     component._awoken = true;
-    component.Awake();
+    CallAwake(component);
     // Awake may have destroyed the component or its object.
     if (alive && !component._destroying && component.IsEnabledSelf() && component._gameObject->_activeInHierarchy)
         EnableComponent(component);
@@ -330,7 +353,7 @@ void World::Activate(GameObject& object) {
         Component& component = *object._components[i];
         if (!component._awoken) {
             component._awoken = true;
-            component.Awake();
+            CallAwake(component);
             if (!alive || !object._activeInHierarchy) return;
         }
         if (component.IsEnabledSelf() && !component._destroying) EnableComponent(component);
@@ -378,14 +401,14 @@ void World::EnableComponent(Component& component) {
     component._enabledState = true;
     AddToLists(component);
     if (!component._started) _pendingStart.emplace_back(&component);
-    component.OnEnable();
+    HookFailures::Guard(typeid(component), "OnEnable", [&component] { component.OnEnable(); });
 }
 
 void World::DisableComponent(Component& component) {
     if (!component._enabledState) return;
     component._enabledState = false;
     RemoveFromLists(component);
-    component.OnDisable();
+    HookFailures::Guard(typeid(component), "OnDisable", [&component] { component.OnDisable(); });
 }
 
 void World::AddToLists(Component& component) {
@@ -467,7 +490,9 @@ void World::Quit() {
     _quitting = true;
     ++_iterating;
     for (size_t i = 0; i < _objects.size(); ++i)
-        NotifyComponents(_objects[i].get(), [](Component& c) { c.OnApplicationQuit(); });
+        NotifyComponents(_objects[i].get(), [](Component& c) {
+            HookFailures::Guard(typeid(c), "OnApplicationQuit", [&c] { c.OnApplicationQuit(); });
+        });
     --_iterating;
     std::vector<Ref<GameObject>> roots;
     for (auto& object : _objects)
@@ -485,7 +510,9 @@ void World::Pause(bool paused) {
     const HookScope hook(*this);
     ++_iterating;
     for (size_t i = 0; i < _objects.size(); ++i)
-        NotifyComponents(_objects[i].get(), [paused](Component& c) { c.OnApplicationPause(paused); });
+        NotifyComponents(_objects[i].get(), [paused](Component& c) {
+            HookFailures::Guard(typeid(c), "OnApplicationPause", [&c, paused] { c.OnApplicationPause(paused); });
+        });
     --_iterating;
     CompactObjects();
 }
@@ -494,7 +521,9 @@ void World::Focus(bool focused) {
     const HookScope hook(*this);
     ++_iterating;
     for (size_t i = 0; i < _objects.size(); ++i)
-        NotifyComponents(_objects[i].get(), [focused](Component& c) { c.OnApplicationFocus(focused); });
+        NotifyComponents(_objects[i].get(), [focused](Component& c) {
+            HookFailures::Guard(typeid(c), "OnApplicationFocus", [&c, focused] { c.OnApplicationFocus(focused); });
+        });
     --_iterating;
     CompactObjects();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/FrameSystem.h"
@@ -19,6 +20,8 @@ class PointerColliderSystem : public FrameSystem {
 public:
     /// Layer 2 is never hit by the pointer.
     static constexpr int IgnoreRaycastLayer = 2;
+    /// The layer mask of every pointer ray.
+    static constexpr int PointerLayers = ~(1 << IgnoreRaycastLayer);
 
     /// The ray into the scene through a screen point; false when there is no view to cast
     /// through. The render layer gives the main camera's (input sits below the cameras).
@@ -32,7 +35,7 @@ private:
     /// The collider under the pointer seen through the pointer ray, or null.
     Collider* ColliderUnderPointer() const;
     template <class Call>
-    void Send(GameObject& object, Call call);
+    void Send(GameObject& object, std::string_view hook, Call call);
 
     /// Enter and exit for the collider the pointer is over now.
     void TrackHover(Collider* under);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookFailures.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -63,18 +64,25 @@ void DescribeOther(Collision& collision, const ContactPair& pair, bool sideA, Co
 }
 
 void CallHook(Component& component, Phase phase, bool trigger, Collider& other, const Collision& collision) {
-    if (trigger) {
-        switch (phase) {
-            case Phase::Enter: component.OnTriggerEnter(other); break;
-            case Phase::Stay: component.OnTriggerStay(other); break;
-            case Phase::Exit: component.OnTriggerExit(other); break;
+    // A failing contact hook is logged and the other components still hear the contact.
+    try {
+        if (trigger) {
+            switch (phase) {
+                case Phase::Enter: component.OnTriggerEnter(other); break;
+                case Phase::Stay: component.OnTriggerStay(other); break;
+                case Phase::Exit: component.OnTriggerExit(other); break;
+            }
+        } else {
+            switch (phase) {
+                case Phase::Enter: component.OnCollisionEnter(collision); break;
+                case Phase::Stay: component.OnCollisionStay(collision); break;
+                case Phase::Exit: component.OnCollisionExit(collision); break;
+            }
         }
-    } else {
-        switch (phase) {
-            case Phase::Enter: component.OnCollisionEnter(collision); break;
-            case Phase::Stay: component.OnCollisionStay(collision); break;
-            case Phase::Exit: component.OnCollisionExit(collision); break;
-        }
+    } catch (...) {
+        static constexpr const char* names[2][3] = {{"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"},
+                                                    {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"}};
+        HookFailures::ReportCurrent(typeid(component), names[trigger ? 1 : 0][static_cast<int>(phase)]);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "engine/core/HookFailures.h"
 #include "engine/core/InsertionSort.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,13 @@
 
 namespace engine {
 namespace {
+
+/// Execute with each handler's call guarded: a failing one is logged and the rest still hear.
+template <class T, class Call>
+bool Send(GameObject* target, Call call) {
+    return EventSystem::Execute<T>(
+        target, [&call](T& handler) { HookFailures::Guard(typeid(handler), typeid(T), [&] { call(handler); }); });
+}
 
 // Sibling indices from the root; root objects order by creation.
 std::array<int, 12> HierarchyKey(const Transform& node) {
@@ -112,7 +120,7 @@ void EventSystem::ProcessPress(PointerEventData& data, const Ref<GameObject>& ov
     if (GetEventHandler<ISelectHandler>(over.Get()) != _selected.Get()) SetSelectedGameObject(nullptr);
 
     Ref<GameObject> pressed(GetEventHandler<IPointerDownHandler>(over.Get()));
-    Execute<IPointerDownHandler>(pressed.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    Send<IPointerDownHandler>(pressed.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!pressed) pressed.Reset(GetEventHandler<IPointerClickHandler>(over.Get()));
 
     const float now = World::Current().Time().UnscaledTime;
@@ -129,29 +137,28 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
     if (!data.Dragging) {
         const Vector2 moved = data.Position - data.PressPosition;
         if (moved.SqrMagnitude() < _dragThreshold * _dragThreshold) return;
-        Execute<IBeginDragHandler>(GetEventHandler<IBeginDragHandler>(dragged),
-                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        Send<IBeginDragHandler>(GetEventHandler<IBeginDragHandler>(dragged),
+                                [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.Dragging = true;
     }
     // A drag is no click: the pressed object hears its release now.
     if (GameObject* pressed = data.PointerPress.Get(); pressed && pressed != data.PointerDrag.Get()) {
-        Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        Send<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         data.PointerPress.Reset();
         data.RawPointerPress.Reset();
     }
     data.EligibleForClick = false;
-    Execute<IDragHandler>(data.PointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
+    Send<IDragHandler>(data.PointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::ProcessRelease(PointerEventData& data, const Ref<GameObject>& over) {
-    Execute<IPointerUpHandler>(data.PointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    Send<IPointerUpHandler>(data.PointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     if (data.PointerPress && data.EligibleForClick &&
         GetEventHandler<IPointerClickHandler>(over.Get()) == data.PointerPress.Get())
-        Execute<IPointerClickHandler>(data.PointerPress.Get(),
-                                      [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        Send<IPointerClickHandler>(data.PointerPress.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (data.Dragging)
-        Execute<IEndDragHandler>(GetEventHandler<IEndDragHandler>(data.PointerDrag.Get()),
-                                 [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        Send<IEndDragHandler>(GetEventHandler<IEndDragHandler>(data.PointerDrag.Get()),
+                              [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.Pressed = false;
     data.Dragging = false;
     data.EligibleForClick = false;
@@ -168,7 +175,7 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* entered) {
     for (Transform* t = old ? &old->GetTransform() : nullptr;
          t && !IsAncestorOrSelf(t, enteredRef ? &enteredRef->GetTransform() : nullptr);) {
         Ref<Transform> next(t->Parent());
-        Execute<IPointerExitHandler>(&t->GetGameObject(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        Send<IPointerExitHandler>(&t->GetGameObject(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
         t = next.Get();
     }
     // An exit handler may have destroyed either object.
@@ -177,7 +184,7 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* entered) {
     const Transform* oldTransform = oldRef ? &oldRef->GetTransform() : nullptr;
     for (Transform* t = entered ? &entered->GetTransform() : nullptr; t && !IsAncestorOrSelf(t, oldTransform);) {
         Ref<Transform> next(t->Parent());
-        Execute<IPointerEnterHandler>(&t->GetGameObject(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        Send<IPointerEnterHandler>(&t->GetGameObject(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
         t = next.Get();
     }
 }
@@ -259,8 +266,8 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
     GameObject* old = _selected.Get();
     if (old == selected) return;
     _selected.Reset(selected);
-    Execute<ISelectHandler>(old, [](ISelectHandler& h) { h.OnDeselect(); });
-    Execute<ISelectHandler>(_selected.Get(), [](ISelectHandler& h) { h.OnSelect(); });
+    Send<ISelectHandler>(old, [](ISelectHandler& h) { h.OnDeselect(); });
+    Send<ISelectHandler>(_selected.Get(), [](ISelectHandler& h) { h.OnSelect(); });
 }
 
 }  // namespace engine

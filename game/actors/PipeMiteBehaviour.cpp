@@ -17,15 +17,22 @@ void PipeMiteBehaviour::Start() {
 }
 
 void PipeMiteBehaviour::OnStartMoveObjectEvent(PipeSystem::Attach* obj) {
-    if (!obj || !obj->Passenger<Mite>()) return;
-    StartRoutine(Replace(engine::Ref<AttacherV2>(obj->Attacher())));
+    if (!obj || !obj->Passenger<Mite>() || !_pipeSystem) return;
+    for (const std::shared_ptr<PipeSystem::Attach>& record : _pipeSystem->Catched())
+        if (record.get() == obj) {
+            StartRoutine(Replace(record));
+            return;
+        }
 }
 
-engine::Routine PipeMiteBehaviour::Replace(engine::Ref<AttacherV2> attacher) {
+engine::Routine PipeMiteBehaviour::Replace(std::weak_ptr<PipeSystem::Attach> carry) {
     co_await engine::WaitForSeconds(_timeDisapear);
-    AttacherV2* carrier = attacher.Get();
+    // The carry itself must still run: its pooled attacher may hold something else by now.
+    const std::shared_ptr<PipeSystem::Attach> record = carry.lock();
+    if (!record || record->IsDestroyed()) co_return;
+    AttacherV2* carrier = record->Attacher();
     AttachPlaceV2* held = carrier ? carrier->AttachPlace() : nullptr;
-    if (!held) co_return;
+    if (!held || held != record->AttachPlace()) co_return;
     if (_replacePrefab.IsSet() && engine::Assets::Exists(_replacePrefab.Path)) {
         engine::Transform& at = carrier->GetTransform();
         if (engine::GameObject* look = engine::Instantiate(_replacePrefab.Path, at.Position(), at.Rotation(), &at))

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/mechanisms/pipes/PipeSystem.h"
-
-class AttacherV2;
 
 /// A mite sucked into a network is swapped for a replacement look after a while.
 class PipeMiteBehaviour : public engine::Behaviour {
@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    engine::Routine Replace(engine::Ref<AttacherV2> attacher);
+    engine::Routine Replace(std::weak_ptr<PipeSystem::Attach> carry);
 
     engine::TemplateRef _replacePrefab;
     engine::Ref<PipeSystem> _pipeSystem;

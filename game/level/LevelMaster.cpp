@@ -34,6 +34,7 @@
 #include "game/services/Services.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/IAdvertisementService.h"
+#include "game/ui/widgets/NotificationController.h"
 #include "game/ui/windows/WindowAds.h"
 #include "game/ui/windows/WindowNoAds.h"
 #include "game/ui/windows/WindowShopOfferExp.h"
@@ -156,7 +157,12 @@ bool LevelMaster::SetUpLevel(bool& showAdsNow) {
         Core::Profile::Progress& progress = Player().Progress;
         if (!_stage) _stage = progress.EnterScene(buildIndex);
         if (_stage && !_level) _level = SharedLevel(*_stage, _stage->GetLevelBySceneIndex(buildIndex));
-        if (_stage && _level) progress.StartLevel(_stage, _level);
+        if (_stage && _level) {
+            if (IsLevelOf({static_cast<int>(LevelType::Daily)}))
+                if (NotificationController* notifications = NotificationController::Find())
+                    notifications->SetView(NotificationType::Daily);
+            progress.StartLevel(_stage, _level);
+        }
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("[NonFatal] the level is not started in the profile: ") + error.what());
     }
@@ -233,11 +239,12 @@ engine::Routine LevelMaster::ShowOffers() {
             case ShopPackType::ExpHell: window = Windows().TryShow<WindowShopOfferExp>(); break;
             default: window = Windows().TryShow<WindowShopOfferFruitSkins>(); break;
         }
-        // An offer with no window of its own (a currency other than gold), or a window that could
-        // not be made, would hold the start here for the rest of the level: go on without it.
+        // The offer counts as shown whether or not it has a window, so the no-ads window stays
+        // away. One with no window of its own (a currency other than gold), or a window that
+        // could not be made, would hold the start here for the rest of the level: go on.
+        windowShowed = true;
         if (!window) break;
         window->Initialize(offers);
-        windowShowed = true;
         co_await engine::NextFrame();
     }
     if (!windowShowed && !PrefsHelper::LoadDefault(PrefsType::NoAds, false) && _stage && _level) {

@@ -19,8 +19,9 @@ void GameSceneSwitcherPhysic::Start() {
     if (!handle) return;
     const engine::Vector3 own = GetTransform().Position();
     _upperPos = handle->GetTransform().Position();
-    // The handle's lower end lies as far below the switch as the upper end lies above it, also
-    // when the two straddle y = 0.
+    // The handle's lower end is its upper end mirrored about the switch. Measured from the
+    // heights' sizes (||own y| - |handle y||) instead, the travel would shrink or vanish for a
+    // switch and handle on either side of y = 0, and the switch could never be pulled on.
     _lowerPos = {own.x, own.y - std::abs(_upperPos.y - own.y), own.z};
     StartRoutine(Poll());
 }

@@ -258,9 +258,13 @@ void RegisterMechanismsTypes() {
     Types::Register<LookAtMousePhys>("LookAtMousePhys").Op("Enable", &LookAtMousePhys::Enable);
     Types::Register<LookAtTarget>("LookAtTarget")
         .Op("Enable", &LookAtTarget::Enable)
+        .Op("SetTarget", &LookAtTarget::SetTarget)
         .Op("SetRevert", &LookAtTarget::SetRevert);
     Types::Register<LookAtPosition>("LookAtPosition");
-    Types::Register<RigidBodyLock>("RigidBodyLock");
+    // Bindings carry no 3D values: SetNewPosition, SetNewRotation and SetPosition stay code-only.
+    Types::Register<RigidBodyLock>("RigidBodyLock")
+        .Op("SetLockMovement", &RigidBodyLock::SetLockMovement)
+        .Op("SetLockRotation", &RigidBodyLock::SetLockRotation);
     Types::Register<RigidBodyLockDirection>("RigidBodyLockDirection");
     Types::Register<RigidBodyPreventSleeping>("RigidBodyPreventSleeping");
     Types::Register<RigidBodyStartFreeze>("RigidBodyStartFreeze");

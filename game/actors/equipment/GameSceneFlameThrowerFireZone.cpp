@@ -39,7 +39,9 @@ void GameSceneFlameThrowerFireZone::Fire() {
     if (!box) return;
     const engine::Transform* end = _endPoint.Get();
     // The tip's height against the target's, both in the world: the full length with no mite
-    // in the flame, the tip's point (the last mite's height) with some.
+    // in the flame, the tip's point (the last mite's height) with some. The box's own size and
+    // centre are local to the thrower; set against a world height as they stand, the flame
+    // would stop short of its mite, or run past it, wherever the thrower stands off y = 0.
     const float start = GetTransform().Position().y + _colliderOffset.y;
     const float target = _mites.empty() || !end ? start + _colliderSize.y : end->Position().y;
     const float reach = start + box->Size().y;

@@ -4,23 +4,33 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/actors/worm/GameSceneWorm.h"
 #include "game/actors/worm/GameSceneWormPart.h"
+#include "game/mechanisms/input/Interaction.h"
 
 void WormAlert::Awake() {
     if (!_collider.Get()) _collider = GetGameObject().GetComponent<engine::SphereCollider>();
     // Entered one unit closer than it is left.
     if (engine::SphereCollider* collider = _collider.Get()) collider->SetRadius(_alertOffRadius - 1);
+    if (Interaction* sensor = _interaction.Get()) {
+        _enterToken = sensor->OnCollisionEnterEvent.AddListener([this](Interaction* other) { OnEnter(other); });
+        _exitToken = sensor->OnCollisionExitEvent.AddListener([this](Interaction* other) { OnExit(other); });
+    }
 }
 
-GameSceneWormPart* WormAlert::PartOf(engine::Collider& other) {
-    if (auto* part = other.GetGameObject().GetComponent<GameSceneWormPart>()) return part;
-    engine::Rigidbody* body = other.AttachedRigidbody();
-    return body ? body->GetGameObject().GetComponent<GameSceneWormPart>() : nullptr;
+void WormAlert::OnDestroy() {
+    if (Interaction* sensor = _interaction.Get()) {
+        sensor->OnCollisionEnterEvent.RemoveListener(_enterToken);
+        sensor->OnCollisionExitEvent.RemoveListener(_exitToken);
+    }
 }
 
-void WormAlert::OnTriggerEnter(engine::Collider& other) {
+GameSceneWormPart* WormAlert::PartOf(const Interaction* other) {
+    engine::GameObject* owner = other ? other->Owner() : nullptr;
+    return owner ? owner->GetComponent<GameSceneWormPart>() : nullptr;
+}
+
+void WormAlert::OnEnter(Interaction* other) {
     if (_sys.Get()) return;
     GameSceneWormPart* part = PartOf(other);
     if (!part || !part->Worm()) return;
@@ -29,7 +39,7 @@ void WormAlert::OnTriggerEnter(engine::Collider& other) {
     _sys->Hide(true);
 }
 
-void WormAlert::OnTriggerExit(engine::Collider& other) {
+void WormAlert::OnExit(Interaction* other) {
     GameSceneWormPart* part = PartOf(other);
     if (!part || _parts.size() <= 1) return;
     auto found = std::find(_parts.begin(), _parts.end(), part);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/HookFailures.h"
 #include "engine/core/Log.h"
 #include "engine/serial/Fields.h"
 #include "game/core/Provided.h"
@@ -26,6 +27,7 @@ void EventManager::LogFailure(std::string_view failure) {
     text += " ";
     text += failure;
     engine::Log::Error(text);
+    engine::HookFailures::Note(text);
 }
 
 std::string EventManager::Describe(const std::exception& error) {

@@ -55,6 +55,9 @@ void AttachPlaceV2::RemoveBody(AttacherV2* attacher) {
 
 void AttachPlaceV2::DeAttach(AttacherV2* attacher) {
     if (!_canDetach || !attacher || !Holds(attacher)) return;
+    // An attacher that holds this place and may not let go keeps its record and joint: dropping
+    // them would leave it attached to nothing, never to attach or be clicked free again.
+    if (!attacher->CanDetach() && attacher->AttachPlace() == this) return;
     RemoveBody(attacher);
     // An attacher that holds this place announces the place's detach itself.
     const bool announcedByAttacher = attacher->CanDetach() && attacher->AttachPlace() == this;
@@ -67,11 +70,15 @@ void AttachPlaceV2::DeAttachAll() {
     _scratch = AttachList;
     for (const AttachBody& body : _scratch)
         if (AttacherV2* attacher = body.Attacher.Get()) attacher->DeAttach();
-    // Joints of attachers that did not detach (joined from this side only, or not allowed to)
-    // would hold them with no record left to free them.
-    for (const AttachBody& body : AttachList)
+    // An attacher that holds this place and may not let go stays, record and joint, as in
+    // DeAttach. The joints of the others left listed (joined from this side only) would hold
+    // them with no record left to free them.
+    std::erase_if(AttachList, [this](const AttachBody& body) {
+        const AttacherV2* attacher = body.Attacher.Get();
+        if (attacher && attacher->AttachPlace() == this) return false;
         if (engine::CharacterJoint* joint = body.Joint.Get()) engine::Destroy(joint);
-    AttachList.clear();
+        return true;
+    });
     _scratch.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "game/mechanisms/input/ObjectsClicker.h"
 
+#include "engine/core/HookFailures.h"
 #include "engine/input/Input.h"
 
 void ObjectsClicker::Awake() { _gameCamera.Reset(engine::Camera::Main()); }
@@ -20,22 +21,18 @@ void ObjectsClicker::TryDownClick() {
 }
 
 void ObjectsClicker::Down(IClickable* clickable) {
+    // A failing object must not stop the clicker: it is logged, and still hears its release.
     if (IClickable* previous = _clickedObject.Get(); previous && previous != clickable) {
-        previous->TryUpClick();
+        engine::HookFailures::Guard(typeid(*previous), "TryUpClick", [previous] { previous->TryUpClick(); });
         _clickedObject.Reset();
     }
     _clickedObject.Reset(clickable);
-    // A failing object must not stop the clicker; it still hears its release.
-    try {
-        clickable->TryDownClick();
-    } catch (...) {}
+    engine::HookFailures::Guard(typeid(*clickable), "TryDownClick", [clickable] { clickable->TryDownClick(); });
 }
 
 void ObjectsClicker::Up() {
     IClickable* clicked = _clickedObject.Get();
     if (!clicked) return;
-    try {
-        clicked->TryUpClick();
-    } catch (...) {}
+    engine::HookFailures::Guard(typeid(*clicked), "TryUpClick", [clicked] { clicked->TryUpClick(); });
     _clickedObject.Reset();
 }

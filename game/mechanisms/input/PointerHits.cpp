@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/input/PointerColliderSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -11,7 +12,8 @@ void PointerHits::Cast(const engine::Camera* camera) {
     _hits.clear();
     if (!camera) return;
     const engine::Ray ray = camera->ScreenPointToRay(engine::Input::MousePosition());
-    engine::Physics::RaycastAll(ray, _hits);
+    // Layer 2 (a flame's fire zone, say) is left out, as for the engine's own pointer events.
+    engine::Physics::RaycastAll(ray, _hits, engine::Physics::Infinity, engine::PointerColliderSystem::PointerLayers);
     const engine::Vector3 eye = camera->GetTransform().Position();
     std::stable_sort(_hits.begin(), _hits.end(), [&](const engine::RaycastHit& a, const engine::RaycastHit& b) {
         return (a.point - eye).SqrMagnitude() < (b.point - eye).SqrMagnitude();

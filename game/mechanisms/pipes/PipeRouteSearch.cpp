@@ -85,6 +85,10 @@ bool PipeRouteSearch::GetSourceRecursion(const PipeRouteRequest& request, int fr
     return false;
 }
 
+// Where a piece touches one two or more steps before it directly, the whole run between them
+// goes, so the route stays a chain of touching pieces. Removing one entry per shortcut while
+// the index walks on (the other reading of this step) cuts pieces out of the middle of the
+// route and leaves gaps the carry would jump.
 void PipeRouteSearch::Prune(const PipeGraph& graph, std::vector<int>& path) {
     int i = static_cast<int>(path.size()) - 1;
     while (i >= 2) {

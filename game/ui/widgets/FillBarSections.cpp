@@ -22,7 +22,9 @@ void FillBarSections::Init(int sections, float fill, const std::string& title) {
     for (int i = 0; i < sections - 1; ++i) engine::Instantiate(*_sectionSepPrefab, _container.Get())->SetActive(true);
 }
 
-void FillBarSections::SetTitle(const std::string& text) { _title->SetText(text); }
+void FillBarSections::SetTitle(const std::string& text) {
+    if (_title) _title->SetText(text);
+}
 
 void FillBarSections::Fill(float amount) {
     if (_fill) _fill->SetFillAmount(amount);

@@ -1,5 +1,6 @@
 #include "game/ui/widgets/Notification.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <typeinfo>
@@ -18,12 +19,19 @@ void NotificationChangeList::RemoveListener(int token) {
 }
 
 void NotificationChangeList::Invoke(std::string_view action, std::string_view badge) const {
-    // A snapshot: a handler may add or remove handlers (a dot destroyed by its owner).
-    const std::vector<Entry> handlers = _handlers;
-    for (const Entry& entry : handlers) {
+    // A handler may add or remove handlers (a dot destroyed by its owner): run the ones listed
+    // when the change began that are still listed when their turn comes, each from a copy.
+    std::vector<int> tokens;
+    tokens.reserve(_handlers.size());
+    for (const Entry& entry : _handlers) tokens.push_back(entry.Token);
+    for (const int token : tokens) {
+        const auto listed = std::find_if(_handlers.begin(), _handlers.end(),
+                                         [token](const Entry& entry) { return entry.Token == token; });
+        if (listed == _handlers.end()) continue;
+        const Handler call = listed->Call;
         std::string failure;
         try {
-            entry.Call();
+            call();
             continue;
         } catch (const std::exception& error) {
             failure = error.what();

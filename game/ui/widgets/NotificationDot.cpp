@@ -56,7 +56,8 @@ bool NotificationDotExtended::BadgeViewed() const { return !_notification || _no
 void NotificationDotExtended::OnChange() { Show(!BadgeViewed()); }
 
 void NotificationDotExtended::OnDestroy() {
-    if (Manager<EventManager>::IsExist() && _notification) _notification->OnChange.RemoveListener(_changeToken);
+    // The badge outlives the bus (the world quits first): its list is left whatever the bus.
+    if (_notification) _notification->OnChange.RemoveListener(_changeToken);
     _notification.reset();
     OnUnSubscribe();
 }

@@ -28,7 +28,11 @@ void Object3DCanvas::Init() {
         RefreshCanvas();
         return;
     }
-    if (engine::Camera* main = engine::Camera::Main()) GetTransform().SetPosition(main->GetTransform().Position());
+    // The main camera becomes the canvas's own: the next Init lays the items out.
+    if (engine::Camera* main = engine::Camera::Main()) {
+        _camera.Reset(main);
+        GetTransform().SetPosition(main->GetTransform().Position());
+    }
 }
 
 void Object3DCanvas::RefreshCanvas() {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "game/actors/GameSceneMiteFruit.h"
+#include "game/actors/MiteParts.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/mechanisms/input/AttachPlaceV2.h"
 #include "tests/game/level/MiteLevelSupport.h"
 #include "tests/support/CaseName.h"
@@ -115,6 +118,46 @@ TEST_F(MiteTest, AReusedMiteKeepsTheSpringOfItsFirstSpawn) {
     mite.Init(nullptr, mite.Position, nullptr, {1, 1, 1}, false, first + 150, 1);
     EXPECT_EQ(mite.Spring(), spring);
     EXPECT_FLOAT_EQ(mite.Spring()->Spring(), first);
+}
+
+TEST_F(MiteTest, ATornOffMiteCriesOnceEvenWhenItsPoolSetsItUpAgain) {
+    Mite& mite = Biting();
+    const engine::AudioSource& sounds = Manager<AudioManager>::Instance()->SoundSource();
+    RunFor(3);  // the level's own start sounds are over
+    ASSERT_FALSE(sounds.IsPlaying());
+    GameSceneMiteFruit::MitePosition spot = mite.Position;
+    mite.Init(nullptr, spot, nullptr, {1, 1, 1}, true, 300, 1);  // a second set-up: still one cry
+    RunFor(1.1);                                                 // set up again, it bites for a second first
+    ASSERT_FALSE(sounds.IsPlaying());
+    PullTo(mite, 1.5f);
+    ASSERT_TRUE(mite.IsDeTouched);
+    EXPECT_TRUE(sounds.IsPlaying()) << "one of its cries";
+}
+
+// A burnt mite bursts into white pieces flying apart, which shrink away within half a second.
+TEST_F(MiteTest, ABurntMiteBurstsIntoPiecesThatAreGoneInHalfASecond) {
+    Mite& mite = Biting();
+    ASSERT_GT(FramesToBurnThrough(mite), 0);
+    world.RunFrame(Frame);
+    MiteParts* parts = engine::FindObjectOfType<MiteParts>();
+    ASSERT_NE(parts, nullptr);
+    std::vector<engine::Rigidbody*> pieces;
+    parts->GetGameObject().GetComponentsInChildren(pieces);
+    ASSERT_FALSE(pieces.empty());
+    for (const engine::Rigidbody* piece : pieces) {
+        EXPECT_GT(piece->Velocity().Magnitude(), 0.5f) << "thrown";
+        const auto* render = piece->GetGameObject().GetComponentInChildren<engine::MeshRenderer>();
+        if (render && render->SharedMaterial()) {
+            EXPECT_EQ(render->SharedMaterial()->color, engine::Color::White());
+        }
+    }
+    const engine::Ref<MiteParts> burst(parts);
+    const float size = pieces.front()->GetTransform().LocalScale().x;
+    RunFor(0.3);
+    ASSERT_TRUE(burst);
+    EXPECT_LT(pieces.front()->GetTransform().LocalScale().x, 0.6f * size) << "shrinking";
+    RunFor(0.3);
+    EXPECT_FALSE(burst) << "gone";
 }
 
 // Five to six of burn per second of fire: one step a frame burns through in 1/6 to 1/5 s.

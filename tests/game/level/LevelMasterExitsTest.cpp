@@ -40,6 +40,23 @@ protected:
     }
 };
 
+class LevelMasterDebugKeyTest : public LevelMasterExitsTest, public ::testing::WithParamInterface<bool> {};
+
+// The completion key wins the level only with the debug flag; without it the key is no key.
+TEST_P(LevelMasterDebugKeyTest, SpaceWinsTheLevelOnlyUnderTheDebugFlag) {
+    GameMasterManager::IsDebug = GetParam();
+    LevelMaster& level = Started(1);
+    engine::InputSystem::Current().Feed(engine::InputEvent::KeyDown(engine::KeyCode::Space));
+    RunFrames(2);
+    EXPECT_EQ(level.IsLevelCompleted(), GetParam());
+    RunFor(4);
+    EXPECT_EQ(journal->Count("Complete(win)"), GetParam() ? 1 : 0);
+    EXPECT_EQ(Progress().Stages[0]->Levels[1]->IsCompleted, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, LevelMasterDebugKeyTest, ::testing::Bool(),
+                         [](const auto& tested) { return tested.param ? "Debug" : "Release"; });
+
 struct Twice : engine::NamedCase {
     bool GoalFirst;
 };

@@ -8,6 +8,7 @@
 #include "game/core/windows/WindowCheckConnection.h"
 #include "game/level/LevelMaster.h"
 #include "game/level/display/GameSceneUi.h"
+#include "game/ui/widgets/NotificationController.h"
 #include "game/ui/windows/WindowShopOffer.h"
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/game/profile/ProfileTestSupport.h"
@@ -211,6 +212,20 @@ TEST_F(LevelMasterStagesTest, AnEventLevelAnnouncesNothing) {
     EXPECT_EQ(journal->Count("StartLevelDone"), 0);
 }
 
+TEST_F(LevelMasterStagesTest, OnlyADailyLevelMarksTheDailyBadgeViewed) {
+    StartWithCompleted(7);
+    NotificationController& notifications = *NotificationController::Find();
+    const Notification& badge = *notifications.GetNotification(NotificationType::Daily);
+    notifications.Reset(NotificationType::Daily);
+    PlayLevel(Progress().Stages[7], 1);
+    EXPECT_FALSE(badge.Viewed);
+    auto daily = std::make_shared<Stage>(std::make_shared<Data::Stage>(
+        "D0",
+        std::vector<std::shared_ptr<Data::Level>>{std::make_shared<Data::Level>("Level_D0_1", LevelType::Daily, 3)}));
+    PlayLevel(daily, 0);
+    EXPECT_TRUE(badge.Viewed);
+}
+
 /// The shipped shop table with the no-ads request and offers given.
 void MountShop(const std::string& offers, const std::string& adsRequests) {
     engine::Assets::Mount("Worm/Data/Shop/ShopData", R"({"_offer": [)" + offers + R"(],
@@ -295,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LevelMasterNoAdsTest,
                                            NoAdsRow{{"BonusLevel"}, 4, false, false, false}),
                          engine::CaseName());
 
-TEST_F(LevelMasterOfferTest, AnOfferOfAnotherCurrencyThanGoldOpensNothingAndTheStartGoesOn) {
+TEST_F(LevelMasterOfferTest, AnOfferOfAnotherCurrencyThanGoldOpensNothingNotEvenTheNoAdsWindow) {
     engine::Assets::Mount(
         "Worm/Data/Shop/Offers/offer_gems",
         R"({"_pack": "Worm/Data/Shop/Packs/pack_gems", "_requirements": [{"Type": 0, "Amount": 0}]})");
@@ -303,7 +318,7 @@ TEST_F(LevelMasterOfferTest, AnOfferOfAnotherCurrencyThanGoldOpensNothingAndTheS
     StartWithCompleted(1);
     PlayAndCloseOffers(Progress().Stages[1], 0);
     EXPECT_TRUE(journal->Names("ShowWindow_WindowShopOffer").empty());
-    EXPECT_EQ(journal->Count("ShowWindow_WindowNoAds"), 1);
+    EXPECT_EQ(journal->Count("ShowWindow_WindowNoAds"), 0);
     EXPECT_EQ(journal->Count("StartLevelDone"), 1);
 }
 

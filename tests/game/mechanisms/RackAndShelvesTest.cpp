@@ -1,12 +1,15 @@
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/core/World.h"
 #include "game/mechanisms/GameSceneShelfMove.h"
 #include "game/mechanisms/GameSceneShelfRotate.h"
 #include "game/mechanisms/RackAndPinion.h"
+#include "game/mechanisms/input/GameSceneCatcher.h"
 #include "tests/game/mechanisms/input/AttachScene.h"
 #include "tests/support/CaseName.h"
 
@@ -54,6 +57,44 @@ INSTANTIATE_TEST_SUITE_P(Axes, RackAxisTest,
                                            AxisCase{{"Z"}, AxisType::Z, Plane}, AxisCase{{"XY"}, AxisType::XY, Plane}),
                          engine::CaseName());
 
+struct ClawRackCase : engine::NamedCase {
+    const char* Template;
+    bool Draggable;
+};
+
+class ClawRackTest : public AttachScene, public ::testing::WithParamInterface<ClawRackCase> {};
+
+// The set-up written by the authoring tool: a rack's catchers drag only when it does, and its
+// look and constraints follow its flag and axis.
+TEST_P(ClawRackTest, ACatcherOnARackDragsOnlyWhenTheRackDoes) {
+    engine::GameObject* root = engine::Instantiate(std::string("Worm/Prefabs/Mechanisms/") + GetParam().Template);
+    ASSERT_NE(root, nullptr);
+    Frame();
+    auto* rack = engine::FindObjectOfType<RackAndPinion>();
+    auto* catcher = engine::FindObjectOfType<GameSceneCatcher>();
+    ASSERT_NE(rack, nullptr);
+    ASSERT_NE(catcher, nullptr);
+    EXPECT_EQ(catcher->Drag()->IsEnable, GetParam().Draggable);
+    EXPECT_EQ(rack->TryStartDrag(), GetParam().Draggable);
+    if (GetParam().Draggable) rack->TryEndDrag();
+    EXPECT_EQ(rack->GetRigidBody()->Constraints(), Plane | RigidbodyConstraints::FreezePositionX) << "along y only";
+    const engine::Material* look = rack->Render()->SharedMaterial();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->color.r > 0.5f, GetParam().Draggable) << "the draggable look is the lighter one";
+    // Pulled at, a fixed rack's catcher stays where it hangs.
+    const Vector3 start = catcher->GetTransform().Position();
+    Press(start);
+    MoveTo(start + Vector3{0, -1.5f, 0});
+    Frame(30);
+    Release();
+    EXPECT_EQ((catcher->GetTransform().Position() - start).Magnitude() > 0.2f, GetParam().Draggable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Racks, ClawRackTest,
+                         ::testing::Values(ClawRackCase{{"Draggable"}, "RackWithClaw", true},
+                                           ClawRackCase{{"Fixed"}, "RackFixedWithClaw", false}),
+                         engine::CaseName());
+
 class ShelvesTest : public AttachScene {
 protected:
     ShelvesTest() { engine::Assets::Mount("Test/Shelves/Snap", R"({"objects": [{"id": 1, "name": "Snap"}]})"); }
@@ -69,6 +110,35 @@ protected:
         });
         shelf->OnAction.AddListener([this] { log.push_back("action"); });
         return shelf;
+    }
+    /// A shelf turning about its body, 100 degrees a second onto its snap angle, with a hook
+    /// beside its handle.
+    struct Turning {
+        engine::GameObject* object;
+        engine::Rigidbody* body;
+        AttachPlaceV2* handle;
+        GameSceneShelfRotate* shelf;
+        Hook hook;
+    };
+    Turning TurningShelf() {
+        engine::GameObject* object = Box("turning shelf", {0, 0, 0}, {3, 0.3f, 0.3f});
+        engine::Rigidbody* body = LevelBody(object);
+        AttachPlaceV2* handle = MakePlace("shelf handle", {1.5f, 0, 0});
+        auto* shelf = AddConfigured<GameSceneShelfRotate>(object, [&](GameSceneShelfRotate& s) {
+            SetField(s, "_bodyRigid", body);
+            SetField(s, "_attachRigid", body);
+            SetField(s, "_attachPlace", handle);
+            SetField(s, "_magnetMovePower", 100.0f);
+        });
+        Hook hook = MakeHook("hook", {1.5f, 0, 0});
+        Frame();
+        return {object, body, handle, shelf, hook};
+    }
+    void Remove(const Turning& turning) {
+        engine::Destroy(turning.object);
+        engine::Destroy(&turning.handle->GetGameObject());
+        engine::Destroy(turning.hook.object);
+        Frame();
     }
     size_t Snaps() const {
         size_t count = 0;
@@ -115,17 +185,7 @@ TEST_F(ShelvesTest, EnteringAZoneActsOnceAndArrivingTwiceWithoutLeavingSnapsOnce
 
 TEST_F(ShelvesTest, ARotatingShelfSnapsOnlyWithSomethingOnItsHandle) {
     for (bool attached : {false, true}) {
-        engine::GameObject* object = Box("turning shelf", {0, 0, 0}, {3, 0.3f, 0.3f});
-        engine::Rigidbody* body = LevelBody(object);
-        AttachPlaceV2* handle = MakePlace("shelf handle", {1.5f, 0, 0});
-        auto* shelf = AddConfigured<GameSceneShelfRotate>(object, [&](GameSceneShelfRotate& s) {
-            SetField(s, "_bodyRigid", body);
-            SetField(s, "_attachRigid", body);
-            SetField(s, "_attachPlace", handle);
-            SetField(s, "_magnetMovePower", 100.0f);
-        });
-        Hook hook = MakeHook("hook", {1.5f, 0, 0});
-        Frame();
+        auto [object, body, handle, shelf, hook] = TurningShelf();
         if (attached) {
             ASSERT_TRUE(handle->Attach(hook.attacher, true));
         }
@@ -135,19 +195,27 @@ TEST_F(ShelvesTest, ARotatingShelfSnapsOnlyWithSomethingOnItsHandle) {
         EXPECT_EQ(shelf->IsLocked(), attached);
         const float z = object->GetTransform().EulerAngles().z;
         EXPECT_NEAR(z, attached ? 30 : 20, 0.5f);
-        engine::Destroy(object);
-        engine::Destroy(&handle->GetGameObject());
-        engine::Destroy(hook.object);
-        Frame();
+        Remove({object, body, handle, shelf, hook});
     }
 }
 
-TEST_F(ShelvesTest, ATurnPastTheSnapAngleStillTakesAShortTime) {
-    engine::GameObject* object = Box("turning shelf", {0, 0, 0});
-    auto* shelf = object->AddComponent<GameSceneShelfRotate>();
-    EXPECT_FLOAT_EQ(shelf->SnapTime(20), 50);
-    EXPECT_FLOAT_EQ(shelf->SnapTime(40), 50);
-    EXPECT_FLOAT_EQ(shelf->SnapTime(30), GameSceneShelfRotate::MinimumSnapTime);
+// Turned short of the snap angle or past it, the shelf turns onto it at its pace (10 degrees at
+// 100 a second: a tenth of a second), rather than jumping there or never arriving.
+TEST_F(ShelvesTest, ARotatingShelfTurnedEitherSideOfItsSnapAngleTurnsOntoItAtItsPace) {
+    for (float turned : {20.0f, 40.0f}) {
+        auto [object, body, handle, shelf, hook] = TurningShelf();
+        ASSERT_TRUE(handle->Attach(hook.attacher, true));
+        body->SetIsKinematic(true);
+        object->GetTransform().SetEulerAngles({0, 0, turned});
+        Frame(6);
+        EXPECT_TRUE(shelf->IsLocked()) << turned;
+        const float halfway = object->GetTransform().EulerAngles().z;
+        EXPECT_GT(std::abs(halfway - turned), 1) << turned << ": under way";
+        EXPECT_GT(std::abs(halfway - 30), 1) << turned << ": not there yet";
+        Frame(20);
+        EXPECT_NEAR(object->GetTransform().EulerAngles().z, 30, 0.5f) << turned;
+        Remove({object, body, handle, shelf, hook});
+    }
 }
 
 }  // namespace

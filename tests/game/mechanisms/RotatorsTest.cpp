@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Operations.h"
 #include "game/mechanisms/BodyRotators.h"
 #include "game/mechanisms/LookAtMouse.h"
 #include "game/mechanisms/LookAtTarget.h"
@@ -77,6 +78,41 @@ TEST_F(RotatorsTest, LookAtTargetTreatsAPointAtTheOriginAsNoAim) {
     look->SetPosition({0, 0, 0});
     Frame(300);
     EXPECT_NEAR(engine::Mathf::DeltaAngle(ZOf(object->GetTransform()), 0), 0, 0.5f);
+}
+
+// What a scene binding can carry (a flag, a number, an object) reaches these by name.
+TEST_F(RotatorsTest, ScenesBindTheLookAtAimAndTheLocks) {
+    engine::GameObject* aim = engine::GameObject::Create("aim");
+    aim->GetTransform().SetPosition({2, 5, 0});
+    engine::GameObject* object = engine::GameObject::Create("look");
+    object->GetTransform().SetPosition({2, 0, 0});
+    auto* look = object->AddComponent<LookAtTarget>();
+    auto call = [](engine::Component& c, const char* name, engine::OperationArgument argument) {
+        const engine::Operation* operation = engine::Operations::Find(c, name);
+        ASSERT_NE(operation, nullptr) << name;
+        (*operation)(c, argument);
+    };
+    Frame();
+    call(*look, "Enable", true);
+    call(*look, "SetTarget", engine::Ref<engine::Object>(&aim->GetTransform()));
+    EXPECT_EQ(look->Target.Get(), &aim->GetTransform());
+    Frame(300);
+    EXPECT_NEAR(ZOf(object->GetTransform()), 90, 0.5f);
+
+    engine::GameObject* held = engine::GameObject::Create("body");
+    held->GetTransform().SetPosition({1, 2, 0});
+    engine::Rigidbody* body = LevelBody(held);
+    held->AddComponent<engine::SphereCollider>();
+    auto* lock = AddConfigured<RigidBodyLock>(held, [&](RigidBodyLock& l) { SetField(l, "_rigid", body); });
+    call(*lock, "SetLockMovement", static_cast<int>(RigidBodyLock::LockMovement::LockX));
+    call(*lock, "SetLockRotation", static_cast<int>(RigidBodyLock::LockRotation::LockZ));
+    Frame();
+    body->SetVelocity({3, 3, 0});
+    body->SetAngularVelocity({0, 0, 5});
+    Frame(30);
+    EXPECT_NEAR(held->GetTransform().Position().y, 2, 0.04f) << "on its start height";
+    EXPECT_GT(held->GetTransform().Position().x, 1.5f) << "free along x";
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(ZOf(held->GetTransform()), 0), 0, 4) << "flat about z";
 }
 
 TEST_F(RotatorsTest, RotatorPhysBrakesAFastBodyToItsSpeedInOneStep) {

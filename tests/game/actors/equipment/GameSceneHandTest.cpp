@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "game/actors/Mite.h"
 #include "game/mechanisms/input/AttachPlaceV2.h"
 #include "game/mechanisms/input/AttacherV2.h"
@@ -46,6 +48,28 @@ INSTANTIATE_TEST_SUITE_P(Distances, GameSceneHandChaseTest,
                          ::testing::Values(Chase{{"Near"}, 0.4f, 0}, Chase{{"Far"}, 2, 1.2f / 1.15f},
                                            Chase{{"Behind"}, -3, -1.2f / 1.15f}),
                          engine::CaseName());
+
+// Pressed, the hand chases the pointer wherever it goes; at rest it leaves the pointer alone.
+TEST_F(GameSceneHandTest, APressedHandFollowsThePointer) {
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    auto pointAt = [&](const engine::Vector3& place) {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(place);
+        engine::InputSystem::Current().Feed(engine::InputEvent::PointerMove({screen.x, screen.y}));
+    };
+    const engine::Vector3 start = hand->GetTransform().Position();
+    pointAt(start + engine::Vector3(1.5f, -0.5f, 0));
+    RunFor(1);
+    EXPECT_LT((hand->GetTransform().Position() - start).Magnitude(), 0.3f) << "not pressed";
+    hand->TryDownClick();
+    for (const engine::Vector3 target :
+         {start + engine::Vector3(1.5f, -0.5f, 0), start + engine::Vector3(-1.0f, -1.0f, 0)}) {
+        pointAt(target);
+        RunFor(2);
+        const engine::Vector3 at = hand->GetTransform().Position();
+        EXPECT_LT(engine::Vector2(at.x - target.x, at.y - target.y).Magnitude(), 0.6f) << "pressed: it follows";
+    }
+}
 
 TEST_F(GameSceneHandTest, DevelopersTuningChangesForceAndDragAtOnce) {
     const engine::Vector3 at = hand->GetTransform().Position();

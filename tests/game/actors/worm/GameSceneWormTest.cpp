@@ -3,17 +3,24 @@
 
 #include <memory>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/actors/worm/GameSceneWormFace.h"
 #include "game/actors/worm/GameSceneWormHead.h"
 #include "game/actors/worm/WormAlert.h"
+#include "game/actors/worm/WormAudio.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/mechanisms/input/Interaction.h"
 #include "game/profile/Worm.h"
 #include "tests/game/actors/worm/WormScene.h"
+#include "tests/game/mechanisms/input/InputScene.h"
 
 namespace {
 
 using engine::Vector3;
+using InputTest::AddConfigured;
+using InputTest::SetField;
 using WormTest::WormScene;
 
 struct StretchCase {
@@ -65,6 +72,28 @@ TEST_F(WormScene, APullFasterThanAHalfUnitAStepGrowsOneSegmentAStepAndDetachesOn
     EXPECT_EQ(detached->Count, 1);
     EXPECT_EQ(actions, 1);
     EXPECT_TRUE(AllFinite(*worm));
+}
+
+TEST_F(WormScene, APulledWormPlaysItsDragLoopUntilItComesFreeWithItsDetachSounds) {
+    GameSceneWorm* worm = MakeWorm();
+    auto* audio = worm->GetGameObject().GetComponentInChildren<WormAudio>();
+    ASSERT_NE(audio, nullptr);
+    Step();
+    PullUntil(*worm, 5);
+    ASSERT_TRUE(audio->CurrentDraggingAudio());
+    EXPECT_EQ(audio->CurrentDraggingAudio()->Id, "wormDrag");
+    EXPECT_TRUE(audio->CurrentDraggingAudio()->IsPlaying());
+    engine::AudioSource& oneShots = Manager<AudioManager>::Instance()->SoundSource();
+    float y = worm->Parts()[0]->GetTransform().Position().y;
+    for (int step = 0; step < 40 && !worm->IsDetached(); ++step) {
+        oneShots.Stop();  // what sounds after the loop is the last step's
+        y -= 0.6f;
+        Hold(*worm, {0, y, 0});
+        Step();
+    }
+    ASSERT_TRUE(worm->IsDetached());
+    EXPECT_FALSE(audio->CurrentDraggingAudio()->IsPlaying()) << "the drag loop ends with the pull";
+    EXPECT_TRUE(oneShots.IsPlaying()) << "the detach sounds";
 }
 
 TEST_F(WormScene, DetachingInsideAPipeFirstLocksTheSegmentsAndThePullCannotDetachAgain) {
@@ -207,8 +236,14 @@ TEST_F(WormScene, AnAlertZoneHidesTheFirstWormAndLetsItOutOnceItsPartIsFarEnough
     GameSceneWorm* other = MakeWorm({1.5f, 0, 0});
     engine::GameObject* zone = engine::GameObject::Create("Zone");
     zone->GetTransform().SetPosition({0, -3, 0});
-    zone->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
-    WormAlert* alert = zone->AddComponent<WormAlert>();  // radius 3: entered within 2
+    auto* sphere = zone->AddComponent<engine::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    auto* sensor = AddConfigured<Interaction>(zone, [&](Interaction& i) {
+        SetField(i, "_collider", static_cast<engine::Collider*>(sphere));
+        SetField(i, "Owner", zone);
+    });
+    WormAlert* alert = AddConfigured<WormAlert>(zone, [&](WormAlert& a) { SetField(a, "_interaction", sensor); });
+    // radius 3: entered within 2
     EXPECT_NEAR(zone->GetComponent<engine::SphereCollider>()->Radius(), 2, 1e-6);
     Step();
     Hold(*worm, {0, -1.05f, 0});  // 1.95 from the zone's centre

@@ -47,11 +47,26 @@ TEST_F(WormCharacter, TheOverlayFollowsItsBodyPartWithItsOffset) {
     Characters::Worm::Worm& character = Character(*worm);
     character.SetSkin("WormSkinDefault");
     Step(3);
-    const engine::Transform& star = character.Skin()->Parts()[0].Part()->GetTransform();
-    const engine::Transform& lid = character.Parts()[0].Render()->GetTransform();
-    const engine::Vector3 expected = lid.Position();
-    EXPECT_GT((star.Position() - expected).Magnitude(), 0.01f);  // offset in the piece's own space
-    EXPECT_LT((star.Position() - expected).Magnitude(), 0.5f);
+    // A piece that follows a face part of its bone kind, and that part.
+    const WormSkin::Piece* piece = nullptr;
+    engine::Transform* lid = nullptr;
+    for (const auto& candidate : character.Skin()->Parts())
+        for (const auto& body : character.Parts())
+            if (!piece && candidate.IsFallowPosition() && body.Type() == candidate.Type() && body.PartTransform()) {
+                piece = &candidate;
+                lid = body.PartTransform();
+            }
+    ASSERT_NE(piece, nullptr) << "the default skin has a following piece";
+    const engine::Transform& star = piece->Part()->GetTransform();
+    // The face part moves away from where the piece was laid out; the piece goes with it, its
+    // offset added in its own parent's space.
+    for (const engine::Vector3 shift : {engine::Vector3{0.8f, -0.6f, 0}, engine::Vector3{-1.2f, 0.9f, 0}}) {
+        lid->SetPosition(lid->Position() + shift);
+        Step();
+        const engine::Vector3 expected =
+            star.Parent()->InverseTransformPoint(lid->Position()) + piece->PositionOffset();
+        EXPECT_LT((star.LocalPosition() - expected).Magnitude(), 1e-3f);
+    }
 }
 
 struct FaceCase {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/HookFailures.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/events/ClockEvents.h"
@@ -70,6 +71,7 @@ TEST_F(EventManagerTest, AFailingHandlerIsLoggedOnceAndTheOthersStillRun) {
     Listener& b = Make("B");
     Listener& c = Make("C");
     b.Action = [](const Ping&) { throw std::runtime_error("boom"); };
+    const engine::ExpectHookFailures failing;
     for (Listener* l : {&a, &b, &c}) Bus().Subscribe(l->Handler());
 
     engine::LogCapture log;
@@ -150,6 +152,7 @@ TEST_F(EventManagerTest, NullHandlersAreIgnored) {
 TEST_F(EventManagerTest, AFailureWhileQuittingNamesNoSceneAndTheExit) {
     Listener& a = Make("A");
     a.Action = [](const Ping&) { throw std::logic_error("late"); };
+    const engine::ExpectHookFailures failing;
     EventManager& bus = Bus();
     bus.Subscribe(a.Handler());
     engine::LogCapture log;

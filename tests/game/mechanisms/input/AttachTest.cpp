@@ -175,6 +175,22 @@ TEST_F(AttachTest, DeAttachAllFreesEveryAttacherAndLeavesNoJoint) {
     EXPECT_EQ(JointCount(*place), 0);
 }
 
+TEST_F(AttachTest, AnAttacherThatMayNotLetGoStaysHeldWhicheverSideAsks) {
+    AttachPlaceV2* place = MakePlace("place", {0, 0, 0});
+    Hook hook = MakeHook("hook", {0, 0, 0}, [](AttacherV2& a) { SetField(a, "_canDetach", false); });
+    ASSERT_TRUE(hook.attacher->TryAttach(place, true));
+    log.clear();
+    place->DeAttach(hook.attacher);
+    place->DeAttachAll();
+    place->SetEnable(false, false);
+    Frame();
+    EXPECT_TRUE(hook.attacher->IsAttached());
+    EXPECT_EQ(hook.attacher->AttachPlace(), place);
+    EXPECT_TRUE(place->Holds(hook.attacher));
+    EXPECT_EQ(JointCount(*place), 1);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(AttachTest, APlaceDisabledWithoutSavingDropsItsAttachersAndStopsSensing) {
     for (bool save : {true, false}) {
         AttachPlaceV2* place = MakePlace("place", {0, 0, 0});

@@ -56,6 +56,28 @@ TEST_F(InteractionTest, TwoSensorsMeetingEachListTheOtherAndAnnounceOnce) {
     EXPECT_EQ(a->GetGameObject().Layer(), static_cast<int>(LayerType::InteractionLayer));
 }
 
+// Whichever side the engine reports first hears its partner's announcement first, and the
+// partner's own later report of the same contact changes nothing.
+TEST_F(InteractionTest, TheSideReportedFirstAnnouncesAfterItsPartner) {
+    Interaction* a = Sensor("A", {0, 0, 0});
+    Interaction* b = Sensor("B", {5, 0, 0});
+    Frame();
+    engine::Collider& volumeA = *a->GetGameObject().GetComponent<engine::SphereCollider>();
+    engine::Collider& volumeB = *b->GetGameObject().GetComponent<engine::SphereCollider>();
+    // As the physics reports them: through the components' contact hooks.
+    engine::Component& hooksA = *a;
+    engine::Component& hooksB = *b;
+    hooksA.OnTriggerEnter(volumeB);
+    hooksB.OnTriggerEnter(volumeA);
+    EXPECT_EQ(log, (std::vector<std::string>{"B enter A", "A enter B"}));
+    log.clear();
+    hooksB.OnTriggerExit(volumeA);
+    hooksA.OnTriggerExit(volumeB);
+    EXPECT_EQ(log, (std::vector<std::string>{"A exit B", "B exit A"}));
+    EXPECT_TRUE(a->Interactions().empty());
+    EXPECT_TRUE(b->Interactions().empty());
+}
+
 struct EndCase : engine::NamedCase {
     std::function<void(Interaction& a, engine::World& world)> act;
     std::vector<std::string> log;

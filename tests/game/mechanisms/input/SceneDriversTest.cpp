@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/HookFailures.h"
+#include "engine/core/Log.h"
 #include "engine/ui/ColliderRaycaster.h"
 #include "game/mechanisms/input/ClickIgnoreCollider.h"
 #include "game/mechanisms/input/DragHandlerV2.h"
@@ -122,8 +124,24 @@ TEST_F(SceneDriversTest, AClickableFailingOnItsDownStillGetsItsUp) {
     Probe* probe = MakeProbe("A", {0, 0, 0});
     probe->throwsOnDown = true;
     probe->accepts = false;
+    const engine::ExpectHookFailures failing;
+    engine::LogCapture errors;
     Click({0, 0, 0});
     EXPECT_EQ(log, (std::vector<std::string>{"A down", "A refuse", "A up"}));
+    EXPECT_EQ(failing.Count(), 1);
+    EXPECT_TRUE(errors.Contains("Probe.TryDownClick threw std::runtime_error: broken"));
+}
+
+TEST_F(SceneDriversTest, AColliderOnTheIgnoreRaycastLayerIsSeenThroughByBothDrivers) {
+    MakeProbe("behind", {0, 0, 2});
+    Probe* front = MakeProbe("fireZone", {0, 0, -2});
+    front->GetGameObject().SetLayer(2);
+    Press({0, 0, 0});
+    Frame(2);
+    Release();
+    ASSERT_FALSE(log.empty());
+    for (const std::string& line : log) EXPECT_TRUE(line.starts_with("behind ")) << line;
+    EXPECT_EQ(log.front(), "behind down");
 }
 
 TEST_F(SceneDriversTest, WithinTheMinimumDistanceTheBodyIsHeldStillThenPulledAtFullAcceleration) {

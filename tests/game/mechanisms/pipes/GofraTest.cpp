@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
+#include "engine/core/math/Mathf.h"
 #include "game/mechanisms/input/ClickHandlerV2.h"
 #include "game/mechanisms/input/DragHandlerV2.h"
 #include "game/mechanisms/pipes/gofra/GofraSegment.h"
@@ -136,6 +137,54 @@ TEST_F(GofraScene, DroppingTheHandleWhileSnappedChangesNothingAndAClickReleases)
     EXPECT_FALSE(tube->IsRootBack());
     EXPECT_NE(Last().Rigid()->Constraints(), engine::RigidbodyConstraints::FreezeAll);
     EXPECT_FLOAT_EQ(LimitOf(Last()), 30);
+}
+
+static float Alignment(const engine::Transform& own, Vector3 toward) {
+    const Vector3 to = toward - own.Position();
+    return Vector3::Dot(own.Up().Normalized(), Vector3{to.x, to.y, 0}.Normalized());
+}
+
+// Before a drag ends, a static middle segment points at the next one and is pulled in toward
+// it at the tube's pace until it is a spacing (and a little) away.
+TEST_F(GofraScene, AStaticMiddleSegmentPointsAtTheNextAndIsPulledInAtItsPace) {
+    LayTube();
+    SetField(*tube, "_pullInSpeed", 2.0f);
+    SetField(*tube, "_pullOutMaxDist", -100.0f);  // the base counts as home wherever it is
+    Network(nullptr, nullptr, 10);
+    Frame(2);
+    ASSERT_GE(tube->Segments().size(), 4u);
+    GofraSegment& middle = *tube->Segments()[2];
+    GofraSegment& next = *tube->Segments()[3];
+    middle.IsStatic = true;
+    next.GetTransform().SetPosition(middle.GetTransform().Position() + Vector3{1.2f, 0.9f, 0});
+    const Vector3 before = middle.GetTransform().Position();
+    Frame();
+    EXPECT_NEAR(Alignment(middle.GetTransform(), next.GetTransform().Position()), 1, 1e-3f) << "points at the next";
+    const float moved = (middle.GetTransform().Position() - before).Magnitude();
+    EXPECT_GT(moved, 0.0f);
+    EXPECT_LE(moved, 2.0f * world.Time().DeltaTime + 1e-4f) << "at most the pull-in speed";
+    Frame(200);
+    const float gap = (next.GetTransform().Position() - middle.GetTransform().Position()).Magnitude();
+    EXPECT_NEAR(gap, 0.5f + GofraSystem::PullInSlack, 0.05f) << "stops a spacing and the slack away";
+}
+
+// After a drag a free segment turns its back on the one before it, and a static one turns
+// back to its laid rotation within half a second.
+TEST_F(GofraScene, AfterADragFreeSegmentsTurnAwayFromThePreviousAndStaticOnesTurnBack) {
+    LayTube();
+    Network(nullptr, nullptr, 10);
+    Frame(2);
+    ASSERT_GE(tube->Segments().size(), 4u);
+    GofraSegment& still = *tube->Segments()[1];
+    GofraSegment& free = *tube->Segments()[3];
+    still.IsStatic = true;
+    still.GetTransform().SetLocalEulerAngles({0, 0, 35});
+    free.GetTransform().SetPosition(free.GetTransform().Position() + Vector3{0.6f, 0, 0});
+    Drop();
+    Frame(60);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(still.GetTransform().LocalEulerAngles().z, 0), 0, 0.5f);
+    const Vector3 previous = tube->Segments()[2]->GetTransform().Position();
+    EXPECT_NEAR(Alignment(free.GetTransform(), previous), -1, 0.02f) << "its back to the segment before";
 }
 
 TEST_F(GofraScene, WithBothScaleFactorsAtTheirDefaultEverySegmentIsDrawnAtTwoTenths) {

@@ -85,12 +85,21 @@ TEST_F(PipePassengerTest, AWormsRidePlaysTheVacuumAndItsPartsAreNeverCaughtAgain
     for (frame = 0; frame < 2000 && ends == 0; ++frame) Frame();
     ASSERT_GT(ends, 0);
     Frame(400);
+    // Every part that rode is marked; a ride that marked none, or carried nothing, fails.
+    size_t marked = 0;
     for (const auto& record : system->Catched()) {
-        if (!record->IsDestroyed()) continue;
-        EXPECT_TRUE(PipeSystem::IsCustomBehaviourInObject<PipeSystem::PipeIgnore>(
-            &record->Passenger<GameSceneWormPart>()->GetGameObject()));
+        ASSERT_TRUE(record->IsDestroyed()) << "every carry has ended";
+        const GameSceneWormPart* part = record->Passenger<GameSceneWormPart>();
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(PipeSystem::IsCustomBehaviourInObject<PipeSystem::PipeIgnore>(&part->GetGameObject()));
+        ++marked;
     }
+    EXPECT_GE(marked, 2u);
     EXPECT_TRUE(worm->IsDetached());
+    // The marked parts are never caught again, though the network keeps working beside them.
+    const size_t carried = system->Catched().size();
+    Frame(300);
+    EXPECT_EQ(system->Catched().size(), carried);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets/Template.h"
@@ -195,6 +198,52 @@ TEST_F(PipeSystemTest, SwitchingTheSourceOffDropsTheBoxesAndLeavesTheirPlacesDis
     EXPECT_FALSE(box.place->IsEnable);
     EXPECT_FALSE(system->IsActivate());
     EXPECT_FALSE(open->IsFill());
+}
+
+/// The network's flow events, as a scene binds them.
+struct FlowEvents {
+    engine::CallbackList<>* Start = nullptr;
+    engine::CallbackList<>* End = nullptr;
+    template <class F>
+    void operator()(const char* name, F& field) {
+        if constexpr (std::is_same_v<F, engine::CallbackList<>>) {
+            if (std::string_view(name) == "_onStartFlow") Start = &field;
+            if (std::string_view(name) == "_onEndFlow") End = &field;
+        }
+    }
+};
+
+// The flow starts with the first working look at the network and ends and starts again with
+// its source; a network short of its minimum of sources catches nothing.
+TEST_F(PipeSystemTest, ItFlowsWithItsSourceAndCatchesOnlyWithEnoughSources) {
+    source = Piece({.name = "S", .at = {0, 0, 0}, .source = true});
+    Piece({.name = "A", .at = {2, 0, 0}});
+    open = Piece({.name = "B", .at = {4, 0, 0}});
+    system = root->AddComponent<PipeSystem>();
+    SetField(*system, "_container", &container->GetTransform());
+    SetField(*system, "_pipeCatchPrefab", engine::TemplateRef{"Worm/Prefabs/Pipes/PipeCatch"});
+    SetField(*system, "_minimumSource", 2.0f);
+    FlowEvents flow;
+    system->Fields(flow);
+    ASSERT_TRUE(flow.Start && flow.End);
+    std::vector<std::string> heard;
+    flow.Start->AddListener([&] { heard.push_back("start"); });
+    flow.End->AddListener([&] { heard.push_back("end"); });
+    SearchAtOnce();
+    root->SetActive(true);
+    Frame(20);
+    EXPECT_FALSE(system->IsActivate()) << "one source of the two it needs";
+    Cargo box = MakeBox("Box", {5.5f, 0, 0});
+    Frame(100);
+    EXPECT_TRUE(system->Catched().empty());
+    SetField(*system, "_minimumSource", 1.0f);
+    EXPECT_GT(FramesUntil([&] { return Held(box.place); }), 0) << "caught once the network has enough";
+    heard.clear();
+    source->SetEnableSource(false);
+    EXPECT_EQ(heard, std::vector<std::string>{"end"});
+    EXPECT_TRUE(system->Catched().front()->IsDestroyed()) << "the box drops";
+    source->SetEnableSource(true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"end", "start"}));
 }
 
 TEST_F(PipeSystemTest, AnObjectMarkedToBeIgnoredIsNeverCaught) {

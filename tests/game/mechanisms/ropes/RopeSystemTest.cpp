@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/math/Mathf.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/mechanisms/input/AttachPlaceV2.h"
 #include "game/mechanisms/input/AttacherV2.h"
 #include "game/mechanisms/input/DragHandler.h"
@@ -44,7 +46,10 @@ protected:
             auto* drag = AddConfigured<DragHandler>(part, [&](DragHandler& h) { h.Rigid.Reset(body); });
             auto* place = AddConfigured<AttachPlaceV2>(
                 part, [&](AttachPlaceV2& p) { SetField(p, "_attachType", AttachType::RopeSegment); });
+            auto* mesh =
+                engine::GameObject::Create("Mesh", &part->GetTransform())->AddComponent<engine::MeshRenderer>();
             AddConfigured<RopePart>(part, [&](RopePart& p) {
+                SetField(p, "Render", mesh);
                 SetField(p, "Rigid", body);
                 SetField(p, "Drag", drag);
                 SetField(p, "AttachPlace", place);
@@ -77,6 +82,16 @@ TEST_F(RopeSystemTest, CollectsItsPartsWeightlessAtItsDragSpeedAndTheirMeshesCro
         EXPECT_FALSE(part->Rigid()->UseGravity());
         EXPECT_FLOAT_EQ(part->Drag()->Speed, 10);
         EXPECT_EQ(part->Rigid()->InertiaTensor(), Vector3(1, 1, 1));
+    }
+    // Neighbouring parts' meshes cross like chain links: turned either way about y.
+    for (size_t i = 0; i < 4; ++i) {
+        const engine::MeshRenderer* mesh =
+            rope->Parts()[i]->GetGameObject().GetComponentInChildren<engine::MeshRenderer>();
+        ASSERT_NE(mesh, nullptr);
+        const Vector3 turn = mesh->GetTransform().LocalEulerAngles();
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(turn.y, i % 2 == 0 ? -45.0f : 45.0f), 0, 1e-3f) << i;
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(turn.x, 0), 0, 1e-3f) << i;
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(turn.z, 0), 0, 1e-3f) << i;
     }
     EXPECT_NEAR(rope->GetLength(), 1.2f, 1e-5f);
     // Hanging weightless, the chain stays where it was laid.

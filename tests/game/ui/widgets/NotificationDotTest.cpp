@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "game/core/events/EventManager.h"
 #include "game/ui/widgets/NotificationBooleanList.h"
 #include "game/ui/widgets/NotificationController.h"
 #include "tests/game/profile/ProfileTestSupport.h"
@@ -73,6 +74,36 @@ TEST_F(NotificationDotTest, ADestroyedDotLeavesTheBadge) {
     auto& dot = Make<NotificationDotExtended>("NotificationDotExtended", NotificationType::Shop);
     Notification& shop = *Controller().GetNotification(NotificationType::Shop);
     const int listeners = shop.OnChange.ListenerCount();
+    engine::DestroyImmediate(&dot.GetGameObject());
+    EXPECT_EQ(shop.OnChange.ListenerCount(), listeners - 1);
+    shop.Reset();
+}
+
+// A handler that destroys another dot of the same badge mid-change: the destroyed dot is not
+// called on (it is freed).
+TEST_F(NotificationDotTest, ADotDestroyedByAnEarlierHandlerOfTheSameChangeIsNotCalled) {
+    Notification& shop = *Controller().GetNotification(NotificationType::Shop);
+    engine::GameObject* doomed = nullptr;
+    shop.OnChange.AddListener([&doomed] {
+        if (doomed) engine::DestroyImmediate(doomed);
+        doomed = nullptr;
+    });
+    auto& dot = Make<NotificationDotExtended>("NotificationDotExtended", NotificationType::Shop);
+    doomed = &dot.GetGameObject();
+    auto& survivor = Make<NotificationDotExtended>("NotificationDotExtended", NotificationType::Shop);
+    Controller().SetView(NotificationType::Shop);
+    EXPECT_EQ(doomed, nullptr) << "the first handler ran";
+    EXPECT_FALSE(DotOf(survivor).ActiveSelf()) << "the handlers after the freed one still ran";
+}
+
+// While the world quits the bus is gone, but the badge is not: a dot destroyed then still
+// leaves the badge's list, and the badge's next change calls no freed dot.
+TEST_F(NotificationDotTest, ADotDestroyedWithoutTheBusStillLeavesItsBadge) {
+    Notification& shop = *Controller().GetNotification(NotificationType::Shop);
+    auto& dot = Make<NotificationDotExtended>("NotificationDotExtended", NotificationType::Shop);
+    const int listeners = shop.OnChange.ListenerCount();
+    engine::DestroyImmediate(&Manager<EventManager>::Instance()->GetGameObject());
+    ASSERT_FALSE(Manager<EventManager>::IsExist());
     engine::DestroyImmediate(&dot.GetGameObject());
     EXPECT_EQ(shop.OnChange.ListenerCount(), listeners - 1);
     shop.Reset();

@@ -85,6 +85,12 @@ TEST_F(VirtualCanvasFixture, WithoutACameraTheCanvasMovesOntoTheMainCameraAndWai
     Object3DCanvas& canvas = Make(false, {960, 540});
     EXPECT_EQ(canvas.GetTransform().Position(), engine::Vector3(0, 0, -10));
     EXPECT_EQ(ItemOf(canvas).CurrentPosition(), engine::Vector3::Zero()) << "nothing laid out";
+    ASSERT_NE(canvas.GetCamera(), nullptr) << "the main camera is the canvas's own now";
+    canvas.GetTransform().SetPosition({0, 0, 0});
+    canvas.Init();
+    const engine::Vector3 screen = canvas.GetCamera()->WorldToScreenPoint(ItemOf(canvas).CurrentPosition());
+    EXPECT_NEAR(screen.x, engine::DeviceFacts::ScreenWidth() / 2.0f, 0.5f) << "laid out by the second Init";
+    EXPECT_NEAR(screen.z, 10, 1e-3f);
 }
 
 TEST_F(VirtualCanvasFixture, ASequenceStartsItsStatesTwoSecondsApart) {

@@ -106,6 +106,14 @@ TEST_F(FillBarSectionsTest, NoSectionsSkipsOnlyTheSeparators) {
     EXPECT_FLOAT_EQ(Child(root, "Fill").GetComponent<engine::Image>()->FillAmount(), 0.75f);
 }
 
+TEST_F(WidgetsTest, ABarWithoutATitleSkipsTheTitleAndFillsAllTheSame) {
+    auto* bar = GameObject::Create("Bar")->AddComponent<FillBarSections>();
+    bar->SetTitle("Attempts");
+    bar->Init(3, 0.5f, "Attempts");
+    bar->Show(1);
+    SUCCEED() << "nothing to write the title into, and no crash";
+}
+
 TEST_F(FillBarSectionsTest, ShowAddsAnOpacityGroupOnce) {
     EXPECT_EQ(root.GetComponent<engine::CanvasGroup>(), nullptr);
     bar.Show(0.5f);

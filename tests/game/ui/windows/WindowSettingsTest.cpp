@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/storage/PrefsHelper.h"
@@ -73,8 +75,10 @@ protected:
 
 TEST_F(WindowSettingsTest, OpeningSetsTheTogglesFromThePreferencesWithoutAClick) {
     PrefsHelper::Save(PrefsType::MusicOn, false);
-    engine::LogCapture log;
+    const engine::AudioSource& sounds = Manager<AudioManager>::Instance()->SoundSource();
+    ASSERT_FALSE(sounds.IsPlaying());
     WindowSettings& window = Open();
+    EXPECT_FALSE(sounds.IsPlaying()) << "setting the toggles on opening clicks nothing";
     EXPECT_FALSE(Toggle(window, "Music").IsOn());
     EXPECT_TRUE(Toggle(window, "Sound").IsOn()) << "absent keys default to on";
     EXPECT_TRUE(Toggle(window, "Vibration").IsOn());
@@ -82,6 +86,8 @@ TEST_F(WindowSettingsTest, OpeningSetsTheTogglesFromThePreferencesWithoutAClick)
     EXPECT_GE(announced.Count, 1) << "the changed toggle ran its handler";
     EXPECT_FALSE(PrefsHelper::LoadDefault<bool>(PrefsType::MusicOn, true));
     EXPECT_EQ(Find(window, "Version").GetComponent<engine::Text>()->GetText().rfind("Version ", 0), 0u);
+    window.OnClickMusic();
+    EXPECT_TRUE(sounds.IsPlaying()) << "a tap on a toggle clicks";
 }
 
 TEST_F(WindowSettingsTest, EachToggleIsStoredAtOnceAndAnnounced) {

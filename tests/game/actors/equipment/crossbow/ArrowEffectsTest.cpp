@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "game/actors/IPushable.h"
 #include "game/actors/equipment/crossbow/ArrowEffectAttach.h"
 #include "game/actors/equipment/crossbow/ArrowEffectAttachMulti.h"
 #include "game/actors/equipment/crossbow/ArrowEffectElectrical.h"
+#include "game/actors/worm/GameSceneWormPart.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/mechanisms/input/AttachPlaceV2.h"
 #include "game/mechanisms/input/AttacherV2.h"
 #include "game/mechanisms/input/Interaction.h"
@@ -179,6 +182,32 @@ TEST_F(ArrowGripTest, TheSingleGripCatchesOnceAndLetsGoUnlessItNeverDoes) {
     ASSERT_TRUE(attacher->TryAttach(place, true));
     grip->Deactivate();
     EXPECT_TRUE(grip->HasAttachedObject());
+}
+
+// A grip that catches a worm's segment hits with a sound; a catch of anything else is silent.
+TEST_F(ArrowGripTest, AGripCatchingAWormSegmentHitsWithASound) {
+    engine::AudioSource& sounds = Manager<AudioManager>::Instance()->SoundSource();
+    for (bool segment : {false, true}) {
+        SCOPED_TRACE(segment ? "a segment" : "a box");
+        engine::GameObject* gripObject = engine::GameObject::Create("Grip");
+        auto* body = LevelBody(gripObject);
+        auto* attacher = AddConfigured<AttacherV2>(gripObject, [&](AttacherV2& a) {
+            SetField(a, "_rigid", body);
+            SetField(a, "_attachPoint", body);
+        });
+        auto* grip = AddConfigured<ArrowEffectAttach>(
+            gripObject, [&](ArrowEffectAttach& e) { SetField(e, "_attacher", attacher); });
+        AttachPlaceV2* place = Place("Place", {0, 0, 0});
+        if (segment) place->GetGameObject().AddComponent<GameSceneWormPart>();
+        Frame();
+        sounds.Stop();
+        grip->Activate();
+        ASSERT_TRUE(attacher->TryAttach(place, true));
+        EXPECT_EQ(sounds.IsPlaying(), segment);
+        engine::Destroy(gripObject);
+        engine::Destroy(&place->GetGameObject());
+        Frame();
+    }
 }
 
 // Ten grips armed one after another: each catch disarms the catching grip, keeps its catch and

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/actors/equipment/crossbow/AimMath.h"
+#include "game/actors/equipment/crossbow/CrossbowView.h"
 #include "game/actors/equipment/crossbow/GearCrossbow.h"
 #include "tests/game/actors/equipment/crossbow/CrossbowScene.h"
 #include "tests/support/CaseName.h"
@@ -108,6 +109,47 @@ INSTANTIATE_TEST_SUITE_P(
                           {"TooSlowForThePull"}, [](CrossbowValues& v) { v.pullRequireVelocity = 2; }, false, true}),
     engine::CaseName());
 
+struct PullGiveUp : engine::NamedCase {
+    float MinSpeed;  // below it the reeled-in arrow counts as stuck
+    bool GivenUp;
+};
+
+class CrossbowViewTest : public CrossbowScene, public ::testing::WithParamInterface<PullGiveUp> {};
+
+// An empty arrow that stays slow while it is reeled in makes the view reset the crossbow a
+// tenth of a second into the pull; one that moves is reeled in to the end.
+TEST_P(CrossbowViewTest, GivesUpAPullThatStaysSlowAfterItsTime) {
+    Build();
+    AddConfigured<CrossbowView>(&crossbow->GetGameObject(), [&](CrossbowView& v) {
+        SetField(v, "_crossbow", crossbow);
+        SetField(v, "_arrow", arrow);
+        SetField(v, "_minPullingResetSpeed", GetParam().MinSpeed);
+        SetField(v, "_timeForReset", 0.1f);
+    });
+    Wall("Wall", {0, 2.5f, 0}, {4, 0.4f, 1}, 0, false);
+    int pulling = -1, reset = -1, frame = 0;
+    crossbow->PullingStarted.AddListener([&] { pulling = frame; });
+    crossbow->Reseted.AddListener([&] { reset = frame; });
+    Frame();
+    crossbow->StartFire();
+    for (; frame < 1000 && reset < 0; ++frame) Frame();
+    ASSERT_GE(pulling, 0);
+    ASSERT_GE(reset, pulling);
+    const int pullFrames = reset - pulling;
+    if (GetParam().GivenUp) {
+        EXPECT_LE(pullFrames, 14);
+        EXPECT_GE(pullFrames, 10);
+    } else {
+        EXPECT_GT(pullFrames, 14);
+    }
+    EXPECT_EQ(Stage(), CrossbowFiringStages::Wait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pulls, CrossbowViewTest,
+                         ::testing::Values(PullGiveUp{{"StuckArrowGivenUp"}, 1000.0f, true},
+                                           PullGiveUp{{"MovingArrowReeledIn"}, 0.0f, false}),
+                         engine::CaseName());
+
 // Without the velocity rule and with nothing in the way the arrow flies on, paying out links,
 // until the free-flight time.
 TEST_F(CrossbowShotTest, AFreeArrowPaysOutTheChainAndResetsAfterTheFreeFlightTime) {
@@ -183,9 +225,12 @@ TEST_F(CrossbowShotTest, TheStoppingWaitIsCancelledBySpeedAndByTheReset) {
     ASSERT_TRUE(FrameUntil([&] { return crossbow->IsStoppingWaitRecorded(); }, 100));
     crossbow->ResetCrossbow();
     EXPECT_FALSE(crossbow->IsStoppingWaitRecorded());
-    Frame(80);
-    EXPECT_EQ(Stage(), CrossbowFiringStages::Wait);
-    EXPECT_FALSE(crossbow->IsStopped() && Stage() != CrossbowFiringStages::Wait);
+    // Past the wait's end and on, the idle crossbow is never stopped (a stop would lock it, pull
+    // and reset it again, so only watching every frame shows it).
+    for (int frame = 0; frame < 80; ++frame) {
+        Frame();
+        ASSERT_EQ(Stage(), CrossbowFiringStages::Wait) << "frame " << frame;
+    }
 }
 
 // A gear-mounted crossbow holds its gear still from the shot to the reset.

@@ -1,4 +1,4 @@
-#include "engine/serial/Fields.h"
+#include "engine/core/TypeName.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
