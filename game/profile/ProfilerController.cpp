@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PreferenceStore.h"
-#include "game/app/GameMasterManager.h"
+#include "game/core/Controllers.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/storage/PrefsHelper.h"
 
 using Core::Profile::Player;
@@ -126,8 +128,8 @@ void ProfilerController::Save() {
 }
 
 ProfilerController* ProfilerController::Find() {
-    if (!Manager<GameMasterManager>::IsExist()) return nullptr;
-    const Controllers* controllers = Manager<GameMasterManager>::Instance()->Controllers();
+    if (!Provided<IGameRoot>::IsExist()) return nullptr;
+    const Controllers* controllers = Provided<IGameRoot>::Instance()->Controllers();
     return controllers ? dynamic_cast<ProfilerController*>(controllers->ProfilerController()) : nullptr;
 }
 
