@@ -212,9 +212,9 @@ TEST_F(TemplateTest, AHundredThousandObjectsNestedInOneChainBuildWakeAndCopy) {
     ASSERT_NE(deepest, nullptr);
     EXPECT_TRUE(deepest->IsActiveAndEnabled());
 
-    const size_t objects = world.ObjectCount();
+    const size_t before = world.ObjectCount();
     ASSERT_NE(Instantiate(*built.Roots[0]), nullptr);
-    EXPECT_EQ(world.ObjectCount(), objects + depth);
+    EXPECT_EQ(world.ObjectCount(), before + static_cast<size_t>(depth));
     EXPECT_EQ(FindObjectsOfType<testing::Recorder>().size(), 2u);
 }
 

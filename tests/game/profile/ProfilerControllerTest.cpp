@@ -283,6 +283,7 @@ TEST_P(ProfilerControllerLostProgressTest, StartsAfreshAndKeepsWhatItReplacedAsi
     engine::Random::Seed(5);
     game.Launch();
     PlayAWhile(game.Player());
+    const long long gold = game.Player().Wallet.Get(WalletCurrencyType::Gold);
     const std::string saved = Read(game.Document());
     engine::Json damaged = engine::Json::parse(saved);
     const engine::Json::json_pointer pointer(lost.Pointer);
@@ -303,8 +304,8 @@ TEST_P(ProfilerControllerLostProgressTest, StartsAfreshAndKeepsWhatItReplacedAsi
     game.Launch();
     EXPECT_EQ(game.Player().Progress.LastCompletedStageNumber(), -1);
     EXPECT_FALSE(game.Player().Progress.Stages.empty());
-    EXPECT_EQ(game.Player().Wallet.Get(WalletCurrencyType::Gold), 1234);
-    game.Player().Wallet.Add(WalletCurrencyType::Gold, 1);  // two more saves: the backup turns over
+    EXPECT_EQ(game.Player().Wallet.Get(WalletCurrencyType::Gold), gold);  // the rest of the profile is kept
+    game.Player().Wallet.Add(WalletCurrencyType::Gold, 1);                // two more saves: the backup turns over
     game.Player().Wallet.Add(WalletCurrencyType::Gold, 1);
 
     std::vector<std::string> kept;
@@ -348,9 +349,10 @@ TEST_F(ProfilerControllerTest, APreferenceRecordKeepsTheDocumentItReplacesAside)
     game.Player().Wallet.Add(WalletCurrencyType::Gold, 3);
     const std::string document = Read(game.Document());
     game.world.reset();
-    Dto::Profile::Player old;
-    old.Id = "migrated-id";
-    PrefsHelper::Save(PrefsType::ProfileData, old);
+    engine::Json record = engine::Json::parse(document);
+    record["Id"] = "migrated-id";
+    engine::PreferenceStore::SetString(ToString(PrefsType::ProfileData), engine::DumpCompact(record));
+    engine::PreferenceStore::Save();
 
     game.Launch();
     EXPECT_EQ(game.Player().Id, "migrated-id");  // the key's record still wins

@@ -30,11 +30,22 @@ TEST(AnimationCurveTest, ANaNTimeReadsAsTheStartAndUnorderedKeysStayInside) {
     for (float time = 0; time <= 5; time += 0.25f) EXPECT_TRUE(std::isfinite(unordered.Evaluate(time))) << time;
 }
 
-TEST(AnimationCurveTest, KeysReadOutOfOrderAreSortedWithAWarning) {
-    const Json document = Json::parse(R"({"keys":[{"time":2,"value":20},{"time":0,"value":0},{"time":1,"value":10}]})");
+/// A record with a curve field, as components hold them.
+struct CurveHolder {
     AnimationCurve curve;
+    template <class V>
+    void Fields(V& v) {
+        v("curve", curve);
+    }
+};
+
+TEST(AnimationCurveTest, KeysReadOutOfOrderAreSortedWithAWarning) {
+    const Json document =
+        Json::parse(R"({"curve":{"keys":[{"time":2,"value":20},{"time":0,"value":0},{"time":1,"value":10}]}})");
+    CurveHolder holder;
+    AnimationCurve& curve = holder.curve;
     LogCapture log;
-    ASSERT_TRUE(FromJson(document, curve, "curve.json"));
+    ASSERT_TRUE(FromJson(document, holder, "curve.json"));
     EXPECT_EQ(log.Count(LogLevel::Warning, "not in time order"), 1);
     ASSERT_TRUE(curve.IsSorted());
     EXPECT_FLOAT_EQ(curve.Evaluate(1.5f), 15);
