@@ -56,15 +56,20 @@ std::unique_ptr<GameWindow> OpenWindow(const AppOptions& options, World& world) 
     return window;
 }
 
-void SaveScreenshot(RenderBackend& backend, const std::string& file) {
+// False (logged) when no screenshot was saved.
+bool SaveScreenshot(RenderBackend& backend, const std::string& file) {
     std::vector<Color32> pixels;
     int width = 0, height = 0;
     if (!backend.ReadPixels(pixels, width, height)) {
-        Log::Warning("No screenshot: headless runs draw no pixels (run with a display or SDL_VIDEODRIVER=offscreen)");
-        return;
+        Log::Error("No screenshot: headless runs draw no pixels (run with a display or SDL_VIDEODRIVER=offscreen)");
+        return false;
     }
-    if (PngFile::Write(file, pixels, width, height))
-        Log::Info("Screenshot " + std::to_string(width) + "x" + std::to_string(height) + " saved to " + file);
+    if (!PngFile::Write(file, pixels, width, height)) {
+        Log::Error("The screenshot could not be saved to " + file);
+        return false;
+    }
+    Log::Info("Screenshot " + std::to_string(width) + "x" + std::to_string(height) + " saved to " + file);
+    return true;
 }
 
 // Without vsync (or with a virtual display) a window would spin as fast as the machine allows:
@@ -107,6 +112,7 @@ int AppHost::Run(const AppOptions& options, const std::function<void(World&)>& o
         else return 2;
     }
     if (onStart) onStart(world);
+    int exitCode = 0;
     auto last = std::chrono::steady_clock::now();
     while (!quitRequested) {
         float delta = HeadlessFrame;
@@ -124,8 +130,9 @@ int AppHost::Run(const AppOptions& options, const std::function<void(World&)>& o
         const bool finished = quitRequested || (options.Frames && time.FrameCount >= *options.Frames) ||
                               (options.Seconds && time.UnscaledTime + 1e-6 >= *options.Seconds);
         // The frame is read back before the swap, while it is still the back buffer.
-        if (finished && !options.Screenshot.empty())
-            SaveScreenshot(world.System<RenderSystem>().Backend(), options.Screenshot);
+        if (finished && !options.Screenshot.empty() &&
+            !SaveScreenshot(world.System<RenderSystem>().Backend(), options.Screenshot))
+            exitCode = 1;
         if (window) {
             window->Swap();
             PaceFrame(last, time.TargetFrameRate);
@@ -135,7 +142,7 @@ int AppHost::Run(const AppOptions& options, const std::function<void(World&)>& o
     Log::Info("Pelgrin stops after " + std::to_string(world.Time().FrameCount) + " frames");
     world.Quit();
     Log::OpenFile({});
-    return 0;
+    return exitCode;
 }
 
 }  // namespace engine

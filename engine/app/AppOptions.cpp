@@ -2,30 +2,29 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
 
 #include "engine/assets/Scenes.h"
+#include "engine/input/InputScript.h"
 
 namespace engine {
 namespace {
 
+// Plain decimal only: no hexadecimal, no "inf" or "nan", nothing negative.
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-    if constexpr (std::is_floating_point_v<T>) {
-        try {
-            size_t used = 0;
-            out = static_cast<T>(std::stod(text, &used));
-            return used == text.size() && out >= 0;
-        } catch (...) {
-            return false;
-        }
-    } else {
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return ec == std::errc() && end == text.data() + text.size() && out >= 0;
-    }
+    const char* end = text.data() + text.size();
+    std::from_chars_result read{};
+    if constexpr (std::is_floating_point_v<T>)
+        read = std::from_chars(text.data(), end, out, std::chars_format::general);
+    else read = std::from_chars(text.data(), end, out);
+    if (read.ec != std::errc() || read.ptr != end || out < 0) return false;
+    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+    return true;
 }
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
@@ -59,8 +58,14 @@ std::string CheckInput(const std::string& file) {
     const auto status = std::filesystem::status(file, error);
     if (!std::filesystem::exists(status)) return "--input " + Quoted(file) + " does not exist";
     if (std::filesystem::is_directory(status)) return "--input " + Quoted(file) + " is a folder, not a script";
+    // A pipe would hang before the first frame and a device never ends.
+    if (!std::filesystem::is_regular_file(status)) return "--input " + Quoted(file) + " is not a regular file";
     if (::access(file.c_str(), R_OK) != 0)
         return "--input " + Quoted(file) + " cannot be read: " + std::strerror(errno);
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > InputScript::MaxFileBytes)
+        return "--input " + Quoted(file) + " is larger than " + std::to_string(InputScript::MaxFileBytes >> 20) +
+               " MiB";
     return {};
 }
 
@@ -90,14 +95,31 @@ bool AppOptions::Check(std::string& error) const {
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     AppOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        // "--flag=value" is the same as "--flag value".
+        std::string arg = args[i];
+        std::optional<std::string> joined;
+        if (const size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
+            joined = arg.substr(equals + 1);
+            arg.resize(equals);
+        }
         auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) {
+            if (!joined && i + 1 >= args.size()) {
                 error = arg + " needs a value";
                 return nullptr;
             }
-            return &args[++i];
+            const std::string* text = joined ? &*joined : &args[++i];
+            if (text->empty()) {
+                error = arg + " needs a value, not an empty one";
+                return nullptr;
+            }
+            return text;
         };
+        const bool isFlag =
+            arg == "--help" || arg == "-h" || arg == "--version" || arg == "--headless" || arg == "--debug";
+        if (isFlag && joined) {
+            error = arg + " takes no value";
+            return std::nullopt;
+        }
         if (arg == "--help" || arg == "-h") {
             options.Help = true;
         } else if (arg == "--version") {
@@ -120,7 +142,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             double seconds = 0;
             if (!text) return std::nullopt;
             if (!ParseNumber(*text, seconds)) {
-                error = "--seconds expects a number of seconds, not '" + *text + "'";
+                error = "--seconds expects a decimal number of seconds, not '" + *text + "'";
                 return std::nullopt;
             }
             options.Seconds = seconds;
@@ -146,7 +168,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                                                         : options.Screenshot;
             target = *text;
         } else {
-            error = "unknown argument '" + arg + "' (see --help)";
+            error = "unknown argument '" + args[i] + "' (see --help)";
             return std::nullopt;
         }
     }
@@ -165,8 +187,9 @@ const char* AppOptions::Usage() {
            "  --debug            set the debug flag\n"
            "  --size WxH         the window's logical size (default 540x960)\n"
            "  --screenshot FILE  save the last frame as a PNG image\n"
-           "  --input FILE       play scripted input (JSON lines)\n"
-           "Exits with 2 when the command line cannot be used.\n";
+           "  --input FILE       play scripted input (JSON lines, a regular file of at most 16 MiB)\n"
+           "Values may also be given as --flag=value; empty values are refused.\n"
+           "Exits with 2 when the command line cannot be used, with 1 when the screenshot cannot be saved.\n";
 }
 
 }  // namespace engine

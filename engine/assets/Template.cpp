@@ -14,6 +14,20 @@ namespace engine {
 
 namespace {
 
+// The object and everything under it, parents before their children (the order of saved ids),
+// by an explicit stack: a hierarchy may be far deeper than the call stack.
+void AppendSubtree(const GameObject& root, std::vector<const GameObject*>& out) {
+    std::vector<const GameObject*> pending{&root};
+    while (!pending.empty()) {
+        const GameObject* at = pending.back();
+        pending.pop_back();
+        out.push_back(at);
+        const std::vector<Transform*>& children = at->GetTransform().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.push_back(&(*child)->GetGameObject());
+    }
+}
+
 struct Entry {
     const Json* Document = nullptr;
     GameObject* Object = nullptr;
@@ -228,11 +242,7 @@ BuiltObjects TemplateBuilder::PlaceAndWakeRoots(BuildState& build, const BuildOp
 
 Json TemplateBuilder::Save(const std::vector<const GameObject*>& roots, std::vector<Ref<Object>>* externals) {
     std::vector<const GameObject*> objects;
-    std::function<void(const GameObject&)> collect = [&](const GameObject& object) {
-        objects.push_back(&object);
-        for (Transform* child : object.GetTransform().Children()) collect(child->GetGameObject());
-    };
-    for (const GameObject* root : roots) collect(*root);
+    for (const GameObject* root : roots) AppendSubtree(*root, objects);
 
     ObjectReferences references;
     references.Externals = externals;
@@ -357,15 +367,15 @@ Component* CopiedComponent(const Component& original, const GameObject& original
     // by its components.
     long long next = 1;
     long long wanted = 0;
-    std::function<void(const GameObject&)> walk = [&](const GameObject& object) {
+    std::vector<const GameObject*> objects;
+    AppendSubtree(originalRoot, objects);
+    for (const GameObject* member : objects) {
         ++next;
-        for (auto& component : object.Components()) {
+        for (auto& component : member->Components()) {
             if (component.get() == &original) wanted = next;
             ++next;
         }
-        for (Transform* child : object.GetTransform().Children()) walk(child->GetGameObject());
-    };
-    walk(originalRoot);
+    }
     auto found = copy.ById.find(wanted);
     return found == copy.ById.end() ? nullptr : dynamic_cast<Component*>(found->second);
 }

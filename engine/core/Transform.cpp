@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -8,9 +9,10 @@
 namespace engine {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == _parent) return;
-    for (Transform* at = parent; at; at = at->_parent)
-        if (at == this) return;  // would make a cycle
+    if (parent == _parent || parent == this) return;
+    // Only an object with children can be an ancestor of the new parent; building a deep
+    // hierarchy from the top down thus never walks up it.
+    if (parent && !_children.empty() && parent->IsChildOf(*this)) return;  // would make a cycle
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
@@ -89,7 +91,17 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::MarkChanged() {
     _hasChanged = true;
-    for (Transform* child : _children) child->MarkChanged();
+    if (_children.empty()) return;
+    // By an explicit stack (kept for the next call): a hierarchy may be far deeper than the
+    // call stack. Only the main thread moves objects.
+    static std::vector<Transform*> pending;
+    pending.assign(_children.begin(), _children.end());
+    while (!pending.empty()) {
+        Transform* at = pending.back();
+        pending.pop_back();
+        at->_hasChanged = true;
+        pending.insert(pending.end(), at->_children.begin(), at->_children.end());
+    }
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {

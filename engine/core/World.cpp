@@ -225,10 +225,17 @@ void World::DestroyImmediate(Object* target) {
 }
 
 void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bool skipDestroying) {
-    out.push_back(&object);
-    for (Transform* child : object._transform->_children)
-        if (!skipDestroying || !child->GetGameObject()._destroying)
-            CollectSubtree(child->GetGameObject(), out, skipDestroying);
+    // In pre-order, by an explicit stack: a hierarchy may be far deeper than the call stack.
+    std::vector<GameObject*> pending{&object};
+    while (!pending.empty()) {
+        GameObject* at = pending.back();
+        pending.pop_back();
+        out.push_back(at);
+        const std::vector<Transform*>& children = at->_transform->_children;
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (!skipDestroying || !(*child)->GetGameObject()._destroying)
+                pending.push_back(&(*child)->GetGameObject());
+    }
 }
 
 void World::DestroyObjectNow(GameObject& object) {
@@ -251,17 +258,27 @@ void World::DestroyObjectNow(GameObject& object) {
         }
     }
     object._transform->DetachFromParent();
+    // Handles see the destroyed members as gone from here on, though they are freed later.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        for (auto& component : (*it)->_components) RemoveFromLists(*component);
+        for (auto& component : (*it)->_components) {
+            RemoveFromLists(*component);
+            component->_life->Alive = false;
+        }
+        (*it)->_life->Alive = false;
         _doomed.push_back(*it);
     }
     --_destroyDepth;
     // Nothing is freed while any destroy hook still runs, so a hook may destroy whatever it
-    // likes, its own parent included.
-    if (_destroyDepth == 0) {
-        FreeDoomed();
-        FreeUnloaded();
+    // likes, its own parent included; nor while any other hook runs, as the one that asked
+    // for the destruction (an Awake destroying its own object) may still touch its members.
+    if (_destroyDepth > 0) return;
+    if (_hookDepth > 0) {
+        _unloaded.insert(_unloaded.end(), _doomed.begin(), _doomed.end());
+        _doomed.clear();
+        return;
     }
+    FreeDoomed();
+    FreeUnloaded();
 }
 
 World::HookScope::~HookScope() {
@@ -344,40 +361,77 @@ void World::OnActiveChanged(GameObject& object) {
     else Deactivate(object);
 }
 
+namespace {
+
+// One object of a hierarchy walk and the children it has yet to visit.
+struct WalkStep {
+    Ref<GameObject> Object;
+    std::vector<Ref<GameObject>> Children;
+    size_t Next = 0;
+};
+
+}  // namespace
+
 void World::Activate(GameObject& object) {
-    Ref<GameObject> alive(&object);
-    object._activeInHierarchy = true;
-    // Indices, not iterators: Awake may add components to this object. A hook may also
-    // destroy the object or deactivate it again.
-    for (size_t i = 0; i < object._components.size(); ++i) {
-        Component& component = *object._components[i];
-        if (!component._awoken) {
-            component._awoken = true;
-            CallAwake(component);
-            if (!alive || !object._activeInHierarchy) return;
+    // The object's own components; false when a hook destroyed it or put it to sleep again.
+    const auto wake = [this](GameObject& at) {
+        Ref<GameObject> alive(&at);
+        at._activeInHierarchy = true;
+        // Indices, not iterators: Awake may add components to this object.
+        for (size_t i = 0; i < at._components.size(); ++i) {
+            Component& component = *at._components[i];
+            if (!component._awoken) {
+                component._awoken = true;
+                CallAwake(component);
+                if (!alive || !at._activeInHierarchy) return false;
+            }
+            if (component.IsEnabledSelf() && !component._destroying) EnableComponent(component);
+            if (!alive || !at._activeInHierarchy) return false;
         }
-        if (component.IsEnabledSelf() && !component._destroying) EnableComponent(component);
-        if (!alive || !object._activeInHierarchy) return;
-    }
-    for (const Ref<GameObject>& child : ChildrenOf(object)) {
-        if (child && child->_activeSelf && !child->_activeInHierarchy) Activate(*child);
-        if (!alive || !object._activeInHierarchy) return;
+        return true;
+    };
+    // Parents before children, by an explicit stack: a hierarchy may be far deeper than the
+    // call stack. A child's hooks may destroy or deactivate any object above it, which ends
+    // the walk of that object's remaining children.
+    std::vector<WalkStep> path;
+    if (wake(object)) path.push_back({Ref<GameObject>(&object), ChildrenOf(object)});
+    while (!path.empty()) {
+        WalkStep& top = path.back();
+        if (!top.Object || !top.Object->_activeInHierarchy || top.Next == top.Children.size()) {
+            path.pop_back();
+            continue;
+        }
+        const Ref<GameObject> child = top.Children[top.Next++];
+        if (child && child->_activeSelf && !child->_activeInHierarchy && wake(*child))
+            path.push_back({child, ChildrenOf(*child)});
     }
 }
 
 void World::Deactivate(GameObject& object) {
-    Ref<GameObject> alive(&object);
-    object._activeInHierarchy = false;
-    // A disable hook may destroy components, this object or its parents at once.
-    for (size_t i = 0; alive && i < object._components.size(); ++i) {
-        Ref<Component> component(object._components[i].get());
-        DisableComponent(*component);
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.Get())) _routines.StopOwnedBy(behaviour);
-    }
-    if (!alive) return;
-    for (const Ref<GameObject>& child : ChildrenOf(object)) {
-        if (child && child->_activeInHierarchy) Deactivate(*child);
-        if (!alive || object._activeInHierarchy) return;
+    // The object's own components; false when a disable hook destroyed it. Such a hook may
+    // destroy components, this object or its parents at once.
+    const auto sleep = [this](GameObject& at) {
+        Ref<GameObject> alive(&at);
+        at._activeInHierarchy = false;
+        for (size_t i = 0; alive && i < at._components.size(); ++i) {
+            Ref<Component> component(at._components[i].get());
+            DisableComponent(*component);
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.Get())) _routines.StopOwnedBy(behaviour);
+        }
+        return static_cast<bool>(alive);
+    };
+    // Walked as Activate walks: an object a hook destroyed or woke again keeps its remaining
+    // children as they are.
+    std::vector<WalkStep> path;
+    if (sleep(object)) path.push_back({Ref<GameObject>(&object), ChildrenOf(object)});
+    while (!path.empty()) {
+        WalkStep& top = path.back();
+        if (!top.Object || top.Object->_activeInHierarchy || top.Next == top.Children.size()) {
+            path.pop_back();
+            continue;
+        }
+        const Ref<GameObject> child = top.Children[top.Next++];
+        if (child && child->_activeInHierarchy && sleep(*child)) path.push_back({child, ChildrenOf(*child)});
     }
 }
 

@@ -1,8 +1,8 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -60,11 +60,16 @@ std::optional<InputScript::Entry> ParseLine(const Json& line, std::string& probl
                                     : (kind == "up" ? InputEvent::Type::PointerUp : InputEvent::Type::PointerMove);
         if (!position(event.position)) return std::nullopt;
         if (auto button = line.find("button"); button != line.end()) {
-            if (!button->is_number_integer() || button->get<int>() < 0 || button->get<int>() > 2) {
+            // Compared whole: a large number must not wrap round to a button.
+            const bool known = button->is_number_unsigned()
+                                   ? button->get<std::uint64_t>() <= 2
+                                   : button->is_number_integer() && button->get<std::int64_t>() >= 0 &&
+                                         button->get<std::int64_t>() <= 2;
+            if (!known) {
                 problem = "expects \"button\" to be 0, 1 or 2";
                 return std::nullopt;
             }
-            event.button = button->get<int>();
+            event.button = static_cast<int>(button->get<std::int64_t>());
         }
     } else if (kind == "key_down" || kind == "key_up") {
         event.type = kind == "key_down" ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
@@ -101,9 +106,16 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) 
         Log::Error("Cannot read the input script " + file.string());
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    // Read to one byte past the limit, so that a file that grew since it was checked ends here.
+    std::string text(static_cast<size_t>(MaxFileBytes) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > MaxFileBytes) {
+        Log::Error("The input script " + file.string() + " is larger than " + std::to_string(MaxFileBytes >> 20) +
+                   " MiB");
+        return std::nullopt;
+    }
+    return Parse(text, file.string());
 }
 
 InputScript InputScript::Parse(std::string_view text, std::string_view source) {

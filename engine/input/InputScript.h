@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -24,7 +25,10 @@ public:
         InputEvent event;
     };
 
-    /// Nothing (and an error) when the file cannot be read.
+    /// The largest script file read; the command line refuses larger ones.
+    static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{16} << 20;
+
+    /// Nothing (and an error) when the file cannot be read or is larger than MaxFileBytes.
     static std::optional<InputScript> Load(const std::filesystem::path& file);
     /// `source` names the text in messages.
     static InputScript Parse(std::string_view text, std::string_view source = "input script");

@@ -120,6 +120,9 @@ Failure KeepBackup(const std::filesystem::path& target) {
         ::unlink(staged.c_str());
         return failure;
     }
+    // When the .bak is already the target itself (a kill between the two renames of an earlier
+    // write), rename() does nothing and the staged name would stay behind.
+    ::unlink(staged.c_str());
     Reached(AtomicWriteStep::Backup);
     return {};
 }
@@ -209,7 +212,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return content;
 }
 
-std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& file) {
+namespace {
+
+// "<file>.bad-<unix seconds>", with a copy number when that name is taken.
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
     const long long seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::filesystem::path aside = file;
@@ -219,11 +225,25 @@ std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& 
         aside = file;
         aside += ".bad-" + std::to_string(seconds) + "-" + std::to_string(copy);
     }
+    return aside;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = FreeAsideName(file);
+    std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {
         Log::Error("Cannot move " + file.string() + " aside: " + error.message());
         return std::nullopt;
     }
+    return aside;
+}
+
+std::optional<std::filesystem::path> KeepTextAside(const std::filesystem::path& file, std::string_view bytes) {
+    const std::filesystem::path aside = FreeAsideName(file);
+    if (!WriteFileAtomically(aside, bytes, false)) return std::nullopt;
     return aside;
 }
 

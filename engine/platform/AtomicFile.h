@@ -22,6 +22,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Renames an unreadable `file` to "<file>.bad-<unix seconds>" (a free name), so that the next
 /// save does not overwrite it. Returns the new path; on failure logs an error and returns nothing.
 std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& file);
+/// Writes `bytes` (a document that lived elsewhere) under such a free "<file>.bad-<unix seconds>"
+/// name beside `file`. Returns the new path; on failure logs an error and returns nothing.
+std::optional<std::filesystem::path> KeepTextAside(const std::filesystem::path& file, std::string_view bytes);
 
 /// Removes what interrupted atomic writes of processes no longer running left directly in
 /// `folder`: temporaries ("<name>.tmp-<pid>-<n>") and staged backups ("<name>.bak-<pid>-<n>").

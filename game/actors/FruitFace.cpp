@@ -1,6 +1,7 @@
 #include "game/actors/FruitFace.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -29,23 +30,43 @@ void FruitFace::Play(const std::string& state) {
     PlayState(state);
 }
 
+void FruitFace::GroupFaces() {
+    // The entries by Percent, list order kept among equals, so that each group lies together.
+    _order.resize(Faces.size());
+    std::iota(_order.begin(), _order.end(), size_t{0});
+    std::stable_sort(_order.begin(), _order.end(),
+                     [&](size_t a, size_t b) { return Faces[a].Percent < Faces[b].Percent; });
+    _groupOf.resize(Faces.size());
+    _groups.clear();
+    for (size_t at = 0; at < _order.size(); ++at) {
+        const FaceDistancePercent& entry = Faces[_order[at]];
+        if (at == 0 || entry.Percent != Faces[_order[at - 1]].Percent) _groups.push_back({at, 0, false});
+        FaceGroup& group = _groups.back();
+        ++group.Size;
+        group.HasPlaying = group.HasPlaying || entry.Animation == _playing;
+        _groupOf[_order[at]] = _groups.size() - 1;
+    }
+}
+
 void FruitFace::SetDeTouchedPercent(float percent, bool force) {
     if (_fadeTime > 0 && !force) return;
+    // Each entry that counts picks among all entries of its percent; the groups are made once
+    // per choice, as a face may hold very many entries.
+    GroupFaces();
     const std::string* chosen = nullptr;
-    for (const FaceDistancePercent& entry : Faces) {
+    for (size_t i = 0; i < Faces.size(); ++i) {
+        const FaceDistancePercent& entry = Faces[i];
         if (entry.Percent > percent) continue;
         if (!entry.NeedPrevAnimation.empty() && _playing != entry.NeedPrevAnimation) {
             if (_playing == entry.Animation) chosen = &entry.Animation;
             continue;
         }
-        _same.clear();
-        for (const FaceDistancePercent& other : Faces)
-            if (other.Percent == entry.Percent) _same.push_back(&other);
-        const auto keeps =
-            std::find_if(_same.begin(), _same.end(), [&](const auto* e) { return e->Animation == _playing; });
-        chosen = keeps != _same.end()
+        const FaceGroup& group = _groups[_groupOf[i]];
+        chosen = group.HasPlaying
                      ? &_playing
-                     : &_same[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_same.size())))]->Animation;
+                     : &Faces[_order[group.First +
+                                     static_cast<size_t>(engine::Random::Range(0, static_cast<int>(group.Size)))]]
+                            .Animation;
     }
     static const std::string none;
     // As the face has always done: the state is played, `_playing` stays as it was.

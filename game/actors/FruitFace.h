@@ -50,10 +50,23 @@ public:
     void Update() override;
 
 private:
+    /// Entries of one Percent: where they start in `_order`, how many, and whether one of them
+    /// is the face playing.
+    struct FaceGroup {
+        size_t First = 0;
+        size_t Size = 0;
+        bool HasPlaying = false;
+    };
+
     void PlayState(const std::string& state);
+    void GroupFaces();
 
     engine::Ref<engine::Animator> _animator;
     float _fadeTime = 0;
     std::string _playing;
     std::vector<const FaceDistancePercent*> _same;
+    // Kept between choices, so that choosing allocates nothing once they have grown.
+    std::vector<size_t> _order;
+    std::vector<size_t> _groupOf;
+    std::vector<FaceGroup> _groups;
 };

@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/core/math/AnimationCurve.h"
+#include "engine/serial/CurveCodec.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"

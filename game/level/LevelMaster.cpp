@@ -78,7 +78,27 @@ const GameLevelMasterSettings* LevelMaster::Settings() const {
     return _settings ? _settings.get() : &Manager<ProviderManager>::Instance()->Data().DefaultSettings();
 }
 
+namespace {
+
+// The master whose level started last: one level runs at a time.
+engine::Ref<LevelMaster> running;
+
+// True (logged, and `master` disabled) while another master's level runs. A template that
+// holds its own master (spawned at every level start) would otherwise start level after level
+// without end.
+bool RefusesSecondStart(LevelMaster& master) {
+    const LevelMaster* other = running.Get();
+    if (!other || other == &master || other->IsDestroying()) return false;
+    engine::Log::Error("[LevelMaster] the level of '" + other->GetGameObject().Name() +
+                       "' is running; a second level start by '" + master.GetGameObject().Name() + "' is refused");
+    master.SetEnabled(false);
+    return true;
+}
+
+}  // namespace
+
 void LevelMaster::Awake() {
+    if (RefusesSecondStart(*this)) return;
     _subscriber.Subscribe(EventHandler<CurrencyChangeEvent>::Bind<&LevelMaster::OnCurrencyChange>(this));
     if (!_camera.Get()) _camera = engine::FindObjectOfType<CameraSystem>();
     Provided<IGameRoot>::Instance();
@@ -86,7 +106,11 @@ void LevelMaster::Awake() {
     if (Remote(RemoteValue::Connection) == 1) StartRoutine(CheckConnection(ConnectionCheckSeconds));
 }
 
-void LevelMaster::Start() { StartRoutine(StartLevel()); }
+void LevelMaster::Start() {
+    if (RefusesSecondStart(*this)) return;
+    running = this;
+    StartRoutine(StartLevel());
+}
 
 void LevelMaster::OnCurrencyChange(const CurrencyChangeEvent& e) {
     // The event's amount is the one requested, for removals too: only a rising balance is a gain.

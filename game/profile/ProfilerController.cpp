@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/PreferenceStore.h"
 #include "game/core/Controllers.h"
 #include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
@@ -28,10 +29,21 @@ void ProfilerController::Load() {
     try {
         const auto migrated =
             PrefsHelper::LoadDefault<std::optional<Dto::Profile::Player>>(PrefsType::ProfileData, std::nullopt);
+        const auto document = _jsonService->PathFor(std::string(FileName));
         if (migrated) {
             // The key goes only once a profile was built from it, so a failure retries next run;
             // meanwhile the document is read as usual, never overwritten by a new profile.
             if ((_currentPlayer = Build(*migrated, "the preference record"))) {
+                // The record wins, but what it replaces is not buried by the first save.
+                std::error_code missing;
+                if (document && std::filesystem::exists(*document, missing))
+                    KeepAside(*document, "replaced by the preference record");
+                if (document && _currentPlayer->Progress.StartedAfresh()) {
+                    const std::string text = engine::PreferenceStore::GetString(ToString(PrefsType::ProfileData));
+                    if (const auto aside = engine::KeepTextAside(*document, text))
+                        engine::Log::Warning("[NonFatal] The preference record's progress started afresh; kept it as " +
+                                             aside->string());
+                }
                 PrefsHelper::Remove(PrefsType::ProfileData);
                 return;
             }
@@ -39,10 +51,16 @@ void ProfilerController::Load() {
         // An unreadable document is logged and kept aside by the store; one that reads but
         // cannot be built is kept aside here. Either way the last save's backup is tried next.
         if (const auto record = _jsonService->Load<Dto::Profile::Player>(std::string(FileName))) {
-            if ((_currentPlayer = Build(*record, "profile"))) return;
-            if (const auto path = _jsonService->PathFor(std::string(FileName))) engine::KeepFileAside(*path);
+            if ((_currentPlayer = Build(*record, "profile"))) {
+                KeepAsideIfProgressStartedAfresh(document);
+                return;
+            }
+            if (document) engine::KeepFileAside(*document);
         }
-        if ((_currentPlayer = LoadBackup())) return;
+        if ((_currentPlayer = LoadBackup())) {
+            KeepAsideIfProgressStartedAfresh(BackupPath());
+            return;
+        }
         CreatePlayer();
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("Error on loading profile ") + error.what());
@@ -56,6 +74,17 @@ std::unique_ptr<Player> ProfilerController::Build(const Dto::Profile::Player& re
         engine::Log::Error("Error on loading profile " + std::string(source) + ": " + error.what());
         return nullptr;
     }
+}
+
+void ProfilerController::KeepAside(const std::filesystem::path& file, std::string_view why) {
+    if (const auto aside = engine::KeepFileAside(file))
+        engine::Log::Warning("[NonFatal] Kept " + file.string() + " as " + aside->string() + ": " + std::string(why));
+}
+
+void ProfilerController::KeepAsideIfProgressStartedAfresh(const std::optional<std::filesystem::path>& source) {
+    // The fresh progress is what the first save writes, and the save after it also replaces
+    // the backup: the progress it replaced would be lost from both.
+    if (source && _currentPlayer->Progress.StartedAfresh()) KeepAside(*source, "its progress started afresh");
 }
 
 std::optional<std::filesystem::path> ProfilerController::BackupPath() const {

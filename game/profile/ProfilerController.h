@@ -49,6 +49,9 @@ private:
     /// The profile built from `record`; null (logged) when building it failed.
     std::unique_ptr<Core::Profile::Player> Build(const Dto::Profile::Player& record, std::string_view source);
     std::unique_ptr<Core::Profile::Player> LoadBackup();
+    /// Moves a source the new profile replaces out of the way of the saves, with a warning.
+    static void KeepAside(const std::filesystem::path& file, std::string_view why);
+    void KeepAsideIfProgressStartedAfresh(const std::optional<std::filesystem::path>& source);
 
     std::unique_ptr<JsonDiskStorageService> _jsonService;
     std::unique_ptr<Core::Profile::Player> _currentPlayer;

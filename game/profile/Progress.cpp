@@ -45,6 +45,7 @@ Progress::Progress() { DefaultInit(); }
 Progress::Progress(const Dto::Profile::Progress* record) {
     // A profile saved without its progress would otherwise start with no stage at all.
     if (!record) {
+        _startedAfresh = true;
         DefaultInit();
         return;
     }
@@ -52,6 +53,7 @@ Progress::Progress(const Dto::Profile::Progress* record) {
         Rebind(*record);
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("Error on progress : ") + error.what() + ":" + Utils::ToJson(*record));
+        _startedAfresh = true;
         DefaultInit();
     }
 }

@@ -24,6 +24,9 @@ public:
     /// a fresh progress (a failure is logged).
     explicit Progress(const Dto::Profile::Progress* record);
 
+    /// Whether a saved record gave way to a fresh progress (missing, or not to be rebound).
+    bool StartedAfresh() const { return _startedAfresh; }
+
     std::vector<std::shared_ptr<Stage>> Stages;
     std::vector<std::shared_ptr<Stage>> Daily;
     std::vector<std::shared_ptr<Stage>> NewYear;
@@ -102,6 +105,7 @@ private:
     bool ToJudgementIfWorms(const std::shared_ptr<Stage>& last);
     std::shared_ptr<Stage> LowestNumbered(bool (*keep)(const Stage&)) const;
 
+    bool _startedAfresh = false;
     inline static IProgressNavigator* _navigator = nullptr;
 };
 

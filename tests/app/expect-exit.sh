@@ -1,7 +1,12 @@
 #!/bin/sh
 # Passes when COMMAND ends with exit code CODE before the game starts, saying TEXT on
-# standard error.
-# Usage: expect-exit.sh CODE TEXT COMMAND [ARGUMENT...]
+# standard error. With --started the game may have started first.
+# Usage: expect-exit.sh [--started] CODE TEXT COMMAND [ARGUMENT...]
+started=no
+if [ "$1" = "--started" ]; then
+    started=yes
+    shift
+fi
 code=$1
 text=$2
 shift 2
@@ -15,7 +20,9 @@ case $said in
     *"$text"*) ;;
     *) echo "expected \"$text\" in: $said"; exit 1 ;;
 esac
-case $said in
-    *"Pelgrin "*" starts"*) echo "the game started: $said"; exit 1 ;;
-esac
+if [ "$started" = no ]; then
+    case $said in
+        *"Pelgrin "*" starts"*) echo "the game started: $said"; exit 1 ;;
+    esac
+fi
 echo "$said"

@@ -25,16 +25,28 @@ struct AnimationCurve {
         return AnimationCurve{{{timeStart, valueStart}, {timeEnd, valueEnd}}};
     }
 
+    /// A NaN time reads as the start. Keys out of time order (which readers sort) never lead
+    /// outside the keys.
     float Evaluate(float time) const {
         if (keys.empty()) return 0;
-        if (time <= keys.front().time) return keys.front().value;
+        if (!(time > keys.front().time)) return keys.front().value;
         if (time >= keys.back().time) return keys.back().value;
         const auto after =
             std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
+        if (after == keys.end()) return keys.back().value;
+        if (after == keys.begin()) return keys.front().value;
         const Key& b = *after;
         const Key& a = *(after - 1);
         const float span = b.time - a.time;
         return span <= 0 ? b.value : a.value + (b.value - a.value) * (time - a.time) / span;
+    }
+
+    bool IsSorted() const {
+        return std::is_sorted(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+    }
+    /// Puts the keys in time order; keys of equal time keep their order.
+    void Sort() {
+        std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
     }
 
     template <class V>

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/assets/Scenes.h"
+#include "engine/input/InputScript.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -30,6 +31,45 @@ TEST(AppOptionsTest, RefusesASizeThatIsNoSize) {
         std::string error;
         EXPECT_FALSE(AppOptions::Parse({"--size", bad}, error));
         EXPECT_NE(error.find("--size"), std::string::npos);
+    }
+}
+
+TEST(AppOptionsTest, ReadsAValueJoinedByAnEqualsSign) {
+    std::string error;
+    auto options = AppOptions::Parse({"--frames=12", "--scene=Test", "--seconds", "2.5", "--data-dir=a=b"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->Frames, 12);
+    EXPECT_EQ(options->Scene, "Test");
+    EXPECT_EQ(options->Seconds, 2.5);
+    EXPECT_EQ(options->DataDir, "a=b");
+}
+
+TEST(AppOptionsTest, RefusesEmptyValuesAndNumbersThatAreNotPlainDecimals) {
+    struct Case {
+        std::vector<std::string> Args;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+        {{"--data-dir="}, "--data-dir needs a value, not an empty one"},
+        {{"--scene", ""}, "--scene needs a value"},
+        {{"--input", ""}, "--input needs a value"},
+        {{"--screenshot="}, "--screenshot needs a value"},
+        {{"--seconds", "inf"}, "--seconds expects"},
+        {{"--seconds", "nan"}, "--seconds expects"},
+        {{"--seconds", "0x10"}, "--seconds expects"},
+        {{"--seconds", "-1"}, "--seconds expects"},
+        {{"--frames", "0x10"}, "--frames expects"},
+        {{"--frames=1e3"}, "--frames expects"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--fly=high"}, "unknown argument '--fly=high'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Args[0]);
+        std::string error;
+        EXPECT_FALSE(AppOptions::Parse(c.Args, error));
+        EXPECT_NE(error.find(c.Error), std::string::npos) << error;
     }
 }
 
@@ -81,6 +121,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "--scene 'Nowhere' is not in the scene list (Initialize"},
         CheckCase{"InputIsAFolder", [](AppOptions& o, const TempFolder& f) { o.Input = In(f, "folder"); },
                   "is a folder, not a script"},
+        CheckCase{"InputIsADevice", [](AppOptions& o, const TempFolder&) { o.Input = "/dev/zero"; },
+                  "is not a regular file"},
+        CheckCase{"InputIsAPipe",
+                  [](AppOptions& o, const TempFolder& f) {
+                      ::mkfifo(In(f, "pipe").c_str(), 0600);
+                      o.Input = In(f, "pipe");
+                  },
+                  "is not a regular file"},
+        CheckCase{"InputIsTooLarge",
+                  [](AppOptions& o, const TempFolder& f) {
+                      std::ofstream(In(f, "huge.jsonl")) << "{}";
+                      std::filesystem::resize_file(In(f, "huge.jsonl"), InputScript::MaxFileBytes + 1);
+                      o.Input = In(f, "huge.jsonl");
+                  },
+                  "is larger than 16 MiB"},
         CheckCase{"InputIsMissing", [](AppOptions& o, const TempFolder& f) { o.Input = In(f, "missing.jsonl"); },
                   "does not exist"},
         CheckCase{"ScreenshotIntoAMissingFolder",

@@ -199,6 +199,25 @@ TEST_F(TemplateTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
+TEST_F(TemplateTest, AHundredThousandObjectsNestedInOneChainBuildWakeAndCopy) {
+    // Linked by parent ids, a chain that deep is a flat list: it builds in linear time and
+    // wakes, saves and copies without recursion.
+    constexpr long long depth = 100'000;
+    Json objects = Json::array();
+    for (long long id = 1; id <= depth; ++id) objects.push_back({{"id", id}, {"name", "link"}, {"parent", id - 1}});
+    objects.back()["components"] = Json::array({{{"type", "TestRecorder"}, {"id", depth + 1}}});
+    BuiltObjects built = BuildObjects(Json{{"objects", std::move(objects)}}, "Test/Chain");
+    ASSERT_EQ(built.Roots.size(), 1u);
+    auto* deepest = dynamic_cast<testing::Recorder*>(built.ById.at(depth + 1));
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_TRUE(deepest->IsActiveAndEnabled());
+
+    const size_t before = world.ObjectCount();
+    ASSERT_NE(Instantiate(*built.Roots[0]), nullptr);
+    EXPECT_EQ(world.ObjectCount(), before + static_cast<size_t>(depth));
+    EXPECT_EQ(FindObjectsOfType<testing::Recorder>().size(), 2u);
+}
+
 constexpr const char* SceneList = R"({"scenes": [{"name": "First", "path": "Test/First"},
                                                   {"name": "Second", "path": "Test/Second"}]})";
 

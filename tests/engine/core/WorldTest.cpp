@@ -365,3 +365,63 @@ TEST(WorldDestroyInHooks, HooksMayDestroyParentsSiblingsAndThemselvesAtOnce) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+/// Adds a component whose Awake destroys this object, then goes on with its own members.
+class AddsADestroyerInAwake : public Behaviour {
+public:
+    static inline bool sawItselfGone = false;
+    int AwakeSteps = 0;
+    void Awake() override {
+        const Ref<AddsADestroyerInAwake> self(this);
+        GetGameObject().AddComponent<SelfDestroyer>();
+        sawItselfGone = !self;
+        ++AwakeSteps;  // its memory must still be there
+        Name();
+    }
+};
+
+TEST(WorldDestroyInHooks, AnObjectDestroyedUnderAnAwakeIsFreedOnlyAfterThatAwake) {
+    World world;
+    AddsADestroyerInAwake::sawItselfGone = false;
+    GameObject* object = GameObject::Create("doomed");
+    const Ref<GameObject> handle(object);
+    const size_t before = world.ObjectCount();
+    EXPECT_EQ(object->AddComponent<AddsADestroyerInAwake>(), nullptr);
+    EXPECT_TRUE(AddsADestroyerInAwake::sawItselfGone);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(world.ObjectCount(), before - 1);  // freed once the outer hook ended
+    world.RunFrame(0.01f);
+}
+
+TEST(WorldDeepHierarchy, AHundredThousandNestedObjectsWakeSleepMoveAndGo) {
+    World world;
+    constexpr int depth = 100'000;
+    GameObject* root = GameObject::Create("root");
+    root->SetActive(false);
+    GameObject* at = root;
+    for (int i = 0; i < depth; ++i) at = GameObject::Create("link", &at->GetTransform());
+    const Ref<GameObject> deepest(at);
+    const size_t objects = world.ObjectCount();
+    auto* recorder = at->AddComponent<testing::Recorder>();
+    EXPECT_FALSE(recorder->IsActiveAndEnabled());
+
+    root->SetActive(true);
+    EXPECT_TRUE(at->ActiveInHierarchy());
+    EXPECT_TRUE(recorder->IsActiveAndEnabled());
+    world.RunFrame(0.01f);
+    root->SetActive(false);
+    EXPECT_FALSE(at->ActiveInHierarchy());
+    root->SetActive(true);
+    root->GetTransform().SetLocalPosition({1, 2, 3});
+    EXPECT_TRUE(at->GetTransform().HasChanged());
+
+    DestroyImmediate(root);
+    EXPECT_FALSE(deepest);
+    EXPECT_EQ(world.ObjectCount(), objects - depth - 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -71,6 +71,31 @@ TEST(InputScriptTest, APlayedScriptDrivesInputAtItsFrames) {
     EXPECT_FALSE(InputSystem::Current().IsPlayingScript());
 }
 
+TEST(InputScriptTest, AButtonIsCheckedWholeNotAsItsLowBits) {
+    LogCapture log;
+    const InputScript script = InputScript::Parse(
+        "{\"frame\": 1, \"type\": \"down\", \"x\": 1, \"y\": 1, \"button\": 2}\n"
+        "{\"frame\": 1, \"type\": \"down\", \"x\": 1, \"y\": 1, \"button\": 4294967296}\n"
+        "{\"frame\": 1, \"type\": \"down\", \"x\": 1, \"y\": 1, \"button\": 18446744073709551615}\n"
+        "{\"frame\": 1, \"type\": \"down\", \"x\": 1, \"y\": 1, \"button\": -4294967296}\n",
+        "buttons.jsonl");
+    ASSERT_EQ(script.Entries().size(), 1u);
+    EXPECT_EQ(script.Entries()[0].event.button, 2);
+    for (int line : {2, 3, 4})
+        EXPECT_TRUE(log.Contains("buttons.jsonl line " + std::to_string(line) + " expects \"button\" to be 0, 1 or 2"))
+            << line;
+}
+
+TEST(InputScriptTest, AFileLargerThanTheLimitIsAnError) {
+    TempFolder folder;
+    const auto file = folder.Path() / "huge.jsonl";
+    std::ofstream(file) << "{}";
+    std::filesystem::resize_file(file, InputScript::MaxFileBytes + 1);
+    LogCapture log;
+    EXPECT_FALSE(InputScript::Load(file));
+    EXPECT_TRUE(log.Contains("is larger than 16 MiB"));
+}
+
 TEST(InputScriptTest, AMissingFileIsAnError) {
     LogCapture log;
     EXPECT_FALSE(InputScript::Load("/nonexistent/input.jsonl"));

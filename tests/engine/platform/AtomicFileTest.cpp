@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "tests/support/CaseName.h"
@@ -94,6 +95,16 @@ TEST_F(AtomicFileTest, TheBackupIsThePreviousVersionItselfNeverACopy) {
     ASSERT_TRUE(WriteFileAtomically(target, "two"));
     EXPECT_EQ(InodeOf(folder / "profile.wc.bak"), one);
     EXPECT_NE(InodeOf(target), one);
+}
+
+TEST_F(AtomicFileTest, ABackupThatIsTheFileItselfLeavesNoStagedLinkBehind) {
+    // What a kill between the two renames of a write leaves: both names on one file.
+    ASSERT_TRUE(WriteFileAtomically(target, "one"));
+    ASSERT_EQ(::link(target.c_str(), (folder / "profile.wc.bak").c_str()), 0);
+    ASSERT_TRUE(WriteFileAtomically(target, "two"));
+    EXPECT_EQ(ReadFile(target), "two");
+    EXPECT_EQ(ReadFile(folder / "profile.wc.bak"), "one");
+    EXPECT_EQ(folder.Names(), (Names{"profile.wc", "profile.wc.bak"}));
 }
 
 TEST_F(AtomicFileTest, WithoutHardLinksTheWriteGoesOnAndTheBackupStaysWhole) {

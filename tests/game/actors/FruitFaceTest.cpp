@@ -83,4 +83,14 @@ TEST_F(FruitFaceTest, ADetachedFruitPlaysAnEntryOfPercentOne) {
     EXPECT_EQ(face->Playing(), "relief");
 }
 
+TEST_F(FruitFaceTest, AHundredThousandAndOneFacesOfOnePercentChooseInOnePass) {
+    // Without grouping, each entry would look through every other: 10^10 comparisons.
+    std::vector<FruitFace::FaceDistancePercent> faces(100'001, {0.5f, "worried", ""});
+    faces[77'777].Animation = "relief";
+    Faces(std::move(faces));
+    face->Play("relief");
+    face->SetDeTouchedPercent(0.6f, true);
+    EXPECT_EQ(State(), "relief");  // the one playing stays, however many share its percent
+}
+
 }  // namespace

@@ -47,6 +47,29 @@ TEST_F(LevelMasterStartTest, TheFiveStartEventsComeOneFrameApartInOrder) {
     EXPECT_FLOAT_EQ(world.Time().FixedDeltaTime, 0.01f);
 }
 
+TEST_F(LevelMasterStartTest, ASecondMasterWhileALevelRunsIsRefused) {
+    StartGame();
+    const std::shared_ptr<Stage> stage = Progress().Stages[0];
+    Play("Level_1_1", stage, stage->Levels[0]);
+    RunFrames(8);
+    // As a spawned template that holds its own master would bring one.
+    engine::LogCapture log;
+    auto* second = engine::GameObject::Create("Container")->AddComponent<LevelMaster>();
+    ASSERT_NE(second, nullptr);
+    RunFrames(8);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "a second level start by 'Container' is refused"), 1);
+    EXPECT_FALSE(second->IsEnabledSelf());
+    EXPECT_FALSE(second->IsInitialized());
+    int tries = 0;
+    for (const auto& entry : journal->Entries) tries += entry.Name == "TryStartLevel";
+    EXPECT_EQ(tries, 1);
+
+    // Once that level's scene is gone, the next level starts as usual.
+    Play("Level_1_2", stage, stage->Levels[1]);
+    RunFrames(8);
+    EXPECT_TRUE(master->IsInitialized());
+}
+
 TEST_F(LevelMasterStartTest, WithTheConnectionCheckOnTheLevelPausesWhileTheDeviceIsOffline) {
     StartGame();
     Remote().SetValue(GameSettingsData::GameRemoteSettings::ValuesTypes::Connection, 1);

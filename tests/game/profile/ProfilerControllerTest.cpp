@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -259,6 +260,107 @@ INSTANTIATE_TEST_SUITE_P(Documents, ProfilerControllerNullTest,
                              return std::get<0>(test.param).Name +
                                     (std::get<1>(test.param) == Source::Document ? "InTheDocument" : "InThePreference");
                          });
+
+/// A progress the reader cannot rebind: null or missing where the stages are.
+struct LostProgress {
+    std::string Name;
+    std::string Pointer;
+    bool Erased;  // missing rather than null
+};
+
+void PrintTo(const LostProgress& lost, std::ostream* out) { *out << lost.Name; }
+
+enum class Replaces { Document, PreferenceAlone, PreferenceOverDocument };
+
+class ProfilerControllerLostProgressTest : public ::testing::TestWithParam<std::tuple<LostProgress, Replaces>> {
+protected:
+    Launcher game;
+};
+
+/// The progress starts afresh, as it must, but what held the old one survives the saves after.
+TEST_P(ProfilerControllerLostProgressTest, StartsAfreshAndKeepsWhatItReplacedAside) {
+    const auto& [lost, source] = GetParam();
+    engine::Random::Seed(5);
+    game.Launch();
+    PlayAWhile(game.Player());
+    const long long gold = game.Player().Wallet.Get(WalletCurrencyType::Gold);
+    const std::string saved = Read(game.Document());
+    engine::Json damaged = engine::Json::parse(saved);
+    const engine::Json::json_pointer pointer(lost.Pointer);
+    ASSERT_TRUE(damaged.contains(pointer)) << lost.Pointer;
+    if (lost.Erased) damaged[pointer.parent_pointer()].erase(pointer.back());
+    else damaged[pointer] = nullptr;
+    const std::string damagedText = engine::DumpCompact(damaged);
+
+    game.world.reset();
+    std::filesystem::remove(game.environment.Data() / "profile.wc.bak");
+    if (source == Replaces::Document) {
+        Write(game.Document(), damagedText);
+    } else {
+        if (source == Replaces::PreferenceAlone) std::filesystem::remove(game.Document());
+        engine::PreferenceStore::SetString(ToString(PrefsType::ProfileData), damagedText);
+        engine::PreferenceStore::Save();
+    }
+    game.Launch();
+    EXPECT_EQ(game.Player().Progress.LastCompletedStageNumber(), -1);
+    EXPECT_FALSE(game.Player().Progress.Stages.empty());
+    EXPECT_EQ(game.Player().Wallet.Get(WalletCurrencyType::Gold), gold);  // the rest of the profile is kept
+    game.Player().Wallet.Add(WalletCurrencyType::Gold, 1);                // two more saves: the backup turns over
+    game.Player().Wallet.Add(WalletCurrencyType::Gold, 1);
+
+    std::vector<std::string> kept;
+    for (const std::string& name : KeptAside(game.environment.Data()))
+        kept.push_back(Read(game.environment.Data() / name));
+    std::vector<std::string> expected{damagedText};
+    if (source == Replaces::PreferenceOverDocument) expected.push_back(saved);
+    std::sort(kept.begin(), kept.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
+    EXPECT_FALSE(PrefsHelper::IsExist(PrefsType::ProfileData));
+}
+
+const LostProgress LostProgresses[] = {
+    {"ProgressNull", "/Progress", false},
+    {"ProgressMissing", "/Progress", true},
+    {"StagesNull", "/Progress/Stages", false},
+    {"StagesMissing", "/Progress/Stages", true},
+    {"DailyNull", "/Progress/Daily", false},
+    {"DailyMissing", "/Progress/Daily", true},
+    {"NewYearNull", "/Progress/NewYear", false},
+    {"NewYearMissing", "/Progress/NewYear", true},
+    {"StageLevelsNull", "/Progress/Stages/1/Levels", false},
+    {"StageLevelsMissing", "/Progress/Stages/1/Levels", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Documents, ProfilerControllerLostProgressTest,
+                         ::testing::Combine(::testing::ValuesIn(LostProgresses),
+                                            ::testing::Values(Replaces::Document, Replaces::PreferenceAlone,
+                                                              Replaces::PreferenceOverDocument)),
+                         [](const auto& test) {
+                             const Replaces source = std::get<1>(test.param);
+                             return std::get<0>(test.param).Name + (source == Replaces::Document ? "InTheDocument"
+                                                                    : source == Replaces::PreferenceAlone
+                                                                        ? "InThePreference"
+                                                                        : "InThePreferenceOverADocument");
+                         });
+
+TEST_F(ProfilerControllerTest, APreferenceRecordKeepsTheDocumentItReplacesAside) {
+    game.Launch();
+    game.Player().Wallet.Add(WalletCurrencyType::Gold, 3);
+    const std::string document = Read(game.Document());
+    game.world.reset();
+    engine::Json record = engine::Json::parse(document);
+    record["Id"] = "migrated-id";
+    engine::PreferenceStore::SetString(ToString(PrefsType::ProfileData), engine::DumpCompact(record));
+    engine::PreferenceStore::Save();
+
+    game.Launch();
+    EXPECT_EQ(game.Player().Id, "migrated-id");  // the key's record still wins
+    game.Player().Wallet.Add(WalletCurrencyType::Gold, 1);
+    const auto aside = KeptAside(game.environment.Data());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Read(game.environment.Data() / aside[0]), document);
+}
 
 TEST_F(ProfilerControllerTest, ATextWhereANumberStandsLeavesEitherSourceUnread) {
     game.Launch();

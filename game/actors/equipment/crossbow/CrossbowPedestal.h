@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/math/AnimationCurve.h"
+#include "engine/serial/CurveCodec.h"
 
 /// Rocks the crossbow to and fro about z between the curve's end values while it waits.
 class CrossbowPedestal : public engine::Behaviour {

@@ -217,12 +217,15 @@ TEST_F(GameSceneUiPanelTest, APanelThatCannotBeMadeIsReportedAndNotRegistered) {
 }
 
 TEST_F(GameSceneUiPanelTest, ADestroyedPanelIsMadeAfreshWhenAskedAgain) {
-    auto* first = ui->CreateGetEquipment<CounterPanel>(GameSceneUiEquipmentType::MiteCounter);
+    // By handle: the new panel may well take the freed one's address.
+    const engine::Ref<CounterPanel> first = ui->CreateGetEquipment<CounterPanel>(GameSceneUiEquipmentType::MiteCounter);
+    ASSERT_TRUE(first);
     ui->DestroyEquipment(GameSceneUiEquipmentType::MiteCounter);
     world.RunFrame(0.01f);
+    EXPECT_FALSE(first);
     auto* second = ui->CreateGetEquipment<CounterPanel>(GameSceneUiEquipmentType::MiteCounter);
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    EXPECT_FALSE(second->IsDestroying());
     EXPECT_EQ(engine::FindObjectsOfType<CounterPanel>().size(), 1u);
 }
 
