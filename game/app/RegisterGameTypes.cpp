@@ -210,8 +210,11 @@
 #include "game/mechanisms/ropes/RopeStickSegment.h"
 #include "game/mechanisms/ropes/RopeStickSystem.h"
 #include "game/mechanisms/ropes/RopeSystem.h"
+#include "game/meta/heaven/RegisterHeavenTypes.h"
 #include "game/meta/heaven/WindowHeaven.h"
+#include "game/meta/hell/RegisterHellTypes.h"
 #include "game/meta/hell/WindowHell.h"
+#include "game/meta/judgement/RegisterJudgementTypes.h"
 #include "game/meta/judgement/WindowJudgment.h"
 #include "game/meta/roadmap/WindowRoadMap.h"
 #include "game/minigames/WindowDailyMiteHuntAvailable.h"
@@ -233,6 +236,7 @@
 #include "game/services/ads/MediationAds.h"
 #include "game/services/publisher/OpenEventScript.h"
 #include "game/services/publisher/StoreReviewManager.h"
+#include "game/ui/tutorial/RegisterTutorialHintTypes.h"
 #include "game/ui/tutorial/WindowTutorialStepAssistants.h"
 #include "game/ui/widgets/AnimationPlayers.h"
 #include "game/ui/widgets/AnimationText.h"
@@ -761,10 +765,13 @@ void RegisterGameTypes() {
     Types::Register<RainbowController>("RainbowController").Op("Execute", &RainbowController::Execute);
 
     // meta, minigames
+    RegisterJudgementTypes();
+    RegisterHeavenTypes();
+    RegisterHellTypes();
+    RegisterTutorialHintTypes();
     Types::Register<WindowRoadMap>("WindowRoadMap");
     Types::Register<WindowHell>("WindowHell");
     Types::Register<WindowHeaven>("WindowHeaven");
-    Types::Register<WindowJudgment>("WindowJudgment");
     Types::Register<SnakeLevelMaster>("SnakeLevelMaster");
     Types::Register<WindowDailyMiteHuntAvailable>("WindowDailyMiteHuntAvailable");
     Types::Register<WindowSnakeGameAvailable>("WindowSnakeGameAvailable");
@@ -814,8 +821,12 @@ void RegisterGameTypes() {
     Types::Register<WindowTutorialStepHeavenAssistant>("WindowTutorialStepHeavenAssistant")
         .Op("CompleteWelcome", &WindowTutorialStepHeavenAssistant::CompleteWelcome);
     Types::Register<WindowTutorialStepJudgementAssistant>("WindowTutorialStepJudgementAssistant")
-        .Op("WelcomeComplete", &WindowTutorialStepJudgementAssistant::WelcomeComplete);
-    Types::Register<WindowTutorialStepWantedAssistant>("WindowTutorialStepWantedAssistant");
+        .Op("WelcomeComplete", &WindowTutorialStepJudgementAssistant::WelcomeComplete)
+        .Op("OnClickContunue", &WindowTutorialStepJudgementAssistant::OnClickContunue)
+        .Op("OnClickBubble2", &WindowTutorialStepJudgementAssistant::OnClickBubble2)
+        .Op("OnClickBubble3", &WindowTutorialStepJudgementAssistant::OnClickBubble3);
+    Types::Register<WindowTutorialStepWantedAssistant>("WindowTutorialStepWantedAssistant")
+        .Op("OnClickBubble1", &WindowTutorialStepWantedAssistant::OnClickBubble1);
     Types::Register<NotificationDot>("NotificationDot");
     Types::Register<NotificationDotExtended>("NotificationDotExtended");
     Types::Register<NotificationDotExtendedNumber>("NotificationDotExtendedNumber");
