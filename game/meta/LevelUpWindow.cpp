@@ -1,8 +1,9 @@
 #include "game/meta/LevelUpWindow.h"
 
 #include "engine/core/GameObject.h"
-#include "game/app/scenes/SceneManager.h"
+#include "game/core/Provided.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/scenes/ISceneManager.h"
 
 void LevelUpWindow::LatePlay() {
     if (AudioManager* audio = Manager<AudioManager>::Instance()) audio->PlayOneShot("hell_level_up");
@@ -25,5 +26,5 @@ void LevelUpWindow::CloseAndRunAction() {
 }
 
 void LevelUpWindow::LoadScene(const std::string& scene) {
-    if (SceneManager* scenes = Manager<SceneManager>::Instance()) scenes->LoadScene(scene);
+    if (Provided<ISceneManager>::IsExist()) Provided<ISceneManager>::Instance()->LoadScene(scene);
 }

@@ -8,15 +8,16 @@
 #include "engine/core/World.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/tween/Tweens.h"
-#include "game/app/scenes/LevelHelper.h"
-#include "game/app/scenes/SceneManager.h"
+#include "game/core/Provided.h"
 #include "game/core/events/EventManager.h"
+#include "game/core/scenes/ISceneManager.h"
 #include "game/core/utils/Utils.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/meta/SceneEvents.h"
 #include "game/meta/heaven/HeavenButterflySpriteRender.h"
 #include "game/meta/judgement/JudgementSceneSpectator.h"
 #include "game/meta/judgement/WindowJudgment.h"
+#include "game/profile/LevelHelper.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfileEvents.h"
 #include "game/profile/ProfilerController.h"
@@ -407,5 +408,5 @@ void JudgementLevelMaster::Close(bool force) {
 
 void JudgementLevelMaster::Home() {
     if (_lastStage) _lastStage->RemoveWorms();
-    if (SceneManager* scenes = Manager<SceneManager>::Instance()) scenes->LoadScene("Home");
+    if (Provided<ISceneManager>::IsExist()) Provided<ISceneManager>::Instance()->LoadScene("Home");
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/tween/Tweens.h"
-#include "game/app/scenes/LevelHelper.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/WindowEvents.h"
 #include "game/core/localization/LocalizationManager.h"
@@ -14,6 +13,7 @@
 #include "game/meta/judgement/JudgementLevelMaster.h"
 #include "game/meta/judgement/WindowJudgmentNotification.h"
 #include "game/meta/judgement/WindowJudgmentWantedPoster.h"
+#include "game/profile/LevelHelper.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/Stage.h"

@@ -1,8 +1,0 @@
-#include "game/app/Controller.h"
-
-#include "engine/core/World.h"
-
-void Controller::Awake() {
-    engine::DontDestroyOnLoad(&GetGameObject());
-    OnAwaken();
-}
