@@ -43,6 +43,7 @@ for known in \
     "game/ui/tutorial/TutorialSteps.h game/meta/heaven/WindowHeaven.h" \
     "game/ui/tutorial/TutorialSteps.h game/meta/hell/WindowHell.h" \
     "game/ui/tutorial/TutorialSteps.h game/meta/judgement/WindowJudgment.h" \
+    "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/judgement/WindowJudgmentWantedPoster.h" \
     "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/heaven/WindowHeaven.h" \
     "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/hell/WindowHell.h" \
     "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/judgement/WindowJudgment.h" \

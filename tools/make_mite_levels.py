@@ -336,11 +336,33 @@ def level_1_bonus():
     hand_object = hand(scene)
     scene.comp(master, "LevelMiteController", _fruit=ref(mite_fruit), _mite="Worm/Prefabs/Mites/Mite", _startCount=15,
                _maxSameMoment=5, _minScale=0.9, _maxScale=1.15, _minCenterOffset=0.1, _maxCenterOffset=0.1, _miteGold=1)
-    scene.comp(master, "LevelEquipmentSelectorController",
-               _props=[{"_type": 0, "_extraMites": 5, "_extraMitesSpawnTime": 4, "_extraMiteGold": 0, "_miteSameMoment": 5}],
-               _equipments=[{"Type": 0, "Obj": ref(hand_object["id"]), "StageRequired": -1}])
+    selector = scene.comp(master, "LevelEquipmentSelectorController",
+                          _props=[{"_type": 0, "_extraMites": 5, "_extraMitesSpawnTime": 4, "_extraMiteGold": 0,
+                                   "_miteSameMoment": 5}],
+                          _equipments=[{"Type": 0, "Obj": ref(hand_object["id"]), "StageRequired": -1}])
     scene.comp(master, "LevelBonusMiteController", _goldGetUsual=10, _goldGetRecord=50)
+    tools_hint(scene, selector)
     write("Scenes/Levels/Level_1_Bonus.json", scene.doc())
+
+
+def tools_hint(scene, selector):
+    """Dims the level around the tools selector and points at it until a tool is chosen; nothing in it
+    takes the pointer."""
+    hints = scene.obj("ToolsHint", 0, layer=5)
+    scene.comp(hints, "RectTransform", _anchorMin=[0, 0], _anchorMax=[1, 1], _pivot=[0.5, 0.5], _sizeDelta=[0, 0])
+    scene.comp(hints, "Canvas", _renderMode=0, _sortingOrder=20, _scaleMode=1, _referenceResolution=[1080, 1920],
+               _matchWidthOrHeight=0)
+    hinter = ui(scene, "Hinter", hints["id"], size=(1080, 1920))
+    hole = ui(scene, "Hole", hinter["id"], position=(0, -760), size=(900, 360))
+    image(scene, hole, "Sprites/Panel")
+    scene.comp(hole, "Mask", _showMaskGraphic=False)
+    cover = ui(scene, "Cover", hole["id"], position=(0, 760), size=(1080, 1920))
+    mask = scene.comp(cover, "CustomInvertMaskUi", _color=[0, 0, 0, 0], _raycastTarget=False)
+    pointer = ui(scene, "Pointer", hinter["id"], position=(0, -500), size=(120, 120))
+    image(scene, pointer, "Sprites/Triangle", (1, 0.9, 0.4, 1))
+    label = ui(scene, "Label", hinter["id"], position=(0, -400), size=(900, 80))
+    text(scene, label, "", 44, (1, 1, 1, 1), "tutorial_tools_select")
+    scene.comp(hints, "ToolsSelectTutorial", _hinter=ref(hinter["id"]), _selector=ref(selector), _mask=ref(mask))
 
 
 if __name__ == "__main__":

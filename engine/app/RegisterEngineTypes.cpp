@@ -28,7 +28,9 @@
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteResolver.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/serial/ComponentTypes.h"
 #include "engine/ui/Button.h"
@@ -96,6 +98,8 @@ void RegisterEngineTypes() {
     Types::Register<MeshRenderer>("MeshRenderer");
     Types::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     Types::Register<SpriteRenderer>("SpriteRenderer");
+    Types::Register<SpriteLibrary>("SpriteLibrary");
+    Types::Register<SpriteResolver>("SpriteResolver");
     Types::Register<LineRenderer>("LineRenderer");
     Types::Register<TrailRenderer>("TrailRenderer");
     Types::Register<Outline>("Outline");

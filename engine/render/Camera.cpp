@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/DeviceFacts.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -45,6 +46,13 @@ void Camera::GetAllCameras(std::vector<Camera*>& out) {
     for (const Ref<Camera>& camera : EnabledCameras()) out.push_back(camera.Get());
 }
 
+void Camera::Awake() {
+    if (_targetTextureName.empty()) return;
+    _ownedTarget = RenderTexture::Named(_targetTextureName, static_cast<int>(_targetTextureSize.x),
+                                        static_cast<int>(_targetTextureSize.y));
+    _targetTexture = _ownedTarget.get();
+}
+
 void Camera::OnEnable() {
     Prune();
     EnabledCameras().emplace_back(this);
@@ -55,8 +63,9 @@ void Camera::OnDisable() {
 }
 
 Rect Camera::PixelRect() const {
-    const float width = static_cast<float>(DeviceFacts::ScreenWidth());
-    const float height = static_cast<float>(DeviceFacts::ScreenHeight());
+    // A camera drawing into a texture covers the texture, not the screen.
+    const float width = static_cast<float>(_targetTexture ? _targetTexture->Width() : DeviceFacts::ScreenWidth());
+    const float height = static_cast<float>(_targetTexture ? _targetTexture->Height() : DeviceFacts::ScreenHeight());
     return {_rect.x * width, _rect.y * height, _rect.width * width, _rect.height * height};
 }
 

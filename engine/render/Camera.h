@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -7,6 +9,7 @@
 #include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Ray.h"
 #include "engine/core/math/Rect.h"
+#include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 
 namespace engine {
@@ -87,6 +90,7 @@ public:
     static Vector3 WorldToCanvasPoint(const Camera& sceneCamera, const Camera& canvasCamera, const Vector3& worldPoint,
                                       float canvasDistance);
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -102,6 +106,8 @@ public:
         v("clearFlags", _clearFlags);
         v("backgroundColor", _backgroundColor);
         v("rect", _rect);
+        v("targetTexture", _targetTextureName);
+        v("targetTextureSize", _targetTextureSize);
     }
 
 private:
@@ -116,6 +122,10 @@ private:
     Color _backgroundColor{0.19f, 0.3f, 0.47f, 1};
     Rect _rect{0, 0, 1, 1};
     RenderTexture* _targetTexture = nullptr;
+    /// A render texture named in the scene, made by the camera when it wakes and held by it.
+    std::string _targetTextureName;
+    Vector2 _targetTextureSize{256, 256};
+    std::shared_ptr<RenderTexture> _ownedTarget;
 };
 
 }  // namespace engine

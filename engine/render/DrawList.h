@@ -61,6 +61,8 @@ struct DrawItem {
     const Material* material = nullptr;
     /// The texture drawn (a sprite's own, or the material's); null draws white.
     const Texture2D* texture = nullptr;
+    /// Drawn in place of `texture`: what a camera drew into this target (a raw image's portrait).
+    const RenderTexture* renderTexture = nullptr;
     Color Tint = Color::White();
     /// Texture coordinates are mapped into this part of the texture.
     Rect UvRect{0, 0, 1, 1};

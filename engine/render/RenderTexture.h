@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/ResourceVersion.h"
 
 namespace engine {
 
@@ -19,11 +24,19 @@ public:
         _version = NextResourceVersion();
     }
     std::uint32_t Version() const { return _version; }
+    const std::string& Name() const { return _name; }
+
+    /// The render texture known by that name, made (or resized) to that size. Cameras draw into
+    /// it and raw images show it by its name; it lives while a holder keeps it.
+    static std::shared_ptr<RenderTexture> Named(std::string_view name, int width, int height);
+    /// The live render texture of that name, or null.
+    static RenderTexture* Find(std::string_view name);
 
 private:
     int _width;
     int _height;
     std::uint32_t _version = NextResourceVersion();
+    std::string _name;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/DrawCollector.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
@@ -133,7 +134,8 @@ void UiDrawer::DrawGraphic(DrawCollector& collector, const Graphic& graphic, con
     }
     Rect uv{0, 0, 1, 1};
     if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
-        if (!raw->Texture().empty()) item.texture = Texture2D::Load(raw->Texture()).get();
+        if (const RenderTexture* target = RenderTexture::Find(raw->Texture())) item.renderTexture = target;
+        else if (!raw->Texture().empty()) item.texture = Texture2D::Load(raw->Texture()).get();
         uv = raw->UvRect();
     }
     RectQuad(collector.Vertices(item, 6).data(), corners, {0, 0, 1, 1}, uv, tint);

@@ -1,6 +1,10 @@
 #include "game/app/ProfileWindowsWiring.h"
 
 #include "game/core/windows/WindowManager.h"
+#include "game/meta/heaven/WindowHeavenCircleLevelUp.h"
+#include "game/meta/heaven/WindowHeavenLevelUp.h"
+#include "game/meta/hell/WindowHellCircleLevelUp.h"
+#include "game/meta/hell/WindowHellLevelUp.h"
 #include "game/profile/ProfileWindows.h"
 #include "game/profile/data/ProviderManager.h"
 #include "game/profile/data/RewardChestData.h"
@@ -34,8 +38,34 @@ bool ShowWindow(ProfileWindow window, const std::vector<PurchaseContainer>& rewa
                 return true;
             }
             return false;
-        default: return false;
+        case ProfileWindow::HeavenLevelUp:
+            if (WindowHeavenLevelUp* levelUp = windows.TryShow<WindowHeavenLevelUp>()) {
+                levelUp->Init(std::move(onClose));
+                return true;
+            }
+            return false;
+        case ProfileWindow::HeavenCircleLevelUp:
+            if (WindowHeavenCircleLevelUp* circle = windows.TryShow<WindowHeavenCircleLevelUp>()) {
+                circle->Init();
+                if (onClose) onClose();
+                return true;
+            }
+            return false;
+        case ProfileWindow::HellLevelUp:
+            if (WindowHellLevelUp* levelUp = windows.TryShow<WindowHellLevelUp>()) {
+                levelUp->Init(std::move(onClose));
+                return true;
+            }
+            return false;
+        case ProfileWindow::HellCircleLevelUp:
+            // The circle window fills itself when shown.
+            if (windows.TryShow<WindowHellCircleLevelUp>()) {
+                if (onClose) onClose();
+                return true;
+            }
+            return false;
     }
+    return false;
 }
 }  // namespace
 

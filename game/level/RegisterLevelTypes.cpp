@@ -25,6 +25,7 @@
 #include "game/level/LevelWormController.h"
 #include "game/level/LevelWormGoalController.h"
 #include "game/level/RainbowController.h"
+#include "game/level/RegisterTutorialHintTypes.h"
 #include "game/level/ScreenSizeFollower.h"
 #include "game/level/WindowLevelCompleted.h"
 #include "game/level/display/GameSceneUi.h"
@@ -44,6 +45,7 @@
 #include "game/ui/widgets/FillRectTransformUi.h"
 
 void RegisterLevelTypes() {
+    RegisterTutorialHintTypes();
     using Types = engine::ComponentTypes;
 
     Types::Register<LevelMaster>("LevelMaster")

@@ -1,9 +1,11 @@
 #include "game/meta/RegisterMetaTypes.h"
 
 #include "engine/serial/ComponentTypes.h"
+#include "game/meta/heaven/RegisterHeavenTypes.h"
 #include "game/meta/heaven/WindowHeaven.h"
+#include "game/meta/hell/RegisterHellTypes.h"
 #include "game/meta/hell/WindowHell.h"
-#include "game/meta/judgement/WindowJudgment.h"
+#include "game/meta/judgement/RegisterJudgementTypes.h"
 #include "game/meta/roadmap/WindowRoadMap.h"
 
 void RegisterMetaTypes() {
@@ -12,5 +14,7 @@ void RegisterMetaTypes() {
     Types::Register<WindowRoadMap>("WindowRoadMap");
     Types::Register<WindowHell>("WindowHell");
     Types::Register<WindowHeaven>("WindowHeaven");
-    Types::Register<WindowJudgment>("WindowJudgment");
+    RegisterJudgementTypes();
+    RegisterHeavenTypes();
+    RegisterHellTypes();
 }

@@ -131,8 +131,12 @@ void RegisterUiTypes() {
     Types::Register<WindowTutorialStepHeavenAssistant>("WindowTutorialStepHeavenAssistant")
         .Op("CompleteWelcome", &WindowTutorialStepHeavenAssistant::CompleteWelcome);
     Types::Register<WindowTutorialStepJudgementAssistant>("WindowTutorialStepJudgementAssistant")
-        .Op("WelcomeComplete", &WindowTutorialStepJudgementAssistant::WelcomeComplete);
-    Types::Register<WindowTutorialStepWantedAssistant>("WindowTutorialStepWantedAssistant");
+        .Op("WelcomeComplete", &WindowTutorialStepJudgementAssistant::WelcomeComplete)
+        .Op("OnClickContunue", &WindowTutorialStepJudgementAssistant::OnClickContunue)
+        .Op("OnClickBubble2", &WindowTutorialStepJudgementAssistant::OnClickBubble2)
+        .Op("OnClickBubble3", &WindowTutorialStepJudgementAssistant::OnClickBubble3);
+    Types::Register<WindowTutorialStepWantedAssistant>("WindowTutorialStepWantedAssistant")
+        .Op("OnClickBubble1", &WindowTutorialStepWantedAssistant::OnClickBubble1);
     Types::Register<NotificationDot>("NotificationDot");
     Types::Register<NotificationDotExtended>("NotificationDotExtended");
     Types::Register<NotificationDotExtendedNumber>("NotificationDotExtendedNumber");

@@ -78,11 +78,29 @@ protected:
         std::vector<std::string> ProfileAtLoads;
     };
 
-    LevelHarness() { Clock::Set(_clock); }
+    LevelHarness() {
+        Clock::Set(_clock);
+        PinRoadMapOff();
+    }
     ~LevelHarness() override {
         _world.reset();
+        Assets::ClearMounts();
         Clock::Set(nullptr);
     }
+
+    /// The shipped game settings with the road map switched off, whatever they ship with: the
+    /// harness follows the road from level to level.
+    static void PinRoadMapOff() {
+        std::optional<std::string> settings = Assets::ReadText("Worm/Data/GameSettingsData");
+        if (!settings) return;
+        const std::string on = "\"_showRoadMap\": true";
+        if (const auto at = settings->find(on); at != std::string::npos) {
+            settings->replace(at, on.size(), "\"_showRoadMap\": false");
+            Assets::Mount("Worm/Data/GameSettingsData", *settings);
+        }
+    }
+    /// The run's data folder.
+    std::filesystem::path DataFolderPath() const { return _environment.Data().Path(); }
 
     /// The whole run; the level is judged by what the returned outcome says.
     Outcome Play(const std::string& scene, const std::filesystem::path& script, long long frameLimit = 60 * 90) {

@@ -234,6 +234,16 @@ void GlRenderBackend::Render(const DrawFrame& frame) {
     glBindVertexArray(0);
 }
 
+std::uint32_t GlRenderBackend::TextureOf(const DrawItem& item) {
+    if (item.renderTexture) {
+        // A target no camera has drawn into yet shows white, as a missing texture does.
+        auto drawn = _targets.find(item.renderTexture);
+        if (drawn != _targets.end() && drawn->second.Version == item.renderTexture->Version())
+            return drawn->second.Color;
+    }
+    return Upload(item.texture);
+}
+
 Rect GlRenderBackend::BindTarget(RenderTexture& target) {
     GpuTarget& gpu = _targets[&target];
     if (!gpu.Framebuffer || gpu.Version != target.Version()) {
@@ -337,7 +347,7 @@ void GlRenderBackend::DrawItemNow(const DrawItem& item, const Matrix4x4& viewPro
     glUniform4f(_tint, item.Tint.r, item.Tint.g, item.Tint.b, item.Tint.a);
     glUniform4f(_uvRect, item.UvRect.x, item.UvRect.y, item.UvRect.width, item.UvRect.height);
     glUniform1i(_lit, item.mesh && item.material && item.material->Shader == "Lit" ? 1 : 0);
-    glBindTexture(GL_TEXTURE_2D, Upload(item.texture));
+    glBindTexture(GL_TEXTURE_2D, TextureOf(item));
     glDepthMask(item.WritesDepth ? GL_TRUE : GL_FALSE);
     if (item.mesh) {
         const GpuMesh& gpu = Upload(*item.mesh);

@@ -50,6 +50,8 @@ private:
     Rect BindTarget(RenderTexture& target);
     const GpuMesh& Upload(const Mesh& mesh);
     std::uint32_t Upload(const Texture2D* texture);
+    /// The item's render texture as its camera drew it, else its texture.
+    std::uint32_t TextureOf(const DrawItem& item);
     void DrawView(const DrawFrame& frame, const ViewDrawList& list);
     void DrawItemNow(const DrawItem& item, const Matrix4x4& viewProjection, const Rect& area);
     /// Masks mark the stencil; stencil-tested items draw where the marks pass their test.

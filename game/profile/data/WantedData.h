@@ -13,9 +13,10 @@ public:
     const std::vector<std::shared_ptr<Data::Wanted>>& Wanted() const { return _wanted; }
 
     /// The first poster with that id, or null.
-    const Data::Wanted* Find(std::string_view id) const {
+    const Data::Wanted* Find(std::string_view id) const { return Get(id).get(); }
+    std::shared_ptr<Data::Wanted> Get(std::string_view id) const {
         for (const auto& poster : _wanted)
-            if (poster && poster->Id() == id) return poster.get();
+            if (poster && poster->Id() == id) return poster;
         return nullptr;
     }
 

@@ -62,6 +62,14 @@ void WindowTutorialStepAssistant::StopListening() {
         EventHandler<TutorialStepOnReadyEvent>::Bind<&WindowTutorialStepAssistant::OnTutorialReady>(this));
 }
 
+void WindowTutorialStepAssistant::OnWindowOpen(const WindowOpenEvent& e) {
+    if (WindowBase* window = e.Window.Get(); window && window != this) OnWindowOpened(*window);
+}
+
+void WindowTutorialStepAssistant::OnWindowClose(const WindowCloseEvent& e) {
+    if (WindowBase* window = e.Window.Get(); window && window != this) OnWindowClosed(*window);
+}
+
 void WindowTutorialStepAssistant::OnClose() {
     WindowBase::OnClose();
     StopListening();

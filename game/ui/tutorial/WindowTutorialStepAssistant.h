@@ -47,6 +47,9 @@ protected:
     /// Shows the bubbles of the current script position, or hides all of them.
     virtual void ShowBubbles() {}
     virtual void HideBubbles() {}
+    /// Any window opened or closed while the assistant listens.
+    virtual void OnWindowOpened(WindowBase&) {}
+    virtual void OnWindowClosed(WindowBase&) {}
 
     engine::Ref<WindowBase> _home;
     /// The script position.
@@ -55,8 +58,8 @@ protected:
 private:
     void Listen();
     void StopListening();
-    void OnWindowOpen(const WindowOpenEvent&) {}
-    void OnWindowClose(const WindowCloseEvent&) {}
+    void OnWindowOpen(const WindowOpenEvent& e);
+    void OnWindowClose(const WindowCloseEvent& e);
     void OnTutorialEvent(const TutorialStepCompleteEvent&) { Initialize(Id); }
     void OnTutorialReady(const TutorialStepOnReadyEvent&) { Initialize(Id); }
 

@@ -1,6 +1,8 @@
 #include "game/app/ProfileWindowsWiring.h"
 
 #include "engine/core/Log.h"
+#include "game/meta/heaven/WindowHeavenLevelUp.h"
+#include "game/meta/hell/WindowHellCircleLevelUp.h"
 #include "game/profile/ProfileWindows.h"
 #include "game/ui/windows/WindowReward.h"
 #include "tests/game/ui/windows/WindowTestSupport.h"
@@ -23,17 +25,19 @@ TEST_F(ProfileWindowsWiringTest, AGrantedRewardOpensTheRewardWindowAndItsActionW
     EXPECT_EQ(done, 1);
 }
 
-TEST_F(ProfileWindowsWiringTest, AnEmptyGrantAndTheMetaWindowsAreLoggedAndDoneAtOnce) {
+TEST_F(ProfileWindowsWiringTest, AnEmptyGrantIsLoggedAndDoneAtOnceAndTheLevelUpsOpenTheirWindows) {
     int done = 0;
     engine::LogCapture log;
     ProfileWindows::Show(ProfileWindow::Reward, {}, [&] { ++done; });
     ProfileWindows::Show(ProfileWindow::HeavenLevelUp, {}, [&] { ++done; });
     ProfileWindows::Show(ProfileWindow::HellCircleLevelUp);
-    EXPECT_EQ(done, 2);
+    EXPECT_EQ(done, 1) << "the heaven level-up's action waits for its window";
     EXPECT_FALSE(IsOpen<WindowReward>());
     EXPECT_EQ(log.Count("Show window WindowReward (0 rewards)"), 1);
-    EXPECT_EQ(log.Count("Show window WindowHeavenLevelUp"), 1);
-    EXPECT_EQ(log.Count("Show window WindowHellCircleLevelUp"), 1);
+    ASSERT_TRUE(IsOpen<WindowHeavenLevelUp>());
+    EXPECT_TRUE(IsOpen<WindowHellCircleLevelUp>());
+    Manager<WindowManager>::Instance()->Get<WindowHeavenLevelUp>()->Close();
+    EXPECT_EQ(done, 2);
 }
 
 }  // namespace

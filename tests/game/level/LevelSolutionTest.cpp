@@ -11,8 +11,11 @@
 #include "engine/core/World.h"
 #include "game/actors/fish/Fish.h"
 #include "game/level/WindowLevelCompleted.h"
+#include "game/meta/judgement/WindowJudgment.h"
 #include "game/minigames/WindowDailyMiteHuntCompleted.h"
+#include "game/profile/Player.h"
 #include "game/profile/Stage.h"
+#include "game/profile/Worm.h"
 #include "game/ui/windows/WindowRateUs.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/LevelHarness.h"
@@ -144,6 +147,66 @@ TEST_F(LevelHarnessTest, TheBonusHuntLeadsThroughItsWindowsToTheJudgementScene) 
     engine::FindObjectOfType<WindowLevelCompleted>()->OnClickGet();
     EXPECT_GE(RunUntil([&] { return ActiveScene() == "Judgement"; }, 60 * 10), 0);
     EXPECT_TRUE(LevelOf("Level_1_Bonus")->IsCompleted);
+}
+
+// Stage 0's freed worms wait for the bonus hunt's end; each is judged as its nature asks (the
+// wanted one pays its bounty), and the judgement leads on to stage 1's first level in the same run.
+TEST_F(LevelHarnessTest, TheJudgementAfterTheBonusHuntLeadsOnToTheNextStage) {
+    long long goldBefore = 0;
+    AtLevelLoad = [&] {
+        const auto& stage = Player().Progress.Stages[0];
+        if (!stage->Worms.empty()) return;
+        for (const auto& [righteous, wanted] :
+             std::vector<std::pair<bool, const char*>>{{true, ""}, {false, "wanted_1"}, {true, ""}, {false, ""}}) {
+            auto worm = std::make_shared<Core::Profile::Worm>(righteous);
+            worm->SetWanted(wanted);
+            stage->Worms.push_back(worm);
+        }
+        goldBefore = Player().Wallet.Get(WalletCurrencyType::Gold);
+    };
+    const Outcome outcome = Play("Level_1_Bonus", *SolutionOf("Level_1_Bonus"));
+    ASSERT_TRUE(outcome.Completed && outcome.IsWin) << outcome.Frames << " frames";
+    const auto shown = [](auto* window) { return window && window->GetGameObject().ActiveInHierarchy(); };
+    ASSERT_GE(RunUntil(
+                  [&] {
+                      if (WindowRateUs* rateUs = engine::FindObjectOfType<WindowRateUs>(); shown(rateUs))
+                          rateUs->Close();
+                      return shown(engine::FindObjectOfType<WindowLevelCompleted>());
+                  },
+                  60 * 15),
+              0);
+    const long long levelGold = Player().Wallet.Get(WalletCurrencyType::Gold) - goldBefore;
+    engine::FindObjectOfType<WindowLevelCompleted>()->OnClickGet();
+    ASSERT_GE(RunUntil([&] { return shown(engine::FindObjectOfType<WindowJudgment>()); }, 60 * 10), 0);
+    EXPECT_EQ(ActiveScene(), "Judgement");
+    const auto stage0 = Player().Progress.Stages[0];
+    ASSERT_EQ(stage0->Worms.size(), 4u);
+    const long long goldAtJudgement = Player().Wallet.Get(WalletCurrencyType::Gold);
+
+    int judged = 0;
+    const std::string next = Player().Progress.Stages[1]->Levels[0]->Static->SceneName();
+    ASSERT_GE(RunUntil(
+                  [&] {
+                      WindowJudgment* window = engine::FindObjectOfType<WindowJudgment>();
+                      if (shown(window) && window->IsClickReady() && !stage0->Worms.empty()) {
+                          if (stage0->Worms[0]->IsRighteous) window->OnClickHeaven();
+                          else window->OnClickHell();
+                          ++judged;
+                      }
+                      return ActiveScene() == next;
+                  },
+                  60 * 30),
+              0);
+    EXPECT_EQ(judged, 4);
+    EXPECT_TRUE(stage0->Worms.empty());
+    EXPECT_EQ(Player().Heaven.Butterfly.size() > 0, true) << "the righteous worms became butterflies";
+    EXPECT_EQ(Player().Heaven.CurrentExp + Player().Heaven.Level, 2);
+    EXPECT_EQ(Player().Hell.CurrentExp + Player().Hell.Level, 2);
+    EXPECT_EQ(Player().Wallet.Get(WalletCurrencyType::Gold) - goldAtJudgement, 100) << "the wanted worm's bounty";
+    EXPECT_GE(levelGold, 0);
+    EXPECT_EQ(ActiveScene(), next);
+    const std::string saved = engine::ReadFile(DataFolderPath() / "profile.wc").value_or("");
+    EXPECT_NE(saved.find("butterfly"), std::string::npos) << "the verdicts are saved";
 }
 
 // The daily hunt, launched as the mini-games do, is won with the flame thrower and ends in its

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The butterflies and the heaven level-up windows.
+void RegisterHeavenTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The hell level-up windows.
+void RegisterHellTypes();

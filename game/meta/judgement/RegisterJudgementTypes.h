@@ -1,0 +1,4 @@
+#pragma once
+
+/// The judgement scene's component and window types.
+void RegisterJudgementTypes();

@@ -1,0 +1,98 @@
+#include "game/meta/heaven/HeavenButterflySpriteRender.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Template.h"
+#include "game/meta/heaven/HeavenButterflySpriteImage.h"
+#include "game/profile/Heaven.h"
+#include "game/profile/Worm.h"
+#include "tests/game/level/LevelTestSupport.h"
+
+namespace {
+
+constexpr const char* Butterfly3D = "Worm/Prefabs/Scenes/HeavenScene/Butterfly/3D/butterfly_1_prefab";
+
+class HeavenButterflyTest : public LevelTest::LevelFixture {
+protected:
+    HeavenButterflyTest() {
+        StartGame();
+        butterfly = engine::Instantiate(Butterfly3D)->GetComponent<HeavenButterflySpriteRender>();
+        RunFrames(1);
+    }
+    std::shared_ptr<Core::Profile::Butterfly> Owned(int level) {
+        auto owned = std::make_shared<Core::Profile::Butterfly>(nullptr);
+        owned->Level = level;
+        return owned;
+    }
+    int ActiveDecorations() {
+        int active = 0;
+        for (const char* name : {"Contain/Crown"})
+            if (butterfly->GetTransform().Find(name)->GetGameObject().ActiveSelf()) ++active;
+        return active;
+    }
+
+    HeavenButterflySpriteRender* butterfly = nullptr;
+};
+
+TEST_F(HeavenButterflyTest, ABorderTurnsItBackAndTellsItsMasterEveryFrame) {
+    int corners = 0;
+    butterfly->Init(
+        nullptr, [&](HeavenButterflySpriteRender&) { ++corners; }, nullptr);
+    butterfly->GetTransform().SetPosition({6.5f, 0, 0});
+    butterfly->SetMoveVector({1, 0, 0});
+    RunFrames(1);
+    EXPECT_LT(butterfly->MoveVector().x, 0);
+    EXPECT_EQ(corners, 1);
+    butterfly->GetTransform().SetPosition({6.5f, 0, 0});
+    RunFrames(1);
+    EXPECT_EQ(corners, 2);
+}
+
+TEST_F(HeavenButterflyTest, CarriedGoldIsPaidOncePerCoolDown) {
+    int told = 0;
+    butterfly->SetGold(10, 60, [&](engine::Transform&, int gold) { told += gold; });
+    RunFrames(1);
+    const long long gold = Player().Wallet.Get(WalletCurrencyType::Gold);
+    butterfly->Catch();
+    EXPECT_EQ(Player().Wallet.Get(WalletCurrencyType::Gold) - gold, 10);
+    EXPECT_EQ(told, 10);
+    EXPECT_FALSE(butterfly->IsCanShow());
+    RunFor(30);
+    butterfly->Catch();
+    EXPECT_EQ(Player().Wallet.Get(WalletCurrencyType::Gold) - gold, 10) << "still recharging";
+    EXPECT_FALSE(butterfly->IsCanShow());
+    butterfly->Release();
+    EXPECT_FALSE(butterfly->GetGameObject().ActiveSelf()) << "a gold carrier vanishes when let go";
+    butterfly->GetGameObject().SetActive(true);
+    RunFor(31);
+    EXPECT_TRUE(butterfly->IsCanShow());
+    butterfly->Catch();
+    EXPECT_EQ(Player().Wallet.Get(WalletCurrencyType::Gold) - gold, 20);
+}
+
+TEST_F(HeavenButterflyTest, WithoutGoldItPaysNothingAndStaysWhenLetGo) {
+    const long long gold = Player().Wallet.Get(WalletCurrencyType::Gold);
+    butterfly->Catch();
+    butterfly->Release();
+    EXPECT_EQ(Player().Wallet.Get(WalletCurrencyType::Gold), gold);
+    EXPECT_TRUE(butterfly->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(butterfly->IsCanShow());
+}
+
+TEST_F(HeavenButterflyTest, OnlyTheDecorationsOfItsLevelShow) {
+    for (const auto& [level, shown] : std::vector<std::pair<int, int>>{{0, 0}, {2, 1}, {1, 0}, {7, 0}}) {
+        butterfly->InitLevel(Owned(level));
+        EXPECT_EQ(ActiveDecorations(), shown) << "level " << level;
+    }
+}
+
+TEST_F(HeavenButterflyTest, TheJudgedWormsColourDressesTheBody) {
+    const auto before = butterfly->Body()->GetSprite();
+    Core::Profile::Worm worm;
+    worm.SetColor(WormColorType::Orange);
+    butterfly->Init(Owned(0), worm, nullptr, nullptr);
+    ASSERT_TRUE(butterfly->Body()->GetSprite());
+    EXPECT_NE(butterfly->Body()->GetSprite(), before);
+}
+
+}  // namespace
