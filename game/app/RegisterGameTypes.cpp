@@ -217,7 +217,7 @@
 #include "game/minigames/WindowDailyMiteHuntAvailable.h"
 #include "game/minigames/WindowSnakeGameAvailable.h"
 #include "game/minigames/WindowSnakeGameRatingAvailable.h"
-#include "game/minigames/snake/SnakeLevelMaster.h"
+#include "game/minigames/snake/RegisterSnakeTypes.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/ShopController.h"
 #include "game/profile/data/ProviderManager.h"
@@ -765,7 +765,7 @@ void RegisterGameTypes() {
     Types::Register<WindowHell>("WindowHell");
     Types::Register<WindowHeaven>("WindowHeaven");
     Types::Register<WindowJudgment>("WindowJudgment");
-    Types::Register<SnakeLevelMaster>("SnakeLevelMaster");
+    RegisterSnakeTypes();
     Types::Register<WindowDailyMiteHuntAvailable>("WindowDailyMiteHuntAvailable");
     Types::Register<WindowSnakeGameAvailable>("WindowSnakeGameAvailable");
     Types::Register<WindowSnakeGameRatingAvailable>("WindowSnakeGameRatingAvailable");
