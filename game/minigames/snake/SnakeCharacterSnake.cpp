@@ -15,7 +15,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/actors/worm/Worm.h"
 #include "game/actors/worm/WormFace.h"
-#include "game/app/GameMasterManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/utils/Utils.h"
@@ -214,7 +215,7 @@ void SnakeCharacterSnake::CreatePart() {
 }
 
 void SnakeCharacterSnake::Death() {
-    if (!Manager<GameMasterManager>::IsExist() || IsDead) return;
+    if (!Provided<IGameRoot>::IsExist() || IsDead) return;
     IsDead = true;
     const float s = GetTransform().LocalScale().x;
     if (IsVisiable()) {

@@ -1,6 +1,7 @@
 #include "game/minigames/snake/SnakeCoin.h"
 
-#include "game/app/GameMasterManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/profile/Player.h"
 
 void SnakeCoin::Init(Pool* pool, WalletCurrencyType type) {
@@ -13,8 +14,7 @@ void SnakeCoin::Init(Pool* pool, WalletCurrencyType type) {
 
 void SnakeCoin::Take(bool player) {
     if (player)
-        if (GameMasterManager* root = Manager<GameMasterManager>::Instance())
-            root->CurrentPlayer().Wallet.Add(_type, 1);
+        if (IGameRoot* root = Provided<IGameRoot>::Instance()) root->CurrentPlayer().Wallet.Add(_type, 1);
     if (Pool* pool = _pool.Get()) pool->ToPool(this);
     else GetGameObject().SetActive(false);
 }

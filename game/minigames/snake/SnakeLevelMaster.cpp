@@ -12,9 +12,10 @@
 #include "engine/core/math/ColorUtility.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/input/Input.h"
-#include "game/app/GameMasterManager.h"
-#include "game/app/scenes/SceneManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/scenes/ISceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/storage/PrefsType.h"
 #include "game/core/utils/Pool.h"
@@ -43,7 +44,7 @@ constexpr float ResultDelay = 0.7f;
 constexpr float AdsDelay = 0.2f;
 
 Core::Profile::Player* CurrentPlayer() {
-    GameMasterManager* root = Manager<GameMasterManager>::IsExist() ? Manager<GameMasterManager>::Instance() : nullptr;
+    IGameRoot* root = Provided<IGameRoot>::IsExist() ? Provided<IGameRoot>::Instance() : nullptr;
     return root ? &root->CurrentPlayer() : nullptr;
 }
 
@@ -199,7 +200,7 @@ engine::Routine SnakeLevelMaster::UpdateState() {
 
 void SnakeLevelMaster::Update() {
     // A developer's shortcut to a win, in debug runs only.
-    if (GameMasterManager::IsDebug && engine::Input::GetKeyUp(engine::KeyCode::Q)) GameComplete(true);
+    if (IGameRoot::IsDebug && engine::Input::GetKeyUp(engine::KeyCode::Q)) GameComplete(true);
     engine::GameObject* crown = _crown.Get();
     if (!crown || Snakes.empty()) return;
     const SnakeCharacterSnake* longest = Snakes.front().Get();
@@ -313,7 +314,7 @@ engine::Routine SnakeLevelMaster::CompleteCor(bool win) {
         }
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("Back home") + error.what());
-        Manager<SceneManager>::Instance()->LoadScene("Home");
+        Provided<ISceneManager>::Instance()->LoadScene("Home");
     }
     co_await engine::WaitForSecondsRealtime(AdsDelay);
     ShowAds();
@@ -329,7 +330,7 @@ void SnakeLevelMaster::ShowAds() {
         Ads = true;
         return;
     }
-    if (GameMasterManager* root = Manager<GameMasterManager>::Instance())
+    if (IGameRoot* root = Provided<IGameRoot>::Instance())
         if (IAdvertisementService* ads = root->Services().AdvertisementService())
             ads->ShowInterstitialVideo(AdSource::LevelStart, nullptr);
     Ads = false;

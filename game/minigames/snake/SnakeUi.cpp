@@ -8,7 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/Tweens.h"
-#include "game/app/GameMasterManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/minigames/snake/SnakeCharacterSnake.h"
@@ -25,7 +26,7 @@ constexpr float CountHoldSeconds = 0.5f;
 }  // namespace
 
 void SnakeUi::Awake() {
-    Manager<GameMasterManager>::Instance()->Touch();
+    Provided<IGameRoot>::Instance();
     _subscriber = std::make_unique<EventsSubscriber<SnakeUi>>(this);
     FadeIn();
     if (engine::Canvas* canvas = _canvas.Get(); canvas && !canvas->WorldCamera()) {

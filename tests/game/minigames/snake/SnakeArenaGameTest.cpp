@@ -7,8 +7,8 @@
 
 #include "engine/input/InputScript.h"
 #include "engine/platform/AtomicFile.h"
-#include "game/app/scenes/LevelHelper.h"
 #include "game/minigames/WindowSnakeRatingLevelComplete.h"
+#include "game/profile/LevelHelper.h"
 #include "tests/game/minigames/snake/SnakeArena.h"
 #include "tests/support/Fixtures.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/PreferenceStore.h"
+#include "game/core/IGameRoot.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/storage/PrefsType.h"
 #include "game/minigames/WindowSnakeLevelComplete.h"
@@ -145,13 +146,13 @@ TEST_F(SnakeLevelMasterTest, TheQKeyWinsOnlyInDebugRuns) {
     Feed(engine::InputEvent::KeyUp(engine::KeyCode::Q));
     RunFrames(2);
     EXPECT_FALSE(arena->IsGameEnd);
-    GameMasterManager::IsDebug = true;
+    IGameRoot::IsDebug = true;
     Feed(engine::InputEvent::KeyDown(engine::KeyCode::Q));
     RunFrames(1);
     Feed(engine::InputEvent::KeyUp(engine::KeyCode::Q));
     RunFrames(2);
     EXPECT_TRUE(arena->IsGameEnd);
-    GameMasterManager::IsDebug = false;
+    IGameRoot::IsDebug = false;
 }
 
 TEST_F(SnakeLevelMasterTest, SafePlacesAreThoseEveryZoneCallsSafe) {
