@@ -11,7 +11,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from make_crossbow_level import CROSSBOW_AT, mirror_hit  # noqa: E402
-from make_worm_solutions import CAMERA_Y, drag, write  # noqa: E402
+from make_worm_solutions import AFTER_COVER, CAMERA_Y, drag, write  # noqa: E402
 
 CAMERA = (0, CAMERA_Y, -20)
 
@@ -26,4 +26,4 @@ def aim_pixel(target):
 
 if __name__ == "__main__":
     # Press on the crossbow, draw the pointer toward the mirror, hold a moment, let go.
-    write("Level_2_4", drag(240, CROSSBOW_AT, aim_pixel(mirror_hit()), 30, 10))
+    write("Level_2_4", drag(AFTER_COVER + 60, CROSSBOW_AT, aim_pixel(mirror_hit()), 30, 10))

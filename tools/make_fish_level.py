@@ -6,7 +6,7 @@ A water is a trigger box whose body grows up from the water's origin (its local 
 water height); a fish is a free sphere in the level plane with a mouth at its head that bites
 what carries a catch place, and an attach place by which it can be held.
 """
-from make_mechanism_levels import button, lit, shape
+from make_mechanism_levels import button, chute, lit, shape
 from make_worm_levels import Scene, Z_LOCK, fruit, hook, level_frame, ref, sprite, worm, write
 
 PREY_LAYER = 16
@@ -141,7 +141,8 @@ def bait(scene, hook_object):
 
 
 def level_2_3():
-    """The worm hangs over the drain of a fish's pond; its hook has to go down through the water."""
+    """The worm hangs over the drain of a fish's pond; its hook has to go down through the water,
+    the only way out of the chute it hangs in."""
     scene = Scene()
     level_frame(scene, CAMERA)
     worm_id, outer, _ = worm(scene, "Worm", (0, 1.2, 0), "Green", max_length=WORM_LENGTH)
@@ -150,6 +151,7 @@ def level_2_3():
     # The fish patrols the far side of the pond, so that when the water is gone it lies stranded
     # out of reach of the drain.
     pond, _ = water(scene, "Pond", (-1.5, POND_FLOOR, 0), 5.0, 2.0, patrol=(-0.44, -0.14), drain=(1.5, DRAIN_WIDTH))
+    chute(scene, "Chute", 0, 1.6, POND_FLOOR + 2.1)
     spare, _ = water(scene, "Spare", (2.6, POND_FLOOR, 0), 1.2, 0.15, patrol=None)
     fish(scene, "Fish", (-2.6, POND_FLOOR + 0.9, 0), size=FISH_SIZE, scan=3.8, jump=2.5)
     stone = lit(0.42, 0.36, 0.3)

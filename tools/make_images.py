@@ -3,10 +3,13 @@
 panel to nine-slice with its border beside it.
 
 Run from the repository root: python3 tools/make_images.py  (rewrites assets/Sprites/*.png, Panel.json, the
-reward pictures under assets/Worm/Sprites/Rewards and the shop pictures under assets/Worm/Sprites/Shop)
+reward pictures under assets/Worm/Sprites/Rewards, the shop pictures under assets/Worm/Sprites/Shop, the
+level pictures that assets/Worm/Data/Levels/*.json name, and a placeholder for any other picture the data name)
 Each shape a player must tell apart gets its own outline and colour.
 """
+import json
 import math
+import re
 import struct
 import zlib
 from pathlib import Path
@@ -14,6 +17,7 @@ from pathlib import Path
 OUT = Path(__file__).resolve().parent.parent / "assets" / "Sprites"
 REWARDS_OUT = Path(__file__).resolve().parent.parent / "assets" / "Worm" / "Sprites" / "Rewards"
 SHOP_OUT = Path(__file__).resolve().parent.parent / "assets" / "Worm" / "Sprites" / "Shop"
+LEVEL_DATA = Path(__file__).resolve().parent.parent / "assets" / "Worm" / "Data" / "Levels"
 SIZE = 64
 
 
@@ -163,6 +167,61 @@ def render_panel():
     return pixels
 
 
+# A level's picture on the progress panel: its fruit, by the level's fruit type, with a worm
+# hanging out of it on a sky square.
+FRUIT_COLOURS = [(225, 50, 40), (120, 200, 70), (250, 150, 40), (60, 160, 70), (240, 210, 60)]
+
+
+def level_picture(x, y, fruit):
+    if not (0.04 < x < 0.96 and 0.04 < y < 0.96):
+        return None
+    if (x - 0.5) ** 2 + (y - 0.4) ** 2 < 0.27 ** 2:
+        return fruit
+    if abs(x - 0.5) < 0.07 and 0.6 < y < 0.86:
+        return (140, 210, 90)
+    return (120, 175, 235)
+
+
+def render_level(fruit):
+    pixels = []
+    for j in range(SIZE):
+        row = []
+        for i in range(SIZE):
+            c = level_picture((i + 0.5) / SIZE, (j + 0.5) / SIZE, fruit)
+            row.append((0, 0, 0, 0) if c is None else (*c, 255))
+        pixels.append(row)
+    return pixels
+
+
+def level_pictures():
+    """Every level picture the level data name, as (path under assets/, fruit colour)."""
+    for data in sorted(LEVEL_DATA.glob("*.json")):
+        level = json.loads(data.read_text())
+        picture = level.get("_levelSmallPicture")
+        if picture:
+            yield picture, FRUIT_COLOURS[level.get("_fruitType", 0) % len(FRUIT_COLOURS)]
+
+
+# Pictures the data name that no other rule draws, by their folder: (shape, colour).
+NAMED_FOLDERS = {
+    "Butterfly": ("Heart", (200, 120, 240)), "Currency": ("Circle", (250, 200, 40)),
+    "Heaven": ("Hexagon", (170, 220, 255)), "Hell": ("Triangle", (220, 60, 40)),
+    "RoadMap": ("Square", (150, 200, 120)),
+}
+
+
+def named_pictures(assets):
+    """Every picture under Worm/Sprites/ that a data file names and that is not there yet, with
+    the look of its folder (a star where the folder has none)."""
+    named = set()
+    for data in sorted((assets / "Worm" / "Data").rglob("*.json")):
+        named.update(re.findall(r'"(Worm/Sprites/[A-Za-z0-9_/-]+)"', data.read_text(encoding="utf-8")))
+    for picture in sorted(named):
+        if not (assets / f"{picture}.png").exists():
+            folder = picture.split("/")[2] if picture.count("/") > 2 else ""
+            yield picture, NAMED_FOLDERS.get(folder, ("Star", (255, 215, 40)))
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, test in SHAPES.items():
@@ -181,6 +240,15 @@ def main():
         (SHOP_OUT / f"rarity_{index}.png").write_bytes(png(render(SHAPES["Star"], colour), SIZE))
         back = tuple(min(255, c // 2 + 128) for c in colour)
         (SHOP_OUT / f"rarity_back_{index}.png").write_bytes(png(render(SHAPES["Circle"], back), SIZE))
+    assets = OUT.parent
+    for picture, fruit in level_pictures():
+        target = assets / f"{picture}.png"
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(png(render_level(fruit), SIZE))
+    for picture, (shape, colour) in named_pictures(assets):
+        target = assets / f"{picture}.png"
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(png(render(SHAPES[shape], colour), SIZE))
     for folder in (OUT, REWARDS_OUT, SHOP_OUT):
         print("\n".join(sorted(p.name for p in folder.glob("*.png"))))
 

@@ -146,6 +146,17 @@ def platform(scene, name, closed, opened, size=(3.2, 0.3, 0.6)):
     return incoming
 
 
+def chute(scene, name, x, top, bottom, inner=0.9, color=(0.5, 0.55, 0.62)):
+    """Two walls from inside a fruit down to `bottom`, `inner` apart round x: a hook hanging
+    between them goes only down, and the worm cannot bend round the fruit."""
+    root = scene.obj(name, 0, (x, (top + bottom) / 2, 0))
+    height = top - bottom
+    for side, sign in (("Left", -1), ("Right", 1)):
+        wall, _ = shape(scene, side, root["id"], (sign * (inner / 2 + 0.1), 0, 0), (0.2, height, 0.8), lit(*color))
+        scene.comp(wall, "BoxCollider")
+    return root
+
+
 # Gears, racks, shelves
 
 def gear(scene, name, position, radius, kind, clockwise=False, color=(0.75, 0.7, 0.3)):
@@ -332,7 +343,8 @@ def templates():
 # Levels
 
 def level_1_3():
-    """A button opens the gate under the worm's hook; a chest waits beside it."""
+    """A button opens the gate under the worm's hook; a chest waits beside it. The hook hangs in a
+    chute down to the gate, so that the gate is the only way out."""
     scene = Scene()
     worms.level_frame(scene, (0, -0.6, -20))
     master = master_of(scene)
@@ -342,13 +354,16 @@ def level_1_3():
     worms.fruit(scene, "Apple", (0, 2.55, 0), 1.4, "Worm/Materials/Fruits/Apple", 0, [worm_id])
     worms.hook(scene, "Hook", (0, 0.2 - 0.6, 0), outer)
     gate = platform(scene, "Platform", (0, -1.5, 0), (4.4, -1.5, 0))
+    # The walls end just above the gate, which slides away under them.
+    chute(scene, "Chute", 0, 1.6, -1.25)
     button(scene, "Button", (-2.2, -1.5, 0), on_targets=[(gate, True)])
     chest(scene, "Chest", (2.0, -3.4, -1))
     write("Scenes/Levels/Level_1_3.json", scene.doc())
 
 
 def level_2_1():
-    """A rack carries the worm's catcher down past turning gears once the magnetic shelf is slid aside."""
+    """A rack carries the worm's catcher down past turning gears once the magnetic shelf is slid aside;
+    a stop over the rack's top keeps it from carrying the worm up and out round the fruit."""
     scene = Scene()
     worms.level_frame(scene, (0, -0.6, -20))
     master = master_of(scene)
@@ -364,6 +379,8 @@ def level_2_1():
     scene.comp(catcher, "FixedJoint", connectedBody=ref(outer), anchor=[0, 0.3, 0])
     root, rack_body, _ = rack(scene, "Rack", (0.2, 0.2, 0), 3.2, 1, carried=[catcher_body])
     scene.comp(catcher, "FixedJoint", connectedBody=ref(rack_body))
+    stop, _ = shape(scene, "Stop", 0, (0.25, 1.95, 0), (0.8, 0.3, 0.6), lit(0.35, 0.37, 0.42))
+    scene.comp(stop, "BoxCollider")
     gear(scene, "GearTop", (1.45, 0.9, 0), 0.7, 2, clockwise=True)
     gear(scene, "GearBottom", (1.45, -0.7, 0), 0.7, 2)
     shelf_move(scene, "Shelf", (-0.2, -2.1, 0), 2.2, (2.2, 0, 0))

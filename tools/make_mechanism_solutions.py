@@ -7,7 +7,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from make_worm_solutions import CAMERA_Y, drag, pixel, write  # noqa: E402
+from make_worm_solutions import AFTER_COVER, CAMERA_Y, drag, pixel, write  # noqa: E402
 
 CAMERA = (0, CAMERA_Y, -20)
 
@@ -28,7 +28,8 @@ def click(frame, position):
 if __name__ == "__main__":
     # The button opens the gate (half a second of press, a second of slide); the chest is pulled
     # out of its place; then the worm goes down through the open gate.
-    write("Level_1_3", click(60, (-2.2, -1.5)) + drag(200, at_depth(2.0, -3.4, -1), at_depth(2.0, -1.0, -1), 80, 40)
-          + drag(400, (0, -0.4), (0.6, -5.5), 150, 150))
+    start = AFTER_COVER + 60
+    write("Level_1_3", click(start, (-2.2, -1.5)) + drag(start + 140, at_depth(2.0, -3.4, -1), at_depth(2.0, -1.0, -1), 80, 40)
+          + drag(start + 340, (0, -0.4), (0.6, -5.5), 150, 150))
     # The shelf slides aside into its magnet's place; then the rack carries the catcher down.
-    write("Level_2_1", drag(60, (-0.2, -2.1), (1.9, -2.1), 60, 40) + drag(250, (0.2, 0.2), (0.2, -5.2), 150, 200))
+    write("Level_2_1", drag(start, (-0.2, -2.1), (1.9, -2.1), 60, 40) + drag(start + 190, (0.2, 0.2), (0.2, -5.2), 150, 200))

@@ -11,7 +11,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_gofra as level  # noqa: E402
 from make_mechanism_solutions import at_depth, click  # noqa: E402
-from make_worm_solutions import drag, write  # noqa: E402
+from make_worm_solutions import AFTER_COVER, drag, write  # noqa: E402
 
 
 def seen(point):
@@ -22,8 +22,9 @@ def seen(point):
 def level_2_2():
     target = level.snap_target()
     drop = (target[0] - 0.8, target[1] - 0.25)
-    return (click(60, seen(level.TURN_STRAIGHT)) + click(120, seen(level.TURN_CORNER))
-            + drag(200, seen(level.tube_end()), seen(drop), 90, 40) + click(420, seen(level.BUTTON)))
+    start = AFTER_COVER + 60
+    return (click(start, seen(level.TURN_STRAIGHT)) + click(start + 60, seen(level.TURN_CORNER))
+            + drag(start + 140, seen(level.tube_end()), seen(drop), 90, 40) + click(start + 360, seen(level.BUTTON)))
 
 
 if __name__ == "__main__":

@@ -396,6 +396,12 @@ def level_1_4():
     made = rope(scene, "Rope", rope_path(), start=rope_handle, end=rope_hook)
     hook = made["end"]["obj"]
     scene.comp(hook, "FixedJoint", connectedBody=ref(outer))
+    # The hook on the worm is not a handle of its own: the worm comes out only by its rope.
+    drag = made["end"]["drag"]
+    hook["components"] = [c for c in hook["components"] if c["id"] != drag]
+    for c in hook["components"]:
+        if c["type"] == "AttacherV2":
+            del c["fields"]["_drag"]
     rope_stick(scene, "Bridge", lay_path(BRIDGE_WAYPOINTS), start=stick_post, end=stick_post)
     for pin in (o for o in scene.objects if o["name"] == "RopeStickPin"):
         pillar(scene, "Pillar", pin["transform"]["position"], 2.4)

@@ -104,6 +104,9 @@ def materials():
     write("Worm/Materials/Fruits/Stem.json", {"_shader": "Lit", "_color": [0.45, 0.3, 0.15, 1]})
     write("Worm/Materials/Fruits/Leaf.json", {"_shader": "Lit", "_color": [0.3, 0.7, 0.25, 1]})
     write("Worm/Materials/Danger.json", {"_shader": "Lit", "_color": [0.95, 0.75, 0.1, 1]})
+    write("Worm/Materials/Wing.json", {"_shader": "Unlit", "_color": [0.92, 0.96, 1, 1]})
+    write("Worm/Materials/Nest.json", {"_shader": "Lit", "_color": [0.78, 0.66, 0.45, 1]})
+    write("Worm/Materials/NestRing.json", {"_shader": "Lit", "_color": [0.62, 0.5, 0.32, 1]})
     ids = {"Purple": 0, "Green": 1, "Yellow": 2, "Orange": 3}
     write("Worm/Data/Worms/GameSceneWormSettings.json", {"Colors": [
         {"Material1": f"Worm/Materials/Worms/{n}Cap", "Material2": f"Worm/Materials/Worms/{n}Body", "Color": ids[n]}
@@ -234,7 +237,7 @@ def worm(scene, name, hole, color, start_length=1.5, max_length=5.0, catchable=F
         _randomAnimations=[{"Name": "blink", "Percent": 0, "Type": 4}, {"Name": "tongue", "Percent": 0, "Type": 3}])
     face_id = scene.comp(head, "GameSceneWormFace", **face_anims)
     head_id = scene.comp(head, "GameSceneWormHead", _face=ref(face_id), _lineRender=ref(mesh_renderer), _render=ref(head_render))
-    tail = scene.obj("Tail", root["id"], hole, scale=(0.6, 0.6, 0.6))
+    tail = scene.obj("Tail", root["id"], (hole[0], hole[1], 0), scale=(0.6, 0.6, 0.6))
     scene.comp(tail, "MeshFilter", _mesh="Sphere")
     tail_render = scene.comp(tail, "MeshRenderer", _materials=[f"Worm/Materials/Worms/{color}Cap"])
     tail_id = scene.comp(tail, "GameSceneWormTail", _render=ref(tail_render), _lineRender=ref(mesh_renderer))
@@ -367,6 +370,27 @@ def worm_skin():
     write("Worm/Prefabs/Worms/Skins/WormSkinDefault.json", scene.doc())
 
 
+def wasp(scene, name, position):
+    """A wasp: a striped body, a head with eyes, a sting and two wings."""
+    root = scene.obj(name, 0, position, rotation=(0, 0, 15))
+
+    def part(label, at, scale, material, mesh="Sphere", rotation=(0, 0, 0)):
+        o = scene.obj(label, root["id"], at, rotation=rotation, scale=scale)
+        scene.comp(o, "MeshFilter", _mesh=mesh)
+        scene.comp(o, "MeshRenderer", _materials=[material])
+
+    part("Body", (0, 0, 0), (0.62, 0.36, 0.36), "Worm/Materials/Danger")
+    for k, x in enumerate((-0.12, 0.08)):
+        part(f"Stripe{k}", (x, 0, -0.01), (0.07, 0.37, 0.37), "Worm/Materials/Worms/Outline")
+    part("Head", (-0.38, 0.03, 0), (0.26, 0.26, 0.26), "Worm/Materials/Worms/Outline")
+    part("Sting", (0.36, -0.02, 0), (0.14, 0.05, 0.05), "Worm/Materials/Worms/Outline")
+    part("WingLeft", (-0.04, 0.26, 0.05), (0.34, 0.18, 0.04), "Worm/Materials/Wing", rotation=(0, 0, 25))
+    part("WingRight", (0.12, 0.24, 0.05), (0.3, 0.16, 0.04), "Worm/Materials/Wing", rotation=(0, 0, -20))
+    eye = scene.obj("Eye", root["id"], (-0.44, 0.07, -0.14), scale=(0.1, 0.1, 1))
+    scene.comp(eye, "SpriteRenderer", _sprite=sprite("Circle"), _color=[1, 1, 1, 1], _sortingOrder=5)
+    return root
+
+
 def level_1_1():
     scene = Scene()
     level_frame(scene, (0, -0.6, -20))
@@ -384,11 +408,22 @@ def level_1_2():
     fruit(scene, "Watermelon", (0, 2.75, 0), 1.6, "Worm/Materials/Fruits/Watermelon", 3, [left, right])
     hook(scene, "HookLeft", (-0.75, 0.4 - 0.6, 0), left_outer)
     hook(scene, "HookRight", (0.75, 0.4 - 0.6, 0), right_outer)
-    # A wasp under the fruit: a worm pulled straight down hides from it.
-    danger = scene.obj("Wasp", 0, (0, -3.6, 0), scale=(0.7, 0.5, 0.5))
-    scene.comp(danger, "MeshFilter", _mesh="Sphere")
-    scene.comp(danger, "MeshRenderer", _materials=["Worm/Materials/Danger"])
-    zone = scene.obj("AlertZone", 0, (0, -3.6, 0))
+    # A wasps' nest hangs from a branch under the fruit: a worm drawn down runs onto the branch
+    # and hides from the wasp; each has to be drawn out round the nest to its own side.
+    nest_at = (0, -2.6, 0)
+    branch = scene.obj("Branch", 0, (0, -1.95, 0), scale=(2.8, 0.3, 0.8))
+    scene.comp(branch, "MeshFilter", _mesh="Cube")
+    scene.comp(branch, "MeshRenderer", _materials=["Worm/Materials/Fruits/Stem"])
+    scene.comp(branch, "BoxCollider")
+    nest = scene.obj("Nest", 0, nest_at, scale=(1.1, 0.9, 0.8))
+    scene.comp(nest, "MeshFilter", _mesh="Sphere")
+    scene.comp(nest, "MeshRenderer", _materials=["Worm/Materials/Nest"])
+    for k, y in enumerate((0.18, -0.12)):
+        ring = scene.obj(f"Ring{k}", nest["id"], (0, y, -0.02), scale=(1.02, 0.12, 1.02))
+        scene.comp(ring, "MeshFilter", _mesh="Sphere")
+        scene.comp(ring, "MeshRenderer", _materials=["Worm/Materials/NestRing"])
+    wasp(scene, "Wasp", (0.95, -2.9, -0.3))
+    zone = scene.obj("AlertZone", 0, nest_at)
     sphere = scene.comp(zone, "SphereCollider", radius=1.5, isTrigger=True)
     scene.comp(zone, "WormAlert", _alertOffRadius=2.5, _collider=ref(sphere))
     write("Scenes/Levels/Level_1_2.json", scene.doc())

@@ -19,6 +19,9 @@ LEVELS = Path(__file__).resolve().parent.parent / "assets" / "Scenes" / "Levels"
 # The level camera of tools/make_worm_levels.py: at y -0.6, 20 units back, 30 degrees high.
 CAMERA_Y = -0.6
 PIXELS_PER_UNIT = 480 / (20 * math.tan(math.radians(15)))
+# The first frame a player can act on: the cover of the first level load lifts after two seconds
+# and its fade; a press on the cover reaches no level object.
+AFTER_COVER = 180
 # Level_1_4's rope: the link two before the hook.
 ROPE_GRIP = rope_path()[-2]
 
@@ -94,10 +97,11 @@ def write(name, lines):
 
 
 if __name__ == "__main__":
-    write("Level_1_1", drag(120, (0, -0.4), (2.2, -5.5), 150, 150))
+    write("Level_1_1", drag(AFTER_COVER + 60, (0, -0.4), (2.2, -5.5), 150, 150))
     # Each worm to its own side, clear of the wasp under the fruit.
-    write("Level_1_2", drag(120, (-0.75, -0.2), (-2.7, -5.4), 150, 150) + drag(500, (0.75, -0.2), (2.7, -5.4), 150, 150))
+    write("Level_1_2", drag(AFTER_COVER + 60, (-0.75, -0.2), (-2.7, -5.4), 150, 150)
+          + drag(AFTER_COVER + 440, (0.75, -0.2), (2.7, -5.4), 150, 150))
     # The rope's link next to the hook, drawn down to the right once the level's fade is gone: the
     # rope pulls the hook.
-    write("Level_1_4", drag(240, ROPE_GRIP, (2.4, -5.7), 150, 150))
+    write("Level_1_4", drag(AFTER_COVER + 60, ROPE_GRIP, (2.4, -5.7), 150, 150))
     write("Level_1_Bonus", hunt())

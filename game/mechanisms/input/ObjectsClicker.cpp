@@ -10,6 +10,7 @@ void ObjectsClicker::Update() {
 }
 
 void ObjectsClicker::TryDownClick() {
+    if (PointerHits::OverUi()) return;
     _hits.Cast(_gameCamera.Get());
     for (size_t i = 0; i < _hits.Count(); ++i)
         if (IClickable* clickable = _hits.CandidateAt<IClickable>(i)) {

@@ -27,6 +27,7 @@ engine::Vector3 ObjectsDragger::GetMouseWorldPosition() const {
 }
 
 void ObjectsDragger::TryStartDrag() {
+    if (PointerHits::OverUi()) return;
     _hits.Cast(_gameCamera.Get());
     for (size_t i = 0; i < _hits.Count(); ++i) {
         IDraggable* draggable = _hits.CandidateAt<IDraggable>(i);

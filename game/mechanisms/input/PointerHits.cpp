@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 
 void PointerHits::Cast(const engine::Camera* camera) {
     _hits.clear();
@@ -16,3 +17,5 @@ void PointerHits::Cast(const engine::Camera* camera) {
         return (a.point - eye).SqrMagnitude() < (b.point - eye).SqrMagnitude();
     });
 }
+
+bool PointerHits::OverUi() { return engine::EventSystem::Current().IsPointerOverGameObject(); }

@@ -18,6 +18,9 @@ public:
     /// Rebuilds the list for the pointer's current position; empty without a camera.
     void Cast(const engine::Camera* camera);
     size_t Count() const { return _hits.size(); }
+    /// The pointer is over a UI element that takes pointer events (a window, a button of the
+    /// in-level display, the loading cover): a press there is the UI's, never a level object's.
+    static bool OverUi();
     /// The nearest component implementing I on hit `index`'s object or one of its ancestors.
     template <class I>
     I* CandidateAt(size_t index) const;

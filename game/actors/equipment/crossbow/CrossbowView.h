@@ -7,7 +7,8 @@ class Arrow;
 class Crossbow;
 
 /// Gives up a pull that brings nothing back: an empty arrow that stays slow resets the
-/// crossbow. A catch is always reeled in fully.
+/// crossbow. A catch is reeled in fully while the reel takes in links; a reel that takes in
+/// none for the reset time is stuck, and the crossbow lets the catch go and resets.
 class CrossbowView : public engine::Behaviour {
 public:
     void Update() override;
@@ -22,9 +23,13 @@ public:
     }
 
 private:
+    void WatchReel(Crossbow& crossbow);
+
     engine::Ref<Crossbow> _crossbow;
     engine::Ref<Arrow> _arrow;
     float _minPullingResetSpeed = 0.5f;
     float _timeForReset = 1;
     float _resetTimer = 0;
+    /// The chain's links at the last look while a catch is reeled in; -1 when none is.
+    int _linksLeft = -1;
 };
