@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
@@ -15,6 +17,8 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/RenderBackend.h"
@@ -24,9 +28,14 @@
 #include "game/actors/equipment/crossbow/Chain.h"
 #include "game/actors/equipment/crossbow/Crossbow.h"
 #include "game/app/GameApp.h"
+#include "game/app/GameMasterManager.h"
 #include "game/core/time/TimeManager.h"
 #include "game/level/LevelEquipmentSelectorController.h"
 #include "game/level/LevelMiteController.h"
+#include "game/minigames/snake/DeathZone.h"
+#include "game/minigames/snake/SnakeCharacterSnake.h"
+#include "game/minigames/snake/SnakeLevelMaster.h"
+#include "game/profile/Player.h"
 
 namespace {
 
@@ -92,7 +101,38 @@ void HoldFlame() {
     if (auto* thrower = FindObjectOfType<GameSceneFlameThrower>()) thrower->TryDownClick();
 }
 
-void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)() = nullptr) {
+/// The snake arena as a league game of the top league (bots that mind each other's bodies) with
+/// all six snakes in play: the circle kills nobody, and the player's finger circles on the
+/// joystick so that its snake crawls round and round inside the arena.
+void ArenaOfSix() {
+    SnakeLevelMaster* arena = FindObjectOfType<SnakeLevelMaster>();
+    if (!arena) return;
+    arena->SetRating(true);
+    Manager<GameMasterManager>::Instance()->CurrentPlayer().MiniGames.MiniGameSnake.League = 4;
+    for (const auto& zone : arena->DeathZones())
+        if (zone) zone->SetDestroy();
+    std::string script = R"({"frame": 1, "type": "move", "x": 350, "y": 720})"
+                         "\n"
+                         R"({"frame": 1, "type": "down", "x": 350, "y": 720})"
+                         "\n";
+    for (int frame = 2; frame < 60 * 600; frame += 2) {
+        const float angle = 3.0f * static_cast<float>(frame) / 60;
+        script += R"({"frame": )" + std::to_string(frame) + R"(, "type": "move", "x": )" +
+                  std::to_string(static_cast<int>(270 + 80 * std::cos(angle))) + R"(, "y": )" +
+                  std::to_string(static_cast<int>(720 - 80 * std::sin(angle))) + "}\n";
+    }
+    InputSystem::Current().Play(InputScript::Parse(script));
+}
+
+int SnakesInPlay() {
+    SnakeLevelMaster* arena = FindObjectOfType<SnakeLevelMaster>();
+    int alive = 0;
+    if (arena)
+        for (const auto& snake : arena->Snakes) alive += snake && !snake->IsDead;
+    return alive;
+}
+
+void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)() = nullptr, void (*setUp)() = nullptr) {
     BenchDataFolder data;
     Log::SetMinimumLevel(LogLevel::Error);
     {
@@ -104,6 +144,7 @@ void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)()
             state.SkipWithError("no such scene");
             return;
         }
+        if (setUp) setUp();
         for (int i = 0; i < WarmUpFrames; ++i) world.RunFrame(Frame);
         if (prepare) {
             prepare();
@@ -123,6 +164,7 @@ void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)()
             if (samples.size() < samples.capacity())
                 samples.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         }
+        if (setUp) state.counters["snakes_at_end"] = SnakesInPlay();
         std::sort(samples.begin(), samples.end());
         if (!samples.empty()) {
             state.counters["mean_ms"] =
@@ -150,5 +192,6 @@ BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_4_ChainOut, "Level_2_4", ChainOut)->Uni
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_Bonus, "Level_2_Bonus")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_Bonus_Burning, "Level_2_Bonus", HoldFlame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_Daily_1_Burning, "Level_Daily_1", HoldFlame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Snake_SixSnakes, "Snake", nullptr, ArenaOfSix)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -90,6 +90,13 @@ GAME_TONES = {
     "pipe_loop": ([(110, 0.3), (115, 0.3), (110, 0.3)], 0.15),
     # corrugated tubes: the free end snapping onto a pipe end
     "pg_flexPipe_connect": ([(300, 0.04), (450, 0.05), (260, 0.06)], 0.5),
+    # the snake arena: a death's coins, pickups, eating, a kill's laugh and a death's crack
+    "worm_snake_coins": ([(988, 0.05), (1175, 0.05), (1319, 0.05), (1568, 0.1)], 0.45),
+    "worm_snake_take_coin": ([(1319, 0.04), (1760, 0.06)], 0.4),
+    "worm_snake_take_gem": ([(1568, 0.04), (2093, 0.08)], 0.4),
+    "worm_snake_eat": ([(330, 0.04), (440, 0.05)], 0.5),
+    "worm_laugh": ([(520, 0.06), (0, 0.03), (560, 0.06), (0, 0.03), (600, 0.08)], 0.45),
+    "worm_snake_crate_break": ([(200, 0.04), (140, 0.06), (90, 0.1)], 0.6),
     "Localized/English/greeting": ([(440, 0.3), (550, 0.3)], 0.4),
     "Localized/Russian/greeting": ([(415, 0.3), (523, 0.3)], 0.4),
     "Localized/English/only_english": ([(600, 0.2)], 0.4),

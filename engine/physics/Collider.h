@@ -52,6 +52,10 @@ public:
 protected:
     /// Subtypes call it when their shape changes.
     void ShapeChanged();
+    /// A sphere's new radius for a static collider or trigger, set on its shape as it stands
+    /// (no rebuild, so a zone resized every frame allocates nothing); false when the shape has to
+    /// be rebuilt instead.
+    bool ResizeSphereInPlace(float radius);
 
 private:
     friend class PhysicsWorld;

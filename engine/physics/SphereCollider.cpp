@@ -4,7 +4,7 @@ namespace engine {
 
 void SphereCollider::SetRadius(float radius) {
     _radius = radius;
-    ShapeChanged();
+    if (!ResizeSphereInPlace(radius)) ShapeChanged();
 }
 
 }  // namespace engine

@@ -5,13 +5,13 @@
 #include "game/minigames/WindowDailyMiteHuntCompleted.h"
 #include "game/minigames/WindowSnakeGameAvailable.h"
 #include "game/minigames/WindowSnakeGameRatingAvailable.h"
-#include "game/minigames/snake/SnakeLevelMaster.h"
+#include "game/minigames/snake/RegisterSnakeTypes.h"
 #include "game/ui/widgets/FillBarSections.h"
 
 void RegisterMinigamesTypes() {
     using Types = engine::ComponentTypes;
 
-    Types::Register<SnakeLevelMaster>("SnakeLevelMaster");
+    RegisterSnakeTypes();
     Types::Register<WindowDailyMiteHuntAvailable>("WindowDailyMiteHuntAvailable");
     Types::Register<WindowSnakeGameAvailable>("WindowSnakeGameAvailable");
     Types::Register<WindowSnakeGameRatingAvailable>("WindowSnakeGameRatingAvailable");

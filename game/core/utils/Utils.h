@@ -124,6 +124,9 @@ public:
     /// The object of every collider on the segment from `place` to `pos`, nearest first.
     static std::vector<engine::GameObject*> RayCastAllFrom(const engine::Vector3& place, const engine::Vector3& pos,
                                                            int layer);
+    /// The same into `found` (cleared first), so a caller that casts every frame allocates nothing.
+    static void RayCastAllFrom(const engine::Vector3& place, const engine::Vector3& pos, int layer,
+                               std::vector<engine::GameObject*>& found);
     /// Along the camera's ray through the screen point, over 1000 units.
     static std::vector<engine::GameObject*> RayCastAllFromCamera(const engine::Camera* camera,
                                                                  const engine::Vector3& pos, int layer);

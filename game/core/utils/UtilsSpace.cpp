@@ -30,6 +30,18 @@ std::vector<engine::GameObject*> Utils::RayCastAllFrom(const engine::Vector3& pl
     return ObjectsOf(engine::Physics::RaycastAll(place, direction, length, layer));
 }
 
+void Utils::RayCastAllFrom(const engine::Vector3& place, const engine::Vector3& pos, int layer,
+                           std::vector<engine::GameObject*>& found) {
+    // Main thread only: the hits of one cast at a time.
+    static std::vector<engine::RaycastHit> hits;
+    found.clear();
+    const engine::Vector3 offset = pos - place;
+    const float length = offset.Magnitude();
+    if (length < 1e-5f) return;
+    engine::Physics::RaycastAll(engine::Ray(place, offset / length), hits, length, layer);
+    for (const engine::RaycastHit& hit : hits) found.push_back(&hit.collider->GetGameObject());
+}
+
 std::vector<engine::GameObject*> Utils::RayCastAllFromCamera(const engine::Camera* camera, const engine::Vector3& pos,
                                                              int layer) {
     if (!camera) return {};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The snake arena's component types.
+void RegisterSnakeTypes();
