@@ -119,18 +119,32 @@ def physical_switch(scene, name, position):
     return root
 
 
-def stopper(scene, name, position):
+def stopper(scene, name, position, bolt=None, resistance=None):
+    """A plug on a spring, pulled out by the pointer; with `bolt` (a size) a bar that slides
+    along x, such as closes a cage's floor. `resistance` sets the spring's strength."""
     root = scene.obj(name, 0, position, layer=MOUSE_LAYER)
     body = scene.comp(root, "Rigidbody", mass=1, useGravity=False, constraints=Z_LOCK)
-    scene.comp(root, "SphereCollider", radius=0.3)
-    spring = scene.comp(root, "SpringJoint", spring=2000, damper=5)
+    if bolt:
+        scene.comp(root, "BoxCollider", size=list(bolt))
+    else:
+        scene.comp(root, "SphereCollider", radius=0.3)
+    spring = scene.comp(root, "SpringJoint", spring=2000 if resistance is None else resistance, damper=5)
     drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body))
-    shape(scene, "Plug", root["id"], (0, 0, 0), (0.5, 0.5, 0.5), lit(0.8, 0.3, 0.2), mesh="Sphere")
+    if bolt:
+        shape(scene, "Bolt", root["id"], (0, 0, 0), bolt, lit(0.8, 0.3, 0.2))
+        shape(scene, "Knob", root["id"], (bolt[0] / 2, 0, 0), (0.35, 0.35, 0.35), lit(0.95, 0.8, 0.3), mesh="Sphere")
+    else:
+        shape(scene, "Plug", root["id"], (0, 0, 0), (0.5, 0.5, 0.5), lit(0.8, 0.3, 0.2), mesh="Sphere")
     pop = scene.obj("Pop", root["id"], active=False)
     shape(scene, "Puff", pop["id"], (0, 0, -0.3), (0.7, 0.7, 0.1), unlit(1, 0.95, 0.7), mesh="Sphere")
     out = sender(scene, "Released", root["id"])
+    extra = {}
+    if bolt:
+        extra["_horizontal"] = True
+    if resistance is not None:
+        extra["_resistance"] = resistance
     scene.comp(root, "Stopper", _rigid=ref(body), _joint=ref(spring), _mouseDragger=ref(drag), _particle=ref(pop["id"]),
-               _executor=ref(out), _controlType=1)
+               _executor=ref(out), _controlType=1, **extra)
     return root
 
 

@@ -214,7 +214,7 @@ def worm(scene, name, hole, color, start_length=1.5, max_length=5.0, catchable=F
         scene.comp(pupil, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.08, 0.06, 0.05, 1], _sortingOrder=11)
         lid = scene.obj("Lid", eye["id"], (0, 0.45, -0.02), scale=(1, 0.06, 1))
         lid_render = scene.comp(lid, "SpriteRenderer", _sprite=sprite("Square"), _color=[0.3, 0.55, 0.22, 1], _sortingOrder=12)
-        eyes.append(lid_render)
+        eyes.append((lid_render, scene.transform(lid)))
     mouth = scene.obj("Mouth", character["id"], (0, -0.22, 0), scale=(0.22, 0.08, 1))
     mouth_render = scene.comp(mouth, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.25, 0.08, 0.08, 1], _sortingOrder=10)
     tongue = scene.obj("Tongue", character["id"], (0, -0.3, -0.01), scale=(0.1, 0.05, 1), active=False)
@@ -222,9 +222,11 @@ def worm(scene, name, hole, color, start_length=1.5, max_length=5.0, catchable=F
     scene.comp(character, "Animator", _controller="Worm/Animations/WormFace")
     face = scene.comp(character, "WormFace")
     skins = scene.obj("Skin", character["id"])
+    # Each part names its transform too, so that skin pieces follow the face as it moves.
     character_id = scene.comp(character, "Characters.Worm.Worm", _face=ref(face), _skinContainer=ref(scene.transform(skins)), _parts=[
-        {"_partRender": ref(eyes[0]), "_boneType": 5}, {"_partRender": ref(eyes[1]), "_boneType": 6},
-        {"_partRender": ref(mouth_render), "_boneType": 4}])
+        {"_partRender": ref(eyes[0][0]), "_partTransform": ref(eyes[0][1]), "_boneType": 5},
+        {"_partRender": ref(eyes[1][0]), "_partTransform": ref(eyes[1][1]), "_boneType": 6},
+        {"_partRender": ref(mouth_render), "_partTransform": ref(scene.transform(mouth)), "_boneType": 4}])
     face_anims = dict(
         _worm=ref(character_id), _gameSceneWorm=ref(worm_id),
         _defaultAnimations=[{"Name": "idle", "IsDrag": True, "Percent": 0.0, "Type": 0},
@@ -278,10 +280,10 @@ def fruit(scene, name, center, radius, material, fruit_type, worms):
         eye_render = scene.comp(eye, "SpriteRenderer", _sprite=sprite("Circle"), _color=[1, 1, 1, 1], _sortingOrder=5)
         pupil = scene.obj("Pupil", eye["id"], (0, 0, -0.01), scale=(0.45, 0.45, 1))
         scene.comp(pupil, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.08, 0.06, 0.05, 1], _sortingOrder=6)
-        parts.append({"_partRender": ref(eye_render), "_boneType": bone})
+        parts.append({"_partRender": ref(eye_render), "_partTransform": ref(scene.transform(eye)), "_boneType": bone})
     mouth = scene.obj("Mouth", face["id"], (0, -0.35, 0), scale=(0.5, 0.12, 1))
     mouth_render = scene.comp(mouth, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.35, 0.08, 0.08, 1], _sortingOrder=5)
-    parts.append({"_partRender": ref(mouth_render), "_boneType": 4})
+    parts.append({"_partRender": ref(mouth_render), "_partTransform": ref(scene.transform(mouth)), "_boneType": 4})
     animator = scene.comp(face, "Animator", _controller="Worm/Animations/FruitFace")
     face_id = scene.comp(face, "FruitFace", _animator=ref(animator), Faces=[
         {"Percent": 0.0, "Animation": "calm"}, {"Percent": 0.35, "Animation": "worried"}, {"Percent": 1.0, "Animation": "relief"}])

@@ -52,6 +52,13 @@ TEST_F(WormCharacter, TheOverlayFollowsItsBodyPartWithItsOffset) {
     const engine::Vector3 expected = lid.Position();
     EXPECT_GT((star.Position() - expected).Magnitude(), 0.01f);  // offset in the piece's own space
     EXPECT_LT((star.Position() - expected).Magnitude(), 0.5f);
+    // The face moves under the skin (a blink, a turn of the head): the piece goes with its part.
+    engine::Transform& moving = character.Parts()[0].Render()->GetTransform();
+    const engine::Vector3 before = star.Position();
+    const engine::Vector3 shift{0.4f, -0.3f, 0};
+    moving.SetPosition(moving.Position() + shift);
+    Step();
+    EXPECT_LT((star.Position() - (before + shift)).Magnitude(), 1e-3f);
 }
 
 struct FaceCase {
