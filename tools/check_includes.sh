@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fails when an include runs against the floors of the house (ARCHITECTURE.md):
 # engine/ never includes game/; an engine folder includes only the engine folders below it;
-# game/core/, the game's base, includes no other game folder; no include climbs with "../".
+# a game subsystem includes only itself and the subsystems before it in the order below, so
+# game/core/ includes no other game folder and nothing includes game/app/, the roof; no include
+# climbs with "../".
 # Usage: bash tools/check_includes.sh [repository root]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -9,6 +11,10 @@ cd "${1:-$(dirname "$0")/..}"
 layers=(core serial platform assets physics input render ui tween anim audio services app)
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
+
+subsystems=(core profile services ui mechanisms actors minigames level meta devtools app)
+declare -A order
+for i in "${!subsystems[@]}"; do order[${subsystems[$i]}]=$i; done
 
 faults=0
 fault() {
@@ -43,10 +49,20 @@ while IFS= read -r hit; do
             ;;
         esac
         ;;
-    game/core/*)
+    game/*)
+        [[ -v order[$folder] ]] || { fault "$where" "game/$folder/ is no subsystem"; continue; }
         case "$included" in
-        game/core/*) ;;
-        game/*) fault "$where" "the game's base includes \"$included\"" ;;
+        game/*)
+            target=${included#*/}
+            target=${target%%/*}
+            if [[ ! -v order[$target] ]]; then
+                fault "$where" "includes \"$included\" from no subsystem"
+            elif [[ $target == app && $folder != app ]]; then
+                fault "$where" "includes the roof from below (\"$included\")"
+            elif [[ $folder == core && $target != core ]]; then
+                fault "$where" "the game's base includes \"$included\""
+            fi
+            ;;
         esac
         ;;
     esac

@@ -22,10 +22,6 @@ Core::Profile::Player& GameMasterManager::CurrentPlayer() const {
     return *controller->CurrentPlayer();
 }
 
-bool GameMasterManager::IsConnected() {
-    return engine::DeviceFacts::Reachability() != engine::NetworkReachability::NotReachable;
-}
-
 void GameMasterManager::Initialize() {
     IsDebug = engine::DeviceFacts::IsEditor() || IsDebug;
     // The remote configuration adapter made below reads AnalyticsAppManager and writes into the

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "game/app/Controllers.h"
+#include "game/core/Controllers.h"
+#include "game/core/IGameRoot.h"
 #include "game/core/Manager.h"
 #include "game/services/Services.h"
 
@@ -12,22 +13,13 @@ class Player;
 
 /// The root singleton: creates the other managers in their fixed order and the services,
 /// counts the launch, and once the start-up wait ends hands over to the controllers.
-class GameMasterManager : public Manager<GameMasterManager> {
+class GameMasterManager : public Manager<GameMasterManager>, public IGameRoot {
 public:
     static constexpr bool MadeFromTemplate = true;
 
-    /// The debug flag: set for a run inside the editor (a --debug run) or by SetDebug.
-    inline static bool IsDebug = false;
-    static void SetDebug(bool debug) { IsDebug = debug; }
-
-    /// Created while the manager is created; kept for the run.
-    ::Services& Services() { return *_services; }
-    /// Null until the hand-over.
-    ::Controllers* Controllers() const { return _controllers.get(); }
-    /// The live profile, valid from the hand-over on; reading it earlier throws.
-    Core::Profile::Player& CurrentPlayer() const;
-    /// The device reports any internet reachability.
-    static bool IsConnected();
+    ::Services& Services() override { return *_services; }
+    ::Controllers* Controllers() const override { return _controllers.get(); }
+    Core::Profile::Player& CurrentPlayer() const override;
 
     /// The managers, the services and the launch count; runs from the manager's creation.
     void Initialize();

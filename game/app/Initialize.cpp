@@ -7,8 +7,8 @@
 #include "engine/platform/DeviceFacts.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/GameMasterManager.h"
-#include "game/app/scenes/LevelHelper.h"
 #include "game/app/scenes/SceneManager.h"
+#include "game/profile/LevelHelper.h"
 #include "game/profile/data/ProviderManager.h"
 
 namespace {

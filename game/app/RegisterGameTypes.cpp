@@ -68,6 +68,7 @@
 #include "game/app/Initialize.h"
 #include "game/app/SlipnessInitializer.h"
 #include "game/app/scenes/SceneManager.h"
+#include "game/app/scenes/SceneNavigator.h"
 #include "game/core/Provided.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/AudioPlayOnCollision.h"
@@ -315,7 +316,10 @@ I* ManagerAs(bool create) {
 }
 
 void WireBase() {
+    Provided<IGameRoot>::Wire(&ManagerAs<IGameRoot, GameMasterManager>);
     Provided<ISceneManager>::Wire(&ManagerAs<ISceneManager, SceneManager>);
+    Provided<Core::Profile::IProgressNavigator>::Wire(
+        [](bool) -> Core::Profile::IProgressNavigator* { return &SceneNavigator::Instance(); });
     Provided<IAudioSettings>::Wire(&ManagerAs<IAudioSettings, ProviderManager>);
     Provided<ILanguageAssets>::Wire(&ManagerAs<ILanguageAssets, ProviderManager>);
     Provided<IAnalyticsEvents>::Wire([](bool) -> IAnalyticsEvents* { return &AnalyticsEvents::Instance(); });

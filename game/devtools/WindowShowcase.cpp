@@ -4,7 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/app/GameMasterManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/profile/ProfilerController.h"
 #include "game/ui/windows/WindowAds.h"
@@ -37,10 +38,10 @@ void WindowShowcase::Start() {
     } else if (_window == "WindowInform") {
         windows.Show<WindowInform>()->Init("attention", "try_later", "ok");
     } else if (_window == "WindowShop") {
-        Manager<GameMasterManager>::Instance();  // the profile and the shop controller
+        Provided<IGameRoot>::Instance();  // the profile and the shop controller
         windows.Show<WindowShop>()->Init();
     } else if (_window == "WindowChestReward") {
-        Manager<GameMasterManager>::Instance();
+        Provided<IGameRoot>::Instance();
         // Two steps claimed and a third video watched: every cell state shows at once.
         if (Core::Profile::Player* player = ProfilerController::Current()) {
             player->RewardChest.SetAdsWatchedCount(3);

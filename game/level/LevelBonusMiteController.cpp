@@ -7,7 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/app/GameMasterManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/level/LevelEquipmentSelectorController.h"
 #include "game/level/LevelEvents.h"
@@ -99,7 +100,7 @@ engine::Routine LevelBonusMiteController::Complete() {
             co_await engine::WaitForSeconds(RecordPause);
         }
     }
-    if (GameMasterManager* game = Manager<GameMasterManager>::Instance())
+    if (IGameRoot* game = Provided<IGameRoot>::Instance())
         game->CurrentPlayer().Wallet.Add(WalletCurrencyType::Gold, payment);
     _subscriber.Publish(LevelBonusMiteEndEvent{});
 }

@@ -4,7 +4,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "game/app/GameMasterManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/level/LevelEvents.h"
 #include "game/mechanisms/Chest.h"
 #include "game/profile/Player.h"
@@ -36,7 +37,7 @@ void LevelChestGoalController::OnChestOpen(const LevelChestOpenEvent& e) {
     if (!Lists(_chests, chest)) _chests.emplace_back(chest);
     _chestsOpened.emplace_back(chest);
     _goal->AddChest(1);
-    Core::Profile::Wallet& wallet = Manager<GameMasterManager>::Instance()->CurrentPlayer().Wallet;
+    Core::Profile::Wallet& wallet = Provided<IGameRoot>::Instance()->CurrentPlayer().Wallet;
     wallet.Add(WalletCurrencyType::Gold, chest->Gold());
     const int gems = chest->GemsMax() > chest->GemsMin() ? engine::Random::Range(chest->GemsMin(), chest->GemsMax())
                                                          : chest->GemsMin();

@@ -5,7 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/app/GameMasterManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/level/LevelBonusMiteController.h"
 #include "game/level/LevelDailyMiteHuntContainerController.h"
@@ -26,8 +27,7 @@ constexpr float ResultPause = 1.5f;
 }  // namespace
 
 void LevelDailyMiteHuntController::Start() {
-    if (GameMasterManager* game = Manager<GameMasterManager>::Instance())
-        game->Services().AudioAdsService().ShowDaily();
+    if (IGameRoot* game = Provided<IGameRoot>::Instance()) game->Services().AudioAdsService().ShowDaily();
 }
 
 void LevelDailyMiteHuntController::OnAwake() {
@@ -111,7 +111,7 @@ engine::Routine LevelDailyMiteHuntController::Complete() {
         }
     }
     const int payment = newRecord ? _goldGetRecord : _goldGetUsual;
-    if (GameMasterManager* game = Manager<GameMasterManager>::Instance())
+    if (IGameRoot* game = Provided<IGameRoot>::Instance())
         game->CurrentPlayer().Wallet.Add(WalletCurrencyType::Gold, payment);
     _subscriber.Publish(LevelDailyMiteHuntEndEvent{});
     co_await engine::WaitForSeconds(ResultPause);

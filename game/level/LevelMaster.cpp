@@ -10,11 +10,12 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceFacts.h"
-#include "game/app/GameMasterManager.h"
-#include "game/app/scenes/SceneManager.h"
 #include "game/core/GlobalConstrains.h"
+#include "game/core/IGameRoot.h"
 #include "game/core/Paths.h"
+#include "game/core/Provided.h"
 #include "game/core/cameras/CameraSystem.h"
+#include "game/core/scenes/ISceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/windows/WindowCheckConnection.h"
 #include "game/core/windows/WindowManager.h"
@@ -30,6 +31,7 @@
 #include "game/profile/ProfileEvents.h"
 #include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/services/Services.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/IAdvertisementService.h"
 #include "game/ui/windows/WindowAds.h"
@@ -46,7 +48,7 @@ constexpr float ConnectionCheckSeconds = 5.0f;
 
 int Remote(RemoteValue type) { return Manager<ProviderManager>::Instance()->RemoteValue(type); }
 
-Core::Profile::Player& Player() { return Manager<GameMasterManager>::Instance()->CurrentPlayer(); }
+Core::Profile::Player& Player() { return Provided<IGameRoot>::Instance()->CurrentPlayer(); }
 
 WindowManager& Windows() { return *Manager<WindowManager>::Instance(); }
 
@@ -78,7 +80,7 @@ const GameLevelMasterSettings* LevelMaster::Settings() const {
 void LevelMaster::Awake() {
     _subscriber.Subscribe(EventHandler<CurrencyChangeEvent>::Bind<&LevelMaster::OnCurrencyChange>(this));
     if (!_camera.Get()) _camera = engine::FindObjectOfType<CameraSystem>();
-    Manager<GameMasterManager>::Instance()->Touch();
+    Provided<IGameRoot>::Instance();
     engine::Time::SetFixedDeltaTime(Settings()->fixedDeltaTime);
     if (Remote(RemoteValue::Connection) == 1) StartRoutine(CheckConnection(ConnectionCheckSeconds));
 }
@@ -96,7 +98,7 @@ engine::Routine LevelMaster::CheckConnection(float time) {
         co_await engine::WaitForSecondsRealtime(time);
         WindowManager& windows = Windows();
         const bool open = windows.IsOpen<WindowCheckConnection>();
-        if (GameMasterManager::IsConnected()) {
+        if (IGameRoot::IsConnected()) {
             if (open) windows.Close<WindowCheckConnection>(false, true);
         } else if (!open) {
             windows.TryShow<WindowCheckConnection>(WindowManager::WindowSettings{true, false});
@@ -111,7 +113,7 @@ bool LevelMaster::IsLevelOf(std::initializer_list<int> types) const {
 }
 
 IAdvertisementService* LevelMaster::AdService() {
-    GameMasterManager* root = Manager<GameMasterManager>::Instance();
+    IGameRoot* root = Provided<IGameRoot>::Instance();
     return root ? root->Services().AdvertisementService() : nullptr;
 }
 
@@ -163,8 +165,8 @@ bool LevelMaster::SetUpLevel(bool& showAdsNow) {
             engine::Log::Error("This scene not exist in data");
         } else {
             engine::Log::Error("Scene not exist in data");
-            if (!GameMasterManager::IsDebug) {
-                Manager<SceneManager>::Instance()->LoadScene("Initialize");
+            if (!IGameRoot::IsDebug) {
+                Provided<ISceneManager>::Instance()->LoadScene("Initialize");
                 return false;
             }
         }
@@ -273,6 +275,5 @@ void LevelMaster::Hide() {
 
 void LevelMaster::Update() {
     // The desktop's stand-in for a developer's shortcut: only with the debug flag.
-    if (GameMasterManager::IsDebug && engine::Input::GetKeyDown(engine::KeyCode::Space))
-        CompleteLevel(nullptr, true, 0);
+    if (IGameRoot::IsDebug && engine::Input::GetKeyDown(engine::KeyCode::Space)) CompleteLevel(nullptr, true, 0);
 }

@@ -6,16 +6,17 @@
 
 #include "engine/assets/Scenes.h"
 #include "engine/core/Log.h"
-#include "game/app/GameMasterManager.h"
-#include "game/app/scenes/LevelHelper.h"
-#include "game/app/scenes/SceneManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/scenes/ISceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/level/LevelEvents.h"
 #include "game/level/LevelMaster.h"
 #include "game/level/WindowLevelCompleted.h"
 #include "game/level/display/GameSceneUi.h"
+#include "game/profile/LevelHelper.h"
 #include "game/profile/Player.h"
 #include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsEvents.h"
@@ -29,11 +30,11 @@ using RemoteValue = GameSettingsData::GameRemoteSettings::ValuesTypes;
 
 int Remote(RemoteValue type) { return Manager<ProviderManager>::Instance()->RemoteValue(type); }
 
-Core::Profile::Player& Player() { return Manager<GameMasterManager>::Instance()->CurrentPlayer(); }
+Core::Profile::Player& Player() { return Provided<IGameRoot>::Instance()->CurrentPlayer(); }
 
 WindowManager& Windows() { return *Manager<WindowManager>::Instance(); }
 
-SceneManager& Scenes() { return *Manager<SceneManager>::Instance(); }
+ISceneManager& Scenes() { return *Provided<ISceneManager>::Instance(); }
 
 /// Loads a scene of the scene list; throws for one the list does not hold.
 void LoadListedScene(const std::string& scene) {
@@ -211,7 +212,7 @@ void LevelMaster::OnVideoCompleted(AdSource source, AdType, bool shown) {
 void LevelMaster::RemoveVideoHandler() {
     if (_videoListener == 0) return;
     // The services keep one ad service for the whole run: the one the handler was added to.
-    if (Manager<GameMasterManager>::IsExist())
+    if (Provided<IGameRoot>::IsExist())
         if (IAdvertisementService* service = AdService()) service->OnVideoCompleted().RemoveListener(_videoListener);
     _videoListener = 0;
 }

@@ -10,7 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/actors/Mite.h"
-#include "game/app/GameMasterManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/utils/Pool.h"
 #include "game/level/LevelEvents.h"
@@ -168,7 +169,7 @@ void LevelMiteController::OnDestroyMite(Mite* mite) {
 
 void LevelMiteController::GetHarvest() {
     if (_goldGain <= 0) return;
-    if (GameMasterManager* game = Manager<GameMasterManager>::Instance())
+    if (IGameRoot* game = Provided<IGameRoot>::Instance())
         game->CurrentPlayer().Wallet.Add(WalletCurrencyType::Gold, _goldGain);
     _goldGain = 0;
 }

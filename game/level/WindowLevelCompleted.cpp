@@ -6,7 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "game/app/GameMasterManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/TextFormat.h"
@@ -59,7 +60,7 @@ void WindowLevelCompleted::OnClickAds() {
     ads->ShowRewardVideo("0000", [self = engine::Ref<WindowLevelCompleted>(this)] {
         WindowLevelCompleted* window = self.Get();
         if (!window) return;
-        Manager<GameMasterManager>::Instance()->CurrentPlayer().Wallet.Add(WalletCurrencyType::Gold, window->_gold);
+        Provided<IGameRoot>::Instance()->CurrentPlayer().Wallet.Add(WalletCurrencyType::Gold, window->_gold);
         window->Close();
     });
 }

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/tween/Tweens.h"
-#include "game/app/scenes/LevelHelper.h"
-#include "game/app/scenes/SceneManager.h"
+#include "game/core/Provided.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/TextFormat.h"
+#include "game/core/scenes/ISceneManager.h"
 #include "game/core/time/TimeHelper.h"
+#include "game/profile/LevelHelper.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/TimerCounter.h"
 #include "game/services/ads/AdsManager.h"
@@ -84,7 +85,7 @@ void WindowDailyMiteHuntCompleted::OnClickAds() {
 }
 
 void WindowDailyMiteHuntCompleted::OnClickClose() {
-    if (SceneManager* scenes = Manager<SceneManager>::Instance()) scenes->LoadScene("Home");
+    if (ISceneManager* scenes = Provided<ISceneManager>::Instance()) scenes->LoadScene("Home");
 }
 
 void WindowDailyMiteHuntCompleted::OnDestroy() {

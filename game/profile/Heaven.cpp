@@ -5,8 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/app/scenes/SceneManager.h"
+#include "game/core/Provided.h"
 #include "game/core/events/EventManager.h"
+#include "game/core/scenes/ISceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
 #include "game/profile/ProfileEvents.h"
@@ -134,7 +135,7 @@ int Heaven::GetNextOpenCircleLevel() const {
 }
 
 void Heaven::OnCircleOpened() {
-    SceneManager* scenes = Manager<SceneManager>::Instance();
+    ISceneManager* scenes = Provided<ISceneManager>::Instance();
     if (scenes && scenes->CurrentSceneName() == "Heaven") ProfileWindows::Show(ProfileWindow::HeavenCircleLevelUp);
     else PrefsHelper::Save(PrefsType::HeavenNewCircle, true);
 }

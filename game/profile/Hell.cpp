@@ -6,8 +6,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "game/app/scenes/SceneManager.h"
+#include "game/core/Provided.h"
 #include "game/core/events/EventManager.h"
+#include "game/core/scenes/ISceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/profile/ProfileClock.h"
 #include "game/profile/ProfileEvents.h"
@@ -123,7 +124,7 @@ void Hell::OnLevelGained() {
 }
 
 void Hell::OnCircleOpened() {
-    SceneManager* scenes = Manager<SceneManager>::Instance();
+    ISceneManager* scenes = Provided<ISceneManager>::Instance();
     if (scenes && scenes->CurrentSceneName() == "Hell") ProfileWindows::Show(ProfileWindow::HellCircleLevelUp);
     else PrefsHelper::Save(PrefsType::HellNewCircle, true);
 }

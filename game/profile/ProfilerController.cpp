@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
-#include "game/app/GameMasterManager.h"
+#include "game/core/Controllers.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/storage/PrefsHelper.h"
 
 using Core::Profile::Player;
@@ -97,8 +99,8 @@ void ProfilerController::Save() {
 }
 
 ProfilerController* ProfilerController::Find() {
-    if (!Manager<GameMasterManager>::IsExist()) return nullptr;
-    const Controllers* controllers = Manager<GameMasterManager>::Instance()->Controllers();
+    if (!Provided<IGameRoot>::IsExist()) return nullptr;
+    const Controllers* controllers = Provided<IGameRoot>::Instance()->Controllers();
     return controllers ? dynamic_cast<ProfilerController*>(controllers->ProfilerController()) : nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/app/Controller.h"
+#include "game/core/Controller.h"
 #include "game/core/storage/JsonDiskStorageService.h"
 #include "game/profile/Player.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "game/app/scenes/SceneNavigator.h"
+#include "game/core/Provided.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
 #include "game/profile/ProfilerController.h"
@@ -147,7 +147,9 @@ void Progress::Init() {
 
 void Progress::Save() { ProfilerController::SaveProfile(); }
 
-IProgressNavigator& Progress::Navigator() { return _navigator ? *_navigator : SceneNavigator::Instance(); }
+IProgressNavigator& Progress::Navigator() {
+    return _navigator ? *_navigator : *Provided<IProgressNavigator>::Instance();
+}
 
 std::shared_ptr<Stage> Progress::Shared(const Stage* stage) const {
     for (const auto& candidate : Stages)

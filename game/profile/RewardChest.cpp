@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/app/GameMasterManager.h"
+#include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
 #include "game/core/scenes/ISceneManager.h"
 #include "game/profile/ProfileWindows.h"
@@ -17,9 +17,8 @@ namespace Core::Profile {
 
 namespace {
 IAdvertisementService* AdService() {
-    return Manager<GameMasterManager>::IsExist()
-               ? Manager<GameMasterManager>::Instance()->Services().AdvertisementService()
-               : nullptr;
+    return Provided<IGameRoot>::IsExist() ? Provided<IGameRoot>::Instance()->Services().AdvertisementService()
+                                          : nullptr;
 }
 }  // namespace
 

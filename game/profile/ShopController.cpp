@@ -7,7 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/app/GameMasterManager.h"
+#include "game/core/Controllers.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
@@ -17,6 +19,7 @@
 #include "game/profile/RewardHelper.h"
 #include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsEventService.h"
+#include "game/services/Services.h"
 #include "game/services/ads/IAdvertisementService.h"
 
 namespace {
@@ -131,7 +134,7 @@ void ShopController::OnBuyShopPack(const std::shared_ptr<ShopPack>& pack) {
         case ShopPackType::NoAds:
             if (dynamic_cast<const ShopPackNoAds*>(pack.get())) {
                 PrefsHelper::Save(PrefsType::NoAds, true);
-                if (GameMasterManager* master = Manager<GameMasterManager>::Instance())
+                if (IGameRoot* master = Provided<IGameRoot>::Instance())
                     if (IAdvertisementService* ads = master->Services().AdvertisementService()) ads->EnableAds(false);
                 granted.push_back({pack->Id(), 0, 0, PurchaseType::NoAds});
                 engine::Log::Error("Add " + pack->Id());
@@ -241,7 +244,7 @@ void ShopController::RaiseOnBuyNoAds() {
 }
 
 ShopController* ShopController::Find() {
-    if (!Manager<GameMasterManager>::IsExist()) return nullptr;
-    const Controllers* controllers = Manager<GameMasterManager>::Instance()->Controllers();
+    if (!Provided<IGameRoot>::IsExist()) return nullptr;
+    const Controllers* controllers = Provided<IGameRoot>::Instance()->Controllers();
     return controllers ? dynamic_cast<ShopController*>(controllers->ShopController()) : nullptr;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/services/StoreService.h"
-#include "game/app/Controller.h"
+#include "game/core/Controller.h"
 #include "game/profile/PurchaseContainer.h"
 #include "game/profile/data/ShopPack.h"
 

@@ -33,19 +33,17 @@ public:
     SceneLoadEvent OnLoadEvent;
     SceneLoadEvent& LoadEvent() override { return OnLoadEvent; }
 
-    /// Stops the running load and loads the named scene; onDone (may be empty) runs once it is
-    /// loaded, before OnLoadEvent.
-    void LoadScene(const std::string& scene, std::function<void()> onDone = nullptr);
-    /// Stops the running load and loads the level's scene for that stage.
-    void LoadGameScene(std::shared_ptr<Core::Profile::Stage> stage, std::shared_ptr<Core::Profile::Level> level);
+    void LoadScene(const std::string& scene, std::function<void()> onDone = nullptr) override;
+    void LoadGameScene(std::shared_ptr<Core::Profile::Stage> stage,
+                       std::shared_ptr<Core::Profile::Level> level) override;
     void ToMainScene() { LoadScene("Initialize"); }
 
     std::string CurrentSceneName() const override { return CurrentScene().Name; }
     const engine::SceneInfo& CurrentScene() const { return engine::World::Current().ActiveScene(); }
-    int CurrentSceneIndex() const { return CurrentScene().BuildIndex; }
+    int CurrentSceneIndex() const override { return CurrentScene().BuildIndex; }
     /// The first game-scene load of the run has settled.
     bool FirstTimeGameSceneLoaded() const { return _firstTimeGameSceneLoaded; }
-    bool IsLoading() const { return loadC.IsRunning(); }
+    bool IsLoading() const override { return loadC.IsRunning(); }
 
 private:
     engine::Routine LoadSceneRoutine(std::string scene, std::function<void()> onDone, int load);

@@ -7,8 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "game/app/scenes/SceneManager.h"
 #include "game/core/Paths.h"
+#include "game/core/Provided.h"
+#include "game/core/scenes/ISceneManager.h"
 #include "game/core/utils/DelayedCallHandler.h"
 #include "game/core/utils/Utils.h"
 #include "game/core/windows/WindowManager.h"
@@ -114,7 +115,7 @@ void GameSceneUi::HideSkipButton() {
         });
 }
 
-void GameSceneUi::OnClickRestart() { Manager<SceneManager>::Instance()->LoadGameScene(_stage, _level); }
+void GameSceneUi::OnClickRestart() { Provided<ISceneManager>::Instance()->LoadGameScene(_stage, _level); }
 
 void GameSceneUi::OnClickSettings() {
     WindowSettings* window = Manager<WindowManager>::Instance()->TryShow<WindowSettings>();

@@ -4,12 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "game/app/GameMasterManager.h"
-#include "game/app/scenes/SceneManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/TextFormat.h"
+#include "game/core/scenes/ISceneManager.h"
 #include "game/level/LevelEvents.h"
 #include "game/level/display/GameSceneUiEquipmentLevelProgressItem.h"
 #include "game/profile/Player.h"
@@ -37,18 +38,17 @@ void GameSceneUiEquipmentLevelProgress::OnLevelStart(const LevelStartEvent& e) {
 
 void GameSceneUiEquipmentLevelProgress::SetTitle() {
     engine::Text* title = _title.Get();
-    const auto& current = Manager<GameMasterManager>::Instance()->CurrentPlayer().Progress.CurrentS;
+    const auto& current = Provided<IGameRoot>::Instance()->CurrentPlayer().Progress.CurrentS;
     if (!title || !current) return;
     const bool debug = Manager<ProviderManager>::Instance()->Data().SettingsData().IsDebug();
-    const std::string scene = debug ? Manager<SceneManager>::Instance()->CurrentSceneName() + "_" : "";
+    const std::string scene = debug ? Provided<ISceneManager>::Instance()->CurrentSceneName() + "_" : "";
     const std::string word = Manager<LocalizationManager>::Instance()->GetLocale(*title, "Level", true);
     title->SetText(FormatText("{0}{1} {2}", {scene, word, std::to_string(current->Number + 1)}));
 }
 
 void GameSceneUiEquipmentLevelProgress::Init(std::shared_ptr<Core::Profile::Stage> stage,
                                              std::shared_ptr<Core::Profile::Level> level) {
-    const bool hasCurrent =
-        static_cast<bool>(Manager<GameMasterManager>::Instance()->CurrentPlayer().Progress.CurrentS);
+    const bool hasCurrent = static_cast<bool>(Provided<IGameRoot>::Instance()->CurrentPlayer().Progress.CurrentS);
     if (!stage || !level || !hasCurrent) {
         if (engine::Text* title = _title.Get()) title->SetText("");
         if (engine::Image* background = _backGround.Get()) background->SetEnabled(false);
@@ -59,7 +59,7 @@ void GameSceneUiEquipmentLevelProgress::Init(std::shared_ptr<Core::Profile::Stag
     if (engine::Image* background = _backGround.Get()) background->SetEnabled(true);
     SetTitle();
 
-    const int sceneIndex = Manager<SceneManager>::Instance()->CurrentSceneIndex();
+    const int sceneIndex = Provided<ISceneManager>::Instance()->CurrentSceneIndex();
     const int current = _stage->GetLevelNumber(_stage->GetLevelBySceneIndex(sceneIndex));
     engine::RectTransform* container = _container.Get();
     for (int i = 0; i < _stage->GetLevelsCount(); ++i) {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/Template.h"
-#include "game/app/GameMasterManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/level/LevelMaster.h"
 #include "game/level/display/GameSceneUiEquipmentToolsSelectorButton.h"
 #include "game/profile/Player.h"
@@ -19,7 +20,7 @@ void GameSceneUiEquipmentToolsSelector::SetEquipments(
         Hide();
         return;
     }
-    const int completed = Manager<GameMasterManager>::Instance()->CurrentPlayer().Progress.LastCompletedStageNumber();
+    const int completed = Provided<IGameRoot>::Instance()->CurrentPlayer().Progress.LastCompletedStageNumber();
     for (const auto& equipment : equipments) {
         const GameSceneUiEquipmentToolsSelectorButton* prefab = nullptr;
         for (const auto& candidate : _buttonPrefab)

@@ -1,7 +1,8 @@
 #include "game/ui/widgets/NotificationController.h"
 
-#include "game/app/Controllers.h"
-#include "game/app/GameMasterManager.h"
+#include "game/core/Controllers.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/storage/JsonDiskStorageService.h"
 #include "game/ui/widgets/NotificationBoolean.h"
 #include "game/ui/widgets/NotificationBooleanList.h"
@@ -10,8 +11,8 @@ NotificationController::NotificationController() = default;
 NotificationController::~NotificationController() = default;
 
 NotificationController* NotificationController::Find() {
-    if (!Manager<GameMasterManager>::IsExist()) return nullptr;
-    const Controllers* controllers = Manager<GameMasterManager>::Instance()->Controllers();
+    if (!Provided<IGameRoot>::IsExist()) return nullptr;
+    const Controllers* controllers = Provided<IGameRoot>::Instance()->Controllers();
     return controllers ? dynamic_cast<NotificationController*>(controllers->NotificationController()) : nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/app/Controller.h"
+#include "game/core/Controller.h"
 #include "game/ui/widgets/Notification.h"
 
 class JsonDiskStorageService;

@@ -1,13 +1,14 @@
 #include "game/ui/windows/VideoCompletedListener.h"
 
-#include "game/app/GameMasterManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/services/Services.h"
 #include "game/services/ads/IAdvertisementService.h"
 
 void VideoCompletedListener::Listen(Handler handler) {
     Remove();
-    if (!Manager<GameMasterManager>::IsExist()) return;
-    IAdvertisementService* service = Manager<GameMasterManager>::Instance()->Services().AdvertisementService();
+    if (!Provided<IGameRoot>::IsExist()) return;
+    IAdvertisementService* service = Provided<IGameRoot>::Instance()->Services().AdvertisementService();
     if (!service) return;
     _service = service;
     _token = service->OnVideoCompleted().AddListener(std::move(handler));

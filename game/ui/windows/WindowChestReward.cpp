@@ -2,7 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "game/app/GameMasterManager.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/RewardChest.h"
@@ -39,7 +40,7 @@ void WindowChestReward::Start() {
 
 void WindowChestReward::OnDestroy() {
     // The record may have gone with its profile (a new one loaded): only the live one is left.
-    if (_listened && Manager<GameMasterManager>::IsExist() && _listened == Record())
+    if (_listened && Provided<IGameRoot>::IsExist() && _listened == Record())
         _listened->OnUpdate.RemoveListener(_updateListener);
     _listened = nullptr;
     WindowBase::OnDestroy();

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
-#include "game/app/Controller.h"
+#include "game/core/Controller.h"
 
 /// The holder of the four long-lived controllers, each on an object of its own. A controller
 /// is made through the component registry by its type name, so each joins the start-up once

@@ -1,4 +1,4 @@
-#include "game/app/Controller.h"
+#include "game/core/Controller.h"
 
 #include "engine/core/World.h"
 

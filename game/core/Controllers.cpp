@@ -1,4 +1,4 @@
-#include "game/app/Controllers.h"
+#include "game/core/Controllers.h"
 
 #include <string>
 

@@ -23,7 +23,8 @@ public:
     /// Logs and does nothing when either is missing.
     static void NextStageOrLevel(const std::shared_ptr<Core::Profile::Stage>& s, const Core::Profile::Level* l);
     static void PlayDaily();
-    /// Loads "Snake" and sets the arena's mode before its first frame.
+    /// Loads "Snake" and sets the arena's mode before its first frame (beside the arena, in
+    /// game/minigames/snake/PlaySnake.cpp).
     static void PlaySnake(bool rating);
 
 private:

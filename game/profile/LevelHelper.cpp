@@ -1,17 +1,13 @@
-#include "game/app/scenes/LevelHelper.h"
-
-#include <exception>
+#include "game/profile/LevelHelper.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "game/app/GameMasterManager.h"
-#include "game/app/scenes/SceneManager.h"
-#include "game/minigames/snake/SnakeLevelMaster.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/profile/Player.h"
 #include "game/profile/data/ProviderManager.h"
 
 namespace {
-Core::Profile::Progress& PlayerProgress() { return Manager<GameMasterManager>::Instance()->CurrentPlayer().Progress; }
+Core::Profile::Progress& PlayerProgress() { return Provided<IGameRoot>::Instance()->CurrentPlayer().Progress; }
 }  // namespace
 
 bool LevelHelper::ShowRoadMap() { return Manager<ProviderManager>::Instance()->Data().SettingsData().ShowRoadMap(); }
@@ -46,15 +42,3 @@ void LevelHelper::NextStageOrLevel(const std::shared_ptr<Core::Profile::Stage>& 
 }
 
 void LevelHelper::PlayDaily() { PlayerProgress().PlayRandomDaily(); }
-
-void LevelHelper::PlaySnake(bool rating) {
-    Manager<SceneManager>::Instance()->LoadScene("Snake", [rating] {
-        try {
-            SnakeLevelMaster* master = engine::FindObjectOfType<SnakeLevelMaster>();
-            if (!master) throw std::runtime_error("the scene has no SnakeLevelMaster");
-            master->SetRating(rating);
-        } catch (const std::exception& error) {
-            engine::Log::Error(std::string("Snake rating mode not set: ") + error.what());
-        }
-    });
-}

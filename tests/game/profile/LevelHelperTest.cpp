@@ -1,4 +1,4 @@
-#include "game/app/scenes/LevelHelper.h"
+#include "game/profile/LevelHelper.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,0 +1,7 @@
+#include "game/core/IGameRoot.h"
+
+#include "engine/platform/DeviceFacts.h"
+
+bool IGameRoot::IsConnected() {
+    return engine::DeviceFacts::Reachability() != engine::NetworkReachability::NotReachable;
+}
