@@ -92,6 +92,13 @@ void HoldFlame() {
     if (auto* thrower = FindObjectOfType<GameSceneFlameThrower>()) thrower->TryDownClick();
 }
 
+/// The crossbow hunt with the crossbow chosen: its pedestal rocking, its aiming line and the
+/// mites coming onto the fruit.
+void ChooseCrossbow() {
+    if (auto* selector = FindObjectOfType<LevelEquipmentSelectorController>())
+        selector->Select(LevelEquipmentType::Crossbow);
+}
+
 void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)() = nullptr) {
     BenchDataFolder data;
     Log::SetMinimumLevel(LogLevel::Error);
@@ -151,5 +158,10 @@ BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_Bonus, "Level_2_Bonus")->Unit(benchmark
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_Bonus_Burning, "Level_2_Bonus", HoldFlame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_Daily_1_Burning, "Level_Daily_1", HoldFlame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_1, "Level_3_1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_2, "Level_3_2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_3, "Level_3_3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_Bonus, "Level_3_Bonus")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_Bonus_Crossbow, "Level_3_Bonus", ChooseCrossbow)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

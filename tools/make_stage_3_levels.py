@@ -25,29 +25,33 @@ Scene, ref, render = worms.Scene, worms.ref, worms.render
 shape, lit = mechanisms.shape, mechanisms.lit
 CAMERA = (0, -0.6, -20)
 STAGE = "Stage_3"
-LEVELS = ["Level_3_1", "Level_3_2", "Level_3_Bonus"]
+LEVELS = ["Level_3_1", "Level_3_2", "Level_3_3", "Level_3_Bonus"]
 WALL = lit(0.5, 0.42, 0.36)
 
-# Level_3_1: the worm's hook hangs in a cage whose floor is a gate; the lever beside the cage
-# slides the gate away. The level also runs a timer: it is won no sooner than TIMER_3_1 seconds
-# after its start.
-HOLE_3_1 = (0.0, 0.55)
-FRUIT_3_1 = (0.0, 1.7)
-HOOK_3_1 = (HOLE_3_1[0], HOLE_3_1[1] - 1.6)
+# The usual levels: the worm's hook hangs in a cage under the fruit, which something opens.
+HOLE = (0.0, 0.55)
+FRUIT = (0.0, 1.7)
+HOOK = (HOLE[0], HOLE[1] - 1.6)
 CAGE_HALF_WIDTH = 0.85
 GATE_Y = -2.45
+
+# Level_3_1: the cage's floor is a gate; the lever beside the cage slides it away. The level
+# also runs a timer: it is won no sooner than TIMER_3_1 seconds after its start.
 LEVER_3_1 = (-2.0, GATE_Y)
 TIMER_3_1 = 20
 
-# Level_3_2: the same cage, its floor a bolt on a stiff spring that slides only sideways: the hook
-# cannot push it down, but pulled a unit aside by the pointer the bolt pops out of the cage.
-HOLE_3_2 = (0.0, 0.55)
-FRUIT_3_2 = (0.0, 1.7)
-HOOK_3_2 = (HOLE_3_2[0], HOLE_3_2[1] - 1.6)
+# Level_3_2: the cage's floor is a bolt on a spring that slides only sideways: the hook cannot
+# push it down, but pulled a unit aside by the pointer the bolt pops out of the cage.
 BOLT_3_2 = (0.0, GATE_Y)
 BOLT_SIZE = (1.5, 0.3, 0.6)
 # Dragged, the bolt settles where the pointer's pull and the spring balance: 1.5 units out.
 BOLT_SPRING = 100
+
+# Level_3_3: the gate answers a physical switch beside the cage, whose handle the player pulls
+# down its post.
+SWITCH_3_3 = (-2.0, -1.6)
+# The handle starts a unit above the switch and turns it on near a unit below.
+HANDLE_3_3 = (SWITCH_3_3[0], SWITCH_3_3[1] + 1.0)
 
 # Level_3_Bonus: a mite hunt with the crossbow, its arrow a shock that knocks off the mites it
 # touches, three a shot.
@@ -69,16 +73,20 @@ def hooked_worm(scene, hole, fruit_center, fruit_radius, name="Worm", fruit_name
     return worm_id, outer
 
 
-def level_3_1():
+def caged_level():
+    """The frame, the worm and its hook in the cage: the usual levels of the stage differ in
+    what opens the cage's floor. Returns the scene and its level master."""
     scene = Scene()
     master = worms.level_frame(scene, CAMERA)
-    scene.comp(master, "LevelTimerGoalController", _time=TIMER_3_1)
-    _, outer = hooked_worm(scene, HOLE_3_1, FRUIT_3_1, 1.2)
-    worms.hook(scene, "Hook", (HOOK_3_1[0], HOOK_3_1[1], 0), outer)
-    cage(scene, HOLE_3_1, GATE_Y + 0.15)
-    gate = mechanisms.platform(scene, "Gate", (0, GATE_Y, 0), (3.4, GATE_Y, 0), size=(2.3, 0.3, 0.6))
-    mechanisms.lever(scene, "Lever", (LEVER_3_1[0], LEVER_3_1[1], 0), on_targets=[(gate, True)])
-    return scene.doc()
+    _, outer = hooked_worm(scene, HOLE, FRUIT, 1.2)
+    worms.hook(scene, "Hook", (HOOK[0], HOOK[1], 0), outer)
+    cage(scene, HOLE, GATE_Y + 0.15)
+    return scene, master
+
+
+def gate(scene):
+    """The cage's floor as a gate that slides out to the right on its signal."""
+    return mechanisms.platform(scene, "Gate", (0, GATE_Y, 0), (3.4, GATE_Y, 0), size=(2.3, 0.3, 0.6))
 
 
 def cage(scene, hole, bottom):
@@ -92,13 +100,23 @@ def cage(scene, hole, bottom):
     box(scene, "Core", (0, top - wall / 2), (2 * CAGE_HALF_WIDTH, wall))
 
 
+def level_3_1():
+    scene, master = caged_level()
+    scene.comp(master, "LevelTimerGoalController", _time=TIMER_3_1)
+    mechanisms.lever(scene, "Lever", (LEVER_3_1[0], LEVER_3_1[1], 0), on_targets=[(gate(scene), True)])
+    return scene.doc()
+
+
 def level_3_2():
-    scene = Scene()
-    worms.level_frame(scene, CAMERA)
-    _, outer = hooked_worm(scene, HOLE_3_2, FRUIT_3_2, 1.2)
-    worms.hook(scene, "Hook", (HOOK_3_2[0], HOOK_3_2[1], 0), outer)
-    cage(scene, HOLE_3_2, GATE_Y + 0.15)
+    scene, _ = caged_level()
     mechanisms.stopper(scene, "Bolt", (BOLT_3_2[0], BOLT_3_2[1], 0), bolt=BOLT_SIZE, resistance=BOLT_SPRING)
+    return scene.doc()
+
+
+def level_3_3():
+    scene, _ = caged_level()
+    mechanisms.physical_switch(scene, "Switch", (SWITCH_3_3[0], SWITCH_3_3[1], 0), on_targets=[(gate(scene), True)],
+                               draggable=True)
     return scene.doc()
 
 
@@ -144,6 +162,7 @@ def outputs():
     files = {}
     files["Scenes/Levels/Level_3_1.json"] = render(level_3_1())
     files["Scenes/Levels/Level_3_2.json"] = render(level_3_2())
+    files["Scenes/Levels/Level_3_3.json"] = render(level_3_3())
     files["Scenes/Levels/Level_3_Bonus.json"] = render(level_3_bonus())
     files.update(level_data())
     return files

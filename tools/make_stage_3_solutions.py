@@ -27,7 +27,7 @@ def without_key(level, route, lines):
 
 
 def level_3_1():
-    hook = stage.HOOK_3_1
+    hook = stage.HOOK
     # The lever turns in half a second and the gate slides away in one; then the hook goes
     # down through the open floor of the cage.
     write("Level_3_1", CLOSE_OFFER + click(300, stage.LEVER_3_1) + drag(420, hook, (0.4, -5.6), 150, 150))
@@ -38,7 +38,7 @@ def level_3_1():
 
 
 def level_3_2():
-    hook = stage.HOOK_3_2
+    hook = stage.HOOK
     bolt = stage.BOLT_3_2
     # The bolt drawn out to the right until it pops, then the hook down through the open floor.
     write("Level_3_2", drag(240, bolt, (bolt[0] + 2.2, bolt[1]), 60, 40) + drag(420, hook, (0.4, -5.6), 150, 150))
@@ -46,6 +46,17 @@ def level_3_2():
     without_key("Level_3_2", "straight", drag(420, hook, (0.4, -5.6), 150, 300))
     without_key("Level_3_2", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
     without_key("Level_3_2", "upward", drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
+
+
+def level_3_3():
+    hook = stage.HOOK
+    handle = stage.HANDLE_3_3
+    # The switch's handle drawn down its post; the gate slides away in a second; then the hook.
+    write("Level_3_3", drag(240, handle, (handle[0], handle[1] - 3.0), 60, 60)
+          + drag(420, hook, (0.4, -5.6), 150, 150))
+    without_key("Level_3_3", "straight", drag(420, hook, (0.4, -5.6), 150, 300))
+    without_key("Level_3_3", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
+    without_key("Level_3_3", "upward", drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
 
 
 def level_3_bonus():
@@ -66,4 +77,5 @@ def level_3_bonus():
 if __name__ == "__main__":
     level_3_1()
     level_3_2()
+    level_3_3()
     level_3_bonus()
