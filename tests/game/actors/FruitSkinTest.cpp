@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
@@ -47,7 +48,10 @@ TEST_P(FruitSkinTest, PiecesFollowTheFacePartsTheySitOn) {
     const engine::Vector3 shift{0.3f, 0.2f, 0};
     std::vector<engine::Vector3> before;
     for (const FruitSkinPart& piece : worn->Parts()) before.push_back(piece.Part()->GetTransform().Position());
-    for (FruitPart& part : fruit->Parts()) part.PartTransform()->SetPosition(part.PartTransform()->Position() + shift);
+    for (FruitPart& part : fruit->Parts()) {
+        ASSERT_NE(part.PartTransform(), nullptr) << "a face part of the fruit names no transform to follow";
+        part.PartTransform()->SetPosition(part.PartTransform()->Position() + shift);
+    }
     Step();
     size_t i = 0;
     for (const FruitSkinPart& piece : worn->Parts()) {
@@ -60,6 +64,7 @@ TEST_P(FruitSkinTest, PiecesFollowTheFacePartsTheySitOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fruits, FruitSkinTest,
-                         ::testing::Values("apple_skin_1", "apple_skin_2", "pear_skin_1", "pumpkin_skin_1"));
+                         ::testing::Values("apple_skin_1", "apple_skin_2", "pear_skin_1", "pumpkin_skin_1"),
+                         [](const auto& tested) { return tested.param; });
 
 }  // namespace
