@@ -20,13 +20,13 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/ServicesJournal.h"
+#include "game/actors/equipment/GameSceneFlameThrower.h"
 #include "game/actors/equipment/crossbow/Chain.h"
 #include "game/actors/equipment/crossbow/Crossbow.h"
 #include "game/app/GameApp.h"
 #include "game/core/time/TimeManager.h"
 #include "game/level/LevelEquipmentSelectorController.h"
 #include "game/level/LevelMiteController.h"
-#include "game/mechanisms/GameSceneFlameThrower.h"
 
 namespace {
 

@@ -16,6 +16,40 @@ subsystems=(core profile services ui mechanisms actors minigames level meta devt
 declare -A order
 for i in "${!subsystems[@]}"; do order[${subsystems[$i]}]=$i; done
 
+# Crossings against the order that the code still has, each "file included": the pipe network
+# reading worm parts, the profile's reward chest and shop controller reaching the ad and analytics
+# services, the profile's tutorial and Heaven reaching the tutorial steps and the notification
+# controller, the services naming tutorial steps, the tutorial steps reaching the meta scenes'
+# windows, and a notification list hearing the meta scenes' records. Any other crossing fails;
+# mend these by moving the types or giving the lower side an interface, and take them off.
+declare -A crossing
+for known in \
+    "game/mechanisms/pipes/PipeSystem.cpp game/actors/worm/GameSceneWormPart.h" \
+    "game/mechanisms/pipes/PipeSystemAttach.cpp game/actors/worm/GameSceneWormPart.h" \
+    "game/mechanisms/pipes/PipeSystemCatch.cpp game/actors/worm/GameSceneWorm.h" \
+    "game/mechanisms/pipes/PipeSystemCatch.cpp game/actors/worm/GameSceneWormPart.h" \
+    "game/profile/Heaven.cpp game/ui/widgets/NotificationController.h" \
+    "game/profile/RewardChest.cpp game/services/Services.h" \
+    "game/profile/RewardChest.cpp game/services/ads/IAdvertisementService.h" \
+    "game/profile/RewardChest.h game/services/ads/AdSource.h" \
+    "game/profile/RewardChest.h game/services/ads/AdType.h" \
+    "game/profile/ShopController.cpp game/services/AnalyticsEventService.h" \
+    "game/profile/ShopController.cpp game/services/Services.h" \
+    "game/profile/ShopController.cpp game/services/ads/IAdvertisementService.h" \
+    "game/profile/Tutorial.cpp game/ui/tutorial/TutorialSteps.h" \
+    "game/profile/Tutorial.h game/ui/tutorial/TutorialStep.h" \
+    "game/profile/Tutorial.h game/ui/tutorial/TutorialStepsType.h" \
+    "game/services/ServicesProfile.cpp game/ui/tutorial/TutorialStep.h" \
+    "game/ui/tutorial/TutorialSteps.h game/meta/heaven/WindowHeaven.h" \
+    "game/ui/tutorial/TutorialSteps.h game/meta/hell/WindowHell.h" \
+    "game/ui/tutorial/TutorialSteps.h game/meta/judgement/WindowJudgment.h" \
+    "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/heaven/WindowHeaven.h" \
+    "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/hell/WindowHell.h" \
+    "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/judgement/WindowJudgment.h" \
+    "game/ui/widgets/NotificationBooleanList.cpp game/meta/SceneEvents.h"; do
+    crossing[$known]=1
+done
+
 faults=0
 fault() {
     echo "$1: $2"
@@ -61,6 +95,8 @@ while IFS= read -r hit; do
                 fault "$where" "includes the roof from below (\"$included\")"
             elif [[ $folder == core && $target != core ]]; then
                 fault "$where" "the game's base includes \"$included\""
+            elif ((order[$target] > order[$folder])) && [[ ! -v crossing["$file $included"] ]]; then
+                fault "$where" "game/$folder/ includes the later subsystem game/$target/ (\"$included\")"
             fi
             ;;
         esac

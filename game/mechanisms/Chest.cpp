@@ -2,7 +2,6 @@
 
 #include "game/core/audio/AudioManager.h"
 #include "game/core/events/EventManager.h"
-#include "game/level/LevelEvents.h"
 
 void Chest::Awake() {
     if (engine::Rigidbody* body = _rigidbody.Get()) body->SetSleepThreshold(0);

@@ -52,3 +52,8 @@ private:
     engine::Vector3 _startPlace;
     bool _isOpened = false;
 };
+
+/// Raised on the bus when a chest opens; the level's chest goal hears it.
+struct LevelChestOpenEvent {
+    engine::Ref<::Chest> Chest;
+};

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/core/events/LevelLifeEvents.h"
 #include "game/core/events/WindowEvents.h"
-#include "game/level/LevelEvents.h"
 #include "game/profile/ProfileEvents.h"
 #include "game/services/ServicesProfile.h"
 

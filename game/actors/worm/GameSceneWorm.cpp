@@ -17,7 +17,6 @@
 #include "game/actors/worm/Worm.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/utils/Utils.h"
-#include "game/level/LevelEvents.h"
 #include "game/profile/Worm.h"
 
 namespace {

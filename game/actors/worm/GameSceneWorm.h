@@ -195,3 +195,8 @@ private:
     mutable bool _loggedLengths = false;
     mutable bool _loggedColor = false;
 };
+
+/// Raised on the bus when the worm comes out of its fruit.
+struct LevelWormDetachedEvent {
+    engine::Ref<GameSceneWorm> Worm;
+};

@@ -1,7 +1,7 @@
 #include "game/services/ads/InterstitialSystem.h"
 
 #include "game/core/events/EventManager.h"
-#include "game/level/LevelEvents.h"
+#include "game/core/events/LevelLifeEvents.h"
 #include "game/services/ServicesProfile.h"
 #include "game/services/ads/IAdvertisementService.h"
 

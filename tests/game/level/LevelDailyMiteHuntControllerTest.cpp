@@ -12,7 +12,7 @@
 #include "game/minigames/WindowDailyMiteHuntCompleted.h"
 #include "game/profile/Stage.h"
 #include "game/profile/StageRecord.h"
-#include "tests/game/mechanisms/FlameLevelSupport.h"
+#include "tests/game/actors/equipment/FlameLevelSupport.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FindChild.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/profile/TimerCounter.h"
-#include "tests/game/mechanisms/FlameLevelSupport.h"
+#include "tests/game/actors/equipment/FlameLevelSupport.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FindChild.h"
 

@@ -11,7 +11,7 @@
 #include "game/level/LevelDailyMiteHuntController.h"
 #include "game/level/LevelEvents.h"
 #include "game/level/display/GameSceneUiEquipmentDailyMiteHuntContainer.h"
-#include "tests/game/mechanisms/FlameLevelSupport.h"
+#include "tests/game/actors/equipment/FlameLevelSupport.h"
 #include "tests/support/FindChild.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/assets/Template.h"
 #include "game/actors/worm/GameSceneWorm.h"
 #include "game/actors/worm/GameSceneWormPart.h"
+#include "game/actors/worm/PipeWormBehaviour.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/mechanisms/pipes/PipeSystemView.h"
-#include "game/mechanisms/pipes/PipeWormBehaviour.h"
 #include "tests/game/mechanisms/pipes/PipeScene.h"
 
 namespace PipeTest {

@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/actors/Mite.h"
 #include "game/core/audio/AudioTrack.h"
-#include "tests/game/mechanisms/FlameLevelSupport.h"
+#include "tests/game/actors/equipment/FlameLevelSupport.h"
 #include "tests/support/CaseName.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/mechanisms/GameSceneFlameThrowerBurner.h"
+#include "game/actors/equipment/GameSceneFlameThrowerBurner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/mechanisms/GameSceneFlameThrower.h"
+#include "game/actors/equipment/GameSceneFlameThrower.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/actors/GameSceneMiteFruit.h"
+#include "game/actors/equipment/GameSceneFlameThrowerBurner.h"
+#include "game/actors/equipment/GameSceneFlameThrowerFireZone.h"
 #include "game/core/audio/AudioManager.h"
-#include "game/mechanisms/GameSceneFlameThrowerBurner.h"
-#include "game/mechanisms/GameSceneFlameThrowerFireZone.h"
 
 namespace {
 constexpr int InterfaceLayer = 5;

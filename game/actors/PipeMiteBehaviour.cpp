@@ -1,4 +1,4 @@
-#include "game/mechanisms/pipes/PipeMiteBehaviour.h"
+#include "game/actors/PipeMiteBehaviour.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"

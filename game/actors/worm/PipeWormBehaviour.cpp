@@ -1,4 +1,4 @@
-#include "game/mechanisms/pipes/PipeWormBehaviour.h"
+#include "game/actors/worm/PipeWormBehaviour.h"
 
 #include "game/actors/worm/GameSceneWormPart.h"
 

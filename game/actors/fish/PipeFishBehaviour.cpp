@@ -1,4 +1,4 @@
-#include "game/mechanisms/pipes/PipeFishBehaviour.h"
+#include "game/actors/fish/PipeFishBehaviour.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/mechanisms/GameSceneFlameThrowerFireZone.h"
+#include "game/actors/equipment/GameSceneFlameThrowerFireZone.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "game/actors/Mite.h"
-#include "game/mechanisms/GameSceneFlameThrower.h"
-#include "game/mechanisms/GameSceneFlameThrowerBurner.h"
+#include "game/actors/equipment/GameSceneFlameThrower.h"
+#include "game/actors/equipment/GameSceneFlameThrowerBurner.h"
 
 namespace {
 constexpr float AoeEffectLifetime = 1;

@@ -9,9 +9,9 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
-#include "game/mechanisms/GameSceneFlameThrower.h"
-#include "game/mechanisms/GameSceneFlameThrowerBurner.h"
-#include "game/mechanisms/GameSceneFlameThrowerFireZone.h"
+#include "game/actors/equipment/GameSceneFlameThrower.h"
+#include "game/actors/equipment/GameSceneFlameThrowerBurner.h"
+#include "game/actors/equipment/GameSceneFlameThrowerFireZone.h"
 #include "tests/game/level/MiteLevelSupport.h"
 
 namespace LevelTest {

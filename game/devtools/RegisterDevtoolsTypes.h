@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the developer tools: called once, in the subsystem order, by RegisterGameTypes().
+void RegisterDevtoolsTypes();

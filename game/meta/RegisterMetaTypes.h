@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the meta-game scenes: called once, in the subsystem order, by RegisterGameTypes().
+void RegisterMetaTypes();
