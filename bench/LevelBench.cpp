@@ -132,6 +132,13 @@ int SnakesInPlay() {
     return alive;
 }
 
+/// The crossbow hunt with the crossbow chosen: its pedestal rocking, its aiming line and the
+/// mites coming onto the fruit.
+void ChooseCrossbow() {
+    if (auto* selector = FindObjectOfType<LevelEquipmentSelectorController>())
+        selector->Select(LevelEquipmentType::Crossbow);
+}
+
 void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)() = nullptr, void (*setUp)() = nullptr) {
     BenchDataFolder data;
     Log::SetMinimumLevel(LogLevel::Error);
@@ -193,5 +200,11 @@ BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_Bonus, "Level_2_Bonus")->Unit(benchmark
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_Bonus_Burning, "Level_2_Bonus", HoldFlame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_Daily_1_Burning, "Level_Daily_1", HoldFlame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Snake_SixSnakes, "Snake", nullptr, ArenaOfSix)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_1, "Level_3_1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_2, "Level_3_2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_3, "Level_3_3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_Bonus, "Level_3_Bonus")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_Bonus_Crossbow, "Level_3_Bonus", ChooseCrossbow)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

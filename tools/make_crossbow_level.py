@@ -186,10 +186,12 @@ def arrow(scene, parent, effect):
     return {"obj": o, "body": body, "collider": collider, "arrow": arrow_id, "ricochet": ricochet}
 
 
-def crossbow(scene, at, effect="attach", gear=None, name="Crossbow", active=True):
+def crossbow(scene, at, effect="attach", gear=None, name="Crossbow", active=True, parent=0, **tuning):
     """The crossbow on its pedestal at `at` (level plane), aiming up; with `gear` (a body id) the
-    gear-mounted kind. Returns the ids a level wires."""
-    pedestal = scene.obj(name + "Pedestal", 0, (at[0], at[1], 0), active=active)
+    gear-mounted kind; its parts under `parent` (an object id at the origin), for a hunt that
+    switches them on together; `tuning` overrides the crossbow's fields (a reach, a speed).
+    Returns the ids a level wires."""
+    pedestal = scene.obj(name + "Pedestal", parent, (at[0], at[1], 0), active=active)
     shape(scene, "Post", pedestal["id"], (0, -0.55, 0.2), (0.3, 0.7, 0.3), f"{MATERIALS}/CrossbowWood")
     rocking = scene.comp(pedestal, "CrossbowPedestal", _rotationCurve={"keys": [{"time": 0, "value": -12},
                                                                                {"time": 2, "value": 12}]},
@@ -207,9 +209,9 @@ def crossbow(scene, at, effect="attach", gear=None, name="Crossbow", active=True
     scene.comp(guides, "SpriteRenderer", _sprite=sprite("Circle", 256), _color=[1, 1, 1, 0.25], _sortingOrder=1)
 
     # The spool and the chain at the pedestal's pivot, outside the turning parts.
-    spool = scene.obj(name + "Spool", 0, (at[0], at[1], 0), active=active)
+    spool = scene.obj(name + "Spool", parent, (at[0], at[1], 0), active=active)
     spool_body = scene.comp(spool, "Rigidbody", isKinematic=True, useGravity=False)
-    chain_object = scene.obj(name + "Chain", 0, (at[0], at[1], 0), active=active)
+    chain_object = scene.obj(name + "Chain", parent, (at[0], at[1], 0), active=active)
     chain = scene.comp(chain_object, "Chain", _chainSettings=f"{DATA}/ChainSettings",
                        _chainAttachmentPoint=ref(made["body"]))
     fields = dict(_spool=ref(spool_body), _codirectionalModifier=0.3, _rotator=ref(scene.transform(rotator)),
@@ -218,6 +220,7 @@ def crossbow(scene, at, effect="attach", gear=None, name="Crossbow", active=True
                   _minDistanceForSpawnChainLink=0.18, _pullRequireVelocity=-1, _pullForceMode=1, _maxDistance=12,
                   _pullTimeDelay=0.2, _pullSpeed=150, _pullDistanceToDestroyChainLink=0.3,
                   _shotClip=f"{AUDIO}/pg_crossbow_shot", _dotCheckerTime=0.1)
+    fields.update(tuning)
     if gear is not None:
         fields["_gear"] = ref(gear)
     bow = scene.comp(root, "GearCrossbow" if gear is not None else "Crossbow", **fields)

@@ -16,10 +16,10 @@ from make_worm_solutions import AFTER_COVER, CAMERA_Y, PIXELS_PER_UNIT, drag, wr
 CAMERA = (0, CAMERA_Y, -20)
 
 
-def aim_pixel(target):
-    """The level-plane point to point at so that the crossbow reads `target` as its aim: it
-    takes the pointer at its own distance from the camera, a little behind the plane."""
-    depth = math.dist(CAMERA, (CROSSBOW_AT[0], CROSSBOW_AT[1], 0))
+def aim_pixel(target, crossbow=CROSSBOW_AT):
+    """The level-plane point to point at so that the crossbow at `crossbow` reads `target` as its
+    aim: it takes the pointer at its own distance from the camera, a little behind the plane."""
+    depth = math.dist(CAMERA, (crossbow[0], crossbow[1], 0))
     scale = -CAMERA[2] / depth
     return CAMERA[0] + (target[0] - CAMERA[0]) * scale, CAMERA[1] + (target[1] - CAMERA[1]) * scale
 

@@ -100,37 +100,57 @@ def lever(scene, name, position, on_targets=(), off_targets=()):
                       _executorOff=ref(off), _executable=ref(signal(scene, root)), _isDoubleSided=True), root
 
 
-def physical_switch(scene, name, position):
+def physical_switch(scene, name, position, on_targets=(), draggable=False):
+    """A switch whose handle slides along its post: down turns it on. A draggable handle is
+    pulled by the pointer; otherwise only what the level hooks to it moves it."""
     root = scene.obj(name, 0, position)
     shape(scene, "Base", root["id"], (0, 0, 0.2), (0.6, 2.2, 0.2), lit(0.35, 0.37, 0.42))
     tumbler = scene.obj("Tumbler", root["id"])
     shape(scene, "Stick", tumbler["id"], (0, 0.3, 0), (0.1, 0.6, 0.1), lit(0.6, 0.45, 0.25))
-    handle = scene.obj("Handle", root["id"], (0, 1.0, 0))
+    handle = scene.obj("Handle", root["id"], (0, 1.0, 0), layer=MOUSE_LAYER if draggable else 0)
     body = scene.comp(handle, "Rigidbody", mass=1, useGravity=False, constraints=FREEZE_ALL - 4)  # slides along y only
+    if draggable:
+        scene.comp(handle, "SphereCollider", radius=0.3)
+        scene.comp(handle, "DragHandlerV2", _rigid=ref(body))
     sensor = scene.obj("Sensor", handle["id"], layer=11)
     volume = scene.comp(sensor, "SphereCollider", isTrigger=True, radius=0.35)
     interaction = scene.comp(sensor, "Interaction", _collider=ref(volume), Owner=ref(handle["id"]))
-    place = scene.comp(handle, "AttachPlaceV2", _rigid=ref(body), _interaction=ref(interaction), _isSolid=True)
+    # A solid place holds its body still; the pointer's handle must slide.
+    place = scene.comp(handle, "AttachPlaceV2", _rigid=ref(body), _interaction=ref(interaction), _isSolid=not draggable)
     shape(scene, "Peg", handle["id"], (0, 0, 0), (0.3, 0.3, 0.3), lit(0.95, 0.8, 0.3), mesh="Sphere")
-    on = sender(scene, "On", root["id"])
+    on = sender(scene, "On", root["id"], stored=on_targets)
     off = sender(scene, "Off", root["id"])
     scene.comp(root, "GameSceneSwitcherPhysic", _tumbler=ref(scene.transform(tumbler)), _executorOn=ref(on),
                _executorOff=ref(off), _executable=ref(signal(scene, root)), _attach=ref(place), _isDoubleSided=True)
     return root
 
 
-def stopper(scene, name, position):
+def stopper(scene, name, position, bolt=None, resistance=None):
+    """A plug on a spring, pulled out by the pointer; with `bolt` (a size) a bar that slides
+    along x, such as closes a cage's floor. `resistance` sets the spring's strength."""
     root = scene.obj(name, 0, position, layer=MOUSE_LAYER)
     body = scene.comp(root, "Rigidbody", mass=1, useGravity=False, constraints=Z_LOCK)
-    scene.comp(root, "SphereCollider", radius=0.3)
-    spring = scene.comp(root, "SpringJoint", spring=2000, damper=5)
+    if bolt:
+        scene.comp(root, "BoxCollider", size=list(bolt))
+    else:
+        scene.comp(root, "SphereCollider", radius=0.3)
+    spring = scene.comp(root, "SpringJoint", spring=2000 if resistance is None else resistance, damper=5)
     drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body))
-    shape(scene, "Plug", root["id"], (0, 0, 0), (0.5, 0.5, 0.5), lit(0.8, 0.3, 0.2), mesh="Sphere")
+    if bolt:
+        shape(scene, "Bolt", root["id"], (0, 0, 0), bolt, lit(0.8, 0.3, 0.2))
+        shape(scene, "Knob", root["id"], (bolt[0] / 2, 0, 0), (0.35, 0.35, 0.35), lit(0.95, 0.8, 0.3), mesh="Sphere")
+    else:
+        shape(scene, "Plug", root["id"], (0, 0, 0), (0.5, 0.5, 0.5), lit(0.8, 0.3, 0.2), mesh="Sphere")
     pop = scene.obj("Pop", root["id"], active=False)
     shape(scene, "Puff", pop["id"], (0, 0, -0.3), (0.7, 0.7, 0.1), unlit(1, 0.95, 0.7), mesh="Sphere")
     out = sender(scene, "Released", root["id"])
+    extra = {}
+    if bolt:
+        extra["_horizontal"] = True
+    if resistance is not None:
+        extra["_resistance"] = resistance
     scene.comp(root, "Stopper", _rigid=ref(body), _joint=ref(spring), _mouseDragger=ref(drag), _particle=ref(pop["id"]),
-               _executor=ref(out), _controlType=1)
+               _executor=ref(out), _controlType=1, **extra)
     return root
 
 

@@ -205,9 +205,11 @@ PANEL = (0.16, 0.2, 0.3, 0.85)
 TOOL_BUTTONS = [
     ("HandButton", 0, "Sprites/Heart", (0.98, 0.8, 0.66, 1)),
     ("FlameThrowerButton", 3, "Sprites/Triangle", (1, 0.5, 0.1, 1)),
+    ("CrossbowButton", 2, "Sprites/Star", (0.62, 0.64, 0.68, 1)),
 ]
 # The tools' pictures of the hunt panels, by record type.
-RECORD_PICTURES = [{"_pic": "Sprites/Heart", "_type": 1}, {"_pic": "Sprites/Triangle", "_type": 4}]
+RECORD_PICTURES = [{"_pic": "Sprites/Heart", "_type": 1}, {"_pic": "Sprites/Triangle", "_type": 4},
+                   {"_pic": "Sprites/Star", "_type": 2}]
 
 
 def level_progress():

@@ -226,6 +226,7 @@ def worm(scene, name, hole, color, start_length=1.5, max_length=5.0, catchable=F
     scene.comp(character, "Animator", _controller="Worm/Animations/WormFace")
     face = scene.comp(character, "WormFace")
     skins = scene.obj("Skin", character["id"])
+    # Each part names its transform too, so that skin pieces follow the face as it moves.
     character_id = scene.comp(character, "Characters.Worm.Worm", _face=ref(face), _skinContainer=ref(scene.transform(skins)), _parts=[
         {"_partRender": ref(eyes[0][0]), "_partTransform": ref(eyes[0][1]), "_boneType": 5},
         {"_partRender": ref(eyes[1][0]), "_partTransform": ref(eyes[1][1]), "_boneType": 6},

@@ -31,6 +31,7 @@ public:
     ::FruitFace* FruitFace() const { return _face.Get(); }
     std::vector<FruitPart>& Parts() { return _parts; }
     FruitSkin* Skin() const { return _skin.Get(); }
+    engine::Transform* SkinContainer() const { return _skinContainer.Get(); }
     const std::shared_ptr<Core::Profile::Fruit>& Data() const { return _data; }
 
     /// The detach effect at `position`, its up axis along `direction`, gone after 5 s.

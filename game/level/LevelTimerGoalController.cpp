@@ -8,6 +8,13 @@ void LevelTimerGoalController::SubscribeTriggers() {
     _subscriber.Subscribe(EventHandler<LevelStartEvent>::Bind<&LevelTimerGoalController::OnStart>(this));
 }
 
+void LevelTimerGoalController::CreateGoal() {
+    if (_time <= 0) return;
+    auto goal = std::make_shared<TimeGoal>();
+    goal->Time = _time;
+    UseGoal(std::move(goal));
+}
+
 void LevelTimerGoalController::UseGoal(std::shared_ptr<TimeGoal> goal) {
     _goal = std::move(goal);
     SetGoal(_goal);

@@ -56,7 +56,9 @@ public:
     /// The first open window that is a T, or null.
     template <class T>
     T* Get() const {
-        return static_cast<T*>(FindOfKind(KindOf<T>(), true));
+        // Found by type alone, without the kind's name, so that a check made every frame costs
+        // no allocation.
+        return static_cast<T*>(FindOfKind(WindowKind{{}, &IsA<T>}, true));
     }
     template <class T>
     bool IsOpen() const {
@@ -91,7 +93,11 @@ private:
     };
     template <class T>
     static WindowKind KindOf() {
-        return {TypeNameOf<T>(), [](const WindowBase* window) { return dynamic_cast<const T*>(window) != nullptr; }};
+        return {TypeNameOf<T>(), &IsA<T>};
+    }
+    template <class T>
+    static bool IsA(const WindowBase* window) {
+        return dynamic_cast<const T*>(window) != nullptr;
     }
     template <class T>
     static std::string TypeNameOf() {

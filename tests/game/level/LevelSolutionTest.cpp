@@ -127,6 +127,15 @@ TEST_F(LevelHarnessTest, TheFishHoldsTheWormInWhileItsWaterIsThere) {
     EXPECT_FALSE(LevelOf("Level_2_3")->IsCompleted);
 }
 
+// The lever level's timer: its worm is out within a few seconds, but the level is won only once
+// its twenty seconds have passed.
+TEST_F(LevelHarnessTest, TheLeverLevelIsWonNoSoonerThanItsTimer) {
+    const Outcome outcome = Play("Level_3_1", *SolutionOf("Level_3_1"));
+    ASSERT_TRUE(outcome.Completed && outcome.IsWin) << outcome.Frames << " frames";
+    EXPECT_GE(outcome.Frames, 60 * 20);
+    EXPECT_LT(outcome.Frames, 60 * 22);
+}
+
 // The hand tears the bonus fruit clear; the rate-us window, where it shows, and the level-complete
 // window are closed as a player would, and the game goes on to the judgement scene.
 TEST_F(LevelHarnessTest, TheBonusHuntLeadsThroughItsWindowsToTheJudgementScene) {

@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Lays the levels of the third stage on the main road, their level and stage data, and the
+templates they add.
+
+Run from the repository root: python3 tools/make_stage_3_levels.py
+With --check nothing is written: the tool builds everything twice and fails when the two builds
+differ or when a file on disk differs from what it builds.
+
+The levels keep their parts in the middle of the screen, clear of the in-level display's top
+panel and its side buttons: the fruit's top stays below y 3 and the parts within x -2.4 .. 2.4.
+They reuse the worm, fruit and level frame of tools/make_worm_levels.py and the shapes and
+controls of tools/make_mechanism_levels.py.
+"""
+import json
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import make_crossbow_level as crossbows  # noqa: E402
+import make_flame_levels as flames  # noqa: E402
+import make_mechanism_levels as mechanisms  # noqa: E402
+import make_worm_levels as worms  # noqa: E402
+
+Scene, ref, render = worms.Scene, worms.ref, worms.render
+shape, lit = mechanisms.shape, mechanisms.lit
+CAMERA = (0, -0.6, -20)
+STAGE = "Stage_3"
+LEVELS = ["Level_3_1", "Level_3_2", "Level_3_3", "Level_3_Bonus"]
+WALL = lit(0.5, 0.42, 0.36)
+
+# The usual levels: the worm's hook hangs in a cage under the fruit, which something opens.
+HOLE = (0.0, 0.55)
+FRUIT = (0.0, 1.7)
+HOOK = (HOLE[0], HOLE[1] - 1.6)
+CAGE_HALF_WIDTH = 0.85
+GATE_Y = -2.45
+
+# Level_3_1: the cage's floor is a gate; the lever beside the cage slides it away. The level
+# also runs a timer: it is won no sooner than TIMER_3_1 seconds after its start.
+LEVER_3_1 = (-2.0, GATE_Y)
+TIMER_3_1 = 20
+
+# Level_3_2: the cage's floor is a bolt on a spring that slides only sideways: the hook cannot
+# push it down, but pulled a unit aside by the pointer the bolt pops out of the cage.
+BOLT_3_2 = (0.0, GATE_Y)
+BOLT_SIZE = (1.5, 0.3, 0.6)
+# Dragged, the bolt settles where the pointer's pull and the spring balance: 1.5 units out.
+BOLT_SPRING = 100
+
+# Level_3_3: the gate answers a physical switch beside the cage, whose handle the player pulls
+# down its post.
+SWITCH_3_3 = (-2.0, -1.6)
+# The handle starts a unit above the switch and turns it on near a unit below.
+HANDLE_3_3 = (SWITCH_3_3[0], SWITCH_3_3[1] + 1.0)
+
+# Level_3_Bonus: a mite hunt with the crossbow, its arrow a shock that knocks off the mites it
+# touches, three a shot.
+CROSSBOW_BONUS = (0.0, -3.9)
+CROSSBOW_TOOL = 2
+
+
+def box(scene, name, center, size, material=WALL):
+    """A static block with its collider."""
+    o, _ = shape(scene, name, 0, (center[0], center[1], 0), (size[0], size[1], 0.8), material)
+    scene.comp(o, "BoxCollider", size=[1, 1, 1])
+    return o
+
+
+def hooked_worm(scene, hole, fruit_center, fruit_radius, name="Worm", fruit_name="Apple", max_length=4.0):
+    worm_id, outer, _ = worms.worm(scene, name, (hole[0], hole[1], 0), "Green", max_length=max_length)
+    worms.fruit(scene, fruit_name, (fruit_center[0], fruit_center[1], 0), fruit_radius, "Worm/Materials/Fruits/Apple", 0,
+                [worm_id])
+    return worm_id, outer
+
+
+def caged_level():
+    """The frame, the worm and its hook in the cage: the usual levels of the stage differ in
+    what opens the cage's floor. Returns the scene and its level master."""
+    scene = Scene()
+    master = worms.level_frame(scene, CAMERA)
+    _, outer = hooked_worm(scene, HOLE, FRUIT, 1.2)
+    worms.hook(scene, "Hook", (HOOK[0], HOOK[1], 0), outer)
+    cage(scene, HOLE, GATE_Y + 0.15)
+    return scene, master
+
+
+def gate(scene):
+    """The cage's floor as a gate that slides out to the right on its signal."""
+    return mechanisms.platform(scene, "Gate", (0, GATE_Y, 0), (3.4, GATE_Y, 0), size=(2.3, 0.3, 0.6))
+
+
+def cage(scene, hole, bottom):
+    """A shaft under the fruit for the hook, its walls reaching into the fruit and closed there
+    by a block of the fruit's core just above the worm's hole: the hook leaves only through the
+    shaft's floor, not up through the fruit."""
+    wall = 0.3
+    top = hole[1] + 0.45
+    for side, name in ((-1, "Left"), (1, "Right")):
+        box(scene, "ShaftWall" + name, (side * CAGE_HALF_WIDTH, (top + bottom) / 2), (wall, top - bottom))
+    box(scene, "Core", (0, top - wall / 2), (2 * CAGE_HALF_WIDTH, wall))
+
+
+def level_3_1():
+    scene, master = caged_level()
+    scene.comp(master, "LevelTimerGoalController", _time=TIMER_3_1)
+    mechanisms.lever(scene, "Lever", (LEVER_3_1[0], LEVER_3_1[1], 0), on_targets=[(gate(scene), True)])
+    return scene.doc()
+
+
+def level_3_2():
+    scene, _ = caged_level()
+    mechanisms.stopper(scene, "Bolt", (BOLT_3_2[0], BOLT_3_2[1], 0), bolt=BOLT_SIZE, resistance=BOLT_SPRING)
+    return scene.doc()
+
+
+def level_3_3():
+    scene, _ = caged_level()
+    mechanisms.physical_switch(scene, "Switch", (SWITCH_3_3[0], SWITCH_3_3[1], 0), on_targets=[(gate(scene), True)],
+                               draggable=True)
+    return scene.doc()
+
+
+def level_3_bonus():
+    scene = Scene()
+    master = worms.level_frame(scene, CAMERA, controllers=("LevelMiteBonusGoalController",), background="Bonus",
+                               color=(0.55, 0.72, 0.5, 1))
+    # The crossbow hears its presses through the camera's pointer ray.
+    scene.comp(scene.objects[0], "ColliderRaycaster")
+    events = scene.obj("EventSystem")
+    scene.comp(events, "InputModuleV2")
+    # The fruit lets the arrow through, so that a shot crosses the mites on both its rings.
+    mite_fruit = flames.scorchable_fruit(scene, "Apple", "Worm/Materials/Fruits/Apple")
+    # The selector switches the crossbow, its spool and its chain on together.
+    kit = scene.obj("CrossbowKit", active=False)
+    # Its reach ends just past the fruit, so that a shot is soon reeled back for the next.
+    crossbows.crossbow(scene, CROSSBOW_BONUS, effect="electrical", parent=kit["id"], _maxDistance=7)
+    scene.comp(master, "LevelMiteController", _fruit=ref(mite_fruit), _mite="Worm/Prefabs/Mites/Mite", _startCount=12,
+               _maxSameMoment=4, _minScale=0.9, _maxScale=1.15, _minCenterOffset=0.1, _maxCenterOffset=0.1, _miteGold=1)
+    scene.comp(master, "LevelEquipmentSelectorController", _props=[crossbows.SELECTOR_PROPS],
+               _equipments=[{"Type": CROSSBOW_TOOL, "Obj": ref(kit["id"]), "StageRequired": -1}])
+    scene.comp(master, "LevelBonusMiteController", _goldGetUsual=10, _goldGetRecord=50)
+    return scene.doc()
+
+
+def level_data():
+    """The levels' data, their build indices as the scene list gives them, and the stage."""
+    scenes = json.loads((worms.ROOT / "Scenes" / "scenes.json").read_text())["scenes"]
+    index = {s["name"]: i for i, s in enumerate(scenes)}
+    files = {}
+    for name in LEVELS:
+        bonus = name.endswith("Bonus")
+        files[f"Worm/Data/Levels/{name}.json"] = render({
+            "_buildIndex": index[name], "_levelType": 1 if bonus else 0, "_fruitType": 0,
+            "_levelSmallPicture": f"Worm/Sprites/Levels/{name}", "_tagsList": []})
+    files[f"Worm/Data/Stages/Stages/{STAGE}.json"] = render({
+        "_levels": [f"Worm/Data/Levels/{name}" for name in LEVELS], "_defaultNumber": 2, "_betterLabel": "30"})
+    return files
+
+
+def outputs():
+    """Every file this tool writes, by path under assets/, with its text."""
+    files = {}
+    files["Scenes/Levels/Level_3_1.json"] = render(level_3_1())
+    files["Scenes/Levels/Level_3_2.json"] = render(level_3_2())
+    files["Scenes/Levels/Level_3_3.json"] = render(level_3_3())
+    files["Scenes/Levels/Level_3_Bonus.json"] = render(level_3_bonus())
+    files.update(level_data())
+    return files
+
+
+def main(argv):
+    return worms.write_or_check(outputs, argv, "tools/make_stage_3_levels.py")
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Writes the solution scripts of the third stage's levels (see tools/make_stage_3_levels.py),
+and beside their tests the scripts that play each level without its key step, which must not
+win it.
+
+Run from the repository root: python3 tools/make_stage_3_solutions.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import make_stage_3_levels as stage  # noqa: E402
+from make_crossbow_solutions import aim_pixel  # noqa: E402
+from make_mechanism_solutions import click  # noqa: E402
+from make_worm_solutions import click as click_at
+from make_worm_solutions import drag, write, write_script  # noqa: E402
+
+FIXTURES = Path(__file__).resolve().parent.parent / "tests" / "fixtures" / "levels"
+
+
+# The first level of a stage opens with the shop's offer; its close button, top right.
+CLOSE_OFFER = click_at(240, 477, 712)
+
+
+def without_key(level, route, lines):
+    write_script(FIXTURES / f"{level}.without-key.{route}.input.jsonl", lines)
+
+
+def level_3_1():
+    hook = stage.HOOK
+    # The lever turns in half a second and the gate slides away in one; then the hook goes
+    # down through the open floor of the cage.
+    write("Level_3_1", CLOSE_OFFER + click(300, stage.LEVER_3_1) + drag(420, hook, (0.4, -5.6), 150, 150))
+    # Without the lever the gate holds the hook in the cage, whichever way it is pulled.
+    without_key("Level_3_1", "straight", CLOSE_OFFER + drag(420, hook, (0.4, -5.6), 150, 300))
+    without_key("Level_3_1", "sideways", CLOSE_OFFER + drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
+    without_key("Level_3_1", "upward", CLOSE_OFFER + drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
+
+
+def level_3_2():
+    hook = stage.HOOK
+    bolt = stage.BOLT_3_2
+    # The bolt drawn out to the right until it pops, then the hook down through the open floor.
+    write("Level_3_2", drag(240, bolt, (bolt[0] + 2.2, bolt[1]), 60, 40) + drag(420, hook, (0.4, -5.6), 150, 150))
+    # With the bolt in, the hook cannot get out, pulled down, aside or up and round.
+    without_key("Level_3_2", "straight", drag(420, hook, (0.4, -5.6), 150, 300))
+    without_key("Level_3_2", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
+    without_key("Level_3_2", "upward", drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
+
+
+def level_3_3():
+    hook = stage.HOOK
+    handle = stage.HANDLE_3_3
+    # The switch's handle drawn down its post; the gate slides away in a second; then the hook.
+    write("Level_3_3", drag(240, handle, (handle[0], handle[1] - 3.0), 60, 60)
+          + drag(420, hook, (0.4, -5.6), 150, 150))
+    without_key("Level_3_3", "straight", drag(420, hook, (0.4, -5.6), 150, 300))
+    without_key("Level_3_3", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
+    without_key("Level_3_3", "upward", drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
+
+
+def level_3_bonus():
+    # The crossbow's button, then shot after shot across the fruit, each given three seconds
+    # to fly, knock its mites off and be reeled back in.
+    lines = click_at(240, 270, 425)
+    bow = stage.CROSSBOW_BONUS
+    # Lines through the fruit from side to side and back: each crosses a few painted spots.
+    targets = [(x / 10, 1.4) for x in (0, -8, 8, -4, 4, -11, 11, -2, 2, -6, 6)]
+    frame = 320
+    for _ in range(2):
+        for target in targets:
+            lines += drag(frame, bow, aim_pixel(target, bow), 30, 10)
+            frame += 300
+    write("Level_3_Bonus", lines)
+
+
+if __name__ == "__main__":
+    level_3_1()
+    level_3_2()
+    level_3_3()
+    level_3_bonus()
