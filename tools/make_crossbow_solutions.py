@@ -27,6 +27,7 @@ def aim_pixel(target, crossbow=CROSSBOW_AT):
 if __name__ == "__main__":
     # Press on the crossbow, draw the pointer toward the mirror, hold a moment, let go. The reel
     # out that follows the grip is chaotic (a pixel of aim, or the order the solver meets the
-    # chain's contacts, decides it): the drag ends a pixel below the computed aim, which wins.
+    # chain's contacts, decides it): the drag ends three pixels below the computed aim, in the
+    # middle of the band of aims that win.
     aim_x, aim_y = aim_pixel(mirror_hit())
-    write("Level_2_4", drag(AFTER_COVER + 60, CROSSBOW_AT, (aim_x, aim_y - 1 / PIXELS_PER_UNIT), 30, 10))
+    write("Level_2_4", drag(AFTER_COVER + 60, CROSSBOW_AT, (aim_x, aim_y - 3 / PIXELS_PER_UNIT), 30, 10))

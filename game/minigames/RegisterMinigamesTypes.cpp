@@ -12,9 +12,11 @@ void RegisterMinigamesTypes() {
     using Types = engine::ComponentTypes;
 
     RegisterSnakeTypes();
-    Types::Register<WindowDailyMiteHuntAvailable>("WindowDailyMiteHuntAvailable");
-    Types::Register<WindowSnakeGameAvailable>("WindowSnakeGameAvailable");
-    Types::Register<WindowSnakeGameRatingAvailable>("WindowSnakeGameRatingAvailable");
+    Types::Register<WindowDailyMiteHuntAvailable>("WindowDailyMiteHuntAvailable")
+        .Op("Close", &WindowDailyMiteHuntAvailable::Close);
+    Types::Register<WindowSnakeGameAvailable>("WindowSnakeGameAvailable").Op("Close", &WindowSnakeGameAvailable::Close);
+    Types::Register<WindowSnakeGameRatingAvailable>("WindowSnakeGameRatingAvailable")
+        .Op("Close", &WindowSnakeGameRatingAvailable::Close);
     Types::Register<WindowDailyMiteHuntCompleted>("WindowDailyMiteHuntCompleted")
         .Op("OnClickPlay", &WindowDailyMiteHuntCompleted::OnClickPlay)
         .Op("OnClickAds", &WindowDailyMiteHuntCompleted::OnClickAds)

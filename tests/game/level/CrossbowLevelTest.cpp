@@ -44,7 +44,7 @@ TEST_F(CrossbowLevelTest, AReelHeldFastLetsTheCatchGoAndTheCrossbowResets) {
         if (heldFrom >= 0 && readyAt < 0 && crossbow->CurentStage() == CrossbowFiringStages::Wait) readyAt = frame;
     };
     // This aim grips the worm's outer segment and leaves the arrow behind the wall.
-    const Outcome outcome = Play("Level_2_4", Shot(464, 301), 60 * 20);
+    const Outcome outcome = Play("Level_2_4", Shot(464, 306), 60 * 20);
     EXPECT_FALSE(outcome.Completed);
     ASSERT_GE(heldFrom, 0) << "the shot gripped nothing";
     ASSERT_GE(readyAt, 0) << "the crossbow stayed in its pull";

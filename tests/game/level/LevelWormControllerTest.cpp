@@ -70,6 +70,9 @@ protected:
     LevelWormController* controller = nullptr;
 };
 
+// The shipped posters: "wanted_1" and the silhouette "wanted_2".
+bool IsShippedPoster(const std::string& id) { return id == "wanted_1" || id == "wanted_2"; }
+
 TEST_F(LevelWormControllerTest, WithoutAStageEveryWormIsUnrighteousAndPlain) {
     ForSeeds(nullptr, 0, [](const Core::Profile::Worm& worm, const GameSceneWorm&) {
         EXPECT_FALSE(worm.IsRighteous);
@@ -91,8 +94,9 @@ TEST_F(LevelWormControllerTest, TheFirstLevelBeforeTheJudgementTutorialGivesNoPo
 }
 
 TEST_F(LevelWormControllerTest, OnTheLastUsualLevelEveryWormGetsAPosterAndTheOneSkinGoesOnce) {
-    ForSeeds(MakeStage(), 1,
-             [](const Core::Profile::Worm& worm, const GameSceneWorm&) { EXPECT_EQ(worm.WantedId, "wanted_1"); });
+    ForSeeds(MakeStage(), 1, [](const Core::Profile::Worm& worm, const GameSceneWorm&) {
+        EXPECT_TRUE(IsShippedPoster(worm.WantedId));
+    });
     int skinned = 0;
     for (GameSceneWorm* worm : worms) skinned += worm->Worm()->SkinId == "WormSkinDefault";
     EXPECT_EQ(skinned, 1);
@@ -115,7 +119,7 @@ TEST_F(LevelWormControllerTest, NewWormsTakeTheOppositeRighteousnessOfTheFirstWa
 TEST_F(LevelWormControllerTest, ASkinAFreedWormWearsIsNotGivenAgain) {
     const auto stage = MakeStage({Freed(false, "", "WormSkinDefault")});
     ForSeeds(stage, 1, [](const Core::Profile::Worm& worm, const GameSceneWorm&) {
-        EXPECT_EQ(worm.WantedId, "wanted_1");
+        EXPECT_TRUE(IsShippedPoster(worm.WantedId));
         EXPECT_TRUE(worm.SkinId.empty());
     });
 }

@@ -31,7 +31,9 @@ void CrossbowView::Update() {
 void CrossbowView::WatchReel(Crossbow& crossbow) {
     const Chain* chain = crossbow.GetChain();
     const int links = chain ? chain->Count() : 0;
-    if (links != _linksLeft) {
+    // Progress is a new fewest links: a chain that only pays a link out and takes it back in
+    // again, round and round, brings nothing back.
+    if (_linksLeft < 0 || links < _linksLeft) {
         _linksLeft = links;
         _resetTimer = 0;
         return;

@@ -7,8 +7,8 @@ class Arrow;
 class Crossbow;
 
 /// Gives up a pull that brings nothing back: an empty arrow that stays slow resets the
-/// crossbow. A catch is reeled in fully while the reel takes in links; a reel that takes in
-/// none for the reset time is stuck, and the crossbow lets the catch go and resets.
+/// crossbow. A catch is reeled in fully while the reel gets shorter; a reel that is no shorter
+/// than its shortest for the reset time is stuck, and the crossbow lets the catch go and resets.
 class CrossbowView : public engine::Behaviour {
 public:
     void Update() override;
@@ -30,6 +30,6 @@ private:
     float _minPullingResetSpeed = 0.5f;
     float _timeForReset = 1;
     float _resetTimer = 0;
-    /// The chain's links at the last look while a catch is reeled in; -1 when none is.
+    /// The fewest links the chain had while this catch is reeled in; -1 when none is.
     int _linksLeft = -1;
 };

@@ -163,10 +163,10 @@ INSTANTIATE_TEST_SUITE_P(Phases, SceneManagerFailedLevelTest,
                                            FailedLevel{"NoLevelMaster",
                                                        [] {
                                                            return std::make_shared<Level>(std::make_shared<Data::Level>(
-                                                               "Judgement", LevelType::Usual,
-                                                               engine::Scenes::IndexOf("Judgement")));
+                                                               "Test", LevelType::Usual,
+                                                               engine::Scenes::IndexOf("Test")));
                                                        },
-                                                       "[FATAL] Load scene Error phase 4 break [Judgement]"}),
+                                                       "[FATAL] Load scene Error phase 4 break [Test]"}),
                          engine::CaseName());
 
 }  // namespace

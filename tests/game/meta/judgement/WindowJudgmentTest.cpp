@@ -18,6 +18,7 @@ using WindowJudgmentTest = JudgementTest::Fixture;
 // once; leaving shows it again, and the road goes on only when the player closes it.
 TEST_F(WindowJudgmentTest, AHeldBackLevelUpIsShownOnLeavingAndTheRoadWaitsForIt) {
     Enter({{true}});
+    const engine::Ref<WindowJudgment> judgement(&Window());
     Player().Heaven.CurrentExp = Player().Heaven.NextLevelExp() - 1;
     Window().OnClickHeaven();
     EXPECT_EQ(Player().Heaven.Level, 1);
@@ -32,7 +33,8 @@ TEST_F(WindowJudgmentTest, AHeldBackLevelUpIsShownOnLeavingAndTheRoadWaitsForIt)
     levelUp->Close();
     ASSERT_EQ(navigator.Calls.size(), 1u);
     EXPECT_EQ(navigator.Calls[0].rfind("level ", 0), 0u);
-    EXPECT_FALSE(Window().HeavenLevelUps());
+    ASSERT_TRUE(judgement);
+    EXPECT_FALSE(judgement->HeavenLevelUps());
     EXPECT_TRUE(Windows().IsClosed<WindowJudgment>());
 }
 
@@ -95,7 +97,8 @@ TEST_F(WindowJudgmentTest, LeavingWithWormsLeftAsksFirst) {
 TEST_F(WindowJudgmentTest, TheLevelBarsEaseOrFill) {
     Enter({{true}, {true}});
     Player().Hell.CurrentExp = 2;
-    RunFor(1);
+    // A new width tween toward the level's share each frame: the bar closes in on it.
+    RunFor(3);
     EXPECT_NEAR(Window().HellLevelBar()->SizeDelta().x, Player().Hell.LevelPercent() * WindowJudgment::BarWidth, 1.0f);
     Player().Heaven.Level = 999;
     if (Player().Heaven.IsLastLevel()) {
