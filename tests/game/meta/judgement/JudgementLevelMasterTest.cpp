@@ -14,10 +14,10 @@
 
 namespace {
 
-using JudgementTest::WormSpec;
+using JudgementTest::WormSeed;
 
 struct VerdictCase : engine::NamedCase {
-    WormSpec Judged;
+    WormSeed Judged;
     bool ToHeaven = true;
     JudgeType Expected = JudgeType::Heaven;
     long long Gold = 0;
@@ -32,7 +32,7 @@ class JudgementVerdictTest : public JudgementTest::Fixture, public ::testing::Wi
 // The judged worm comes first; an ordinary worm waits behind it, so the verdict is not the last.
 TEST_P(JudgementVerdictTest, AVerdictPaysAndLastsAsItsKindSays) {
     const VerdictCase& c = GetParam();
-    Enter({c.Judged, WormSpec{}});
+    Enter({c.Judged, WormSeed{}});
     const long long gold = Gold(), gems = Gems();
     const int heaven = Player().Heaven.CurrentExp + Player().Heaven.Level * 1000;
     const int hell = Player().Hell.CurrentExp + Player().Hell.Level * 1000;

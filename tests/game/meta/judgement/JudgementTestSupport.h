@@ -16,8 +16,8 @@
 
 namespace JudgementTest {
 
-struct WormSpec {
-    WormSpec(bool righteous = false, std::string wantedId = {}, WormColorType color = WormColorType::Green)
+struct WormSeed {
+    WormSeed(bool righteous = false, std::string wantedId = {}, WormColorType color = WormColorType::Green)
         : Righteous(righteous), WantedId(std::move(wantedId)), Color(color) {}
 
     bool Righteous;
@@ -38,7 +38,7 @@ struct VerdictJournal {
 class Fixture : public LevelTest::LevelFixture {
 protected:
     /// Starts the game and enters the scene; the judgement and wanted tutorials are done unless asked.
-    void Enter(const std::vector<WormSpec>& worms, bool tutorialsDone = true) {
+    void Enter(const std::vector<WormSeed>& worms, bool tutorialsDone = true) {
         StartGame();
         Core::Profile::Progress::SetNavigator(&navigator);
         if (tutorialsDone)
@@ -48,10 +48,10 @@ protected:
         stage = Progress().Stages[0];
         Progress().CurrentS = stage;
         Progress().CurrentL = stage->Levels.back();
-        for (const WormSpec& spec : worms) {
-            auto worm = std::make_shared<Core::Profile::Worm>(spec.Righteous);
-            worm->SetColor(spec.Color);
-            worm->SetWanted(spec.WantedId);
+        for (const WormSeed& seed : worms) {
+            auto worm = std::make_shared<Core::Profile::Worm>(seed.Righteous);
+            worm->SetColor(seed.Color);
+            worm->SetWanted(seed.WantedId);
             stage->Worms.push_back(worm);
         }
         EventManager& bus = *Manager<EventManager>::Instance();
