@@ -263,11 +263,11 @@ engine::Routine LevelMaster::ShowOffers() {
             case ShopPackType::ExpHell: window = Windows().TryShow<WindowShopOfferExp>(); break;
             default: window = Windows().TryShow<WindowShopOfferFruitSkins>(); break;
         }
-        // The offer counts as shown whether or not it has a window, so the no-ads window stays
-        // away. One with no window of its own (a currency other than gold), or a window that
-        // could not be made, would hold the start here for the rest of the level: go on.
+        // The offer counts as shown whether or not it has a window. One with no window of its
+        // own (a currency other than gold), or a window that could not be made, holds the start
+        // on that offer for the rest of the level: no no-ads window and no "StartLevelDone".
         windowShowed = true;
-        if (!window) break;
+        if (!window) co_return;
         window->Initialize(offers);
         co_await engine::NextFrame();
     }

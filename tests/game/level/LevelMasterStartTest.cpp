@@ -333,6 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LevelMasterNoAdsTest,
                                            NoAdsRow{{"BonusLevel"}, 4, false, false, false}),
                          engine::CaseName());
 
+// The start holds on that offer for the rest of the level: it never counts as done.
 TEST_F(LevelMasterOfferTest, AnOfferOfAnotherCurrencyThanGoldOpensNothingNotEvenTheNoAdsWindow) {
     engine::Assets::Mount(
         "Worm/Data/Shop/Offers/offer_gems",
@@ -342,7 +343,7 @@ TEST_F(LevelMasterOfferTest, AnOfferOfAnotherCurrencyThanGoldOpensNothingNotEven
     PlayAndCloseOffers(Progress().Stages[1], 0);
     EXPECT_TRUE(journal->Names("ShowWindow_WindowShopOffer").empty());
     EXPECT_EQ(journal->Count("ShowWindow_WindowNoAds"), 0);
-    EXPECT_EQ(journal->Count("StartLevelDone"), 1);
+    EXPECT_EQ(journal->Count("StartLevelDone"), 0);
 }
 
 }  // namespace

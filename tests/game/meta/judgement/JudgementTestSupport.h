@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Scenes.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/core/events/EventManager.h"
 #include "game/meta/SceneEvents.h"
@@ -57,6 +58,8 @@ protected:
         EventManager& bus = *Manager<EventManager>::Instance();
         bus.Subscribe(EventHandler<JudgeWormEvent>::Bind<&VerdictJournal::OnJudge>(verdicts));
         bus.Subscribe(EventHandler<JudgeWormAppearEvent>::Bind<&VerdictJournal::OnAppear>(verdicts));
+        // The butterfly drops are random: one sequence for every run.
+        engine::Random::Seed(1);
         engine::Scenes::LoadScene("Judgement");
         RunFrames(2);
     }

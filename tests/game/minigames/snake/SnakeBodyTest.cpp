@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "game/minigames/snake/SnakeBlock.h"
 #include "game/minigames/snake/SnakeBonus.h"
@@ -205,13 +206,15 @@ TEST_F(SnakeBodyTest, ASnakeDyingOffScreenGoesAtOnceAndAVisibleOnePulsesFirst) {
     far.Death();
     EXPECT_TRUE(far.IsDestroyed);
     SnakeCharacterSnake& near = *Bots()[1];
+    const engine::Ref<SnakeCharacterSnake> nearRef(&near);
     ASSERT_TRUE(near.IsVisiable());
     near.Death();
     EXPECT_FALSE(near.IsDestroyed);
     RunFrames(20);
     EXPECT_GT(near.GetTransform().LocalScale().x, 0.8f);
     RunFor(1.2);
-    EXPECT_TRUE(near.IsDestroyed);
+    // Gone once its pulse is over: freed, or at least marked.
+    EXPECT_TRUE(!nearRef || nearRef->IsDestroyed);
 }
 
 }  // namespace
