@@ -203,6 +203,7 @@ BENCHMARK_CAPTURE(BM_LevelFrame, Snake_SixSnakes, "Snake", nullptr, ArenaOfSix)-
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_1, "Level_3_1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_2, "Level_3_2")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_3, "Level_3_3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_4, "Level_3_4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_Bonus, "Level_3_Bonus")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_Bonus_Crossbow, "Level_3_Bonus", ChooseCrossbow)
     ->Unit(benchmark::kMicrosecond);

@@ -25,7 +25,7 @@ Scene, ref, render = worms.Scene, worms.ref, worms.render
 shape, lit = mechanisms.shape, mechanisms.lit
 CAMERA = (0, -0.6, -20)
 STAGE = "Stage_3"
-LEVELS = ["Level_3_1", "Level_3_2", "Level_3_3", "Level_3_Bonus"]
+LEVELS = ["Level_3_1", "Level_3_2", "Level_3_3", "Level_3_4", "Level_3_Bonus"]
 WALL = lit(0.5, 0.42, 0.36)
 
 # The usual levels: the worm's hook hangs in a cage under the fruit, which something opens.
@@ -52,6 +52,14 @@ BOLT_SPRING = 100
 SWITCH_3_3 = (-2.0, -1.6)
 # The handle starts a unit above the switch and turns it on near a unit below.
 HANDLE_3_3 = (SWITCH_3_3[0], SWITCH_3_3[1] + 1.0)
+
+# Level_3_4: the cage's floor is a trapdoor on a pin outside the cage's right wall, its short arm
+# outside weighted so that it rests closed against the walls' feet: the hook pushing on the long
+# arm cannot lift the weight; the pointer lifts the weight over its pin and swings the floor down.
+PIN_3_4 = (1.3, GATE_Y)
+TRAPDOOR_WEIGHT_3_4 = (2.3, GATE_Y)
+TRAPDOOR_MASS = 40
+TRAPDOOR_ENDS = (-0.9, 2.5)
 
 # Level_3_Bonus: a mite hunt with the crossbow, its arrow a shock that knocks off the mites it
 # touches, three a shot.
@@ -120,6 +128,31 @@ def level_3_3():
     return scene.doc()
 
 
+def trapdoor(scene):
+    """The cage's floor as one body turning on its pin, its mass in the weight at its outer end."""
+    weight = TRAPDOOR_WEIGHT_3_4
+    root = scene.obj("Trapdoor", 0, (weight[0], weight[1], 0), layer=mechanisms.MOUSE_LAYER)
+    body = scene.comp(root, "Rigidbody", mass=TRAPDOOR_MASS, angularDrag=2,
+                      constraints=mechanisms.FREEZE_Z | 16 | 32)
+    left, right = TRAPDOOR_ENDS
+    board, _ = shape(scene, "Board", root["id"], ((left + right) / 2 - weight[0], 0, 0), (right - left, 0.3, 0.6),
+                     lit(0.55, 0.42, 0.3))
+    scene.comp(board, "BoxCollider", size=[1, 1, 1])
+    board["layer"] = mechanisms.MOUSE_LAYER
+    # The pointer takes the trapdoor by its weight, the collider of the body's own object.
+    scene.comp(root, "BoxCollider", size=[0.45, 0.45, 0.7])
+    shape(scene, "Weight", root["id"], (0, 0, 0), (0.45, 0.45, 0.7), lit(0.35, 0.35, 0.4))
+    scene.comp(root, "DragHandlerV2", _rigid=ref(body))
+    mechanisms.pin(scene, "Pin", (PIN_3_4[0], PIN_3_4[1], 0), hung=[body])
+    return root
+
+
+def level_3_4():
+    scene, _ = caged_level()
+    trapdoor(scene)
+    return scene.doc()
+
+
 def level_3_bonus():
     scene = Scene()
     master = worms.level_frame(scene, CAMERA, controllers=("LevelMiteBonusGoalController",), background="Bonus",
@@ -163,6 +196,7 @@ def outputs():
     files["Scenes/Levels/Level_3_1.json"] = render(level_3_1())
     files["Scenes/Levels/Level_3_2.json"] = render(level_3_2())
     files["Scenes/Levels/Level_3_3.json"] = render(level_3_3())
+    files["Scenes/Levels/Level_3_4.json"] = render(level_3_4())
     files["Scenes/Levels/Level_3_Bonus.json"] = render(level_3_bonus())
     files.update(level_data())
     return files

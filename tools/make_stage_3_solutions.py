@@ -59,6 +59,14 @@ def level_3_3():
     without_key("Level_3_3", "upward", drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
 
 
+def level_3_4():
+    hook = stage.HOOK
+    # With the weight down, the hook pressing on the floor cannot lift it.
+    without_key("Level_3_4", "straight", drag(420, hook, (0.4, -5.6), 150, 300))
+    without_key("Level_3_4", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
+    without_key("Level_3_4", "upward", drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
+
+
 def level_3_bonus():
     # The crossbow's button, then shot after shot across the fruit, each given three seconds
     # to fly, knock its mites off and be reeled back in.
@@ -78,4 +86,5 @@ if __name__ == "__main__":
     level_3_1()
     level_3_2()
     level_3_3()
+    level_3_4()
     level_3_bonus()
