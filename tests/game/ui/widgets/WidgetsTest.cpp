@@ -111,7 +111,10 @@ TEST_F(WidgetsTest, ABarWithoutATitleSkipsTheTitleAndFillsAllTheSame) {
     bar->SetTitle("Attempts");
     bar->Init(3, 0.5f, "Attempts");
     bar->Show(1);
-    SUCCEED() << "nothing to write the title into, and no crash";
+    // Nothing to write the title into; the rest of the bar still went on.
+    const auto* group = bar->GetGameObject().GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
 }
 
 TEST_F(FillBarSectionsTest, ShowAddsAnOpacityGroupOnce) {
