@@ -63,9 +63,13 @@ void WindowShowcase::Start() {
         if (_thanks) rateUs->OnClickRateUs();
     } else if (_window == "WindowRoadMap") {
         Provided<IGameRoot>::Instance();
+        Core::Profile::Player* player = ProfilerController::Current();
+        if (!player) {
+            engine::Log::Warning("WindowShowcase: the road map needs a player");
+            return;
+        }
         // Stage 0 won: the map completes it and opens stage 1.
-        if (Core::Profile::Player* player = ProfilerController::Current())
-            if (Core::Profile::Stage* first = player->Progress.GetStageByNumber(0)) first->Complete();
+        if (Core::Profile::Stage* first = player->Progress.GetStageByNumber(0)) first->Complete();
         windows.Show<WindowRoadMap>()->Initialize(nullptr, nullptr);
     } else if (_window == "WindowRateUsNoEnoughMoney") {
         Provided<IGameRoot>::Instance();

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "game/core/IGameRoot.h"
+#include "game/core/Provided.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
@@ -23,9 +25,9 @@
 namespace {
 
 Core::Profile::Progress& PlayerProgress() {
-    Core::Profile::Player* player = ProfilerController::Current();
-    if (!player) throw std::runtime_error("no player");
-    return player->Progress;
+    IGameRoot* root = Provided<IGameRoot>::Instance();
+    if (!root) throw std::runtime_error("no player");
+    return root->CurrentPlayer().Progress;
 }
 
 std::shared_ptr<Core::Profile::Stage> Shared(Core::Profile::Stage* stage) {
