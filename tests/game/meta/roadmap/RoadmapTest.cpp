@@ -157,6 +157,31 @@ TEST_F(RoadmapTest, ClickingAnAffordableStageBuysItAndStartsIt) {
     EXPECT_FALSE(PrefsHelper::IsExist(PrefsType::RoadMapRequire));
 }
 
+// The price tag shows a group's first price, or "Open" when it costs nothing; buying the first
+// stage of a group pulses the lock and only then opens the dot.
+TEST_F(RoadmapTest, BuyingAGroupsFirstStageOpensItsDotAfterTheLocksPulse) {
+    StageNumbered(0)->Complete();
+    StageNumbered(1)->Buy(true);
+    StageNumbered(1)->Complete();
+    SetGold(1000);
+    Open();
+    ASSERT_TRUE(Settle());
+    RoadmapMechanic& free = *Map().Sections()[0]->GetMechanicByStage(0);
+    RoadmapMechanic& paid = *Map().Sections()[0]->GetMechanicByStage(2);
+    EXPECT_EQ(free.PriceBorderTitle()->GetText(), "Open");
+    EXPECT_EQ(paid.PriceBorderTitle()->GetText(), "600");
+    EXPECT_TRUE(paid.PriceBorder()->ActiveSelf());
+    Dot(2)->OnClick();
+    EXPECT_EQ(Gold(), 400);
+    RunFor(0.5);
+    EXPECT_NE(Dot(2)->CurrentLook(), RoadmapStage::Look::OpenBought) << "the lock pulses first";
+    RunFor(1.0);
+    EXPECT_EQ(Dot(2)->CurrentLook(), RoadmapStage::Look::OpenBought);
+    EXPECT_FALSE(paid.Lock()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(paid.PriceBorder()->ActiveSelf());
+    EXPECT_EQ(paid.Icon()->Sprite(), paid.Settings().UnlockIcon());
+}
+
 // A stage whose predecessor is not completed cannot be clicked; a bought one starts at once.
 TEST_F(RoadmapTest, AStageBehindAnUncompletedOneIgnoresClicksAndABoughtOneStarts) {
     SetGold(5000);
