@@ -316,7 +316,7 @@ def rating_row(name, colour, with_flag):
     row = doc.root(name, (0.5, 0.5), (0.5, 0.5), size=(860, 100))
     panel = row.image(colour, "Sprites/Square")
     row.add("LayoutElement", _preferredHeight=100, _minHeight=100)
-    number = row.child("Number", (0.08, 0.5), size=(120, 90)).text(size=44, colour=INK)
+    number = row.child("Number", (0.1, 0.5), size=(120, 90)).text(size=44, colour=INK)
     flag_image = row.child("Flag", (0.22, 0.5), size=(90, 60)).image(
         sprite=FLAG_SPRITES[0] if with_flag else "Sprites/Star")
     row.child("Name", (0.42, 0.5), size=(240, 90)).text("" if with_flag else "YOU", 40, colour=INK)
@@ -360,7 +360,7 @@ def rating_window():
                       _playerItemInSnakeRatinglistPrefab=WINDOWS + "ItemInSnakeRatinglistPlayer",
                       _ratingDowngradedView=WINDOWS + "SnakeRatingDowngradedView",
                       _ratingIncreasedView=WINDOWS + "SnakeRatingIncreasedView",
-                      _containerForRating=ref(content.rect), _flagsSprites=FLAG_SPRITES, _maxValue=0, _offsetY=-0.1)
+                      _containerForRating=ref(content.rect), _flagsSprites=FLAG_SPRITES, _maxValue=0, _offsetY=0.08)
     later(panel, "SnakeLeagueSystem", _rating=ref(table))
     tries = panel.child("Tries", (0.5, 0), pivot=(0.5, 0), size=(600, 100), pos=(0, 240))
     tries_image = tries.child("Picture", (0.5, 0.5), size=(180, 90)).image(sprite=TRIES_SPRITES[TRIES])

@@ -39,9 +39,11 @@ void SnakeRating::Show() {
     }
     engine::ScrollRect* scroll = _scrollRect.Get();
     if (!scroll || rows.empty()) return;
-    scroll->SetVerticalNormalizedPosition(
-        1.0f - (_offsetY + static_cast<float>(_playerNumber) / static_cast<float>(rows.size())));
-    StartRoutine(SetScrollAfterLayout(scroll->VerticalNormalizedPosition()));
+    // Set now and again once the new rows are laid out: before the layout the scroll cannot
+    // hold the position (it reads back as the end), so the position itself is set again.
+    const float position = 1.0f - (_offsetY + static_cast<float>(_playerNumber) / static_cast<float>(rows.size()));
+    scroll->SetVerticalNormalizedPosition(position);
+    StartRoutine(SetScrollAfterLayout(position));
 }
 
 engine::GameObject* SnakeRating::Add(const std::string& path) {
