@@ -9,6 +9,9 @@
 #include "game/core/windows/WindowManager.h"
 #include "game/meta/roadmap/WindowRateUsNoEnoughMoney.h"
 #include "game/meta/roadmap/WindowRoadMap.h"
+#include "game/minigames/WindowMinigames.h"
+#include "game/minigames/WindowSnakeRating.h"
+#include "game/profile/Player.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/Stage.h"
 #include "game/ui/windows/WindowAds.h"
@@ -51,6 +54,16 @@ void WindowShowcase::Start() {
             player->RewardChest.SetAdsReceivedCount(2);
         }
         windows.Show<WindowChestReward>()->Init();
+    } else if (_window == "WindowMinigames") {
+        Provided<IGameRoot>::Instance();
+        // The first two stages done: the arena is open, the league and the hunt still locked.
+        if (Core::Profile::Player* player = ProfilerController::Current())
+            for (size_t i = 0; i < 2 && i < player->Progress.Stages.size(); ++i)
+                player->Progress.Stages[i]->Complete(true);
+        windows.Show<WindowMinigames>();
+    } else if (_window == "WindowSnakeRating") {
+        Provided<IGameRoot>::Instance();
+        windows.Show<WindowSnakeRating>();
     } else if (_window == "WindowComingSoon") {
         windows.Show<WindowComingSoon>();
     } else if (_window == "WindowAds") {
