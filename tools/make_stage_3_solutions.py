@@ -61,6 +61,13 @@ def level_3_3():
 
 def level_3_4():
     hook = stage.HOOK
+    # The weight lifted over its pin and let go at the catch, which holds the trapdoor open; then
+    # the hook down past the hanging floor.
+    write("Level_3_4", drag(240, stage.TRAPDOOR_WEIGHT_3_4, stage.CATCH_3_4, 80, 40) + drag(420, hook, (0.4, -5.6), 150, 150))
+    # The weight lifted halfway and let go short of the catch: the trapdoor falls shut again.
+    weight, pin = stage.TRAPDOOR_WEIGHT_3_4, stage.PIN_3_4
+    halfway = (pin[0] + (weight[0] - pin[0]) * 0.7, pin[1] + (weight[0] - pin[0]) * 0.7)
+    without_key("Level_3_4", "let-go", drag(240, weight, halfway, 60, 30) + drag(420, hook, (0.4, -5.6), 150, 300))
     # With the weight down, the hook pressing on the floor cannot lift it.
     without_key("Level_3_4", "straight", drag(420, hook, (0.4, -5.6), 150, 300))
     without_key("Level_3_4", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
