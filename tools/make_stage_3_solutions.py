@@ -26,15 +26,24 @@ def without_key(level, route, lines):
     write_script(FIXTURES / f"{level}.without-key.{route}.input.jsonl", lines)
 
 
+def hook_routes(level, start, before=()):
+    """The hook drawn down, aside and up round, each after `before`: with the cage shut none
+    of them gets the worm out."""
+    hook, before = stage.HOOK, list(before)
+    without_key(level, "straight", before + drag(start, hook, (0.4, -5.6), 150, 300))
+    without_key(level, "sideways", before + drag(start, hook, (-2.8, -1.4), 100, 100)
+                + drag(start + 280, hook, (2.8, -4.5), 150, 300))
+    without_key(level, "upward", before + drag(start, hook, (0.0, 3.2), 100, 100)
+                + drag(start + 280, hook, (2.6, -4.5), 150, 300))
+
+
 def level_3_1():
     hook = stage.HOOK
     # The lever turns in half a second and the gate slides away in one; then the hook goes
     # down through the open floor of the cage.
     write("Level_3_1", CLOSE_OFFER + click(300, stage.LEVER_3_1) + drag(420, hook, (0.4, -5.6), 150, 150))
     # Without the lever the gate holds the hook in the cage, whichever way it is pulled.
-    without_key("Level_3_1", "straight", CLOSE_OFFER + drag(420, hook, (0.4, -5.6), 150, 300))
-    without_key("Level_3_1", "sideways", CLOSE_OFFER + drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
-    without_key("Level_3_1", "upward", CLOSE_OFFER + drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
+    hook_routes("Level_3_1", 420, CLOSE_OFFER)
 
 
 def level_3_2():
@@ -43,9 +52,7 @@ def level_3_2():
     # The bolt drawn out to the right until it pops, then the hook down through the open floor.
     write("Level_3_2", drag(240, bolt, (bolt[0] + 2.2, bolt[1]), 60, 40) + drag(420, hook, (0.4, -5.6), 150, 150))
     # With the bolt in, the hook cannot get out, pulled down, aside or up and round.
-    without_key("Level_3_2", "straight", drag(420, hook, (0.4, -5.6), 150, 300))
-    without_key("Level_3_2", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
-    without_key("Level_3_2", "upward", drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
+    hook_routes("Level_3_2", 420)
 
 
 def level_3_3():
@@ -54,9 +61,7 @@ def level_3_3():
     # The switch's handle drawn down its post; the gate slides away in a second; then the hook.
     write("Level_3_3", drag(240, handle, (handle[0], handle[1] - 3.0), 60, 60)
           + drag(420, hook, (0.4, -5.6), 150, 150))
-    without_key("Level_3_3", "straight", drag(420, hook, (0.4, -5.6), 150, 300))
-    without_key("Level_3_3", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
-    without_key("Level_3_3", "upward", drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
+    hook_routes("Level_3_3", 420)
 
 
 def level_3_4():
@@ -69,9 +74,7 @@ def level_3_4():
     halfway = (pin[0] + (weight[0] - pin[0]) * 0.7, pin[1] + (weight[0] - pin[0]) * 0.7)
     without_key("Level_3_4", "let-go", drag(240, weight, halfway, 60, 30) + drag(420, hook, (0.4, -5.6), 150, 300))
     # With the weight down, the hook pressing on the floor cannot lift it.
-    without_key("Level_3_4", "straight", drag(420, hook, (0.4, -5.6), 150, 300))
-    without_key("Level_3_4", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
-    without_key("Level_3_4", "upward", drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
+    hook_routes("Level_3_4", 420)
 
 
 def level_3_bonus():
