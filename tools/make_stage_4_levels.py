@@ -127,7 +127,7 @@ def fan_4_2(scene):
           rotation=(90, 0, 0))
     shape(scene, "Foot", stand["id"], (0, -0.75, 0), (0.3, 0.8, 0.3), lit(0.35, 0.37, 0.42))
     lamp, lamp_render = shape(scene, "Lamp", 0, (FAN_4_2[0], FAN_4_2[1] + 0.7, -0.2), (0.3, 0.3, 0.1),
-                              lit(1, 0.9, 0.4, "Sprites/Square"))
+                              lit(1, 1, 1, "Sprites/Square"))
     changer = scene.comp(lamp, "TextureChanger", _render=ref(lamp_render), _on="Sprites/Star", _off="Sprites/Square")
     power = scene.obj("Power", stand["id"])
     signal = scene.comp(power, "ExecutableBool", OnExecuteBool={"bindings": [
@@ -171,7 +171,7 @@ def level_4_3():
     scene.comp(board, "BoxCollider", size=[1, 1, 1])
     arrow = next(o for o in scene.objects if o["parent"] == gear["id"] and o["name"] == "Arrow")
     arrow_render = next(c for c in arrow["components"] if c["type"] == "MeshRenderer")
-    arrow_render["fields"]["_materials"] = [lit(0.9, 0.9, 0.9, "Sprites/Square")]
+    arrow_render["fields"]["_materials"] = [lit(1, 1, 1, "Sprites/Square")]
     changer = scene.comp(arrow, "TextureChanger", _render=ref(arrow_render["id"]), _on="Sprites/Star",
                          _off="Sprites/Square")
     # Locked flat until the click frees it.
