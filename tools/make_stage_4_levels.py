@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Lays the levels of the fourth stage on the main road, their level and stage data.
+"""Lays the levels of the fourth stage on the main road, their level and stage data, and the look
+of a mite carried through a pipe.
 
 Run from the repository root: python3 tools/make_stage_4_levels.py
 With --check nothing is written: the tool builds everything twice and fails when the two builds
@@ -22,7 +23,7 @@ import make_stage_3_levels as stage3  # noqa: E402
 import make_worm_levels as worms  # noqa: E402
 
 Scene, ref, render = worms.Scene, worms.ref, worms.render
-shape, lit, unlit = mechanisms.shape, mechanisms.lit, mechanisms.unlit
+shape, lit = mechanisms.shape, mechanisms.lit
 box, GATE_Y, HOOK = stage3.box, stage3.GATE_Y, stage3.HOOK
 STAGE = "Stage_4"
 LEVELS = ["Level_4_1", "Level_4_2", "Level_4_3", "Level_4_4", "Level_4_Bonus"]
@@ -74,11 +75,9 @@ TUBE_LENGTH_BONUS = 13
 MITE_IN_PIPE = "Worm/Prefabs/Pipes/MiteInPipe"
 
 
-def slab(scene, name, active=True):
+def slab(scene, name):
     """The cage's floor as a fixed slab."""
-    o = box(scene, name, (0, GATE_Y), FLOOR_SIZE, lit(0.55, 0.42, 0.3))
-    o["active"] = active
-    return o
+    return box(scene, name, (0, GATE_Y), FLOOR_SIZE, lit(0.55, 0.42, 0.3))
 
 
 def sensor_of(scene, owner, size):

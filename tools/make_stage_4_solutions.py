@@ -5,7 +5,6 @@ win it.
 
 Run from the repository root: python3 tools/make_stage_4_solutions.py
 """
-import math
 import sys
 from pathlib import Path
 
