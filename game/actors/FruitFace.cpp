@@ -34,8 +34,11 @@ void FruitFace::GroupFaces() {
     // The entries by Percent, list order kept among equals, so that each group lies together.
     _order.resize(Faces.size());
     std::iota(_order.begin(), _order.end(), size_t{0});
-    std::stable_sort(_order.begin(), _order.end(),
-                     [&](size_t a, size_t b) { return Faces[a].Percent < Faces[b].Percent; });
+    // A sort on (percent, index) keeps the list order among equals as a stable sort would,
+    // without the stable sort's scratch buffer: the face regroups each time the worm moves.
+    std::sort(_order.begin(), _order.end(), [&](size_t a, size_t b) {
+        return Faces[a].Percent < Faces[b].Percent || (Faces[a].Percent == Faces[b].Percent && a < b);
+    });
     _groupOf.resize(Faces.size());
     _groups.clear();
     for (size_t at = 0; at < _order.size(); ++at) {
