@@ -31,13 +31,13 @@ void FruitFace::Play(const std::string& state) {
 }
 
 void FruitFace::GroupFaces() {
-    // The entries by Percent, list order kept among equals, so that each group lies together.
+    // The entries by Percent, list order kept among equals, so that each group lies together:
+    // the index breaks ties, as a stable sort would keep them, without its scratch buffer.
     _order.resize(Faces.size());
     std::iota(_order.begin(), _order.end(), size_t{0});
-    // A sort on (percent, index) keeps the list order among equals as a stable sort would,
-    // without the stable sort's scratch buffer: the face regroups each time the worm moves.
     std::sort(_order.begin(), _order.end(), [&](size_t a, size_t b) {
-        return Faces[a].Percent < Faces[b].Percent || (Faces[a].Percent == Faces[b].Percent && a < b);
+        if (Faces[a].Percent != Faces[b].Percent) return Faces[a].Percent < Faces[b].Percent;
+        return a < b;
     });
     _groupOf.resize(Faces.size());
     _groups.clear();
