@@ -139,6 +139,13 @@ void ChooseCrossbow() {
         selector->Select(LevelEquipmentType::Crossbow);
 }
 
+/// The corrugated-tube hunt with the tube chosen: its vacuum working and the mites coming onto
+/// the fruit.
+void ChooseGofra() {
+    if (auto* selector = FindObjectOfType<LevelEquipmentSelectorController>())
+        selector->Select(LevelEquipmentType::Gofra);
+}
+
 void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)() = nullptr, void (*setUp)() = nullptr) {
     BenchDataFolder data;
     Log::SetMinimumLevel(LogLevel::Error);
@@ -207,5 +214,11 @@ BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_4, "Level_3_4")->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_Bonus, "Level_3_Bonus")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_Bonus_Crossbow, "Level_3_Bonus", ChooseCrossbow)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_4_1, "Level_4_1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_4_2, "Level_4_2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_4_3, "Level_4_3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_4_4, "Level_4_4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_4_Bonus, "Level_4_Bonus")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Level_4_Bonus_Gofra, "Level_4_Bonus", ChooseGofra)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

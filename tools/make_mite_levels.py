@@ -206,10 +206,11 @@ TOOL_BUTTONS = [
     ("HandButton", 0, "Sprites/Heart", (0.98, 0.8, 0.66, 1)),
     ("FlameThrowerButton", 3, "Sprites/Triangle", (1, 0.5, 0.1, 1)),
     ("CrossbowButton", 2, "Sprites/Star", (0.62, 0.64, 0.68, 1)),
+    ("GofraButton", 1, "Sprites/Circle", (0.3, 0.62, 0.5, 1)),
 ]
 # The tools' pictures of the hunt panels, by record type.
 RECORD_PICTURES = [{"_pic": "Sprites/Heart", "_type": 1}, {"_pic": "Sprites/Triangle", "_type": 4},
-                   {"_pic": "Sprites/Star", "_type": 2}]
+                   {"_pic": "Sprites/Star", "_type": 2}, {"_pic": "Sprites/Circle", "_type": 3}]
 
 
 def level_progress():

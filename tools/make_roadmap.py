@@ -32,7 +32,8 @@ BLUE = (0.25, 0.55, 0.9, 1)
 # Sections: (background, first mechanic's stages, second mechanic's stages), lowest first.
 SECTIONS = [("Section_1", [0, 1], [2, 3]), ("Section_2", [4, 5], [6, 7])]
 ICONS = {1: ("Lock_1", "Unlock_1"), 2: ("Lock_2", "Unlock_2")}
-PRICES = {"_prices": [{"Number": 1, "Price": 300}, {"Number": 2, "Price": 600}], "_minimumGold": 50,
+PRICES = {"_prices": [{"Number": 1, "Price": 300}, {"Number": 2, "Price": 600},
+                         {"Number": 3, "Price": 900}], "_minimumGold": 50,
           "_overallPrice": 500}
 
 # The section template, in units of its canvas: its pivot stands at its bottom centre, so a taller

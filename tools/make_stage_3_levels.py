@@ -55,11 +55,13 @@ HANDLE_3_3 = (SWITCH_3_3[0], SWITCH_3_3[1] + 1.0)
 
 # Level_3_4: the cage's floor is a trapdoor on a pin outside the cage's right wall, its short arm
 # outside weighted so that it rests closed against the walls' feet: the hook pushing on the long
-# arm cannot lift the weight; the pointer lifts the weight over its pin and swings the floor down.
+# arm cannot lift the weight; the pointer lifts the weight up to the catch over the pin, which
+# holds it there, and the floor hangs open.
 PIN_3_4 = (1.3, GATE_Y)
 TRAPDOOR_WEIGHT_3_4 = (2.3, GATE_Y)
 TRAPDOOR_MASS = 40
 TRAPDOOR_ENDS = (-0.9, 2.5)
+CATCH_3_4 = (PIN_3_4[0] + 0.1, PIN_3_4[1] + TRAPDOOR_WEIGHT_3_4[0] - PIN_3_4[0])
 
 # Level_3_Bonus: a mite hunt with the crossbow, its arrow a shock that knocks off the mites it
 # touches, three a shot.
@@ -142,14 +144,35 @@ def trapdoor(scene):
     # The pointer takes the trapdoor by its weight, the collider of the body's own object.
     scene.comp(root, "BoxCollider", size=[0.45, 0.45, 0.7])
     shape(scene, "Weight", root["id"], (0, 0, 0), (0.45, 0.45, 0.7), lit(0.35, 0.35, 0.4))
-    scene.comp(root, "DragHandlerV2", _rigid=ref(body))
+    drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body))
+    # Let go at the catch, the weight hangs on it.
+    scene.comp(root, "AttacherV2", _drag=ref(drag), _interaction=ref(sensor(scene, root)), _rigid=ref(body),
+               _attachPoint=ref(body))
     mechanisms.pin(scene, "Pin", (PIN_3_4[0], PIN_3_4[1], 0), hung=[body])
+    return root
+
+
+def sensor(scene, owner, radius=0.35):
+    """A contact sensor over `owner`, by which attachers and attach places find each other."""
+    o = scene.obj("Sensor", owner["id"], layer=11)
+    volume = scene.comp(o, "SphereCollider", isTrigger=True, radius=radius)
+    return scene.comp(o, "Interaction", _collider=ref(volume), Owner=ref(owner["id"]))
+
+
+def catch(scene):
+    """A hook on the cage's right wall over the pin, that holds the trapdoor's weight let go at it."""
+    root = scene.obj("Catch", 0, (CATCH_3_4[0], CATCH_3_4[1], 0))
+    body = scene.comp(root, "Rigidbody", isKinematic=True, useGravity=False)
+    scene.comp(root, "AttachPlaceV2", _rigid=ref(body), _interaction=ref(sensor(scene, root)), _isSolid=True)
+    shape(scene, "Arm", root["id"], (-0.2, 0.25, 0), (0.4, 0.12, 0.3), lit(0.3, 0.3, 0.35))
+    shape(scene, "Tip", root["id"], (0, 0.15, 0), (0.12, 0.3, 0.3), lit(0.3, 0.3, 0.35))
     return root
 
 
 def level_3_4():
     scene, _ = caged_level()
     trapdoor(scene)
+    catch(scene)
     return scene.doc()
 
 
@@ -175,18 +198,19 @@ def level_3_bonus():
     return scene.doc()
 
 
-def level_data():
+def level_data(levels=LEVELS, stage=STAGE, default_number=2, better_label="30"):
     """The levels' data, their build indices as the scene list gives them, and the stage."""
     scenes = json.loads((worms.ROOT / "Scenes" / "scenes.json").read_text())["scenes"]
     index = {s["name"]: i for i, s in enumerate(scenes)}
     files = {}
-    for name in LEVELS:
+    for name in levels:
         bonus = name.endswith("Bonus")
         files[f"Worm/Data/Levels/{name}.json"] = render({
             "_buildIndex": index[name], "_levelType": 1 if bonus else 0, "_fruitType": 0,
             "_levelSmallPicture": f"Worm/Sprites/Levels/{name}", "_tagsList": []})
-    files[f"Worm/Data/Stages/Stages/{STAGE}.json"] = render({
-        "_levels": [f"Worm/Data/Levels/{name}" for name in LEVELS], "_defaultNumber": 2, "_betterLabel": "30"})
+    files[f"Worm/Data/Stages/Stages/{stage}.json"] = render({
+        "_levels": [f"Worm/Data/Levels/{name}" for name in levels], "_defaultNumber": default_number,
+        "_betterLabel": better_label})
     return files
 
 

@@ -36,6 +36,17 @@ def solution(level, lines, windows=CLOSE_ANNOUNCEMENT):
     write(level, windows + lines)
 
 
+def hook_routes(level, start, before=(), windows=CLOSE_ANNOUNCEMENT):
+    """The hook drawn down, aside and up round, each after `before`: with the cage shut none
+    of them gets the worm out."""
+    hook, before = stage.HOOK, list(before)
+    without_key(level, "straight", before + drag(start, hook, (0.4, -5.6), 150, 300), windows)
+    without_key(level, "sideways", before + drag(start, hook, (-2.8, -1.4), 100, 100)
+                + drag(start + 280, hook, (2.8, -4.5), 150, 300), windows)
+    without_key(level, "upward", before + drag(start, hook, (0.0, 3.2), 100, 100)
+                + drag(start + 280, hook, (2.6, -4.5), 150, 300), windows)
+
+
 def level_3_1():
     hook = stage.HOOK
     # The lever turns in half a second and the gate slides away in one; then the hook goes
@@ -43,11 +54,7 @@ def level_3_1():
     solution("Level_3_1", click(300, stage.LEVER_3_1) + drag(420, hook, (0.4, -5.6), 150, 150),
              CLOSE_OFFER_THEN_ANNOUNCEMENT)
     # Without the lever the gate holds the hook in the cage, whichever way it is pulled.
-    without_key("Level_3_1", "straight", drag(420, hook, (0.4, -5.6), 150, 300), CLOSE_OFFER_THEN_ANNOUNCEMENT)
-    without_key("Level_3_1", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300),
-                CLOSE_OFFER_THEN_ANNOUNCEMENT)
-    without_key("Level_3_1", "upward", drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300),
-                CLOSE_OFFER_THEN_ANNOUNCEMENT)
+    hook_routes("Level_3_1", 420, windows=CLOSE_OFFER_THEN_ANNOUNCEMENT)
 
 
 def level_3_2():
@@ -56,9 +63,7 @@ def level_3_2():
     # The bolt drawn out to the right until it pops, then the hook down through the open floor.
     solution("Level_3_2", drag(240, bolt, (bolt[0] + 2.2, bolt[1]), 60, 40) + drag(420, hook, (0.4, -5.6), 150, 150))
     # With the bolt in, the hook cannot get out, pulled down, aside or up and round.
-    without_key("Level_3_2", "straight", drag(420, hook, (0.4, -5.6), 150, 300))
-    without_key("Level_3_2", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
-    without_key("Level_3_2", "upward", drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
+    hook_routes("Level_3_2", 420)
 
 
 def level_3_3():
@@ -67,17 +72,20 @@ def level_3_3():
     # The switch's handle drawn down its post; the gate slides away in a second; then the hook.
     solution("Level_3_3", drag(240, handle, (handle[0], handle[1] - 3.0), 60, 60)
           + drag(420, hook, (0.4, -5.6), 150, 150))
-    without_key("Level_3_3", "straight", drag(420, hook, (0.4, -5.6), 150, 300))
-    without_key("Level_3_3", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
-    without_key("Level_3_3", "upward", drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
+    hook_routes("Level_3_3", 420)
 
 
 def level_3_4():
     hook = stage.HOOK
+    # The weight lifted over its pin and let go at the catch, which holds the trapdoor open; then
+    # the hook down past the hanging floor.
+    solution("Level_3_4", drag(240, stage.TRAPDOOR_WEIGHT_3_4, stage.CATCH_3_4, 80, 40) + drag(420, hook, (0.4, -5.6), 150, 150))
+    # The weight lifted halfway and let go short of the catch: the trapdoor falls shut again.
+    weight, pin = stage.TRAPDOOR_WEIGHT_3_4, stage.PIN_3_4
+    halfway = (pin[0] + (weight[0] - pin[0]) * 0.7, pin[1] + (weight[0] - pin[0]) * 0.7)
+    without_key("Level_3_4", "let-go", drag(240, weight, halfway, 60, 30) + drag(420, hook, (0.4, -5.6), 150, 300))
     # With the weight down, the hook pressing on the floor cannot lift it.
-    without_key("Level_3_4", "straight", drag(420, hook, (0.4, -5.6), 150, 300))
-    without_key("Level_3_4", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
-    without_key("Level_3_4", "upward", drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
+    hook_routes("Level_3_4", 420)
 
 
 def level_3_bonus():

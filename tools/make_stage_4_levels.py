@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""Lays the levels of the fourth stage on the main road, their level and stage data, and the look
+of a mite carried through a pipe.
+
+Run from the repository root: python3 tools/make_stage_4_levels.py
+With --check nothing is written: the tool builds everything twice and fails when the two builds
+differ or when a file on disk differs from what it builds.
+
+The usual levels keep the third stage's cage (tools/make_stage_3_levels.py): the worm's hook hangs
+in a shaft under the fruit, and each level differs in what opens the shaft's floor. The bonus
+level is a mite hunt with the corrugated tube of tools/make_gofra.py.
+"""
+import math
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import make_flame_levels as flames  # noqa: E402
+import make_gofra as gofra  # noqa: E402
+import make_mechanism_levels as mechanisms  # noqa: E402
+import make_pipes as pipes  # noqa: E402
+import make_stage_3_levels as stage3  # noqa: E402
+import make_worm_levels as worms  # noqa: E402
+
+Scene, ref, render = worms.Scene, worms.ref, worms.render
+shape, lit = mechanisms.shape, mechanisms.lit
+box, GATE_Y, HOOK = stage3.box, stage3.GATE_Y, stage3.HOOK
+STAGE = "Stage_4"
+LEVELS = ["Level_4_1", "Level_4_2", "Level_4_3", "Level_4_4", "Level_4_Bonus"]
+FLOOR_SIZE = (2.3, 0.3)
+INTERACTION_LAYER = 11
+
+# Level_4_1: the floor is a slab that a bell beside the cage breaks: the ball resting on its
+# stand at the left must be knocked against the bell at the right, under the cage.
+BALL_4_1 = (-2.0, -3.55)
+BALL_RADIUS = 0.35
+BELL_4_1 = (2.0, -3.55)
+
+# Level_4_2: the floor is a plank lying loose on a rail; a fan at the left, off until the lever
+# switches it on, blows it along the rail out from under the cage.
+FAN_4_2 = (-2.0, GATE_Y)
+LEVER_4_2 = (-2.0, -0.6)
+PLANK_MASS = 1
+# Enough to blow the plank along, little enough that the worm is pulled out through the wind.
+FAN_POWER = 30
+# The rails under the plank leave the way down open below the shaft: one under the left wall,
+# one from past the right wall out. The plank does not turn, so the left one holds it alone.
+RAILS = ((-1.3, -0.85), (1.3, 3.6))
+
+# Level_4_3: the floor is a board on a manual gear right of the cage, locked until the gear is
+# clicked on; then the gear turns its arrow toward the pointer, and the board with it. A second
+# click stops it and locks it flat again.
+GEAR_4_3 = (1.3, GATE_Y)
+GEAR_RADIUS = 0.45
+BOARD_LENGTH = 2.4
+GEAR_DRAG = 20
+GEAR_MASS = 200
+
+# Level_4_4: the shaft is open, but a reflecting box under it throws the hook back up; the button
+# beside the cage moves the box aside.
+REFLECT_4_4 = (0.0, GATE_Y - 1.3)
+REFLECT_SIZE = (2.0, 2.6)
+REFLECT_AWAY = (3.6, GATE_Y - 1.3)
+REFLECT_POWER = 25
+BUTTON_4_4 = (-2.0, GATE_Y)
+
+# Level_4_Bonus: a mite hunt with the corrugated tube: a vacuum below the fruit at the right,
+# the tube standing up from it to beside the fruit; its open end sucks in the mites it passes.
+GOFRA_TOOL = 1
+VACUUM_BONUS = (2.2, -4.4)
+# The fruit a little right of the mite levels' place, clear of the offer button at the left.
+FRUIT_SHIFT_BONUS = 0.25
+TUBE_BASE_BONUS = (VACUUM_BONUS[0], VACUUM_BONUS[1] + pipes.REACH + gofra.OPEN_END)
+TUBE_LENGTH_BONUS = 13
+MITE_IN_PIPE = "Worm/Prefabs/Pipes/MiteInPipe"
+
+
+def slab(scene, name):
+    """The cage's floor as a fixed slab."""
+    return box(scene, name, (0, GATE_Y), FLOOR_SIZE, lit(0.55, 0.42, 0.3))
+
+
+def sensor_of(scene, owner, size):
+    """A contact sensor on the interaction layer over `owner`'s own shape, such as a fan's wind
+    senses."""
+    o = scene.obj("Sensor", owner["id"], layer=INTERACTION_LAYER)
+    volume = scene.comp(o, "BoxCollider", isTrigger=True, size=list(size))
+    return scene.comp(o, "Interaction", _collider=ref(volume), Owner=ref(owner["id"]))
+
+
+def binding(target, operation, argument=None):
+    return {"target": ref(target), "operation": operation, "argument": argument}
+
+
+def level_4_1():
+    scene, _ = stage3.caged_level()
+    floor = slab(scene, "Floor")
+    # The broken slab: two halves hanging down off the cage's walls.
+    broken = scene.obj("FloorBroken", 0, (0, GATE_Y, 0), active=False)
+    for side, name in ((-1, "Left"), (1, "Right")):
+        shape(scene, name, broken["id"], (side * 0.85, -0.5, 0), (0.25, 1.0, 0.6), lit(0.5, 0.38, 0.27),
+              rotation=(0, 0, side * 15))
+    stand = box(scene, "Stand", (BALL_4_1[0], BALL_4_1[1] - BALL_RADIUS - 0.15), (0.9, 0.3))
+    shape(scene, "Post", stand["id"], (0, -0.6, 0), (0.2, 1.0, 0.6), lit(0.45, 0.38, 0.32))
+    ball = scene.obj("Ball", 0, (*BALL_4_1, 0), layer=mechanisms.MOUSE_LAYER)
+    body = scene.comp(ball, "Rigidbody", mass=1, drag=1, constraints=worms.Z_LOCK)
+    scene.comp(ball, "SphereCollider", radius=BALL_RADIUS)
+    scene.comp(ball, "DragHandlerV2", _rigid=ref(body))
+    shape(scene, "Look", ball["id"], (0, 0, 0), (2 * BALL_RADIUS,) * 3, lit(0.3, 0.32, 0.4), mesh="Sphere")
+    bell = box(scene, "Bell", BELL_4_1, (0.7, 0.7), lit(0.95, 0.75, 0.15))
+    shape(scene, "Clapper", bell["id"], (0, -0.45, 0), (0.25, 0.25, 0.25), lit(0.4, 0.3, 0.15), mesh="Sphere")
+    shape(scene, "Hanger", bell["id"], (0, 0.75, 0), (0.1, 0.8, 0.1), lit(0.35, 0.37, 0.42))
+    scene.comp(bell, "TechnicalCollider", _collideObjects=[ref(ball["id"])],
+               _objectsForReplaces=[{"Original": ref(floor["id"]), "Replacement": ref(broken["id"])}])
+    return scene.doc()
+
+
+def fan_4_2(scene):
+    """The fan, its lamp and its lever: the lever's signal switches the fan's object on and the
+    lamp's texture to on."""
+    fan = mechanisms.fan(scene, "Fan", (*FAN_4_2, 0))
+    fan["active"] = False
+    next(c for c in fan["components"] if c["type"] == "Fan")["fields"]["_power"] = FAN_POWER
+    stand = scene.obj("FanStand", 0, (*FAN_4_2, 0))
+    shape(scene, "Body", stand["id"], (0, 0, 0.1), (0.8, 0.8, 0.3), lit(0.4, 0.45, 0.5), mesh="Cylinder",
+          rotation=(90, 0, 0))
+    shape(scene, "Foot", stand["id"], (0, -0.75, 0), (0.3, 0.8, 0.3), lit(0.35, 0.37, 0.42))
+    lamp, lamp_render = shape(scene, "Lamp", 0, (FAN_4_2[0], FAN_4_2[1] + 0.7, -0.2), (0.3, 0.3, 0.1),
+                              lit(1, 1, 1, "Sprites/Square"))
+    changer = scene.comp(lamp, "TextureChanger", _render=ref(lamp_render), _on="Sprites/Star", _off="Sprites/Square")
+    power = scene.obj("Power", stand["id"])
+    signal = scene.comp(power, "ExecutableBool", OnExecuteBool={"bindings": [
+        binding(fan["id"], "SetActive"), binding(changer, "Activate")]})
+    mechanisms.lever(scene, "Lever", (*LEVER_4_2, 0), on_targets=[(signal, True)])
+    return fan
+
+
+def level_4_2():
+    scene, _ = stage3.caged_level()
+    for name, (left, right) in zip(("RailLeft", "RailRight"), RAILS):
+        box(scene, name, ((left + right) / 2, GATE_Y - 0.3), (right - left, 0.3), lit(0.4, 0.4, 0.44))
+    box(scene, "RailEnd", (RAILS[1][1] + 0.15, GATE_Y), (0.3, 0.3), lit(0.4, 0.4, 0.44))
+    # A hair under the walls' feet, so that it slides under them.
+    plank = scene.obj("Plank", 0, (0, GATE_Y - 0.02, 0))
+    scene.comp(plank, "Rigidbody", mass=PLANK_MASS, constraints=worms.Z_LOCK | mechanisms.FREEZE_ROTATION_Z)
+    scene.comp(plank, "BoxCollider", size=[*FLOOR_SIZE, 0.6])
+    shape(scene, "Board", plank["id"], (0, 0, 0), (*FLOOR_SIZE, 0.6), lit(0.62, 0.45, 0.28))
+    sensor_of(scene, plank, (FLOOR_SIZE[0], FLOOR_SIZE[1], 0.6))
+    fan_4_2(scene)
+    return scene.doc()
+
+
+def level_4_3():
+    scene, _ = stage3.caged_level()
+    gear = mechanisms.manual_gear(scene, "ManualGear", (*GEAR_4_3, 0), radius=GEAR_RADIUS)
+    gear["layer"] = mechanisms.MOUSE_LAYER
+    body = next(c for c in gear["components"] if c["type"] == "Rigidbody")
+    # The lock sets the gear's angle back each step but keeps its spin: a heavy gear with a heavy
+    # drag gains little from the hook's push. Freed, the gear sets its own spin.
+    body["fields"].update(angularDrag=GEAR_DRAG, mass=GEAR_MASS)
+    body = body["id"]
+    manual = next(c["id"] for c in gear["components"] if c["type"] == "ManualGear")
+    for k in range(8):
+        a = math.radians(k * 45)
+        shape(scene, f"Tooth{k}", gear["id"], (math.cos(a) * GEAR_RADIUS, math.sin(a) * GEAR_RADIUS, 0), (0.2, 0.2, 0.3),
+              lit(0.4, 0.48, 0.6), rotation=(0, 0, k * 45))
+    # The board reaches left under the cage from the gear's centre.
+    board, _ = shape(scene, "Board", gear["id"], (-BOARD_LENGTH / 2, 0, 0), (BOARD_LENGTH, 0.3, 0.6),
+                     lit(0.55, 0.42, 0.3))
+    scene.comp(board, "BoxCollider", size=[1, 1, 1])
+    arrow = next(o for o in scene.objects if o["parent"] == gear["id"] and o["name"] == "Arrow")
+    arrow_render = next(c for c in arrow["components"] if c["type"] == "MeshRenderer")
+    arrow_render["fields"]["_materials"] = [lit(1, 1, 1, "Sprites/Square")]
+    changer = scene.comp(arrow, "TextureChanger", _render=ref(arrow_render["id"]), _on="Sprites/Star",
+                         _off="Sprites/Square")
+    # Locked flat until the click frees it.
+    lock = scene.comp(gear, "RigidBodyLock", _rigid=ref(body), _rotateLock=1)
+    # Each click toggles: on frees and turns the gear, off stops it and locks it flat again.
+    scene.comp(gear, "ClickHandlerTrueFall", ActionOn={"bindings": [
+        binding(manual, "ActivateRotation"), binding(lock, "SetLockRotation", 0), binding(changer, "Activate")]},
+               ActionOf={"bindings": [binding(manual, "DeactivateRotation"), binding(lock, "SetLockRotation", 1),
+                                      binding(changer, "DeActivate")]})
+    return scene.doc()
+
+
+def level_4_4():
+    scene, _ = stage3.caged_level()
+    root = mechanisms.reflect_box(scene, "ReflectBox", (*REFLECT_4_4, 0))
+    root["transform"]["scale"] = [*REFLECT_SIZE, 1]
+    # Kinematic, so that the mover carries its trigger along.
+    scene.comp(root, "Rigidbody", isKinematic=True, useGravity=False)
+    fields = next(c for c in root["components"] if c["type"] == "ReflectColliderBox")["fields"]
+    fields["_reflectPower"] = REFLECT_POWER
+    mover = scene.comp(root, "MoverActiveDeactivate", ActivatePlace=[*REFLECT_AWAY, 0], TimeMove=1.5)
+    signal = scene.comp(root, "ExecutableBool", OnExecuteBool={"bindings": [binding(mover, "SetState")]})
+    mechanisms.button(scene, "Button", (*BUTTON_4_4, 0), on_targets=[(signal, True)])
+    return scene.doc()
+
+
+def tube_tip():
+    """Where the bonus tube's handle rests: straight up from its base."""
+    return (TUBE_BASE_BONUS[0], TUBE_BASE_BONUS[1] + gofra.SPACING * (TUBE_LENGTH_BONUS - 1))
+
+
+def level_4_bonus():
+    scene = Scene()
+    master = worms.level_frame(scene, stage3.CAMERA, controllers=("LevelMiteBonusGoalController",), background="Bonus",
+                               color=(0.45, 0.66, 0.78, 1))
+    scene.comp(scene.objects[0], "ColliderRaycaster")
+    events = scene.obj("EventSystem")
+    scene.comp(events, "InputModuleV2")
+    mite_fruit = flames.scorchable_fruit(scene, "Apple", "Worm/Materials/Fruits/Apple")
+    fruit = next(o for o in scene.objects if any(c["id"] == mite_fruit for c in o["components"]))
+    fruit["transform"]["position"][0] += FRUIT_SHIFT_BONUS
+    # The selector switches the network with its vacuum and its tube on together.
+    kit = scene.obj("GofraKit", active=False)
+    network, container, system = pipes.network(scene, worms_ride=False)
+    network["parent"] = kit["id"]
+    scene.comp(network, "PipeMiteBehaviour", _pipeSystem=ref(system), _replacePrefab=MITE_IN_PIPE, _timeDisapear=0.3)
+    fields = next(c for c in network["components"] if c["id"] == system)["fields"]
+    fields["_segmentPrefabs"][5] = gofra.PREFABS + "Gofra"
+    pipes.piece(scene, "Vacuum", container["id"], (*VACUUM_BONUS, 0), 180, name="Vacuum", source=True)
+    gofra.tube(scene, container["id"], (*TUBE_BASE_BONUS, 0), 0, TUBE_LENGTH_BONUS)
+    scene.comp(master, "LevelMiteController", _fruit=ref(mite_fruit), _mite="Worm/Prefabs/Mites/Mite", _startCount=12,
+               _maxSameMoment=4, _minScale=0.9, _maxScale=1.15, _minCenterOffset=0.1, _maxCenterOffset=0.1, _miteGold=1)
+    scene.comp(master, "LevelEquipmentSelectorController", _props=[
+        {"_type": GOFRA_TOOL, "_extraMites": 4, "_extraMitesSpawnTime": 4, "_extraMiteGold": 0, "_miteSameMoment": 4}],
+               _equipments=[{"Type": GOFRA_TOOL, "Obj": ref(kit["id"]), "StageRequired": -1}])
+    scene.comp(master, "LevelBonusMiteController", _goldGetUsual=10, _goldGetRecord=50)
+    return scene.doc()
+
+
+def mite_in_pipe():
+    """What shows of a mite on its way through the pipes: a dark bead."""
+    scene = Scene()
+    root = scene.obj("MiteInPipe")
+    shape(scene, "Bead", root["id"], (0, 0, -0.3), (0.3, 0.3, 0.3), lit(0.3, 0.2, 0.25), mesh="Sphere")
+    return scene.doc()
+
+
+def level_data():
+    """The levels' data, their build indices as the scene list gives them, and the stage."""
+    return stage3.level_data(LEVELS, STAGE, default_number=3, better_label="40")
+
+
+def outputs():
+    """Every file this tool writes, by path under assets/, with its text."""
+    files = {}
+    files["Scenes/Levels/Level_4_1.json"] = render(level_4_1())
+    files["Scenes/Levels/Level_4_2.json"] = render(level_4_2())
+    files["Scenes/Levels/Level_4_3.json"] = render(level_4_3())
+    files["Scenes/Levels/Level_4_4.json"] = render(level_4_4())
+    files["Scenes/Levels/Level_4_Bonus.json"] = render(level_4_bonus())
+    files[MITE_IN_PIPE + ".json"] = render(mite_in_pipe())
+    files.update(level_data())
+    return files
+
+
+def main(argv):
+    return worms.write_or_check(outputs, argv, "tools/make_stage_4_levels.py")
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Writes the solution scripts of the fourth stage's levels (see tools/make_stage_4_levels.py),
+and beside their tests the scripts that play each level without its key step, which must not
+win it.
+
+Run from the repository root: python3 tools/make_stage_4_solutions.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import make_mite_levels as mites  # noqa: E402
+import make_stage_4_levels as stage  # noqa: E402
+from make_mechanism_solutions import click  # noqa: E402
+from make_stage_3_solutions import ANNOUNCEMENT_CLOSE, CLOSE_OFFER, hook_routes, solution, without_key  # noqa: E402
+from make_worm_solutions import click as click_at  # noqa: E402
+from make_worm_solutions import drag, path, pixel, write  # noqa: E402
+
+HOOK = stage.HOOK
+# The stage's first level opens with the three offers the profile has by then, one after the
+# other, each closed at its close button.
+CLOSE_OFFERS = CLOSE_OFFER + click_at(270, 477, 712) + click_at(300, 477, 712)
+# Under the offers waits the snake arena's announcement, the first time a level opens.
+CLOSE_OFFERS_THEN_ANNOUNCEMENT = CLOSE_OFFERS + click_at(325, *ANNOUNCEMENT_CLOSE)
+
+
+def pull(start, to=(0.4, -5.6)):
+    return drag(start, HOOK, to, 150, 150)
+
+
+def level_4_1():
+    ball, bell = stage.BALL_4_1, stage.BELL_4_1
+    # The ball swung under the cage against the bell, which breaks the floor; then the hook.
+    knock = drag(340, ball, (bell[0] + 0.3, bell[1]), 60, 30)
+    windows = CLOSE_OFFERS_THEN_ANNOUNCEMENT
+    solution("Level_4_1", knock + pull(520), windows)
+    hook_routes("Level_4_1", 460, windows=windows)
+    # The ball taken up beside the cage instead, or laid against the floor from below.
+    without_key("Level_4_1", "ball-aside", drag(340, ball, (-2.0, -0.5), 60, 30) + drag(520, HOOK, (0.4, -5.6), 150, 300), windows)
+    without_key("Level_4_1", "ball-under-floor", drag(340, ball, (0.0, -2.9), 60, 60) + drag(520, HOOK, (0.4, -5.6), 150, 300), windows)
+
+
+def level_4_2():
+    # The lever switches the fan on; its wind builds up and blows the plank away; then the hook.
+    solution("Level_4_2", click(240, stage.LEVER_4_2) + pull(780, (0.0, -5.6)))
+    hook_routes("Level_4_2", 240)
+
+
+def level_4_3():
+    gear = stage.GEAR_4_3
+    # A click frees the gear; the pointer held above it turns the board down; then the hook,
+    # the gear following the pointer away from the cage.
+    above = (gear[0], gear[1] + 3.0)
+    x, y = pixel(*above)
+    turn = [{"frame": 260, "type": "move", "x": x, "y": y}, {"frame": 400, "type": "move", "x": x, "y": y}]
+    solution("Level_4_3", click(240, gear) + turn + pull(480))
+    hook_routes("Level_4_3", 240)
+    # The pointer held above the gear without the click that frees it.
+    without_key("Level_4_3", "no-click", turn + drag(480, HOOK, (0.4, -5.6), 150, 300))
+
+
+def level_4_4():
+    # The button moves the reflecting box aside; then the hook goes down the open shaft.
+    solution("Level_4_4", click(240, stage.BUTTON_4_4) + pull(420))
+    hook_routes("Level_4_4", 240)
+
+
+def level_4_bonus():
+    # The tube's button, then its open end carried over the painted spots, round after round.
+    lines = click_at(240, 270, 425)
+    tip = stage.tube_tip()
+    center = mites.FRUIT_CENTER
+    spots = [(center[0] + stage.FRUIT_SHIFT_BONUS + p[0], center[1] + p[1]) for p in mites.spots()]
+    x, y = pixel(*tip)
+    lines += [{"frame": 295, "type": "move", "x": x, "y": y}, {"frame": 300, "type": "down", "x": x, "y": y}]
+    points = [tip]
+    for _ in range(4):
+        points += spots
+    moves, end = path(300, points, frames_per_unit=12, dwell=20)
+    lines += moves
+    x, y = lines[-1]["x"], lines[-1]["y"]
+    lines.append({"frame": end + 10, "type": "up", "x": x, "y": y})
+    solution("Level_4_Bonus", lines)
+
+
+if __name__ == "__main__":
+    level_4_1()
+    level_4_2()
+    level_4_3()
+    level_4_4()
+    level_4_bonus()
