@@ -14,7 +14,7 @@ import make_stage_4_levels as stage  # noqa: E402
 from make_mechanism_solutions import click  # noqa: E402
 from make_stage_3_solutions import ANNOUNCEMENT_CLOSE, CLOSE_OFFER, hook_routes, solution, without_key  # noqa: E402
 from make_worm_solutions import click as click_at  # noqa: E402
-from make_worm_solutions import drag, path, pixel, write  # noqa: E402
+from make_worm_solutions import drag, path, pixel  # noqa: E402
 
 HOOK = stage.HOOK
 # The stage's first level opens with the three offers the profile has by then, one after the
