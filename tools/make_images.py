@@ -209,6 +209,9 @@ NAMED_FOLDERS = {
     "RoadMap": ("Square", (150, 200, 120)),
 }
 
+# Named pictures whose look is not their folder's: the player tells gems from gold at a glance.
+NAMED_PICTURES = {"Worm/Sprites/Currency/Gem": ("Diamond", (70, 170, 235))}
+
 
 def named_pictures(assets):
     """Every picture under Worm/Sprites/ that a data file names and that is not there yet, with
@@ -219,7 +222,7 @@ def named_pictures(assets):
     for picture in sorted(named):
         if not (assets / f"{picture}.png").exists():
             folder = picture.split("/")[2] if picture.count("/") > 2 else ""
-            yield picture, NAMED_FOLDERS.get(folder, ("Star", (255, 215, 40)))
+            yield picture, NAMED_PICTURES.get(picture) or NAMED_FOLDERS.get(folder, ("Star", (255, 215, 40)))
 
 
 def main():

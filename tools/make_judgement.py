@@ -424,7 +424,23 @@ def window_judgment():
                                            "OnClickHell", "hell")
     hell_pulse = hell_button.add("PulsingEffectObject")
 
-    toast = safe.child("Notification", (0.5, 1), size=(800, 140), pos=(0, -460))
+    # The wallet under the buttons row, its bars centred; the bounty's flights end there.
+    currency = safe.child("Currency", (0, 1), (1, 1), pivot=(0.5, 1), size=(-40, 100), pos=(0, -370))
+    panel_template = json.loads((ROOT / "Worm/Prefabs/Ui/CurrencyPanelPrefab.json").read_text())
+    panel_root, panel_map = doc.embed(panel_template, currency.id)
+    panel = None
+    for o in doc.objects:
+        if o["id"] not in panel_map.values():
+            continue
+        for c in o["components"]:
+            if o["id"] == panel_root and c["type"] == "RectTransform":
+                c["fields"].update(_anchorMin=[0, 0], _anchorMax=[1, 1], _pivot=[0.5, 0.5], _sizeDelta=[0, 0])
+            elif c["type"] == "HorizontalLayoutGroup":
+                c["fields"]["_childAlignment"] = 4
+            elif c["type"] == "CurrencyPanel":
+                panel = c["id"]
+
+    toast = safe.child("Notification", (0.5, 1), size=(800, 140), pos=(0, -560))
     toast_root = toast.fill("Root", active=False)
     toast_root.image((0.15, 0.1, 0.25, 0.85), "Sprites/Panel", _type=1)
     toast_title = toast_root.fill("Title", 12).text("", 46, GOLDEN)
@@ -434,7 +450,7 @@ def window_judgment():
         _wantedPoster=uiref(poster_id), _heavenLevelTitle=uiref(heaven_title), _heavenLevelBar=uiref(heaven_bar),
         _heavenButton=uiref(heaven_click), _heavenPulsing=uiref(heaven_pulse), _hellLevelTitle=uiref(hell_title),
         _hellLevelBar=uiref(hell_bar), _hellButton=uiref(hell_click), _hellPulsing=uiref(hell_pulse),
-        _wormsCount=uiref(count), _notification=uiref(toast_id))
+        _wormsCount=uiref(count), _notification=uiref(toast_id), _currencyPanel=uiref(panel))
     return doc
 
 

@@ -8,7 +8,6 @@ Run from the repository root: python3 tools/make_snake_arena.py
 Every snake and bonus starts inside the safe circle: leaving it is what kills. A snake's parts
 are laid one unit apart below its head, so a snake of four parts reaches three units down.
 """
-import copy
 import json
 import math
 import sys
@@ -160,52 +159,12 @@ class SceneUi(ui.Document):
         return self.scene.id()
 
 
-def embed(scene, path, parent_id):
-    """The objects of a template written into the scene under `parent_id`, with new ids."""
-    document = json.loads((ROOT / f"{path}.json").read_text())
-    mapping = {}
-
-    def ids(o):
-        mapping[o["id"]] = scene.id()
-        for c in o.get("components", []):
-            mapping[c["id"]] = scene.id()
-
-    for o in document["objects"]:
-        ids(o)
-
-    def remap(value):
-        if isinstance(value, dict):
-            if set(value) == {"$ref"}:
-                return {"$ref": mapping.get(value["$ref"], value["$ref"])}
-            return {k: remap(v) for k, v in value.items()}
-        if isinstance(value, list):
-            return [remap(v) for v in value]
-        return value
-
-    root_id = None
-    for o in document["objects"]:
-        copy_o = copy.deepcopy(o)
-        copy_o["id"] = mapping[o["id"]]
-        copy_o["parent"] = mapping[o["parent"]] if o["parent"] else parent_id
-        if not o["parent"]:
-            root_id = copy_o["id"]
-        for c in copy_o.get("components", []):
-            c["id"] = mapping[c["id"]]
-            if "fields" in c:
-                c["fields"] = remap(c["fields"])
-        scene.objects.append(copy_o)
-    return root_id, mapping
-
-
 def snake(scene, name, head_at, container, player):
     root = scene.obj(name, 0, (*head_at, 0))
     head = scene.obj("Head", root["id"], (*head_at, -0.1))
     head_render = scene.comp(head, "SpriteRenderer", _sprite=sprite("Circle"), _sortingOrder=6)
-    for side in (-1, 1):
-        eye = scene.obj("Eye", head["id"], (0.18 * side, -0.12, -0.01), scale=(0.3, 0.3, 1))
-        scene.comp(eye, "SpriteRenderer", _sprite=sprite("Circle"), _color=[1, 1, 1, 1], _sortingOrder=7)
-        pupil = scene.obj("Pupil", eye["id"], (0, -0.1, -0.01), scale=(0.5, 0.5, 1))
-        scene.comp(pupil, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.05, 0.05, 0.05, 1], _sortingOrder=8)
+    # The worm's own face and skin: it laughs at a kill and is afraid as it dies.
+    character, _ = worms.worm_face(scene, head["id"], (0, -0.04, -0.01), sorting=7, lid_colour=(0.2, 0.2, 0.22))
     tail = scene.obj("Tail", root["id"], (head_at[0], head_at[1] - 3, -0.1), scale=(0.9, 0.9, 1))
     tail_render = scene.comp(tail, "SpriteRenderer", _sprite=sprite("Triangle"), _sortingOrder=5)
     line = scene.comp(root, "LineRenderer", _materials=[f"{MATERIALS}/Body"], _sortingOrder=4, _startWidth=0.8, _endWidth=0.8)
@@ -214,7 +173,7 @@ def snake(scene, name, head_at, container, player):
     root["components"].append({"type": "SnakeCharacterSnake", "id": snake_id, "fields": dict(
         _container=ref(container), _partPrefab=f"{PREFABS}/SnakePart", _tail=ref(scene.transform(tail)),
         _head=ref(scene.transform(head)), _tailRender=ref(tail_render), _headRender=ref(head_render), _snakeRender=ref(render),
-        _segmentDistance=0.5, _rotateSpeed=5, _width=0.8, _length=4, _moveSpeed=5, _isDestroyOnWall=True)})
+        _worm=ref(character), _segmentDistance=0.5, _rotateSpeed=5, _width=0.8, _length=4, _moveSpeed=5, _isDestroyOnWall=True)})
     # Every snake carries both steerings; the master keeps the one it uses.
     scene.comp(root, "SnakeCharacterAi", _snake=ref(snake_id), _rotateTimer=3, SeeDistance=1)
     scene.comp(root, "SnakeCharacterPlayer", _snake=ref(snake_id), _arrowPrefab=f"{PREFABS}/DirectionArrow")
@@ -227,7 +186,8 @@ def overlay(scene, master_id, backgrounds_flags):
     canvas_node = doc.root("SnakeCanvas")
     canvas = canvas_node.add("Canvas", _renderMode=0, _sortingOrder=5, _scaleMode=1, _referenceResolution=[1080, 1920],
                              _matchWidthOrHeight=0)
-    panel_id, panel_map = embed(scene, "Worm/Prefabs/Ui/CurrencyPanelPrefab", canvas_node.id)
+    panel_id, panel_map = doc.embed(json.loads((ROOT / "Worm/Prefabs/Ui/CurrencyPanelPrefab.json").read_text()),
+                                    canvas_node.id)
     panel_component = next(c["id"] for o in scene.objects if o["id"] == panel_id for c in o["components"]
                            if c["type"] == "CurrencyPanel")
     kills = canvas_node.child("Kills", (0, 1), pivot=(0, 1), size=(260, 90), pos=(30, -140))

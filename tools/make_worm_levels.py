@@ -118,6 +118,39 @@ def key(time, value):
     return {"time": time, "value": value}
 
 
+def worm_face(scene, parent_id, pos, sorting=10, lid_colour=(0.3, 0.55, 0.22)):
+    """The worm character's face under `parent_id`: eyes with lids, a mouth and a tongue, played
+    by the face states of "Worm/Animations/WormFace", and a container for its skin. Returns the
+    ids of the character and of its face."""
+    character = scene.obj("Character", parent_id, pos)
+    eyes = []
+    for side, x in (("EyeL", -0.2), ("EyeR", 0.2)):
+        eye = scene.obj(side, character["id"], (x, 0.08, 0), scale=(0.3, 0.3, 1))
+        scene.comp(eye, "SpriteRenderer", _sprite=sprite("Circle"), _color=[1, 1, 1, 1], _sortingOrder=sorting)
+        pupil = scene.obj("Pupil", eye["id"], (0, -0.1, -0.01), scale=(0.45, 0.45, 1))
+        scene.comp(pupil, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.08, 0.06, 0.05, 1],
+                   _sortingOrder=sorting + 1)
+        lid = scene.obj("Lid", eye["id"], (0, 0.45, -0.02), scale=(1, 0.06, 1))
+        lid_render = scene.comp(lid, "SpriteRenderer", _sprite=sprite("Square"), _color=[*lid_colour, 1],
+                                _sortingOrder=sorting + 2)
+        eyes.append((lid_render, scene.transform(lid)))
+    mouth = scene.obj("Mouth", character["id"], (0, -0.22, 0), scale=(0.22, 0.08, 1))
+    mouth_render = scene.comp(mouth, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.25, 0.08, 0.08, 1],
+                              _sortingOrder=sorting)
+    tongue = scene.obj("Tongue", character["id"], (0, -0.3, -0.01), scale=(0.1, 0.05, 1), active=False)
+    scene.comp(tongue, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.95, 0.4, 0.45, 1],
+               _sortingOrder=sorting + 1)
+    scene.comp(character, "Animator", _controller="Worm/Animations/WormFace")
+    face = scene.comp(character, "WormFace")
+    skins = scene.obj("Skin", character["id"])
+    # Each part names its transform too, so that skin pieces follow the face as it moves.
+    character_id = scene.comp(character, "Characters.Worm.Worm", _face=ref(face), _skinContainer=ref(scene.transform(skins)), _parts=[
+        {"_partRender": ref(eyes[0][0]), "_partTransform": ref(eyes[0][1]), "_boneType": 5},
+        {"_partRender": ref(eyes[1][0]), "_partTransform": ref(eyes[1][1]), "_boneType": 6},
+        {"_partRender": ref(mouth_render), "_partTransform": ref(scene.transform(mouth)), "_boneType": 4}])
+    return character_id, face
+
+
 def face_states():
     # The worm's face: eyes with lids, a mouth and a tongue below the head's centre.
     def state(name, length, tracks, loop=False):
@@ -137,6 +170,12 @@ def face_states():
                              scale("EyeL/Lid", [key(0, [0.3, 0.1, 1, 0])]), scale("EyeR/Lid", [key(0, [0.3, 0.1, 1, 0])])], loop=True),
         state("fear", 1, [scale("Mouth", [key(0, [0.2, 0.2, 1, 0])]), active("Tongue", False),
                           scale("EyeL", [key(0, [0.34, 0.34, 1, 0])]), scale("EyeR", [key(0, [0.34, 0.34, 1, 0])])], loop=True),
+        # The snake arena's kill: a wide open mouth, tongue out and eyes squeezed shut, shaking.
+        state("laugh", 0.6, [scale("Mouth", [key(0, [0.34, 0.18, 1, 0]), key(0.15, [0.36, 0.24, 1, 0]),
+                                              key(0.3, [0.34, 0.16, 1, 0]), key(0.45, [0.36, 0.24, 1, 0]),
+                                              key(0.6, [0.34, 0.18, 1, 0])]),
+                             active("Tongue", True), scale("EyeL/Lid", [key(0, [0.3, 0.28, 1, 0])]),
+                             scale("EyeR/Lid", [key(0, [0.3, 0.28, 1, 0])])], loop=True),
         state("tongue", 1.2, [scale("Mouth", [key(0, mouth_rest)]), active("Tongue", True),
                               scale("Tongue", [key(0, [0.1, 0.05, 1, 0]), key(0.6, [0.12, 0.2, 1, 0]), key(1.2, [0.1, 0.05, 1, 0])])]),
         state("blink", 0.3, [scale("EyeL/Lid", [key(0, [0.3, 0.02, 1, 0]), key(0.15, [0.3, 0.3, 1, 0]), key(0.3, [0.3, 0.02, 1, 0])]),
@@ -209,28 +248,7 @@ def worm(scene, name, hole, color, start_length=1.5, max_length=5.0, catchable=F
     head = scene.obj("Head", root["id"], base, scale=(0.6, 0.6, 0.6))
     scene.comp(head, "MeshFilter", _mesh="Sphere")
     head_render = scene.comp(head, "MeshRenderer", _materials=[f"Worm/Materials/Worms/{color}Cap"])
-    character = scene.obj("Character", head["id"], (0, 0, -0.42))
-    eyes = []
-    for side, x in (("EyeL", -0.2), ("EyeR", 0.2)):
-        eye = scene.obj(side, character["id"], (x, 0.08, 0), scale=(0.3, 0.3, 1))
-        scene.comp(eye, "SpriteRenderer", _sprite=sprite("Circle"), _color=[1, 1, 1, 1], _sortingOrder=10)
-        pupil = scene.obj("Pupil", eye["id"], (0, -0.1, -0.01), scale=(0.45, 0.45, 1))
-        scene.comp(pupil, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.08, 0.06, 0.05, 1], _sortingOrder=11)
-        lid = scene.obj("Lid", eye["id"], (0, 0.45, -0.02), scale=(1, 0.06, 1))
-        lid_render = scene.comp(lid, "SpriteRenderer", _sprite=sprite("Square"), _color=[0.3, 0.55, 0.22, 1], _sortingOrder=12)
-        eyes.append((lid_render, scene.transform(lid)))
-    mouth = scene.obj("Mouth", character["id"], (0, -0.22, 0), scale=(0.22, 0.08, 1))
-    mouth_render = scene.comp(mouth, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.25, 0.08, 0.08, 1], _sortingOrder=10)
-    tongue = scene.obj("Tongue", character["id"], (0, -0.3, -0.01), scale=(0.1, 0.05, 1), active=False)
-    scene.comp(tongue, "SpriteRenderer", _sprite=sprite("Circle"), _color=[0.95, 0.4, 0.45, 1], _sortingOrder=11)
-    scene.comp(character, "Animator", _controller="Worm/Animations/WormFace")
-    face = scene.comp(character, "WormFace")
-    skins = scene.obj("Skin", character["id"])
-    # Each part names its transform too, so that skin pieces follow the face as it moves.
-    character_id = scene.comp(character, "Characters.Worm.Worm", _face=ref(face), _skinContainer=ref(scene.transform(skins)), _parts=[
-        {"_partRender": ref(eyes[0][0]), "_partTransform": ref(eyes[0][1]), "_boneType": 5},
-        {"_partRender": ref(eyes[1][0]), "_partTransform": ref(eyes[1][1]), "_boneType": 6},
-        {"_partRender": ref(mouth_render), "_partTransform": ref(scene.transform(mouth)), "_boneType": 4}])
+    character_id, face = worm_face(scene, head["id"], (0, 0, -0.42))
     face_anims = dict(
         _worm=ref(character_id), _gameSceneWorm=ref(worm_id),
         _defaultAnimations=[{"Name": "idle", "IsDrag": True, "Percent": 0.0, "Type": 0},

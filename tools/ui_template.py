@@ -3,6 +3,7 @@
 Objects are laid out as rectangles inside their parents: anchors, pivot, size delta and an anchored
 position, from which the writer works out each local position as the engine keeps it.
 """
+import copy
 import json
 
 
@@ -87,6 +88,38 @@ class Document:
         node.add("Canvas", _renderMode=0, _sortingOrder=0, _scaleMode=1, _referenceResolution=[1080, 1920],
                  _matchWidthOrHeight=0)
         return node
+
+    def embed(self, template, parent_id):
+        """The objects of a template document written in under `parent_id`, with new ids;
+        returns the new root's id and the map from the template's ids to the new ones."""
+        mapping = {}
+        for o in template["objects"]:
+            mapping[o["id"]] = self.take()
+            for c in o.get("components", []):
+                mapping[c["id"]] = self.take()
+
+        def remap(value):
+            if isinstance(value, dict):
+                if set(value) == {"$ref"}:
+                    return {"$ref": mapping.get(value["$ref"], value["$ref"])}
+                return {k: remap(v) for k, v in value.items()}
+            if isinstance(value, list):
+                return [remap(v) for v in value]
+            return value
+
+        root_id = None
+        for o in template["objects"]:
+            copy_o = copy.deepcopy(o)
+            copy_o["id"] = mapping[o["id"]]
+            copy_o["parent"] = mapping[o["parent"]] if o["parent"] else parent_id
+            if not o["parent"]:
+                root_id = copy_o["id"]
+            for c in copy_o.get("components", []):
+                c["id"] = mapping[c["id"]]
+                if "fields" in c:
+                    c["fields"] = remap(c["fields"])
+            self.objects.append(copy_o)
+        return root_id, mapping
 
     def write(self, path):
         lines = ",\n".join("  " + json.dumps(o, ensure_ascii=False) for o in self.objects)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -168,8 +169,9 @@ int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, fl
     const btVector3 from = ToBt(origin), to = ToBt(origin + unit * reach);
     RayCollector collector(sim, from, to, layerMask, triggers, true, hits);
     sim.world->rayTest(from, to, collector);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    // Stable without a borrowed buffer: a steering ray cast every frame allocates nothing.
+    InsertionSort(hits.begin(), hits.end(),
+                  [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return static_cast<int>(hits.size());
 }
 

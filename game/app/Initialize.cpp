@@ -8,13 +8,21 @@
 #include "engine/tween/Tweens.h"
 #include "game/app/GameMasterManager.h"
 #include "game/app/scenes/SceneManager.h"
+#include "game/devtools/DeveloperJudgementWorms.h"
 #include "game/profile/LevelHelper.h"
+#include "game/profile/ProfilerController.h"
 #include "game/profile/data/ProviderManager.h"
 
 namespace {
 
 GameSettingsData::GameRemoteSettings& RemoteSettings() {
     return Manager<ProviderManager>::Instance()->Data().SettingsData().RemoveSettings();
+}
+
+void HandOver(const std::string& scene) {
+    if (IGameRoot::IsDebug && scene == "Judgement")
+        if (Core::Profile::Player* player = ProfilerController::Current()) GiveWormsToJudge(*player);
+    Manager<SceneManager>::Instance()->LoadScene(scene);
 }
 
 }  // namespace
@@ -56,7 +64,8 @@ void Initialize::Continue() {
         engine::Log::Error(std::string("Error on get config ") + error.what());
     }
     try {
-        LevelHelper::ContinueOrShowRoadMapOrJudgmentOrHome();
+        if (_handOverScene.empty()) LevelHelper::ContinueOrShowRoadMapOrJudgmentOrHome();
+        else HandOver(_handOverScene);
     } catch (const std::exception& error) {
         const bool showRoadMap = Manager<ProviderManager>::Instance()->Data().SettingsData().ShowRoadMap();
         engine::Log::Error(std::string("Error on continue ") + (showRoadMap ? "True" : "False") + "___" + error.what());

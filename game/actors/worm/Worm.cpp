@@ -8,7 +8,9 @@ namespace Characters::Worm {
 
 void Worm::Awake() {
     for (WormPart& part : _parts) part.Init();
-    _skinId = _initializeSkin;
+    // A skin chosen before the character woke stands: a parent's component wakes first and may
+    // have dressed it already (the snakes of the arena).
+    if (_skinId.empty()) _skinId = _initializeSkin;
 }
 
 void Worm::SetData(std::shared_ptr<Core::Profile::Worm> worm) {

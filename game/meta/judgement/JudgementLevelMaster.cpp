@@ -67,14 +67,15 @@ void JudgementLevelMaster::Awake() {
                                std::to_string(static_cast<int>(color)));
 }
 
+std::shared_ptr<Core::Profile::Stage> JudgementLevelMaster::StageToJudge(const Core::Profile::Player& player) {
+    // A current stage without worms does not fall back.
+    if (player.Progress.CurrentS) return player.Progress.CurrentS;
+    Core::Profile::Stage* last = player.Progress.LastCompletedStage();
+    return last ? last->shared_from_this() : nullptr;
+}
+
 void JudgementLevelMaster::Start() {
-    Core::Profile::Player* player = ProfilerController::Current();
-    if (player) {
-        _lastStage = player->Progress.CurrentS;
-        if (!_lastStage)
-            if (Core::Profile::Stage* last = player->Progress.LastCompletedStage())
-                _lastStage = last->shared_from_this();
-    }
+    if (const Core::Profile::Player* player = ProfilerController::Current()) _lastStage = StageToJudge(*player);
     if (!_lastStage || _lastStage->Worms.empty()) {
         engine::Log::Info("No last stage, or no worms, skip judgment");
         InitiateClose();
@@ -172,8 +173,7 @@ void JudgementLevelMaster::CreateSpectator(const std::shared_ptr<Core::Profile::
     if (!prefab) return;
     engine::GameObject* obj = engine::Instantiate(prefab->Obj, place);
     if (!obj) return;
-    const int turn = engine::Random::Range(0, 100);
-    obj->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, turn <= 50 ? 180.0f : 0.0f, 0));
+    obj->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, SpectatorTurn(engine::Random::Range(0, 100)), 0));
     if (auto* spectator = obj->GetComponent<JudgementSceneSpectator>()) spectator->Init(worm);
     obj->SetName(worm->Name);
     _spectatorsActive.push_back({prefab->Color, engine::Ref<engine::GameObject>(obj)});

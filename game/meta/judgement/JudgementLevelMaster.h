@@ -18,6 +18,7 @@
 
 struct AddWormsEvent;
 namespace Core::Profile {
+class Player;
 class Stage;
 class Worm;
 class Butterfly;
@@ -35,6 +36,12 @@ public:
     };
 
     static constexpr const char* Music = "judgment_level_theme";
+
+    /// The stage whose worms the scene judges: the current stage, else the last completed one.
+    static std::shared_ptr<Core::Profile::Stage> StageToJudge(const Core::Profile::Player& player);
+    /// A spectator's turn about the vertical axis for a draw from 0 to 99: half of them, and
+    /// one more, face the other way.
+    static float SpectatorTurn(int draw) { return draw <= 50 ? 180.0f : 0.0f; }
 
     engine::Ref<JudgementSceneWormDefendant> CurrentWorm;
 

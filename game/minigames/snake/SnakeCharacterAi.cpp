@@ -116,7 +116,9 @@ engine::Routine SnakeCharacterAi::SearchingBonuses() {
     SnakeCharacterSnake* snake = _snake.Get();
     if (snake) _seeFruit = snake->Direction;
     co_await engine::WaitForSeconds(pause);
+    // Both lists keep their capacity from search to search: a steady game allocates nothing here.
     std::vector<engine::GameObject*> hits;
+    std::vector<engine::Ref<engine::GameObject>> seen;
     while (true) {
         snake = _snake.Get();
         if (!snake || snake->IsDead || snake->IsDestroyed || snake->Parts.empty()) co_return;
@@ -131,7 +133,7 @@ engine::Routine SnakeCharacterAi::SearchingBonuses() {
             hits.clear();
             Utils::RayCastAllFrom(h, h + _seeFruit * SearchRange, RayLayers, hits);
             // The objects may go while the routine waits between them.
-            std::vector<engine::Ref<engine::GameObject>> seen(hits.begin(), hits.end());
+            seen.assign(hits.begin(), hits.end());
             for (const engine::Ref<engine::GameObject>& hit : seen) {
                 engine::GameObject* object = hit.Get();
                 if (!object || !object->GetComponent<SnakeBonus>()) continue;

@@ -18,6 +18,8 @@
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/windows/WindowLoading.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/meta/judgement/WindowJudgment.h"
+#include "game/profile/Player.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/Progress.h"
 #include "game/profile/ShopController.h"
@@ -205,6 +207,25 @@ TEST_F(InitializeTest, ContinuesIntoTheFirstLevelBehindTheLoadingWindow) {
     EXPECT_TRUE(ProfilerController::Find()->IsSaveDisabled());
     RunFor(2.1);
     EXPECT_TRUE(windows->IsClosed<WindowLoading>());
+}
+
+// The command line's scene: the start-up loads the profile, then hands over there; a debug run
+// into the judgement over a fresh profile brings its first stage worms to judge.
+TEST_F(InitializeTest, HandsOverToTheSceneNamedOnTheCommandLine) {
+    struct Reset {
+        ~Reset() { Initialize::SetHandOverScene({}); }
+    } reset;
+    Initialize::SetHandOverScene("Judgement");
+    engine::DeviceFacts::SetIsEditor(true);
+    environment.WriteServices(R"({"remoteConfig": {"mode": "never"}})");
+    Start();
+    RunFor(3);
+    EXPECT_EQ(world.ActiveScene().Name, "Judgement");
+    const Core::Profile::Player* player = ProfilerController::Current();
+    ASSERT_TRUE(player && player->Progress.CurrentS);
+    EXPECT_EQ(player->Progress.CurrentS, player->Progress.Stages.front());
+    EXPECT_EQ(player->Progress.CurrentS->Worms.size(), 6u);
+    EXPECT_TRUE(Manager<WindowManager>::Instance()->IsOpen<WindowJudgment>()) << "the line-up stands";
 }
 
 /// The first log line equal to `line` throws, standing for a failure at the point that logs it.

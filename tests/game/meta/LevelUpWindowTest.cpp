@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/storage/PrefsHelper.h"
 #include "game/meta/heaven/WindowHeavenCircleLevelUp.h"
 #include "game/meta/heaven/WindowHeavenLevelUp.h"
 #include "game/meta/hell/WindowHellCircleLevelUp.h"
@@ -83,6 +84,40 @@ TEST_F(LevelUpWindowTest, TheCircleWindowsShowTheirCircle) {
     EXPECT_EQ(hell->GetTransform().Find("Root/Title")->GetGameObject().GetComponent<engine::Text>()->GetText(),
               "Circle 2 of hell is open!");
     EXPECT_TRUE(hell->GetTransform().Find("Root/Close")->GetGameObject().ActiveSelf());
+}
+
+// A hell circle opened away from hell waits for the next visit; in hell its window opens, and
+// the window, reused, fills itself and schedules its sound at every show.
+TEST_F(LevelUpWindowTest, AHellCircleShowsItsWindowOnlyInHell) {
+    PrefsHelper::Save(PrefsType::HellNewCircle, false);
+    Player().Hell.Level = 5;
+    Player().Hell.AddCircle();
+    EXPECT_FALSE(Windows().IsOpen<WindowHellCircleLevelUp>());
+    EXPECT_TRUE(PrefsHelper::Load<bool>(PrefsType::HellNewCircle)) << "announced on the next visit";
+
+    PrefsHelper::Save(PrefsType::HellNewCircle, false);
+    engine::Scenes::LoadScene("Hell");
+    RunFrames(2);
+    auto* hell = Windows().Get<WindowHellCircleLevelUp>();
+    if (hell && Windows().IsOpen<WindowHellCircleLevelUp>()) hell->Close();
+    Player().Hell.Level = 10;
+    Player().Hell.AddCircle();
+    hell = Windows().Get<WindowHellCircleLevelUp>();
+    ASSERT_TRUE(hell && Windows().IsOpen<WindowHellCircleLevelUp>());
+    EXPECT_FALSE(PrefsHelper::Load<bool>(PrefsType::HellNewCircle));
+    engine::Transform& root = hell->GetTransform();
+    EXPECT_EQ(root.Find("Root/Title")->GetGameObject().GetComponent<engine::Text>()->GetText(),
+              "Circle 2 of hell is open!")
+        << "formatted with 2 whatever the circle";
+    EXPECT_TRUE(hell->IsInvoking(LevelUpWindow::_latePlayMethod));
+    RunFor(0.1);
+    hell->Close();
+    EXPECT_FALSE(hell->IsInvoking(LevelUpWindow::_latePlayMethod)) << "closed before its sound";
+
+    root.Find("Root/Close")->GetGameObject().SetActive(false);
+    Windows().Show<WindowHellCircleLevelUp>();
+    EXPECT_TRUE(root.Find("Root/Close")->GetGameObject().ActiveSelf()) << "shown again, filled again";
+    EXPECT_TRUE(hell->IsInvoking(LevelUpWindow::_latePlayMethod));
 }
 
 }  // namespace

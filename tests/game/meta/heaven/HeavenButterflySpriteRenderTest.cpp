@@ -1,6 +1,8 @@
 #include "game/meta/heaven/HeavenButterflySpriteRender.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "engine/assets/Template.h"
 #include "game/meta/heaven/HeavenButterflySpriteImage.h"
@@ -46,6 +48,41 @@ TEST_F(HeavenButterflyTest, ABorderTurnsItBackAndTellsItsMasterEveryFrame) {
     butterfly->GetTransform().SetPosition({6.5f, 0, 0});
     RunFrames(1);
     EXPECT_EQ(corners, 2);
+}
+
+// The flight area is |x| <= 6, |y| <= 11: beyond each border the heading's component turns
+// back towards it, flat in z, and the master hears of every border crossed.
+TEST_F(HeavenButterflyTest, EachBorderOfTheFlightAreaTurnsItsHeadingBack) {
+    struct Case {
+        engine::Vector3 at;
+        int x, y;  // the sign the heading's component must take; 0: left as it comes
+        int corners;
+    };
+    int corners = 0;
+    butterfly->Init(
+        nullptr, [&](HeavenButterflySpriteRender&) { ++corners; }, nullptr);
+    for (const Case& c : std::vector<Case>{{{6.5f, 0, 0}, -1, 0, 1},
+                                           {{-6.5f, 0, 0}, 1, 0, 1},
+                                           {{0, 11.5f, 0}, 0, -1, 1},
+                                           {{0, -11.5f, 0}, 0, 1, 1},
+                                           {{5.9f, 10.9f, 0}, 0, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
+        corners = 0;
+        butterfly->GetTransform().SetPosition(c.at);
+        butterfly->SetMoveVector({-static_cast<float>(c.x), -static_cast<float>(c.y), 0.4f});
+        RunFrames(1);
+        const engine::Vector3 heading = butterfly->MoveVector();
+        EXPECT_EQ(corners, c.corners);
+        if (c.x != 0) {
+            EXPECT_GT(heading.x * static_cast<float>(c.x), 0);
+        }
+        if (c.y != 0) {
+            EXPECT_GT(heading.y * static_cast<float>(c.y), 0);
+        }
+        if (c.corners > 0) {
+            EXPECT_EQ(heading.z, 0);
+        }
+    }
 }
 
 TEST_F(HeavenButterflyTest, CarriedGoldIsPaidOncePerCoolDown) {

@@ -1,6 +1,9 @@
 #include "game/meta/judgement/JudgementLevelMaster.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -117,6 +120,19 @@ TEST_F(JudgementMasterTest, TheLineUpHasOneSpectatorAPlaceAndTheFirstWormOnTheSt
     const auto* first = judge.Spectators()[0].Obj->GetComponent<JudgementSceneSpectator>();
     EXPECT_EQ(first->WormData, stage->Worms[1]);
     EXPECT_EQ(judge.Spectators()[0].Color, WormColorType::Orange);
+}
+
+TEST_F(JudgementMasterTest, HalfTheSpectatorsAndOneMoreFaceTheOtherWay) {
+    for (const auto& [draw, degrees] : std::vector<std::pair<int, float>>{{0, 180}, {50, 180}, {51, 0}, {99, 0}})
+        EXPECT_EQ(JudgementLevelMaster::SpectatorTurn(draw), degrees) << "draw " << draw;
+    // Every spectator of a line-up stands one way or the other about the vertical axis.
+    Enter({{true}, {false}, {true}, {false}, {true}});
+    ASSERT_EQ(Master().Spectators().size(), 3u);
+    for (const auto& spectator : Master().Spectators()) {
+        const engine::Vector3 facing = spectator.Obj->GetTransform().LocalRotation() * engine::Vector3(0, 0, 1);
+        EXPECT_NEAR(std::abs(facing.z), 1.0f, 1e-4f);
+        EXPECT_NEAR(facing.y, 0.0f, 1e-4f) << "upright";
+    }
 }
 
 TEST_F(JudgementMasterTest, EveryWormReachesTheStandInTheStagesOrder) {

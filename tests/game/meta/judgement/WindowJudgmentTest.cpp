@@ -1,18 +1,39 @@
 #include "game/meta/judgement/WindowJudgment.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "game/meta/heaven/WindowHeavenLevelUp.h"
 #include "game/meta/hell/WindowHellHeavenLevelUp.h"
 #include "game/meta/hell/WindowHellLevelUp.h"
 #include "game/meta/judgement/WindowJudgmentNotification.h"
 #include "game/meta/judgement/WindowJudgmentWantedPoster.h"
+#include "game/ui/widgets/CurrencyBar.h"
+#include "game/ui/widgets/CurrencyPanel.h"
+#include "game/ui/widgets/CurrencyPanelFlyText.h"
 #include "game/ui/windows/WindowYesNo.h"
 #include "tests/game/meta/judgement/JudgementTestSupport.h"
 
 namespace {
 
-using WindowJudgmentTest = JudgementTest::Fixture;
+class WindowJudgmentTest : public JudgementTest::Fixture {
+protected:
+    CurrencyBar* GoldBar() {
+        auto* panel = engine::FindObjectOfType<CurrencyPanel>();
+        if (!panel) return nullptr;
+        for (const auto& bar : panel->Bars())
+            if (bar && bar->Type() == WalletCurrencyType::Gold) return bar.Get();
+        return nullptr;
+    }
+    std::vector<CurrencyPanelFlyText*> GoldFlights() {
+        std::vector<CurrencyPanelFlyText*> gold;
+        for (CurrencyPanelFlyText* fly : engine::FindObjectsOfType<CurrencyPanelFlyText>())
+            if (fly->Type() == WalletCurrencyType::Gold) gold.push_back(fly);
+        return gold;
+    }
+};
 
 // Heaven levels up on the first verdict: its window opens inside the verdict and is closed at
 // once; leaving shows it again, and the road goes on only when the player closes it.
@@ -138,6 +159,30 @@ TEST_F(WindowJudgmentTest, TheWantedPanelComesUpWithItsWormAndIsStamped) {
     EXPECT_FALSE(poster.IsEnable);
     EXPECT_FALSE(poster.IsShowLeft());
     EXPECT_FALSE(poster.IsShowRight());
+}
+
+// The window's currency panel is bound and filled; a bounty's flight from the poster in the
+// scene ends on the panel's gold bar.
+TEST_F(WindowJudgmentTest, TheBountyFliesToTheCurrencyPanel) {
+    Enter({{true, "wanted_1"}, {false}});
+    CurrencyBar* bar = GoldBar();
+    ASSERT_TRUE(bar);
+    const engine::Text* count = bar->GetTransform().Find("Title")->GetGameObject().GetComponent<engine::Text>();
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->GetText(), std::to_string(Gold()));
+
+    const std::vector<CurrencyPanelFlyText*> before = GoldFlights();
+    Window().SpawnFly(WalletCurrencyType::Gold, Master().Wanted()[0]->GetTransform().Position(), 100);
+    engine::Ref<CurrencyPanelFlyText> flight;
+    for (CurrencyPanelFlyText* fly : GoldFlights())
+        if (std::find(before.begin(), before.end(), fly) == before.end()) flight.Reset(fly);
+    ASSERT_TRUE(flight);
+    EXPECT_EQ(flight->Title()->GetText(), "100");
+    RunFor(2.4);
+    ASSERT_TRUE(flight);
+    EXPECT_LT((flight->GetTransform().Position() - bar->GetTransform().Position()).Magnitude(), 1.0f);
+    RunFor(0.2);
+    EXPECT_FALSE(flight) << "it ends on the bar";
 }
 
 }  // namespace

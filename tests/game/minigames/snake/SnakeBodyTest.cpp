@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "game/actors/worm/Worm.h"
 #include "game/minigames/snake/SnakeBlock.h"
 #include "game/minigames/snake/SnakeBonus.h"
 #include "game/minigames/snake/SnakeCoin.h"
+#include "game/profile/data/ProviderManager.h"
 #include "tests/game/minigames/snake/SnakeArena.h"
 
 namespace SnakeTest {
@@ -136,6 +140,32 @@ TEST_F(SnakeBodyTest, AHeadOnAnotherBodyDiesAndCreditsTheOtherButABodyOnAWallDoe
     player.HeadPart()->GetTransform().SetPosition(wall->GetTransform().Position());
     RunFrames(2);
     EXPECT_TRUE(player.IsDead);
+}
+
+// Every snake wears a skin of the worm skin list; its face laughs at a kill and is afraid as
+// it dies in view.
+TEST_F(SnakeBodyTest, TheKillersFaceLaughsAndTheVictimsFears) {
+    Running();
+    const std::vector<std::string>& skins = Manager<ProviderManager>::Instance()->Data().WormData().Skins();
+    for (const auto& snake : arena->Snakes) {
+        ASSERT_NE(snake->Worm(), nullptr);
+        EXPECT_NE(std::find(skins.begin(), skins.end(), snake->Worm()->SkinId()), skins.end());
+        EXPECT_NE(snake->Worm()->Skin(), nullptr) << "the skin's template is dressed on the face";
+    }
+    OnlyPlayerMoves();
+    SnakeCharacterSnake& player = PlayerSnake();
+    player.Activate(false);
+    SnakeCharacterSnake& bot = *Bots()[0];
+    Lay(player, {0, 0, 0}, {1, 0, 0});
+    Lay(bot, {-1.0f, 1.5f, 0}, {0, -1, 0});
+    RunFrames(2);
+    ASSERT_TRUE(bot.IsVisiable());
+    EXPECT_NE(player.Worm()->Face()->CurrentState(), "laugh");
+    bot.HeadPart()->GetTransform().SetPosition(player.Parts[2]->GetTransform().Position());
+    RunFrames(2);
+    ASSERT_TRUE(bot.IsDead);
+    EXPECT_EQ(player.Worm()->Face()->CurrentState(), "laugh");
+    EXPECT_EQ(bot.Worm()->Face()->CurrentState(), "fear");
 }
 
 TEST_F(SnakeBodyTest, AHeadOnADyingSnakeNeitherDiesNorKills) {
