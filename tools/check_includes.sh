@@ -36,7 +36,6 @@ for known in \
     "game/profile/ShopController.cpp game/services/AnalyticsEventService.h" \
     "game/profile/ShopController.cpp game/services/Services.h" \
     "game/profile/ShopController.cpp game/services/ads/IAdvertisementService.h" \
-    "game/profile/Tutorial.cpp game/ui/tutorial/TutorialSteps.h" \
     "game/ui/tutorial/TutorialSteps.h game/meta/heaven/WindowHeaven.h" \
     "game/ui/tutorial/TutorialSteps.h game/meta/hell/WindowHell.h" \
     "game/ui/tutorial/TutorialSteps.h game/meta/judgement/WindowJudgment.h" \

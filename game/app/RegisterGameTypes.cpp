@@ -21,11 +21,13 @@
 #include "game/meta/RegisterMetaTypes.h"
 #include "game/minigames/RegisterMinigamesTypes.h"
 #include "game/profile/IProgressNavigator.h"
+#include "game/profile/ITutorialStepFactory.h"
 #include "game/profile/RegisterProfileTypes.h"
 #include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RegisterServicesTypes.h"
 #include "game/ui/RegisterUiTypes.h"
+#include "game/ui/tutorial/TutorialStepFactory.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ void WireBase() {
     Provided<ISceneManager>::Wire(&ManagerAs<ISceneManager, SceneManager>);
     Provided<Core::Profile::IProgressNavigator>::Wire(
         [](bool) -> Core::Profile::IProgressNavigator* { return &SceneNavigator::Instance(); });
+    Provided<Core::Profile::ITutorialStepFactory>::Wire(
+        [](bool) -> Core::Profile::ITutorialStepFactory* { return &TutorialStepFactory::Instance(); });
     Provided<IAudioSettings>::Wire(&ManagerAs<IAudioSettings, ProviderManager>);
     Provided<ILanguageAssets>::Wire(&ManagerAs<ILanguageAssets, ProviderManager>);
     Provided<IAnalyticsEvents>::Wire([](bool) -> IAnalyticsEvents* { return &AnalyticsEvents::Instance(); });
