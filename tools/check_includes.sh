@@ -36,13 +36,6 @@ for known in \
     "game/profile/ShopController.cpp game/services/AnalyticsEventService.h" \
     "game/profile/ShopController.cpp game/services/Services.h" \
     "game/profile/ShopController.cpp game/services/ads/IAdvertisementService.h" \
-    "game/ui/tutorial/TutorialSteps.h game/meta/heaven/WindowHeaven.h" \
-    "game/ui/tutorial/TutorialSteps.h game/meta/hell/WindowHell.h" \
-    "game/ui/tutorial/TutorialSteps.h game/meta/judgement/WindowJudgment.h" \
-    "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/judgement/WindowJudgmentWantedPoster.h" \
-    "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/heaven/WindowHeaven.h" \
-    "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/hell/WindowHell.h" \
-    "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/judgement/WindowJudgment.h" \
     "game/ui/widgets/NotificationBooleanList.cpp game/meta/SceneEvents.h"; do
     crossing[$known]=1
 done

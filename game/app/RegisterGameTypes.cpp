@@ -19,6 +19,7 @@
 #include "game/level/RegisterLevelTypes.h"
 #include "game/mechanisms/RegisterMechanismsTypes.h"
 #include "game/meta/RegisterMetaTypes.h"
+#include "game/meta/tutorial/TutorialStepFactory.h"
 #include "game/minigames/RegisterMinigamesTypes.h"
 #include "game/profile/IProgressNavigator.h"
 #include "game/profile/ITutorialStepFactory.h"
@@ -27,7 +28,6 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RegisterServicesTypes.h"
 #include "game/ui/RegisterUiTypes.h"
-#include "game/ui/tutorial/TutorialStepFactory.h"
 
 namespace {
 

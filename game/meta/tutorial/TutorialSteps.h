@@ -8,7 +8,7 @@
 #include "game/meta/heaven/WindowHeaven.h"
 #include "game/meta/hell/WindowHell.h"
 #include "game/meta/judgement/WindowJudgment.h"
-#include "game/ui/tutorial/WindowTutorialStepAssistants.h"
+#include "game/meta/tutorial/WindowTutorialStepAssistants.h"
 
 namespace Core::Profile {
 class Stage;

@@ -1,6 +1,6 @@
-#include "game/ui/tutorial/TutorialStepFactory.h"
+#include "game/meta/tutorial/TutorialStepFactory.h"
 
-#include "game/ui/tutorial/TutorialSteps.h"
+#include "game/meta/tutorial/TutorialSteps.h"
 
 std::shared_ptr<TutorialStep> TutorialStepFactory::Create(TutorialStepsType type, bool isComplete) {
     switch (type) {

@@ -1,4 +1,4 @@
-#include "game/ui/tutorial/WindowTutorialStepAssistants.h"
+#include "game/meta/tutorial/WindowTutorialStepAssistants.h"
 
 #include "engine/core/Log.h"
 #include "game/core/tutorial/TutorialStep.h"
