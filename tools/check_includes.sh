@@ -35,8 +35,7 @@ for known in \
     "game/profile/RewardChest.h game/services/ads/AdType.h" \
     "game/profile/ShopController.cpp game/services/AnalyticsEventService.h" \
     "game/profile/ShopController.cpp game/services/Services.h" \
-    "game/profile/ShopController.cpp game/services/ads/IAdvertisementService.h" \
-    "game/ui/widgets/NotificationBooleanList.cpp game/meta/SceneEvents.h"; do
+    "game/profile/ShopController.cpp game/services/ads/IAdvertisementService.h"; do
     crossing[$known]=1
 done
 
