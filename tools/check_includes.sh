@@ -28,7 +28,6 @@ for known in \
     "game/mechanisms/pipes/PipeSystemAttach.cpp game/actors/worm/GameSceneWormPart.h" \
     "game/mechanisms/pipes/PipeSystemCatch.cpp game/actors/worm/GameSceneWorm.h" \
     "game/mechanisms/pipes/PipeSystemCatch.cpp game/actors/worm/GameSceneWormPart.h" \
-    "game/profile/Heaven.cpp game/ui/widgets/NotificationController.h" \
     "game/profile/RewardChest.cpp game/services/Services.h" \
     "game/profile/RewardChest.cpp game/services/ads/IAdvertisementService.h" \
     "game/profile/RewardChest.h game/services/ads/AdSource.h" \
