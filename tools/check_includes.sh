@@ -28,13 +28,7 @@ for known in \
     "game/mechanisms/pipes/PipeSystemAttach.cpp game/actors/worm/GameSceneWormPart.h" \
     "game/mechanisms/pipes/PipeSystemCatch.cpp game/actors/worm/GameSceneWorm.h" \
     "game/mechanisms/pipes/PipeSystemCatch.cpp game/actors/worm/GameSceneWormPart.h" \
-    "game/profile/RewardChest.cpp game/services/Services.h" \
-    "game/profile/RewardChest.cpp game/services/ads/IAdvertisementService.h" \
-    "game/profile/RewardChest.h game/services/ads/AdSource.h" \
-    "game/profile/RewardChest.h game/services/ads/AdType.h" \
-    "game/profile/ShopController.cpp game/services/AnalyticsEventService.h" \
-    "game/profile/ShopController.cpp game/services/Services.h" \
-    "game/profile/ShopController.cpp game/services/ads/IAdvertisementService.h"; do
+    "game/profile/ShopController.cpp game/services/AnalyticsEventService.h"; do
     crossing[$known]=1
 done
 

@@ -12,6 +12,7 @@
 #include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/core/ads/IAdvertisementService.h"
 #include "game/core/audio/IAudioSettings.h"
 #include "game/core/localization/ILanguageAssets.h"
 #include "game/core/scenes/ISceneManager.h"
@@ -27,6 +28,7 @@
 #include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RegisterServicesTypes.h"
+#include "game/services/Services.h"
 #include "game/ui/RegisterUiTypes.h"
 
 namespace {
@@ -40,6 +42,11 @@ I* ManagerAs(bool create) {
 void WireBase() {
     Provided<IGameRoot>::Wire(&ManagerAs<IGameRoot, GameMasterManager>);
     Provided<ISceneManager>::Wire(&ManagerAs<ISceneManager, SceneManager>);
+    // The root's ad service; asking for a live one never makes the root.
+    Provided<IAdvertisementService>::Wire([](bool create) -> IAdvertisementService* {
+        GameMasterManager* root = ManagerAs<GameMasterManager, GameMasterManager>(create);
+        return root ? root->Services().AdvertisementService() : nullptr;
+    });
     Provided<Core::Profile::IProgressNavigator>::Wire(
         [](bool) -> Core::Profile::IProgressNavigator* { return &SceneNavigator::Instance(); });
     Provided<Core::Profile::ITutorialStepFactory>::Wire(

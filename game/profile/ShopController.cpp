@@ -10,6 +10,7 @@
 #include "game/core/Controllers.h"
 #include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
+#include "game/core/ads/IAdvertisementService.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
@@ -19,8 +20,6 @@
 #include "game/profile/RewardHelper.h"
 #include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsEventService.h"
-#include "game/services/Services.h"
-#include "game/services/ads/IAdvertisementService.h"
 
 namespace {
 
@@ -134,8 +133,7 @@ void ShopController::OnBuyShopPack(const std::shared_ptr<ShopPack>& pack) {
         case ShopPackType::NoAds:
             if (dynamic_cast<const ShopPackNoAds*>(pack.get())) {
                 PrefsHelper::Save(PrefsType::NoAds, true);
-                if (IGameRoot* master = Provided<IGameRoot>::Instance())
-                    if (IAdvertisementService* ads = master->Services().AdvertisementService()) ads->EnableAds(false);
+                if (IAdvertisementService* ads = Provided<IAdvertisementService>::Instance()) ads->EnableAds(false);
                 granted.push_back({pack->Id(), 0, 0, PurchaseType::NoAds});
                 engine::Log::Error("Add " + pack->Id());
                 RaiseOnBuyNoAds();
