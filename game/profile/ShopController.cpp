@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/Controllers.h"
+#include "game/core/IAnalyticsEvents.h"
 #include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
 #include "game/core/ads/IAdvertisementService.h"
@@ -19,7 +20,6 @@
 #include "game/profile/ProfilerController.h"
 #include "game/profile/RewardHelper.h"
 #include "game/profile/data/ProviderManager.h"
-#include "game/services/AnalyticsEventService.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ void ShopController::RealPurchase(const std::string& productId) {
         engine::Log::Error("Shop pack no exist! " + productId);
         return;
     }
-    if (AnalyticsEventService* analytics = AnalyticsEventService::Instance()) {
+    if (IAnalyticsEvents* analytics = Provided<IAnalyticsEvents>::Instance()) {
         const std::vector<engine::AnalyticsParameter> revenue = {{"value", static_cast<double>(pack->RealPrice())},
                                                                  {"currency", "USD"}};
         for (const char* event : {"total_revenue", "total_revenue_2"}) analytics->SendDirect(event, revenue);
