@@ -16,17 +16,9 @@ subsystems=(core profile services ui mechanisms actors minigames level meta devt
 declare -A order
 for i in "${!subsystems[@]}"; do order[${subsystems[$i]}]=$i; done
 
-# Crossings against the order that the code still has, each "file included": the pipe network
-# reading worm parts. Any other crossing fails; mend these by moving the types or giving the
-# lower side an interface, and take them off.
-declare -A crossing
-for known in \
-    "game/mechanisms/pipes/PipeSystem.cpp game/actors/worm/GameSceneWormPart.h" \
-    "game/mechanisms/pipes/PipeSystemAttach.cpp game/actors/worm/GameSceneWormPart.h" \
-    "game/mechanisms/pipes/PipeSystemCatch.cpp game/actors/worm/GameSceneWorm.h" \
-    "game/mechanisms/pipes/PipeSystemCatch.cpp game/actors/worm/GameSceneWormPart.h"; do
-    crossing[$known]=1
-done
+# Crossings against the order that the code still has, each "file included": none is left.
+# Mend a crossing by moving the types or giving the lower side an interface, not by listing it.
+declare -A crossing=()
 
 faults=0
 fault() {

@@ -607,10 +607,11 @@ TEXTS = {
 }
 
 
-def texts(path, column):
+def texts(path, column, table=None):
+    """The texts file with the table's texts (English, Russian) in `column` set."""
     document = json.loads((ROOT / path).read_text())
     values = {entry["Key"]: entry for entry in document["_values"]}
-    for text_key, pair in TEXTS.items():
+    for text_key, pair in (table or TEXTS).items():
         values[text_key] = {"Key": text_key, "Text": pair[column]}
     document["_values"] = list(values.values())
     return json.dumps(document, ensure_ascii=False, indent=1) + "\n"
