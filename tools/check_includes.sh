@@ -16,36 +16,9 @@ subsystems=(core profile services ui mechanisms actors minigames level meta devt
 declare -A order
 for i in "${!subsystems[@]}"; do order[${subsystems[$i]}]=$i; done
 
-# Crossings against the order that the code still has, each "file included": the profile's
-# reward chest and shop controller reaching the ad and analytics services, the profile's tutorial
-# and Heaven reaching the tutorial steps and the notification controller, the services naming
-# tutorial steps, the tutorial steps reaching the meta scenes' windows, and a notification list
-# hearing the meta scenes' records. Any other crossing fails; mend these by moving the types or
-# giving the lower side an interface, and take them off.
-declare -A crossing
-for known in \
-    "game/profile/Heaven.cpp game/ui/widgets/NotificationController.h" \
-    "game/profile/RewardChest.cpp game/services/Services.h" \
-    "game/profile/RewardChest.cpp game/services/ads/IAdvertisementService.h" \
-    "game/profile/RewardChest.h game/services/ads/AdSource.h" \
-    "game/profile/RewardChest.h game/services/ads/AdType.h" \
-    "game/profile/ShopController.cpp game/services/AnalyticsEventService.h" \
-    "game/profile/ShopController.cpp game/services/Services.h" \
-    "game/profile/ShopController.cpp game/services/ads/IAdvertisementService.h" \
-    "game/profile/Tutorial.cpp game/ui/tutorial/TutorialSteps.h" \
-    "game/profile/Tutorial.h game/ui/tutorial/TutorialStep.h" \
-    "game/profile/Tutorial.h game/ui/tutorial/TutorialStepsType.h" \
-    "game/services/ServicesProfile.cpp game/ui/tutorial/TutorialStep.h" \
-    "game/ui/tutorial/TutorialSteps.h game/meta/heaven/WindowHeaven.h" \
-    "game/ui/tutorial/TutorialSteps.h game/meta/hell/WindowHell.h" \
-    "game/ui/tutorial/TutorialSteps.h game/meta/judgement/WindowJudgment.h" \
-    "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/judgement/WindowJudgmentWantedPoster.h" \
-    "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/heaven/WindowHeaven.h" \
-    "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/hell/WindowHell.h" \
-    "game/ui/tutorial/WindowTutorialStepAssistants.cpp game/meta/judgement/WindowJudgment.h" \
-    "game/ui/widgets/NotificationBooleanList.cpp game/meta/SceneEvents.h"; do
-    crossing[$known]=1
-done
+# Crossings against the order that the code still has, each "file included": none is left.
+# Mend a crossing by moving the types or giving the lower side an interface, not by listing it.
+declare -A crossing=()
 
 faults=0
 fault() {

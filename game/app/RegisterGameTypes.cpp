@@ -12,6 +12,7 @@
 #include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/core/ads/IAdvertisementService.h"
 #include "game/core/audio/IAudioSettings.h"
 #include "game/core/localization/ILanguageAssets.h"
 #include "game/core/scenes/ISceneManager.h"
@@ -19,12 +20,15 @@
 #include "game/level/RegisterLevelTypes.h"
 #include "game/mechanisms/RegisterMechanismsTypes.h"
 #include "game/meta/RegisterMetaTypes.h"
+#include "game/meta/tutorial/TutorialStepFactory.h"
 #include "game/minigames/RegisterMinigamesTypes.h"
 #include "game/profile/IProgressNavigator.h"
+#include "game/profile/ITutorialStepFactory.h"
 #include "game/profile/RegisterProfileTypes.h"
 #include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RegisterServicesTypes.h"
+#include "game/services/Services.h"
 #include "game/ui/RegisterUiTypes.h"
 
 namespace {
@@ -38,8 +42,15 @@ I* ManagerAs(bool create) {
 void WireBase() {
     Provided<IGameRoot>::Wire(&ManagerAs<IGameRoot, GameMasterManager>);
     Provided<ISceneManager>::Wire(&ManagerAs<ISceneManager, SceneManager>);
+    // The root's ad service; asking for a live one never makes the root.
+    Provided<IAdvertisementService>::Wire([](bool create) -> IAdvertisementService* {
+        GameMasterManager* root = ManagerAs<GameMasterManager, GameMasterManager>(create);
+        return root ? root->Services().AdvertisementService() : nullptr;
+    });
     Provided<Core::Profile::IProgressNavigator>::Wire(
         [](bool) -> Core::Profile::IProgressNavigator* { return &SceneNavigator::Instance(); });
+    Provided<Core::Profile::ITutorialStepFactory>::Wire(
+        [](bool) -> Core::Profile::ITutorialStepFactory* { return &TutorialStepFactory::Instance(); });
     Provided<IAudioSettings>::Wire(&ManagerAs<IAudioSettings, ProviderManager>);
     Provided<ILanguageAssets>::Wire(&ManagerAs<ILanguageAssets, ProviderManager>);
     Provided<IAnalyticsEvents>::Wire([](bool) -> IAnalyticsEvents* { return &AnalyticsEvents::Instance(); });

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
+#include "game/core/ads/IAdvertisementService.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/scenes/ISceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
@@ -21,7 +22,6 @@
 #include "game/profile/data/ProviderManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/ads/AdsManager.h"
-#include "game/services/ads/IAdvertisementService.h"
 #include "game/ui/windows/WindowAds.h"
 #include "game/ui/windows/WindowRateUs.h"
 

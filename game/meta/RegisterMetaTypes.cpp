@@ -7,6 +7,7 @@
 #include "game/meta/hell/WindowHell.h"
 #include "game/meta/judgement/RegisterJudgementTypes.h"
 #include "game/meta/roadmap/RegisterRoadmapTypes.h"
+#include "game/meta/tutorial/RegisterTutorialTypes.h"
 
 void RegisterMetaTypes() {
     using Types = engine::ComponentTypes;
@@ -17,4 +18,5 @@ void RegisterMetaTypes() {
     RegisterHeavenTypes();
     RegisterHellTypes();
     RegisterRoadmapTypes();
+    RegisterTutorialTypes();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The records of the judgement, heaven and hell scenes and their shops.
+// The records of the judgement scene. A viewed heaven or hell building is told with the records
+// of game/ui/widgets/BuildingViewEvents.h, which the badges hear.
 
 #include <memory>
 
@@ -9,10 +10,6 @@
 namespace Core::Profile {
 class Worm;
 }  // namespace Core::Profile
-namespace Data {
-class HeavenBuilding;
-class HellBuilding;
-}  // namespace Data
 
 struct JudgeWormAppearEvent {
     std::shared_ptr<Core::Profile::Worm> Worm;
@@ -21,12 +18,4 @@ struct JudgeWormAppearEvent {
 struct JudgeWormEvent {
     std::shared_ptr<Core::Profile::Worm> Worm;
     JudgeType Type = JudgeType::Trick;
-};
-
-struct HeavenViewBuildingEvent {
-    std::shared_ptr<const Data::HeavenBuilding> building;
-};
-
-struct HellViewBuildEvent {
-    std::shared_ptr<const Data::HellBuilding> building;
 };

@@ -15,7 +15,6 @@
 #include "game/profile/ProfilerController.h"
 #include "game/profile/data/ProviderManager.h"
 #include "game/profile/records/Heaven.h"
-#include "game/ui/widgets/NotificationController.h"
 
 namespace Core::Profile {
 
@@ -173,10 +172,9 @@ Heaven::WormReward Heaven::AddWorm() {
     const bool isNew = !HasButterfly(picked.get());
     AddButterfly(picked, 1);
     AddExp(1);
-    if (isNew)
-        if (NotificationController* notifications = NotificationController::Find())
-            notifications->Reset(NotificationType::Heaven);
-    return {GetButterfly(picked->Id()), isNew};
+    const std::shared_ptr<Core::Profile::Butterfly> owned = GetButterfly(picked->Id());
+    if (isNew) Publish(HeavenNewButterflyEvent{owned});
+    return {owned, isNew};
 }
 
 void Heaven::AddButterfly(const std::shared_ptr<HeavenButterfly>& butterfly, int count) {

@@ -11,6 +11,7 @@ class Stage;
 class Worm;
 class HeavenBuilding;
 class HellBuilding;
+class Butterfly;
 }  // namespace Core::Profile
 class ShopPack;
 
@@ -38,6 +39,11 @@ struct HeavenCreateBuildEvent {
 
 struct HeavenRemoveBuildEvent {
     std::shared_ptr<Core::Profile::HeavenBuilding> building;
+};
+
+/// A worm brought heaven a butterfly the player did not have.
+struct HeavenNewButterflyEvent {
+    std::shared_ptr<Core::Profile::Butterfly> Butterfly;
 };
 
 /// The new heaven level.

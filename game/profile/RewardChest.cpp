@@ -2,23 +2,20 @@
 
 #include <algorithm>
 
-#include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
+#include "game/core/ads/IAdvertisementService.h"
 #include "game/core/scenes/ISceneManager.h"
 #include "game/profile/ProfileWindows.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/RewardHelper.h"
 #include "game/profile/data/ProviderManager.h"
 #include "game/profile/records/RewardChest.h"
-#include "game/services/Services.h"
-#include "game/services/ads/IAdvertisementService.h"
 
 namespace Core::Profile {
 
 namespace {
 IAdvertisementService* AdService() {
-    return Provided<IGameRoot>::IsExist() ? Provided<IGameRoot>::Instance()->Services().AdvertisementService()
-                                          : nullptr;
+    return Provided<IAdvertisementService>::IsExist() ? Provided<IAdvertisementService>::Instance() : nullptr;
 }
 }  // namespace
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Ref.h"
+#include "game/core/ads/AdSource.h"
+#include "game/core/ads/AdType.h"
 #include "game/profile/PurchaseContainer.h"
-#include "game/services/ads/AdSource.h"
-#include "game/services/ads/AdType.h"
 
 class IAdvertisementService;
 class RewardChestData;

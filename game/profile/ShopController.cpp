@@ -8,8 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/Controllers.h"
+#include "game/core/IAnalyticsEvents.h"
 #include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
+#include "game/core/ads/IAdvertisementService.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
@@ -18,9 +20,6 @@
 #include "game/profile/ProfilerController.h"
 #include "game/profile/RewardHelper.h"
 #include "game/profile/data/ProviderManager.h"
-#include "game/services/AnalyticsEventService.h"
-#include "game/services/Services.h"
-#include "game/services/ads/IAdvertisementService.h"
 
 namespace {
 
@@ -102,7 +101,7 @@ void ShopController::RealPurchase(const std::string& productId) {
         engine::Log::Error("Shop pack no exist! " + productId);
         return;
     }
-    if (AnalyticsEventService* analytics = AnalyticsEventService::Instance()) {
+    if (IAnalyticsEvents* analytics = Provided<IAnalyticsEvents>::Instance()) {
         const std::vector<engine::AnalyticsParameter> revenue = {{"value", static_cast<double>(pack->RealPrice())},
                                                                  {"currency", "USD"}};
         for (const char* event : {"total_revenue", "total_revenue_2"}) analytics->SendDirect(event, revenue);
@@ -134,8 +133,7 @@ void ShopController::OnBuyShopPack(const std::shared_ptr<ShopPack>& pack) {
         case ShopPackType::NoAds:
             if (dynamic_cast<const ShopPackNoAds*>(pack.get())) {
                 PrefsHelper::Save(PrefsType::NoAds, true);
-                if (IGameRoot* master = Provided<IGameRoot>::Instance())
-                    if (IAdvertisementService* ads = master->Services().AdvertisementService()) ads->EnableAds(false);
+                if (IAdvertisementService* ads = Provided<IAdvertisementService>::Instance()) ads->EnableAds(false);
                 granted.push_back({pack->Id(), 0, 0, PurchaseType::NoAds});
                 engine::Log::Error("Add " + pack->Id());
                 RaiseOnBuyNoAds();

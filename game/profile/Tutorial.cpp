@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "game/core/Provided.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/WindowEvents.h"
+#include "game/profile/ITutorialStepFactory.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/records/Tutorial.h"
-#include "game/ui/tutorial/TutorialSteps.h"
 
 namespace Core::Profile {
 
@@ -59,13 +60,13 @@ void Tutorial::UnSubscribe() {
 
 void Tutorial::CreateSteps() {
     if (_isComplete) return;
-    auto built = [this](TutorialStepsType type) { return Has(static_cast<int>(type)); };
-    _steps = {
-        TutorialStep::Create<TutorialStepHell>(built(TutorialStepsType::Hell)),
-        TutorialStep::Create<TutorialStepJudgement>(built(TutorialStepsType::Judgement)),
-        TutorialStep::Create<TutorialStepHeaven>(built(TutorialStepsType::Heaven)),
-        TutorialStep::Create<TutorialStepWanted>(built(TutorialStepsType::Wanted)),
-    };
+    ITutorialStepFactory* factory = Provided<ITutorialStepFactory>::Instance();
+    if (!factory) return;
+    std::vector<std::shared_ptr<TutorialStep>> steps;
+    for (const TutorialStepsType type :
+         {TutorialStepsType::Hell, TutorialStepsType::Judgement, TutorialStepsType::Heaven, TutorialStepsType::Wanted})
+        if (auto step = factory->Create(type, Has(static_cast<int>(type)))) steps.push_back(std::move(step));
+    _steps = std::move(steps);
 }
 
 void Tutorial::Initialize() {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/ui/tutorial/TutorialStep.h"
-#include "game/ui/tutorial/TutorialStepsType.h"
+#include "game/core/tutorial/TutorialStep.h"
+#include "game/core/tutorial/TutorialStepsType.h"
 
 namespace Dto::Profile {
 struct Tutorial;

@@ -1,12 +1,12 @@
 #include "game/services/ServicesProfile.h"
 
+#include "game/core/tutorial/TutorialStep.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/profile/Heaven.h"
 #include "game/profile/Hell.h"
 #include "game/profile/Level.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/Stage.h"
-#include "game/ui/tutorial/TutorialStep.h"
 
 int ServicesProfile::LastCompletedStageNumber() {
     const Core::Profile::Player* player = ProfilerController::Current();

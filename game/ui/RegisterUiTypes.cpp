@@ -2,7 +2,6 @@
 
 #include "engine/serial/ComponentTypes.h"
 #include "engine/serial/RecordTypes.h"
-#include "game/ui/tutorial/WindowTutorialStepAssistants.h"
 #include "game/ui/widgets/AnimationPlayers.h"
 #include "game/ui/widgets/AnimationText.h"
 #include "game/ui/widgets/ClickAudioPlayUi.h"
@@ -126,17 +125,6 @@ void RegisterUiTypes() {
     Types::Register<CurrencyPanel>("CurrencyPanel");
     Types::Register<CurrencyBar>("CurrencyBar");
     Types::Register<CurrencyPanelFlyText>("CurrencyPanelFlyText");
-    Types::Register<WindowTutorialStepHellAssistant>("WindowTutorialStepHellAssistant")
-        .Op("CompleteWelcome", &WindowTutorialStepHellAssistant::CompleteWelcome);
-    Types::Register<WindowTutorialStepHeavenAssistant>("WindowTutorialStepHeavenAssistant")
-        .Op("CompleteWelcome", &WindowTutorialStepHeavenAssistant::CompleteWelcome);
-    Types::Register<WindowTutorialStepJudgementAssistant>("WindowTutorialStepJudgementAssistant")
-        .Op("WelcomeComplete", &WindowTutorialStepJudgementAssistant::WelcomeComplete)
-        .Op("OnClickContunue", &WindowTutorialStepJudgementAssistant::OnClickContunue)
-        .Op("OnClickBubble2", &WindowTutorialStepJudgementAssistant::OnClickBubble2)
-        .Op("OnClickBubble3", &WindowTutorialStepJudgementAssistant::OnClickBubble3);
-    Types::Register<WindowTutorialStepWantedAssistant>("WindowTutorialStepWantedAssistant")
-        .Op("OnClickBubble1", &WindowTutorialStepWantedAssistant::OnClickBubble1);
     Types::Register<NotificationDot>("NotificationDot");
     Types::Register<NotificationDotExtended>("NotificationDotExtended");
     Types::Register<NotificationDotExtendedNumber>("NotificationDotExtendedNumber");

@@ -14,6 +14,8 @@
 #include "engine/input/Input.h"
 #include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
+#include "game/core/ads/AdSource.h"
+#include "game/core/ads/IAdvertisementService.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/scenes/ISceneManager.h"
 #include "game/core/storage/PrefsHelper.h"
@@ -35,8 +37,6 @@
 #include "game/profile/ProfilerController.h"
 #include "game/profile/data/ProviderManager.h"
 #include "game/services/Services.h"
-#include "game/services/ads/AdSource.h"
-#include "game/services/ads/IAdvertisementService.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/services/ads/IAdvertisementService.h"
+#include "game/core/ads/IAdvertisementService.h"
 
 class MediationAds;
 

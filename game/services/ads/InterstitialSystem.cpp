@@ -1,9 +1,9 @@
 #include "game/services/ads/InterstitialSystem.h"
 
+#include "game/core/ads/IAdvertisementService.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/LevelLifeEvents.h"
 #include "game/services/ServicesProfile.h"
-#include "game/services/ads/IAdvertisementService.h"
 
 void InterstitialSystem::Init(IAdvertisementService& service) {
     auto& completed = service.OnVideoCompleted();

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/services/ads/AdSource.h"
-#include "game/services/ads/AdType.h"
+#include "game/core/ads/AdSource.h"
+#include "game/core/ads/AdType.h"
 
 class IAdvertisementService;
 struct LevelStartEvent;

@@ -2,8 +2,8 @@
 
 #include "game/core/events/EventManager.h"
 #include "game/core/events/WindowEvents.h"
+#include "game/core/tutorial/TutorialStep.h"
 #include "game/profile/ProfilerController.h"
-#include "game/ui/tutorial/TutorialStep.h"
 
 WindowTutorialStepAssistant::~WindowTutorialStepAssistant() = default;
 

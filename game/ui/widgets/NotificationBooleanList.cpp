@@ -3,9 +3,9 @@
 #include "game/core/Provided.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/scenes/ISceneManager.h"
-#include "game/meta/SceneEvents.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/data/ProviderManager.h"
+#include "game/ui/widgets/BuildingViewEvents.h"
 
 void NotificationBooleanList::Add(std::string_view itemId, bool) {
     if (Has(itemId)) return;

@@ -3,7 +3,9 @@
 #include "game/core/Controllers.h"
 #include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
+#include "game/core/events/EventManager.h"
 #include "game/core/storage/JsonDiskStorageService.h"
+#include "game/profile/ProfileEvents.h"
 #include "game/ui/widgets/NotificationBoolean.h"
 #include "game/ui/widgets/NotificationBooleanList.h"
 
@@ -29,6 +31,8 @@ void NotificationController::OnLateInitialize() {
     for (const auto& notification : Notifications) notification->CalculateAll();
     for (const auto& notification : Notifications) notification->Initialize();
     Save();
+    if (EventManager* bus = Manager<EventManager>::Instance())
+        bus->Subscribe(EventHandler<HeavenNewButterflyEvent>::Bind<&NotificationController::OnNewButterfly>(this));
 }
 
 std::shared_ptr<Notification> NotificationController::GetNotification(NotificationType type) const {

@@ -8,6 +8,7 @@
 #include "game/ui/widgets/Notification.h"
 
 class JsonDiskStorageService;
+struct HeavenNewButterflyEvent;
 
 /// Owns the badges, keeps them in the document "notifications" and saves it whenever a badge
 /// changes. One of the long-lived controllers.
@@ -46,5 +47,8 @@ protected:
     void OnLateInitialize() override;
 
 private:
+    /// A new butterfly shows the heaven badge again.
+    void OnNewButterfly(const HeavenNewButterflyEvent&) { Reset(NotificationType::Heaven); }
+
     std::unique_ptr<JsonDiskStorageService> _storage;
 };

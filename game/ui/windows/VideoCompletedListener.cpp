@@ -2,8 +2,8 @@
 
 #include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
+#include "game/core/ads/IAdvertisementService.h"
 #include "game/services/Services.h"
-#include "game/services/ads/IAdvertisementService.h"
 
 void VideoCompletedListener::Listen(Handler handler) {
     Remove();

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
-#include "game/services/ads/AdSource.h"
-#include "game/services/ads/AdType.h"
+#include "game/core/ads/AdSource.h"
+#include "game/core/ads/AdType.h"
 
 class IAdvertisementService;
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "game/core/ads/IAdvertisementService.h"
 #include "game/profile/data/RewardChestData.h"
 #include "game/profile/records/RewardChest.h"
 #include "game/services/Services.h"
-#include "game/services/ads/IAdvertisementService.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/core/Log.h"
 #include "game/core/events/WindowEvents.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/meta/tutorial/TutorialSteps.h"
 #include "game/profile/Heaven.h"
 #include "game/profile/Hell.h"
 #include "game/profile/ProfileEvents.h"
 #include "game/profile/Stage.h"
 #include "game/services/AnalyticsServiceAdapterUnique.h"
-#include "game/ui/tutorial/TutorialSteps.h"
 #include "tests/game/services/ads/AdsFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "game/ui/tutorial/WindowTutorialStepAssistants.h"
+#include "game/meta/tutorial/WindowTutorialStepAssistants.h"
 #include "tests/game/meta/judgement/JudgementTestSupport.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/core/events/EventManager.h"
+#include "game/core/tutorial/TutorialStep.h"
 #include "game/meta/SceneEvents.h"
 #include "game/meta/judgement/JudgementLevelMaster.h"
 #include "game/meta/judgement/WindowJudgment.h"
 #include "game/profile/Worm.h"
-#include "game/ui/tutorial/TutorialStep.h"
 #include "tests/game/level/LevelTestSupport.h"
 
 namespace JudgementTest {

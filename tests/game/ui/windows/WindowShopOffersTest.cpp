@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/core/ads/IAdvertisementService.h"
 #include "game/profile/ProfileEvents.h"
 #include "game/profile/Shop.h"
 #include "game/profile/TimerCounter.h"
 #include "game/services/Services.h"
-#include "game/services/ads/IAdvertisementService.h"
 #include "game/ui/windows/WindowNoAds.h"
 #include "game/ui/windows/WindowNoAdsSpecialOffer.h"
 #include "game/ui/windows/WindowNotEnoughsGold.h"

@@ -2,12 +2,13 @@
 
 #include <memory>
 
+#include "engine/core/Ref.h"
+#include "game/core/tutorial/TutorialStep.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/meta/heaven/WindowHeaven.h"
 #include "game/meta/hell/WindowHell.h"
 #include "game/meta/judgement/WindowJudgment.h"
-#include "game/ui/tutorial/TutorialStep.h"
-#include "game/ui/tutorial/WindowTutorialStepAssistants.h"
+#include "game/meta/tutorial/WindowTutorialStepAssistants.h"
 
 namespace Core::Profile {
 class Stage;
@@ -32,6 +33,11 @@ public:
         if (Manager<WindowManager>::IsExist())
             Manager<WindowManager>::Instance()->template Close<AssistantWindow>(true, true);
     }
+    WindowTutorialStepAssistant* Assistant() const override { return _assistant.Get(); }
+    bool IsAssistantShowing() const override {
+        const AssistantWindow* assistant = _assistant.Get();
+        return assistant && assistant->IsActive && assistant->ShowWithOther;
+    }
 
 protected:
     using TutorialStep::TutorialStep;
@@ -47,10 +53,13 @@ protected:
         if (!SceneWindow()) return nullptr;
         auto* assistant = Manager<WindowManager>::Instance()->template TryShow<AssistantWindow>();
         if (!assistant) return nullptr;
-        SetAssistant(assistant);
+        _assistant = assistant;
         assistant->Initialize(shared_from_this());
         return assistant;
     }
+
+private:
+    engine::Ref<AssistantWindow> _assistant;
 };
 
 /// The hell scene's step: its assistant shows how to build and harvest the saw.

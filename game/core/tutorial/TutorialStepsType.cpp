@@ -1,4 +1,4 @@
-#include "game/ui/tutorial/TutorialStepsType.h"
+#include "game/core/tutorial/TutorialStepsType.h"
 
 std::string ToString(TutorialStepsType type) {
     switch (type) {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/core/CallbackList.h"
-#include "game/services/ads/AdSource.h"
-#include "game/services/ads/AdType.h"
+#include "game/core/ads/AdSource.h"
+#include "game/core/ads/AdType.h"
 
 class InterstitialSystem;
 

@@ -1,4 +1,4 @@
-#include "game/services/ads/AdSource.h"
+#include "game/core/ads/AdSource.h"
 
 #include <array>
 #include <string_view>

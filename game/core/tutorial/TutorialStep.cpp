@@ -1,18 +1,10 @@
-#include "game/ui/tutorial/TutorialStep.h"
+#include "game/core/tutorial/TutorialStep.h"
 
 #include "engine/core/Log.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/WindowEvents.h"
-#include "game/ui/tutorial/WindowTutorialStepAssistant.h"
 
 TutorialStep::~TutorialStep() { UnsubscribeWindows(); }
-
-bool TutorialStep::IsAssistantShowing() const {
-    const WindowTutorialStepAssistant* assistant = _assistant.Get();
-    return assistant && assistant->IsActive && assistant->ShowWithOther;
-}
-
-void TutorialStep::SetAssistant(WindowTutorialStepAssistant* assistant) { _assistant = assistant; }
 
 void TutorialStep::SubscribeWindows() {
     EventManager* events = Manager<EventManager>::Instance();

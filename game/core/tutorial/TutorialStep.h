@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Ref.h"
-#include "game/ui/tutorial/TutorialStepsType.h"
+#include "game/core/tutorial/TutorialStepsType.h"
 
 struct WindowOpenEvent;
 struct WindowCloseEvent;
@@ -30,10 +29,10 @@ public:
     TutorialStepsType Id() const { return _id; }
     bool IsReady() const { return _isReady; }
     bool IsComplete() const { return _isComplete; }
-    /// The assistant window OnReady opened, or null.
-    WindowTutorialStepAssistant* Assistant() const { return _assistant.Get(); }
+    /// The assistant window OnReady opened, or null; a step without one has none.
+    virtual WindowTutorialStepAssistant* Assistant() const { return nullptr; }
     /// The assistant shows its bubbles and lets others show beside it.
-    bool IsAssistantShowing() const;
+    virtual bool IsAssistantShowing() const { return false; }
 
     /// May the step become ready now; may complete the step itself. The base says yes.
     virtual bool CheckStart() { return true; }
@@ -61,7 +60,6 @@ protected:
     void UnsubscribeWindows();
     /// Whether the window is of the step's scene window type (a derived type counts).
     virtual bool IsSceneWindow(const WindowBase& window) const = 0;
-    void SetAssistant(WindowTutorialStepAssistant* assistant);
 
 private:
     void OnWindowOpen(const WindowOpenEvent& e);
@@ -71,5 +69,4 @@ private:
     bool _isReady = false;
     bool _isComplete = false;
     bool _watching = false;
-    engine::Ref<WindowTutorialStepAssistant> _assistant;
 };

@@ -1,12 +1,12 @@
-#include "game/ui/tutorial/WindowTutorialStepAssistants.h"
+#include "game/meta/tutorial/WindowTutorialStepAssistants.h"
 
 #include "engine/core/Log.h"
+#include "game/core/tutorial/TutorialStep.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/meta/heaven/WindowHeaven.h"
 #include "game/meta/hell/WindowHell.h"
 #include "game/meta/judgement/WindowJudgment.h"
 #include "game/meta/judgement/WindowJudgmentWantedPoster.h"
-#include "game/ui/tutorial/TutorialStep.h"
 #include "game/ui/widgets/PulsingEffectObject.h"
 
 namespace {

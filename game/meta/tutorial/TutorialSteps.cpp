@@ -1,4 +1,4 @@
-#include "game/ui/tutorial/TutorialSteps.h"
+#include "game/meta/tutorial/TutorialSteps.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/ui/tutorial/TutorialSteps.h"
+#include "game/meta/tutorial/TutorialSteps.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,8 +11,8 @@
 #include "game/meta/heaven/WindowHeaven.h"
 #include "game/meta/hell/WindowHell.h"
 #include "game/meta/judgement/WindowJudgment.h"
+#include "game/meta/tutorial/WindowTutorialStepAssistants.h"
 #include "game/profile/ProfileEvents.h"
-#include "game/ui/tutorial/WindowTutorialStepAssistants.h"
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/game/profile/ProfileTestSupport.h"
 #include "tests/support/CaseName.h"

@@ -1,0 +1,19 @@
+#include "game/meta/tutorial/RegisterTutorialTypes.h"
+
+#include "engine/serial/ComponentTypes.h"
+#include "game/meta/tutorial/WindowTutorialStepAssistants.h"
+
+void RegisterTutorialTypes() {
+    using Types = engine::ComponentTypes;
+    Types::Register<WindowTutorialStepHellAssistant>("WindowTutorialStepHellAssistant")
+        .Op("CompleteWelcome", &WindowTutorialStepHellAssistant::CompleteWelcome);
+    Types::Register<WindowTutorialStepHeavenAssistant>("WindowTutorialStepHeavenAssistant")
+        .Op("CompleteWelcome", &WindowTutorialStepHeavenAssistant::CompleteWelcome);
+    Types::Register<WindowTutorialStepJudgementAssistant>("WindowTutorialStepJudgementAssistant")
+        .Op("WelcomeComplete", &WindowTutorialStepJudgementAssistant::WelcomeComplete)
+        .Op("OnClickContunue", &WindowTutorialStepJudgementAssistant::OnClickContunue)
+        .Op("OnClickBubble2", &WindowTutorialStepJudgementAssistant::OnClickBubble2)
+        .Op("OnClickBubble3", &WindowTutorialStepJudgementAssistant::OnClickBubble3);
+    Types::Register<WindowTutorialStepWantedAssistant>("WindowTutorialStepWantedAssistant")
+        .Op("OnClickBubble1", &WindowTutorialStepWantedAssistant::OnClickBubble1);
+}

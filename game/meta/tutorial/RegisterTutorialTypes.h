@@ -1,0 +1,4 @@
+#pragma once
+
+/// The meta scenes' tutorial assistants.
+void RegisterTutorialTypes();
