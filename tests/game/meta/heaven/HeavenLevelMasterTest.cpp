@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/meta/heaven/WindowHeavenCollectionNew.h"
 #include "game/meta/heaven/WindowHellCollectionNew.h"
@@ -97,12 +98,15 @@ TEST_F(HeavenMasterTest, APressFartherThanTwoUnitsOrInBuildModeCatchesNothing) {
     EXPECT_EQ(Master().Catched(), nullptr);
 }
 
-TEST_F(HeavenMasterTest, APressAndAReleaseInOneFrameCatchAndReleaseAtOnce) {
+TEST_F(HeavenMasterTest, APressAndAReleaseFedTogetherCatchThenRelease) {
     Enter({1});
     HeavenButterflySpriteRender& only = *Master().Butterflies()[0];
     only.GetTransform().SetPosition({1, 1, 0});
+    // The input holds a release of a button pressed this frame back to the next frame.
     Feed(engine::InputEvent::PointerDown(ScreenOf({1, 1, 0})));
     Feed(engine::InputEvent::PointerUp(ScreenOf({1, 1, 0})));
+    RunFrames(1);
+    EXPECT_EQ(Master().Catched(), &only);
     RunFrames(1);
     EXPECT_EQ(Master().Catched(), nullptr);
 }
@@ -124,9 +128,10 @@ TEST_F(HeavenMasterTest, CirclesSlideThirteenUnitsApartAndAnIndexOutOfRangeChang
     Master().ShowCircle(1, false);
     EXPECT_EQ(Master().CurrentCircle, 1) << "at once, before the slide ends";
     RunFor(0.6);
+    const auto& circles = engine::GameObject::Find("Circles")->GetTransform().Children();
+    ASSERT_EQ(circles.size(), 3u);
     for (int k = 0; k < 3; ++k) {
-        const engine::GameObject* circle = engine::GameObject::Find("Circles/Circle" + std::to_string(k + 1));
-        ASSERT_NE(circle, nullptr);
+        const engine::GameObject* circle = &circles[static_cast<size_t>(k)]->GetGameObject();
         EXPECT_FLOAT_EQ(circle->GetTransform().LocalPosition().x, (k - 1) * 13.0f);
         EXPECT_EQ(circle->ActiveSelf(), k == 1);
     }
@@ -181,10 +186,10 @@ TEST_F(HeavenMasterTest, EquippedBuildingsStandOnTheirPlacesAndFollowTheProfile)
     ASSERT_NE(area.BuildPlaces()[2].Building.Get(), nullptr);
     EXPECT_EQ(area.BuildPlaces()[2].Building->Core->Static->Id(), "heaven_building_2");
     EXPECT_EQ(area.BuildPlaces()[2].Building->GetTransform().LocalScale(), engine::Vector3::Zero());
-    EXPECT_NE(engine::GameObject::Find("HeavenShine"), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<engine::ParticleSystem>(), nullptr) << "the shine";
     RunFor(1.2);
     EXPECT_NEAR(area.BuildPlaces()[2].Building->GetTransform().LocalScale().x, 1, 1e-4f);
-    EXPECT_EQ(engine::GameObject::Find("HeavenShine"), nullptr) << "gone after 0.6 s";
+    EXPECT_EQ(engine::FindObjectOfType<engine::ParticleSystem>(), nullptr) << "the shine is gone after 0.6 s";
 
     // Unequipping clears the place; clearing a number no place has does nothing.
     Player().Heaven.UnEquipBuilding(3);

@@ -22,6 +22,12 @@ protected:
                 return *bubble;
         throw std::runtime_error("no bubble");
     }
+    /// A press on the bubble, and a frame for the shop to settle (the rows it replaced go at
+    /// the frame's end).
+    void Press(int place) {
+        Bubble(place).OnClickBubble();
+        RunFrames(1);
+    }
     WindowHeavenShop* Shop() { return Windows().Get<WindowHeavenShop>(); }
     WindowHeavenShopItem& Row(int i) {
         return *Shop()->GetItem(i)->GetGameObject().GetComponent<WindowHeavenShopItem>();
@@ -44,7 +50,7 @@ TEST_F(HeavenShopTest, ALockedBubbleTellsItsLevelAndIgnoresPresses) {
 }
 
 TEST_F(HeavenShopTest, BuyingPaysPlacesTheBuildingAndChecksItsRow) {
-    Bubble(1).OnClickBubble();
+    Press(1);
     ASSERT_NE(Shop(), nullptr);
     EXPECT_EQ(Shop()->GetItem(9), nullptr) << "out of range is none";
     EXPECT_TRUE(Shown(Row(1), "Buy"));
@@ -69,13 +75,15 @@ TEST_F(HeavenShopTest, BuyingPaysPlacesTheBuildingAndChecksItsRow) {
 }
 
 TEST_F(HeavenShopTest, AFreeBuildingComesByAVideoAndASecondBubbleRelistsTheShop) {
-    Player().Heaven.Level = 1;
-    Bubble(1).OnClickBubble();
-    const float first = Shop()->Container()->LocalPosition().y;
-    Bubble(2).OnClickBubble();
-    EXPECT_EQ(Shop()->Place(), 2);
-    EXPECT_NE(Shop()->Container()->LocalPosition().y, first) << "at the new bubble's height";
+    Player().Heaven.Level = 2;
+    Press(1);
+    const float low = Shop()->Container()->LocalPosition().y;
+    Press(3);
+    EXPECT_EQ(Shop()->Place(), 3);
+    EXPECT_GT(Shop()->Container()->LocalPosition().y, low) << "at the higher bubble's height";
     EXPECT_FLOAT_EQ(Shop()->Container()->LocalPosition().x, 0);
+    Press(2);
+    EXPECT_EQ(Shop()->Place(), 2);
     EXPECT_TRUE(Shown(Row(1), "Ads"));
     EXPECT_FALSE(Shown(Row(1), "Buy"));
     const long long gold = Gold();
@@ -96,7 +104,7 @@ TEST_F(HeavenShopTest, EquippingAnOwnedBuildingReplacesThePlacesOne) {
     Player().Heaven.EquipBuilding("heaven_building_3b");
     EXPECT_FALSE(Player().Heaven.GetBuilding("heaven_building_3")->Equip);
     EXPECT_EQ(Master().BuildingArea()->BuildPlaces()[0].Building->Core->Static->Id(), "heaven_building_3b");
-    Bubble(1).OnClickBubble();
+    Press(1);
     EXPECT_TRUE(Shown(Row(1), "Equip"));
     Row(1).OnClickEquip();
     EXPECT_TRUE(Player().Heaven.GetBuilding("heaven_building_3")->Equip);
@@ -105,7 +113,7 @@ TEST_F(HeavenShopTest, EquippingAnOwnedBuildingReplacesThePlacesOne) {
 }
 
 TEST_F(HeavenShopTest, LeavingBuildModeClosesTheShop) {
-    Bubble(1).OnClickBubble();
+    Press(1);
     ASSERT_NE(Shop(), nullptr);
     Window().ActivateBuilding(false);
     EXPECT_EQ(Shop(), nullptr);

@@ -35,10 +35,10 @@ TEST_F(WindowHeavenTest, BuildModeHidesTheButterfliesGrowsTheFrameAndShowsABubbl
     for (engine::Transform* bubble : window.BubbleContainer()->Children()) EXPECT_TRUE(Active(bubble->Find("Bubble")));
 
     // A circle arrow leaves build mode first.
-    window.OnClickNextCircle();
+    window.OnClickPrevCircle();
     EXPECT_FALSE(window.IsBuildingActivate);
     EXPECT_FALSE(Master().IsHidden());
-    EXPECT_EQ(Master().CurrentCircle, 0) << "the second circle is not open";
+    EXPECT_EQ(Master().CurrentCircle, 0) << "no circle before the first";
     RunFor(1.1);
     EXPECT_EQ(frame->OffsetMin(), engine::Vector2(0, 0));
     for (engine::Transform* bubble : window.BubbleContainer()->Children()) EXPECT_FALSE(Active(bubble->Find("Bubble")));
