@@ -613,10 +613,10 @@ TEXTS = {
 
 
 def texts(path, column, table=None):
-    """The localisation document at `path` with the table's texts (`column` 0 English, 1 Russian) put in."""
+    """The language file at `path` with the texts of `table` (key: one text per language column) put in."""
     document = json.loads((ROOT / path).read_text())
     values = {entry["Key"]: entry for entry in document["_values"]}
-    for text_key, pair in (table or TEXTS).items():
+    for text_key, pair in (TEXTS if table is None else table).items():
         values[text_key] = {"Key": text_key, "Text": pair[column]}
     document["_values"] = list(values.values())
     return json.dumps(document, ensure_ascii=False, indent=1) + "\n"
