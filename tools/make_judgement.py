@@ -133,8 +133,8 @@ def gates_controller():
 
 def butterfly_controller():
     return {"defaultState": "fly", "states": [
-        state("fly", 0.4, [track("WingL", SCALE, [key(0, (0.5, 0.6, 1)), key(0.2, (0.15, 0.6, 1)), key(0.4, (0.5, 0.6, 1))]),
-                           track("WingR", SCALE, [key(0, (0.5, 0.6, 1)), key(0.2, (0.15, 0.6, 1)), key(0.4, (0.5, 0.6, 1))])],
+        state("fly", 0.4, [track("Contain/WingL", SCALE, [key(0, (0.5, 0.6, 1)), key(0.2, (0.15, 0.6, 1)), key(0.4, (0.5, 0.6, 1))]),
+                           track("Contain/WingR", SCALE, [key(0, (0.5, 0.6, 1)), key(0.2, (0.15, 0.6, 1)), key(0.4, (0.5, 0.6, 1))])],
               loop=True)]}
 
 
@@ -212,11 +212,16 @@ def butterfly_3d():
     scene.comp(crown, "SpriteRenderer", _sprite=sprite("Sprites/Star"), _color=[1, 0.85, 0.2, 1], _sortingOrder=42)
     coins = scene.obj("Coins", root["id"], (0, -0.4, 0), scale=(0.2, 0.2, 1), active=False)
     scene.comp(coins, "SpriteRenderer", _sprite=sprite("Sprites/Circle"), _color=[1, 0.85, 0.2, 1], _sortingOrder=43)
+    trail = scene.obj("Trail", root["id"], (0, 0, 0.05))
+    trail_render = scene.comp(trail, "TrailRenderer", _time=0.4, _startWidth=0.35, _endWidth=0,
+                              _startColor=[1, 1, 0.85, 0.8], _endColor=[1, 1, 1, 0], _sortingOrder=39)
+    # One layer for the whole butterfly: a card puts it just above its canvas.
+    scene.comp(root, "SortingGroup", _sortingOrder=41)
     rigid = scene.comp(root, "Rigidbody", mass=1, useGravity=False, drag=2, constraints=8 | 16 | 32)
     animator = scene.comp(root, "Animator", _controller="Worm/Animations/JudgementButterfly")
     scene.comp(root, "HeavenButterflySpriteRender", _coinParticle=ref(coins["id"]), _colors=[
         {"Val": f"{SPRITES}body_{name.lower()}", "Key": COLOR_IDS[name]} for name in COLORS],
-        _body=ref(body_render), _rigid=ref(rigid), _animator=ref(animator), _contain=ref(scene.transform(contain)),
+        _body=ref(body_render), _trail=ref(trail_render), _rigid=ref(rigid), _animator=ref(animator), _contain=ref(scene.transform(contain)),
         _levels=[{"Attributes": []}, {"Attributes": [ref(scene.transform(crown))]}], _rotateTime=2, _moveSpeed=1)
     # The wings take the worm's colour with the body.
     return scene.doc(), wings

@@ -28,6 +28,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteResolver.h"
@@ -102,6 +103,7 @@ void RegisterEngineTypes() {
     Types::Register<SpriteResolver>("SpriteResolver");
     Types::Register<LineRenderer>("LineRenderer");
     Types::Register<TrailRenderer>("TrailRenderer");
+    Types::Register<SortingGroup>("SortingGroup");
     Types::Register<Outline>("Outline");
     Types::Register<ParticleSystem>("ParticleSystem")
         .Op("Play", &ParticleSystem::Play)

@@ -4,11 +4,22 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 
 namespace engine {
 
 DrawItem& DrawCollector::Add(const Renderer& owner, const Material* material) {
-    return Add(owner, material, owner.SortingOrder());
+    const SortingGroup* group = SortingGroup::Of(owner);
+    if (!group) return Add(owner, material, owner.SortingOrder());
+    DrawItem& item = Add(owner, material, group->SortingOrder());
+    item.SubOrder = owner.SortingOrder();
+    return item;
+}
+
+std::span<DrawItem> DrawCollector::ItemsOf(const Renderer& renderer) {
+    const Renderer::DrawnItems& drawn = renderer.Drawn();
+    if (drawn.Frame != _frame.FrameIndex || drawn.First + drawn.Count > _frame.Items.size()) return {};
+    return {_frame.Items.data() + drawn.First, drawn.Count};
 }
 
 DrawItem& DrawCollector::Add(const Component& owner, const Material* material, int sortingOrder) {

@@ -33,6 +33,13 @@ public:
         out[0] = a, out[1] = b, out[2] = c, out[3] = a, out[4] = c, out[5] = d;
     }
 
+    /// The draws `renderer` added to this frame; empty when it added none this frame.
+    std::span<DrawItem> ItemsOf(const Renderer& renderer);
+    /// The dynamic vertices of an item of this frame.
+    std::span<DynamicVertex> VerticesOf(const DrawItem& item) {
+        return {_frame.Vertices.data() + item.FirstVertex, item.VertexCount};
+    }
+
 private:
     DrawFrame& _frame;
 };

@@ -68,6 +68,8 @@ struct DrawItem {
     Rect UvRect{0, 0, 1, 1};
     int Queue = 2000;
     int SortingOrder = 0;
+    /// Orders draws of one sorting order: a renderer's own order inside its sorting group.
+    int SubOrder = 0;
     int Layer = 0;
     /// Centre of the drawn thing in world space, for sorting by distance.
     Vector3 Centre;

@@ -100,7 +100,11 @@ void RenderSystem::BuildFrame() {
     _frame.Vertices.clear();
     _frame.ViewCount = 0;
     DrawCollector collector(_frame);
-    for (Renderer* renderer : _renderers) renderer->Collect(collector);
+    for (Renderer* renderer : _renderers) {
+        const auto first = static_cast<std::uint32_t>(_frame.Items.size());
+        renderer->Collect(collector);
+        renderer->_drawn = {first, static_cast<std::uint32_t>(_frame.Items.size()) - first, _frame.FrameIndex};
+    }
     const Vector2 screen(static_cast<float>(DeviceFacts::ScreenWidth()),
                          static_cast<float>(DeviceFacts::ScreenHeight()));
     for (DrawSource* source : DrawSource::All()) source->Collect(collector, screen);
@@ -129,7 +133,8 @@ void RenderSystem::BuildFrame() {
     overlay.View.ClearColorBuffer = false;
     overlay.View.Depth = std::numeric_limits<float>::max();
     for (std::uint32_t i = 0; i < _frame.Items.size(); ++i)
-        if (_frame.Items[i].Overlay && _frame.Items[i].VertexCount > 0) overlay.Transparent.push_back({i, 0});
+        if (_frame.Items[i].Overlay && (_frame.Items[i].mesh || _frame.Items[i].VertexCount > 0))
+            overlay.Transparent.push_back({i, 0});
     SortView(overlay);
 }
 
@@ -140,6 +145,7 @@ void RenderSystem::SortView(ViewDrawList& list) {
         const DrawItem& y = items[b.Item];
         if (x.Queue != y.Queue) return x.Queue < y.Queue;
         if (x.SortingOrder != y.SortingOrder) return x.SortingOrder < y.SortingOrder;
+        if (x.SubOrder != y.SubOrder) return x.SubOrder < y.SubOrder;
         if (a.Distance != b.Distance) return backToFront ? a.Distance > b.Distance : a.Distance < b.Distance;
         return a.Item < b.Item;
     };

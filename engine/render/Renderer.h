@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,15 @@ public:
     /// Adds this frame's draws.
     virtual void Collect(DrawCollector& collector) = 0;
 
+    /// Where this renderer's draws stand among the frame's items, once the render system has
+    /// collected them for the frame numbered `Frame`.
+    struct DrawnItems {
+        std::uint32_t First = 0;
+        std::uint32_t Count = 0;
+        std::uint64_t Frame = 0;
+    };
+    const DrawnItems& Drawn() const { return _drawn; }
+
     template <class V>
     void Fields(V& v) {
         v("_materials", _materials);
@@ -52,6 +62,7 @@ private:
     std::vector<bool> _owned;  // which materials are this renderer's own copies
     int _sortingOrder = 0;
     int _systemIndex = -1;
+    DrawnItems _drawn;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
@@ -63,6 +64,10 @@ void UiDrawer::Walk(DrawCollector& collector, Transform& node, const Pass& pass,
         DrawGraphic(collector, *graphic, pass, order, clip);
         _maskShape = _maskHidden = false;
     }
+    if (pass.Overlay || pass.camera)
+        for (const auto& component : object.Components())
+            if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()))
+                Host(collector, *renderer, pass, clip);
     // Clip rectangles are screen pixels: a canvas in the scene is not clipped.
     if (masking && (pass.Overlay || pass.camera)) {
         if (const auto* rect = dynamic_cast<const RectTransform*>(&node)) {
@@ -105,13 +110,31 @@ DrawItem& UiDrawer::Begin(DrawCollector& collector, const Graphic& graphic, cons
         item.StencilComp = static_cast<CompareFunction>(static_cast<int>(material->GetFloat("_StencilComp", 8)));
     // A stencil-tested graphic answers to the masks' shapes, not to their rectangles.
     const bool tested = item.StencilComp != CompareFunction::Always && item.StencilComp != CompareFunction::Disabled;
-    const Rect& view = pass.View;
-    if (clip.Active && !tested && view.width > 0 && view.height > 0) {
-        item.Clipped = true;
-        item.Clip = {(clip.Area.x - view.x) / view.width, (clip.Area.y - view.y) / view.height,
-                     std::max(clip.Area.width, 0.0f) / view.width, std::max(clip.Area.height, 0.0f) / view.height};
-    }
+    if (!tested) ClipItem(item, pass, clip);
     return item;
+}
+
+void UiDrawer::ClipItem(DrawItem& item, const Pass& pass, const Clip& clip) {
+    const Rect& view = pass.View;
+    if (!clip.Active || view.width <= 0 || view.height <= 0) return;
+    item.Clipped = true;
+    item.Clip = {(clip.Area.x - view.x) / view.width, (clip.Area.y - view.y) / view.height,
+                 std::max(clip.Area.width, 0.0f) / view.width, std::max(clip.Area.height, 0.0f) / view.height};
+}
+
+void UiDrawer::Host(DrawCollector& collector, const Renderer& renderer, const Pass& pass, const Clip& clip) {
+    for (DrawItem& item : collector.ItemsOf(renderer)) {
+        item.Overlay = pass.Overlay;
+        item.camera = pass.camera;
+        if (pass.camera) {
+            if (item.mesh) item.Model = pass.ToWorld * item.Model;
+            else
+                for (DynamicVertex& vertex : collector.VerticesOf(item))
+                    vertex.Position = pass.ToWorld.MultiplyPoint3x4(vertex.Position);
+            item.Centre = pass.Centre;
+        }
+        ClipItem(item, pass, clip);
+    }
 }
 
 void UiDrawer::DrawGraphic(DrawCollector& collector, const Graphic& graphic, const Pass& pass, int order,

@@ -18,13 +18,16 @@ class Graphic;
 class Image;
 class RawImage;
 class Transform;
+class Renderer;
 
 /// Turns the canvases' graphics into draws: root canvases by sorting order, each tree in
 /// hierarchy order, so later siblings cover earlier ones; a nested canvas that overrides its
 /// sorting order draws its tree at that order. Screen-space canvases become overlay draws in
 /// screen pixels, or, with a camera, draws of that camera on its plane at the canvas's
-/// distance; world-space ones are drawn by the cameras like any blended renderer. The canvas
-/// update system owns the one drawer of a world.
+/// distance; world-space ones are drawn by the cameras like any blended renderer. Renderers
+/// inside a screen-space canvas (3D objects on a card) are drawn with it, where it is drawn and
+/// clipped by its masks; their sorting order (or their sorting group's) places them among the
+/// canvases. The canvas update system owns the one drawer of a world.
 class UiDrawer final : public DrawSource {
 public:
     /// `screen` is the screen size in pixels the canvases are fitted to.
@@ -50,6 +53,9 @@ private:
     void Walk(DrawCollector& collector, Transform& node, const Pass& pass, int order, Clip clip);
     void DrawGraphic(DrawCollector& collector, const Graphic& graphic, const Pass& pass, int order, const Clip& clip);
     DrawItem& Begin(DrawCollector& collector, const Graphic& graphic, const Pass& pass, int order, const Clip& clip);
+    /// Moves the draws the renderer made this frame to where the canvas is drawn.
+    static void Host(DrawCollector& collector, const Renderer& renderer, const Pass& pass, const Clip& clip);
+    static void ClipItem(DrawItem& item, const Pass& pass, const Clip& clip);
     void DrawImage(DrawCollector& collector, const Image& image, const Pass& pass, DrawItem& item,
                    const Vector3 (&corners)[4], Color tint);
     void DrawText(DrawCollector& collector, const Text& text, const Pass& pass, int order, const Clip& clip,

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/core/utils/Utils.h"
 #include "game/meta/heaven/ButterflyLevels.h"
 #include "game/profile/Heaven.h"
@@ -58,7 +59,12 @@ bool HeavenButterflySpriteRender::IsCanShow() const {
 }
 
 void HeavenButterflySpriteRender::ShowTrail(bool show) {
-    if (engine::Renderer* trail = _trail.Get()) trail->SetEnabled(show);
+    engine::Renderer* trail = _trail.Get();
+    if (!trail) return;
+    // A trail shown again starts from where the butterfly is, not from where it was hidden.
+    if (show)
+        if (auto* strip = dynamic_cast<engine::TrailRenderer*>(trail)) strip->Clear();
+    trail->SetEnabled(show);
 }
 
 float HeavenButterflySpriteRender::NextRotateTime() const {

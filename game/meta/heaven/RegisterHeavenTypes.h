@@ -1,4 +1,4 @@
 #pragma once
 
-/// The butterflies and the heaven level-up windows.
+/// The heaven scene: its master, buildings, butterflies and windows.
 void RegisterHeavenTypes();

@@ -8,7 +8,12 @@ void RegisterTutorialTypes() {
     Types::Register<WindowTutorialStepHellAssistant>("WindowTutorialStepHellAssistant")
         .Op("CompleteWelcome", &WindowTutorialStepHellAssistant::CompleteWelcome);
     Types::Register<WindowTutorialStepHeavenAssistant>("WindowTutorialStepHeavenAssistant")
-        .Op("CompleteWelcome", &WindowTutorialStepHeavenAssistant::CompleteWelcome);
+        .Op("CompleteWelcome", &WindowTutorialStepHeavenAssistant::CompleteWelcome)
+        .Op("OnClickBubble1", &WindowTutorialStepHeavenAssistant::OnClickBubble1)
+        .Op("OnClickBubble2", &WindowTutorialStepHeavenAssistant::OnClickBubble2)
+        .Op("OnClickBubble3", &WindowTutorialStepHeavenAssistant::OnClickBubble3)
+        .Op("OnClickBubble4", &WindowTutorialStepHeavenAssistant::OnClickBubble4)
+        .Op("OnClickBubble5", &WindowTutorialStepHeavenAssistant::OnClickBubble5);
     Types::Register<WindowTutorialStepJudgementAssistant>("WindowTutorialStepJudgementAssistant")
         .Op("WelcomeComplete", &WindowTutorialStepJudgementAssistant::WelcomeComplete)
         .Op("OnClickContunue", &WindowTutorialStepJudgementAssistant::OnClickContunue)

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/tutorial/IHeavenAssistantHome.h"
 #include "game/ui/tutorial/WindowTutorialStepAssistant.h"
 
 namespace Data {
@@ -38,9 +40,54 @@ protected:
     WindowBase* FindHome() const override;
 };
 
+/// Walks the player through the heaven scene: the collection, build mode, the shop of the
+/// tutorial building's place, and the building given for free. Reaches the scene's windows
+/// through the heaven window's assistant seam.
 class WindowTutorialStepHeavenAssistant : public WindowTutorialStepBuildingAssistant<Data::HeavenBuilding> {
+public:
+    void OnClickBubble1();
+    void OnClickBubble2();
+    void OnClickBubble3();
+    void OnClickBubble4();
+    void OnClickBubble5();
+    int Step() const { return _step; }
+    engine::RectTransform* PointerBubble3Attach() const { return _pointerBubble3Attach.Get(); }
+    engine::RectTransform* PointerBubble4Attach() const { return _pointerBubble4Attach.Get(); }
+
+    template <class V>
+    void Fields(V& v) {
+        WindowTutorialStepAssistant::Fields(v);
+        v("_bubble1", _bubble1);
+        v("_bubble2", _bubble2);
+        v("_bubble3", _bubble3);
+        v("_bubble4", _bubble4);
+        v("_bubble5", _bubble5);
+        v("_pointerBubble3", _pointerBubble3);
+        v("_pointerBubble4", _pointerBubble4);
+    }
+
+    void Update() override;
+
 protected:
     WindowBase* FindHome() const override;
+    void ShowBubbles() override;
+    void HideBubbles() override;
+    void OnWindowOpened(WindowBase& window) override;
+    void OnWindowClosed(WindowBase& window) override;
+
+private:
+    IHeavenAssistantHome* Home() const;
+    void BringToTop();
+
+    engine::Ref<engine::RectTransform> _bubble1;
+    engine::Ref<engine::RectTransform> _bubble2;
+    engine::Ref<engine::RectTransform> _bubble3;
+    engine::Ref<engine::RectTransform> _bubble4;
+    engine::Ref<engine::RectTransform> _bubble5;
+    engine::Ref<engine::RectTransform> _pointerBubble3;
+    engine::Ref<engine::RectTransform> _pointerBubble4;
+    engine::Ref<engine::RectTransform> _pointerBubble3Attach;
+    engine::Ref<engine::RectTransform> _pointerBubble4Attach;
 };
 
 /// Teaches the two verdicts: it sends the first worm to hell and the second to heaven for the

@@ -7,3 +7,15 @@ enum class ButterflyCategory : int { None = 0, Funny = 1, Event = 2 };
 
 /// Where a butterfly comes from; selects its source badge.
 enum class ButterflySource : int { Usual = 0, NewYear = 1 };
+
+/// The member's name ("Cute"): the rarity's text key is "butterfly_" followed by it.
+constexpr const char* ToString(ButterflyType type) {
+    switch (type) {
+        case ButterflyType::Cute: return "Cute";
+        case ButterflyType::Awesome: return "Awesome";
+        case ButterflyType::Rare: return "Rare";
+        case ButterflyType::Epic: return "Epic";
+        case ButterflyType::Mythic: return "Mythic";
+    }
+    return "";
+}

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -265,6 +266,44 @@ TEST_F(UiDrawerTest, ACameraCanvasIsDrawnByItsCameraOnItsPlaneAmongTheScene) {
     camera.SetEnabled(false);
     EXPECT_EQ(Names(Overlay()), (std::vector<std::string>{"Back", "Front"}));
     EXPECT_TRUE(ItemOf(Overlay(), "Back").Overlay);
+}
+
+TEST_F(UiDrawerTest, RenderersInsideACanvasAreDrawnWithItAtTheirSortingGroupsOrder) {
+    Canvas& low = MakeCanvas("Low", 2);
+    Canvas& high = MakeCanvas("High", 4);
+    RectTransform& card = MakeRect("Card", &low.GetTransform(), {300, 400});
+    MakeImage("CardImage", &card);
+    MakeImage("Cover", &high.GetTransform());
+    GameObject* butterfly = GameObject::Create("Butterfly");
+    butterfly->GetTransform().SetParent(&card, false);
+    butterfly->GetTransform().SetLocalScale({50, 50, 50});
+    auto* group = butterfly->AddComponent<SortingGroup>();
+    group->SetSortingOrder(3);
+    auto wing = [&](const char* name, int order) {
+        GameObject* part = GameObject::Create(name);
+        part->GetTransform().SetParent(&butterfly->GetTransform(), false);
+        auto* renderer = part->AddComponent<SpriteRenderer>();
+        auto image = std::make_shared<Sprite>();
+        image->texture = Texture2D::White();
+        renderer->SetSprite(image);
+        renderer->SetSortingOrder(order);
+        return renderer;
+    };
+    wing("Body", 41);
+    wing("Wing", 40);
+    const ViewDrawList& overlay = Overlay();
+    // Above its canvas, below the canvas over it; the group's members by their own orders.
+    EXPECT_EQ(Names(overlay), (std::vector<std::string>{"CardImage", "Wing", "Body", "Cover"}));
+    const DrawItem& body = ItemOf(overlay, "Body");
+    EXPECT_TRUE(body.Overlay);
+    EXPECT_EQ(body.SortingOrder, 3);
+    // Drawn where the card is, in screen pixels, at its scale.
+    EXPECT_NEAR(body.Model.GetPosition().x, 540, 1e-3f);
+    EXPECT_NEAR(body.Model.GetPosition().y, 960, 1e-3f);
+    group->SetEnabled(false);
+    butterfly->GetTransform().SetParent(nullptr, true);
+    world.RunFrame(0.02f);
+    EXPECT_EQ(Names(Overlay()), (std::vector<std::string>{"CardImage", "Cover"})) << "out of the canvas: the scene's";
 }
 
 }  // namespace

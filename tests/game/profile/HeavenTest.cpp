@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/storage/PrefsHelper.h"
@@ -165,9 +166,11 @@ TEST_F(HeavenTest, ANewButterflyIsSavedWithItsGrant) {
 }
 
 TEST_F(HeavenTest, BuyingOnATakenPlaceReplacesTheEquippedBuilding) {
-    game.Player().Wallet.Add(WalletCurrencyType::Gold, 300);
+    // The second shares the first's place here, as two buildings of a place do.
+    game.Player().Wallet.Add(WalletCurrencyType::Gold, 200);
     const auto first = Tables().GetBuilding("heaven_building_1");
-    const auto second = Tables().GetBuilding("heaven_building_2");
+    ASSERT_EQ(Tables().GetBuildPrice(first.get()), 0);
+    const auto second = std::make_shared<Data::HeavenBuilding>("heaven_building_2", 2, first->Place());
     ASSERT_TRUE(Heaven().BuyBuilding(first, true));
     EXPECT_FALSE(Heaven().BuyBuilding(second, true));  // 250 gold, 200 left
     EXPECT_TRUE(Heaven().BuyBuilding(second, false));
@@ -194,6 +197,10 @@ TEST_F(HeavenTest, SavedLevelsAndCirclesAreClampedOnLoad) {
         {-4, -7, 0, 0, 0, 1},
         {2, 1, 99, 2, 1, 3},
     };
+    // Both buildings on one place.
+    engine::Assets::Mount("Worm/Data/Heaven/heaven_building_2",
+                          R"({"_id": "heaven_building_2", "_level": 2, "_place": 2})");
+    game.Launch();
     for (const Case& c : cases) {
         Dto::Profile::Heaven saved;
         saved.Level = c.level;
@@ -210,6 +217,7 @@ TEST_F(HeavenTest, SavedLevelsAndCirclesAreClampedOnLoad) {
         EXPECT_EQ(log.Count("Some building already selected, can be only one"), 1);
         EXPECT_EQ(log.Count("Builds not exist gone"), 1);
     }
+    engine::Assets::ClearMounts();
 }
 
 }  // namespace

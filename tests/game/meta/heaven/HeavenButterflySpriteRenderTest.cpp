@@ -1,10 +1,15 @@
 #include "game/meta/heaven/HeavenButterflySpriteRender.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Random.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/meta/heaven/HeavenButterflySpriteImage.h"
 #include "game/profile/Heaven.h"
 #include "game/profile/Worm.h"
@@ -130,6 +135,54 @@ TEST_F(HeavenButterflyTest, TheJudgedWormsColourDressesTheBody) {
     butterfly->Init(Owned(0), worm, nullptr, nullptr);
     ASSERT_TRUE(butterfly->Body()->GetSprite());
     EXPECT_NE(butterfly->Body()->GetSprite(), before);
+}
+
+TEST_F(HeavenButterflyTest, ALongFlightStaysInItsAreaTurnsAndBeatsItsWingsInBursts) {
+    engine::Random::Seed(7);
+    butterfly->Init(nullptr, nullptr, nullptr);
+    auto* wings = butterfly->GetGameObject().GetComponent<engine::Animator>();
+    ASSERT_NE(wings, nullptr);
+    float farthestX = 0, farthestY = 0;
+    int turns = 0, bursts = 0, calm = 0;
+    engine::Vector3 heading = butterfly->MoveVector();
+    for (int frame = 0; frame < 60 * 90; ++frame) {
+        RunFrames(1);
+        const engine::Vector3 at = butterfly->GetTransform().Position();
+        farthestX = std::max(farthestX, std::abs(at.x));
+        farthestY = std::max(farthestY, std::abs(at.y));
+        const engine::Vector3 now = butterfly->MoveVector();
+        EXPECT_FLOAT_EQ(now.z, 0);
+        // A turn normalises the heading and turns it by 45 to 89 degrees.
+        if ((now - heading).SqrMagnitude() > 1e-8f && std::abs(now.x) != std::abs(heading.x)) ++turns;
+        heading = now;
+        if (wings->Speed() == 3.0f) ++bursts;
+        else if (wings->Speed() >= 0.5f && wings->Speed() <= 1.0f) ++calm;
+    }
+    // The borders at |x| 6 and |y| 11 turn it back; its momentum carries it only a little past.
+    EXPECT_LE(farthestX, 7.0f);
+    EXPECT_LE(farthestY, 12.0f);
+    EXPECT_GT(farthestX + farthestY, 3.0f) << "it wanders";
+    EXPECT_GE(turns, 45) << "a turn at least every 2 s";
+    EXPECT_GT(bursts, 0);
+    EXPECT_GT(calm, 0);
+    EXPECT_NEAR(butterfly->MoveVector().Magnitude(), 1, 1e-4f);
+}
+
+TEST_F(HeavenButterflyTest, TheTrailShowsFromTheCatchAndHidesOnRelease) {
+    auto* trail = butterfly->GetGameObject().GetComponentInChildren<engine::TrailRenderer>(true);
+    ASSERT_NE(trail, nullptr);
+    EXPECT_FALSE(trail->Enabled());
+    butterfly->Catch();
+    EXPECT_TRUE(trail->Enabled());
+    for (float x : {0.5f, 1.0f, 1.5f}) {
+        butterfly->Drag({x, 0, 0});
+        RunFrames(1);
+    }
+    EXPECT_GT(trail->PointCount(), 1);
+    butterfly->Release();
+    EXPECT_FALSE(trail->Enabled());
+    butterfly->Catch();
+    EXPECT_EQ(trail->PointCount(), 0) << "shown again, it starts afresh";
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "game/meta/heaven/HeavenButterflySpriteImage.h"
+#include "game/meta/heaven/WindowHeavenCollection.h"
+#include "game/meta/heaven/WindowHeavenCollectionNew.h"
+#include "game/meta/heaven/WindowHeavenCollectionShow.h"
+#include "tests/game/meta/heaven/HeavenTestSupport.h"
+
+namespace {
+
+using HeavenCollectionTest = HeavenTest::Fixture;
+
+bool Shown(const WindowHeavenCollectionItem& card, const char* part) {
+    return card.GetTransform().Find(part)->GetGameObject().ActiveSelf();
+}
+
+TEST_F(HeavenCollectionTest, UnseenButterfliesArePresentedInOrderAndSavedAsSeen) {
+    Enter({3, true, false});
+    auto* presentation = Windows().Get<WindowHeavenCollectionNew>();
+    ASSERT_NE(presentation, nullptr);
+    const auto owned = Player().Heaven.Butterfly;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(presentation->Current(), owned[static_cast<size_t>(i)]) << i;
+        presentation->OnClickNext();
+        presentation->OnClickNext();  // busy: ignored
+        EXPECT_TRUE(presentation->IsBusy());
+        RunFor(1.05);
+    }
+    EXPECT_EQ(Windows().Get<WindowHeavenCollectionNew>(), nullptr);
+    EXPECT_TRUE(Active(Window().GetTransform().Find("Frame/BuildStart")));
+    for (const auto& b : owned) EXPECT_TRUE(b->Seen);
+}
+
+TEST_F(HeavenCollectionTest, SkipMarksTheRestSeenOnceNotBusy) {
+    Enter({3, true, false});
+    auto* presentation = Windows().Get<WindowHeavenCollectionNew>();
+    presentation->OnClickNext();
+    presentation->OnClickSkip();
+    EXPECT_NE(Windows().Get<WindowHeavenCollectionNew>(), nullptr) << "busy: ignored";
+    RunFor(1.05);
+    presentation->OnClickSkip();
+    EXPECT_EQ(Windows().Get<WindowHeavenCollectionNew>(), nullptr);
+    for (const auto& b : Player().Heaven.Butterfly) EXPECT_TRUE(b->Seen);
+    EXPECT_TRUE(Active(Window().GetTransform().Find("Frame/BuildStart")));
+}
+
+TEST_F(HeavenCollectionTest, CardsOfOwnedAndUnknownButterflies) {
+    Enter({});
+    const auto owned = Own(0);
+    owned->Level = 3;  // the last level
+    owned->Count = 0;
+    Window().OnClickCollection();
+    auto& collection = *Windows().Get<WindowHeavenCollection>();
+    ASSERT_EQ(collection.Items().size(), 8u);
+    const WindowHeavenCollectionItem& mine = *collection.Items()[0];
+    EXPECT_EQ(mine.Owned(), owned);
+    EXPECT_TRUE(Shown(mine, "Root/Level"));
+    EXPECT_FALSE(Shown(mine, "Root/Unknown"));
+    ASSERT_NE(mine.Butterfly3D(), nullptr);
+    EXPECT_EQ(mine.Butterfly3D()->GetGameObject().Layer(), 5);
+    EXPECT_FLOAT_EQ(mine.Butterfly3D()->GetTransform().LocalScale().x, 50);
+    const int next = owned->GetNextLevelExp();
+    EXPECT_EQ(mine.GetTransform().Find("Root/Level/Title")->GetGameObject().GetComponent<engine::Text>()->GetText(),
+              std::to_string(next) + "/" + std::to_string(next));
+
+    WindowHeavenCollectionItem& stranger = *collection.Items()[1];
+    EXPECT_EQ(stranger.Owned(), nullptr);
+    EXPECT_TRUE(Shown(stranger, "Root/Unknown"));
+    EXPECT_FALSE(Shown(stranger, "Root/Level"));
+    EXPECT_FALSE(Shown(stranger, "Root/Funny"));
+    EXPECT_FALSE(Shown(stranger, "Root/Source"));
+    EXPECT_EQ(stranger.Butterfly3D(), nullptr);
+    stranger.OnClick();
+    EXPECT_EQ(Windows().Get<WindowHeavenCollectionShow>(), nullptr) << "opened and closed at once";
+}
+
+TEST_F(HeavenCollectionTest, APendingLevelUpIsRevealedOnceNearTheListsCentre) {
+    Enter({});
+    const auto owned = Own(0);
+    owned->Level = 1;
+    owned->LevelUpNotSeen = true;
+    Window().OnClickCollection();
+    auto& collection = *Windows().Get<WindowHeavenCollection>();
+    WindowHeavenCollectionItem& card = *collection.Items()[0];
+    // Scrolled away: nothing yet.
+    engine::Transform& content = *collection.Content();
+    const engine::Vector3 start = content.LocalPosition();
+    content.SetLocalPosition(start + engine::Vector3(0, 2000, 0));
+    RunFrames(2);
+    EXPECT_TRUE(owned->LevelUpNotSeen);
+    // Brought to the middle of the view.
+    const engine::Vector3 middle = content.Parent()->Position();
+    content.SetPosition(content.Position() + (middle - card.GetTransform().Position()));
+    RunFrames(2);
+    EXPECT_FALSE(owned->LevelUpNotSeen);
+    EXPECT_TRUE(card.IsBusy());
+    EXPECT_EQ(card.Butterfly3D(), nullptr);
+    EXPECT_NE(card.ButterflyContainer()->GetGameObject().GetComponentInChildren<HeavenButterflySpriteImage>(), nullptr)
+        << "the flat picture";
+}
+
+}  // namespace
