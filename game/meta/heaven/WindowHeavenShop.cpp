@@ -4,11 +4,11 @@
 
 #include "engine/tween/Tweens.h"
 #include "game/core/utils/Utils.h"
-#include "game/meta/SceneEvents.h"
 #include "game/meta/heaven/WindowHeavenShopItem.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfileEvents.h"
 #include "game/profile/ProfilerController.h"
+#include "game/ui/widgets/BuildingViewEvents.h"
 
 void WindowHeavenShop::Subscribe() {
     if (!_subscriber) _subscriber = std::make_unique<EventsSubscriber<WindowHeavenShop>>(this);

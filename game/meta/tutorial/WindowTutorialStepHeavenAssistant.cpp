@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/tutorial/TutorialStep.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/meta/tutorial/WindowTutorialStepAssistants.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfilerController.h"
-#include "game/core/tutorial/TutorialStep.h"
-#include "game/meta/tutorial/WindowTutorialStepAssistants.h"
 #include "game/ui/widgets/PulsingEffectObject.h"
 
 namespace {

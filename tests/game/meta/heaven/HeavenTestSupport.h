@@ -10,11 +10,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/tutorial/TutorialStep.h"
 #include "game/meta/heaven/HeavenLevelMaster.h"
 #include "game/meta/heaven/WindowHeaven.h"
 #include "game/profile/Heaven.h"
 #include "game/profile/data/ProviderManager.h"
-#include "game/core/tutorial/TutorialStep.h"
 #include "tests/game/level/LevelTestSupport.h"
 
 namespace HeavenTest {
