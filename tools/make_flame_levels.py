@@ -162,14 +162,15 @@ def daily_panel():
     # Clear of the display's top edge, so that the time left reads whole.
     root = ui(scene, "GameSceneUiEquipmentDailyMiteHunt", position=(0, -60), anchor=(0.5, 1), pivot=(0.5, 1),
               size=(640, 280))
-    select = ui(scene, "SelectPhase", root["id"], size=(640, 280))
+    # The root hangs from its top edge: both phases are centred half its height below it.
+    select = ui(scene, "SelectPhase", root["id"], (0, -140), size=(640, 280))
     image(scene, select, color=PANEL)
     best = ui(scene, "Title", select["id"], (0, 90), size=(600, 60))
     text(scene, best, key_="game_scene_ui_equipment_daily_mite_hunt_best")
     rows = ui(scene, "Records", select["id"], (0, -30), size=(600, 120))
     scene.comp(rows, "HorizontalLayoutGroup", _spacing=20, _childAlignment=4, _childControlWidth=False,
                _childControlHeight=False)
-    game = ui(scene, "GamePhase", root["id"], size=(640, 280))
+    game = ui(scene, "GamePhase", root["id"], (0, -140), size=(640, 280))
     image(scene, game, color=PANEL)
     icon = ui(scene, "Icon", game["id"], (-235, 30), size=(110, 110))
     icon_image = image(scene, icon, "Sprites/Triangle", FLAME)
