@@ -16,18 +16,14 @@ subsystems=(core profile services ui mechanisms actors minigames level meta devt
 declare -A order
 for i in "${!subsystems[@]}"; do order[${subsystems[$i]}]=$i; done
 
-# Crossings against the order that the code still has, each "file included": the pipe network
-# reading worm parts, the profile's reward chest and shop controller reaching the ad and analytics
-# services, the profile's tutorial and Heaven reaching the tutorial steps and the notification
-# controller, the services naming tutorial steps, the tutorial steps reaching the meta scenes'
-# windows, and a notification list hearing the meta scenes' records. Any other crossing fails;
-# mend these by moving the types or giving the lower side an interface, and take them off.
+# Crossings against the order that the code still has, each "file included": the profile's
+# reward chest and shop controller reaching the ad and analytics services, the profile's tutorial
+# and Heaven reaching the tutorial steps and the notification controller, the services naming
+# tutorial steps, the tutorial steps reaching the meta scenes' windows, and a notification list
+# hearing the meta scenes' records. Any other crossing fails; mend these by moving the types or
+# giving the lower side an interface, and take them off.
 declare -A crossing
 for known in \
-    "game/mechanisms/pipes/PipeSystem.cpp game/actors/worm/GameSceneWormPart.h" \
-    "game/mechanisms/pipes/PipeSystemAttach.cpp game/actors/worm/GameSceneWormPart.h" \
-    "game/mechanisms/pipes/PipeSystemCatch.cpp game/actors/worm/GameSceneWorm.h" \
-    "game/mechanisms/pipes/PipeSystemCatch.cpp game/actors/worm/GameSceneWormPart.h" \
     "game/profile/Heaven.cpp game/ui/widgets/NotificationController.h" \
     "game/profile/RewardChest.cpp game/services/Services.h" \
     "game/profile/RewardChest.cpp game/services/ads/IAdvertisementService.h" \

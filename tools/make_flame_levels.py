@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the flame thrower (its flame, tip effect, scorch and burn materials), the daily hunt's
-containers, panel and result window, Level_2_Bonus (a mite hunt with the flame thrower) and the
+containers and panel, Level_2_Bonus (a mite hunt with the flame thrower) and the
 daily level of the daily preset.
 
 Run from the repository root: python3 tools/make_flame_levels.py
@@ -12,8 +12,6 @@ import json
 
 from make_mite_levels import FRUIT_CENTER, FRUIT_RADIUS, PANEL, RECORD_PICTURES, image, spots, text, ui
 from make_worm_levels import ROOT, Scene, fruit, level_frame, ref, sprite, write
-from ui_template import Document
-from ui_template import ref as ui_ref
 
 THROWER_START = (0, -3.4, 0)
 # The flame starts at the nozzle, 0.5 above the thrower, and reaches 8 at most.
@@ -234,53 +232,6 @@ def daily_panel():
     write(GAME_SCENE + "GameSceneUiEquipmentDailyMiteHuntWavePrefab.json", scene.doc())
 
 
-def result_window():
-    """The daily hunt's result: the gold won, the record frame, the attempts and the buttons."""
-    doc = Document()
-    window = doc.window("WindowDailyMiteHuntCompleted")
-    window.fill("Shade").image((0, 0, 0, 0.7), raycast=True)
-    panel = window.child("Root", size=(900, 1000))
-    panel.image((0.28, 0.2, 0.42, 0.97), "Sprites/Square", raycast=True)
-    border = panel.child("RecordBorder", (0.5, 0.5), size=(940, 1040), active=False)
-    border.image((1, 0.85, 0.3, 1), "Sprites/Square")
-    border.child("Label", (0.5, 1), pivot=(0.5, 0), size=(600, 90), pos=(0, 10)).text(
-        size=56, colour=(1, 0.85, 0.3, 1), key="game_scene_ui_equipment_mite_bonus_new_record")
-    inner = panel.fill("Inner", 14)
-    inner.image((0.28, 0.2, 0.42, 1), "Sprites/Square")
-    inner.child("Title", (0.5, 1), pivot=(0.5, 1), size=(800, 110), pos=(0, -40)).text(
-        size=64, colour=(1, 0.9, 0.4, 1), key="window_daily_mite_hunt_complete_title")
-    inner.child("Gold", (0.5, 0.7), size=(170, 170)).image(sprite="Worm/Sprites/Rewards/Gold")
-    disc = inner.child("Disc", (0.5, 0.52), size=(780, 120)).text(size=48, _wordWrap=True)
-    bar = inner.child("Attempts", (0.5, 0.36), size=(640, 70))
-    group = bar.add("CanvasGroup")
-    bar.image((0, 0, 0, 0.45), "Sprites/Square")
-    fill = bar.child("Fill", (0, 0), (1, 1))
-    fill_image = fill.image((0.3, 0.75, 0.35, 1), "Sprites/Square", _type=3, _fillMethod=0, _fillAmount=1)
-    # The separators between the attempts, laid out by the bar; their template stays aside.
-    sections = bar.fill("Sections")
-    sections.add("HorizontalLayoutGroup", _childAlignment=4, _childControlWidth=False, _childControlHeight=False)
-    separator = bar.child("Separator", (0, 0.5), size=(6, 70), active=False)
-    separator.image((0.1, 0.1, 0.1, 1), "Sprites/Square")
-    title = bar.child("Title", (0.5, 0), pivot=(0.5, 1), size=(640, 60), pos=(0, -6)).text(size=36)
-    bar_id = bar.add("FillBarSections", _title=ui_ref(title), _container=ui_ref(sections.rect), _fill=ui_ref(fill_image),
-                     _sectionSepPrefab=ui_ref(separator.id), _group=ui_ref(group))
-    play = inner.child("Play", (0.3, 0.14), size=(340, 130))
-    play.image((0.3, 0.75, 0.35, 1), "Sprites/Square", raycast=True)
-    play.fill("Label", 8).text(size=44, key="window_daily_mite_hunt_play")
-    ads = inner.child("PlayByAds", (0.3, 0.14), size=(340, 130), active=False)
-    ads.image((0.25, 0.55, 0.9, 1), "Sprites/Square", raycast=True)
-    ads.fill("Label", 8).text(size=40, key="watch_video")
-    back = inner.child("Close", (0.72, 0.14), size=(300, 130))
-    back.image((0.85, 0.3, 0.3, 1), "Sprites/Square", raycast=True)
-    back.fill("Label", 8).text(size=44, key="window_daily_mite_hunt_home")
-    component = window.add("WindowDailyMiteHuntCompleted", _recordBorder=ui_ref(border.id), _playButton=ui_ref(play.id),
-                           _playByAdsButton=ui_ref(ads.id), _titleDisc=ui_ref(disc), _bar=ui_ref(bar_id))
-    play.button(component, "OnClickPlay")
-    ads.button(component, "OnClickAds")
-    back.button(component, "OnClickClose")
-    doc.write(ROOT / "Worm" / "Prefabs" / "Windows" / "WindowDailyMiteHuntCompletedPrefab.json")
-
-
 if __name__ == "__main__":
     materials()
     aoe_effect()
@@ -289,4 +240,3 @@ if __name__ == "__main__":
     daily_level()
     daily_data()
     daily_panel()
-    result_window()

@@ -607,10 +607,11 @@ TEXTS = {
 }
 
 
-def texts(path, column):
+def texts(path, column, table=None):
+    """The language file at `path` with the texts of `table` (key: one text per language column) put in."""
     document = json.loads((ROOT / path).read_text())
     values = {entry["Key"]: entry for entry in document["_values"]}
-    for text_key, pair in TEXTS.items():
+    for text_key, pair in (TEXTS if table is None else table).items():
         values[text_key] = {"Key": text_key, "Text": pair[column]}
     document["_values"] = list(values.values())
     return json.dumps(document, ensure_ascii=False, indent=1) + "\n"

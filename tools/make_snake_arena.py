@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the snake arena: the scene "Snake" with the player's snake and five bots, eight fruit
 bonuses, a ring of wall blocks round one shrinking safe circle, the camera, the overlay and the
-joystick; and the arena's templates (part, coin, crown, arrow, length bar, result windows), its
+joystick; and the arena's templates (part, coin, crown, arrow, length bar), its
 complication rows, materials and placeholder pictures.
 
 Run from the repository root: python3 tools/make_snake_arena.py
@@ -146,18 +146,6 @@ def bar_template():
     root.add("SnakePlayerBar", _flag=ref(flag_image), _bar=ref(middle_image), _barRect=ref(middle.rect),
              _barLeft=ref(left_image), _barRight=ref(right_image))
     doc.write(ROOT / PREFABS / "SnakePlayerBar.json")
-
-
-def result_windows():
-    for kind, title in (("WindowSnakeLevelComplete", "ARENA"), ("WindowSnakeRatingLevelComplete", "LEAGUE")):
-        doc = ui.Document()
-        window = doc.window(kind)
-        window.fill("Shade").image((0, 0, 0, 0.6), raycast=True)
-        panel = window.child("Panel", size=(800, 600))
-        panel.image((0.98, 0.93, 0.8, 1), sprite="Sprites/Panel")
-        panel.child("Title", size=(700, 120), pos=(0, 180)).text(title, 80, (0.3, 0.2, 0.1, 1))
-        window.add(kind)
-        doc.write(ROOT / "Worm" / "Prefabs" / "Windows" / f"{kind}Prefab.json")
 
 
 class SceneUi(ui.Document):
@@ -371,6 +359,5 @@ if __name__ == "__main__":
     crown_template()
     arrow_template()
     bar_template()
-    result_windows()
     arena()
     joystick_script()

@@ -20,28 +20,41 @@ FIXTURES = Path(__file__).resolve().parent.parent / "tests" / "fixtures" / "leve
 
 # The first level of a stage opens with the shop's offer; its close button, top right.
 CLOSE_OFFER = click_at(240, 477, 712)
+# Every level of this stage opens with the snake arena's announcement (the first stage after the
+# arena's threshold) until it has been seen; its close button, top right. The offer comes up over
+# it, so the first level closes it after the offer.
+ANNOUNCEMENT_CLOSE = (457, 688)
+CLOSE_ANNOUNCEMENT = click_at(200, *ANNOUNCEMENT_CLOSE)
+CLOSE_OFFER_THEN_ANNOUNCEMENT = CLOSE_OFFER + click_at(270, *ANNOUNCEMENT_CLOSE)
 
 
-def without_key(level, route, lines):
-    write_script(FIXTURES / f"{level}.without-key.{route}.input.jsonl", lines)
+def without_key(level, route, lines, windows=CLOSE_ANNOUNCEMENT):
+    write_script(FIXTURES / f"{level}.without-key.{route}.input.jsonl", windows + lines)
+
+
+def solution(level, lines, windows=CLOSE_ANNOUNCEMENT):
+    write(level, windows + lines)
 
 
 def level_3_1():
     hook = stage.HOOK
     # The lever turns in half a second and the gate slides away in one; then the hook goes
     # down through the open floor of the cage.
-    write("Level_3_1", CLOSE_OFFER + click(300, stage.LEVER_3_1) + drag(420, hook, (0.4, -5.6), 150, 150))
+    solution("Level_3_1", click(300, stage.LEVER_3_1) + drag(420, hook, (0.4, -5.6), 150, 150),
+             CLOSE_OFFER_THEN_ANNOUNCEMENT)
     # Without the lever the gate holds the hook in the cage, whichever way it is pulled.
-    without_key("Level_3_1", "straight", CLOSE_OFFER + drag(420, hook, (0.4, -5.6), 150, 300))
-    without_key("Level_3_1", "sideways", CLOSE_OFFER + drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
-    without_key("Level_3_1", "upward", CLOSE_OFFER + drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300))
+    without_key("Level_3_1", "straight", drag(420, hook, (0.4, -5.6), 150, 300), CLOSE_OFFER_THEN_ANNOUNCEMENT)
+    without_key("Level_3_1", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300),
+                CLOSE_OFFER_THEN_ANNOUNCEMENT)
+    without_key("Level_3_1", "upward", drag(420, hook, (0.0, 3.2), 100, 100) + drag(700, hook, (2.6, -4.5), 150, 300),
+                CLOSE_OFFER_THEN_ANNOUNCEMENT)
 
 
 def level_3_2():
     hook = stage.HOOK
     bolt = stage.BOLT_3_2
     # The bolt drawn out to the right until it pops, then the hook down through the open floor.
-    write("Level_3_2", drag(240, bolt, (bolt[0] + 2.2, bolt[1]), 60, 40) + drag(420, hook, (0.4, -5.6), 150, 150))
+    solution("Level_3_2", drag(240, bolt, (bolt[0] + 2.2, bolt[1]), 60, 40) + drag(420, hook, (0.4, -5.6), 150, 150))
     # With the bolt in, the hook cannot get out, pulled down, aside or up and round.
     without_key("Level_3_2", "straight", drag(420, hook, (0.4, -5.6), 150, 300))
     without_key("Level_3_2", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
@@ -52,7 +65,7 @@ def level_3_3():
     hook = stage.HOOK
     handle = stage.HANDLE_3_3
     # The switch's handle drawn down its post; the gate slides away in a second; then the hook.
-    write("Level_3_3", drag(240, handle, (handle[0], handle[1] - 3.0), 60, 60)
+    solution("Level_3_3", drag(240, handle, (handle[0], handle[1] - 3.0), 60, 60)
           + drag(420, hook, (0.4, -5.6), 150, 150))
     without_key("Level_3_3", "straight", drag(420, hook, (0.4, -5.6), 150, 300))
     without_key("Level_3_3", "sideways", drag(420, hook, (-2.8, -1.4), 100, 100) + drag(700, hook, (2.8, -4.5), 150, 300))
@@ -79,7 +92,7 @@ def level_3_bonus():
         for target in targets:
             lines += drag(frame, bow, aim_pixel(target, bow), 30, 10)
             frame += 300
-    write("Level_3_Bonus", lines)
+    solution("Level_3_Bonus", lines)
 
 
 if __name__ == "__main__":

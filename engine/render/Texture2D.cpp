@@ -1,6 +1,8 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -18,11 +20,35 @@ DecodedAssetCache<Texture2D>& Cache() {
     return cache;
 }
 
+// Plain atomics, constant-initialised and never destroyed: textures in static caches are freed
+// at exit, after any registry with a destructor would be gone.
+std::array<std::atomic<Texture2D::FreeListener*>, 4> freeListeners{};
+
 }  // namespace
+
+void Texture2D::AddFreeListener(FreeListener* listener) {
+    for (auto& slot : freeListeners) {
+        FreeListener* empty = nullptr;
+        if (slot.compare_exchange_strong(empty, listener)) return;
+    }
+    Log::Error("Too many texture free listeners");
+}
+
+void Texture2D::RemoveFreeListener(FreeListener* listener) {
+    for (auto& slot : freeListeners) {
+        FreeListener* held = listener;
+        slot.compare_exchange_strong(held, nullptr);
+    }
+}
 
 Texture2D::Texture2D(int width, int height, Color32 fill)
     : _width(std::max(width, 1)), _height(std::max(height, 1)),
       _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), fill) {}
+
+Texture2D::~Texture2D() {
+    for (auto& slot : freeListeners)
+        if (FreeListener* listener = slot.load(std::memory_order_acquire)) listener->OnTextureFreed(this);
+}
 
 Color32 Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, _width - 1);

@@ -19,7 +19,22 @@ enum class WrapMode { Repeat, Clamp };
 /// Row 0 is the bottom row, as texture coordinates run.
 class Texture2D {
 public:
+    /// Hears of every texture freed, so that a back end can free its GPU copy of it.
+    class FreeListener {
+    public:
+        virtual void OnTextureFreed(const Texture2D* texture) = 0;
+
+    protected:
+        ~FreeListener() = default;
+    };
+    /// At most a few listeners at once (one a back end); more are refused and logged.
+    static void AddFreeListener(FreeListener* listener);
+    static void RemoveFreeListener(FreeListener* listener);
+
     Texture2D(int width, int height, Color32 fill = {255, 255, 255, 255});
+    ~Texture2D();
+    Texture2D(const Texture2D&) = default;
+    Texture2D& operator=(const Texture2D&) = default;
 
     std::string Name;
     FilterMode Filter = FilterMode::Bilinear;

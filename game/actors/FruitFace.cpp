@@ -31,11 +31,14 @@ void FruitFace::Play(const std::string& state) {
 }
 
 void FruitFace::GroupFaces() {
-    // The entries by Percent, list order kept among equals, so that each group lies together.
+    // The entries by Percent, list order kept among equals, so that each group lies together:
+    // the index breaks ties, as a stable sort would keep them, without its scratch buffer.
     _order.resize(Faces.size());
     std::iota(_order.begin(), _order.end(), size_t{0});
-    std::stable_sort(_order.begin(), _order.end(),
-                     [&](size_t a, size_t b) { return Faces[a].Percent < Faces[b].Percent; });
+    std::sort(_order.begin(), _order.end(), [&](size_t a, size_t b) {
+        if (Faces[a].Percent != Faces[b].Percent) return Faces[a].Percent < Faces[b].Percent;
+        return a < b;
+    });
     _groupOf.resize(Faces.size());
     _groups.clear();
     for (size_t at = 0; at < _order.size(); ++at) {

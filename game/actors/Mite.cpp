@@ -31,6 +31,7 @@ void SetSensorActive(Interaction* sensor, bool active) {
 void Mite::Awake() {
     if (_pivot) _pivotStartLocalPosition = _pivot->LocalPosition();
     if (_place) _placeStartLocalPosition = _place->GetTransform().LocalPosition();
+    MakeBurstPools();
 }
 
 engine::Vector3 Mite::PivotPlace() const { return _pivot ? _pivot->Position() : GetTransform().Position(); }
@@ -107,7 +108,7 @@ void Mite::Init(GameSceneMiteFruit* fruit, const GameSceneMiteFruit::MitePositio
     if (_pointer2w) _pointer2w->SetPosition(_endPosition);
 
     _burnPercent = 0;
-    if (_burnCoolDown) StopRoutine(_burnCoolDown);
+    _coolingDown = false;
     SetPivotRotate(0);
 
     if (!_joint) AddSpring(resistance);

@@ -11,17 +11,18 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/serial/CurveCodec.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/serial/CurveCodec.h"
 #include "game/actors/GameSceneMiteFruit.h"
 #include "game/actors/IPushable.h"
 #include "game/actors/ITouchAble.h"
 
 class AttachPlaceV2;
+class EffectPool;
 class Interaction;
 
 /// A pooled mite that bites a fruit spot through a spring: it shows its strain as its place is
@@ -70,6 +71,8 @@ public:
     engine::CallbackList<Mite*> OnDestroyEvent;
 
     void Update() override;
+    /// Cools a mite that has left the fire.
+    void LateUpdate() override;
 
     template <class V>
     void Fields(V& v) {
@@ -107,6 +110,7 @@ private:
     void PlayFace(float r);
     void Burn(float p);
     void BurnThrough();
+    void MakeBurstPools();
     void ShowHole();
     void AddSpring(float resistance);
     void KeepSensors();
@@ -114,7 +118,6 @@ private:
     void DestroyLater();
     engine::Routine SelfPush();
     engine::Routine PushAfterStep(engine::Vector3 force);
-    engine::Routine BurnCoolDown();
 
     engine::TemplateRef _parts;
     std::vector<std::shared_ptr<engine::Material>> _materials;
@@ -150,9 +153,14 @@ private:
     engine::Vector3 _pivotStartLocalPosition;
     engine::Vector3 _placeStartLocalPosition;
     float _burnPercent = 0;
-    engine::RoutineHandle _burnCoolDown;
+    bool _coolingDown = false;
+    float _coolDownFrom = 0;
+    long long _coolDownSetFrame = 0;
     int _matType = -1;
     std::shared_ptr<engine::Material> _burnMaterial;
     engine::Ref<engine::SpringJoint> _joint;
     bool _loggedMissingFire = false;
+    engine::Ref<EffectPool> _partsPool;
+    /// In `_effectDetouchFireTemplate` order.
+    std::vector<engine::Ref<EffectPool>> _firePools;
 };

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/actors/Mite.h"
 #include "game/actors/MiteParts.h"
+#include "game/core/utils/EffectPool.h"
 
 namespace {
 constexpr float BurnRateMin = 5;
@@ -17,6 +18,8 @@ constexpr float BurnRateMax = 6;
 constexpr float CoolDownPause = 0.1f;
 constexpr float CoolDownRate = 0.5f;
 constexpr float FireEffectLifetime = 1;
+// Bursts and fires shown at once before a pool has to grow.
+constexpr int BurstCopies = 8;
 }  // namespace
 
 void Mite::FireUp(const engine::Material& material) {
@@ -32,18 +35,27 @@ void Mite::FireUp(const engine::Material& material) {
     _burnPercent = std::clamp(
         _burnPercent + engine::Time::DeltaTime() * engine::Random::Range(BurnRateMin, BurnRateMax), 0.0f, 1.0f);
     Burn(_burnPercent);
-    if (_burnCoolDown) StopRoutine(_burnCoolDown);
-    if (_burnPercent >= 1) BurnThrough();
-    else _burnCoolDown = StartRoutine(BurnCoolDown());
+    _coolingDown = false;
+    if (_burnPercent >= 1) {
+        BurnThrough();
+        return;
+    }
+    // Cooling starts a pause after the last step in the fire; kept here rather than in a routine
+    // per step, so that a mite in the flame costs no allocation.
+    _coolingDown = true;
+    _coolDownFrom = engine::Time::GameTime() + CoolDownPause;
+    _coolDownSetFrame = engine::Time::FrameCount();
 }
 
-engine::Routine Mite::BurnCoolDown() {
-    co_await engine::WaitForSeconds(CoolDownPause);
-    while (_burnPercent > 0) {
-        _burnPercent = std::clamp(_burnPercent - CoolDownRate * engine::Time::DeltaTime(), 0.0f, 1.0f);
-        Burn(_burnPercent);
-        co_await engine::NextFrame();
+void Mite::LateUpdate() {
+    if (!_coolingDown || engine::Time::FrameCount() <= _coolDownSetFrame || engine::Time::GameTime() < _coolDownFrom)
+        return;
+    if (_burnPercent <= 0) {
+        _coolingDown = false;
+        return;
     }
+    _burnPercent = std::clamp(_burnPercent - CoolDownRate * engine::Time::DeltaTime(), 0.0f, 1.0f);
+    Burn(_burnPercent);
 }
 
 void Mite::Burn(float p) {
@@ -57,25 +69,31 @@ void Mite::Burn(float p) {
     }
 }
 
+void Mite::MakeBurstPools() {
+    // Made with the mite pool at the level's start, shared by every mite of the level.
+    if (_parts.IsSet() && engine::Assets::Exists(_parts.Path))
+        _partsPool.Reset(EffectPool::For(_parts.Path, BurstCopies));
+    _firePools.clear();
+    for (const engine::TemplateRef& effect : _effectDetouchFireTemplate)
+        _firePools.emplace_back(effect.IsSet() && engine::Assets::Exists(effect.Path)
+                                    ? EffectPool::For(effect.Path, BurstCopies)
+                                    : nullptr);
+}
+
 void Mite::BurnThrough() {
     const engine::Vector3 model = _miteModel ? _miteModel->Position() : GetTransform().Position();
-    if (_parts.IsSet() && engine::Assets::Exists(_parts.Path)) {
-        if (engine::GameObject* burst = engine::Instantiate(_parts.Path, GetTransform().Parent())) {
-            burst->GetTransform().SetPosition(model);
+    if (EffectPool* pool = _partsPool.Get())
+        if (engine::GameObject* burst = pool->Show(GetTransform().Parent(), model, MiteParts::Lifetime)) {
             if (MiteParts* parts = burst->GetComponent<MiteParts>()) {
                 const engine::MeshRenderer* render = _render.Get();
                 parts->Init(render ? render->SharedMaterial() : nullptr);
             }
             burst->GetTransform().LookAt(GetTransform().Position());
         }
-    }
-    if (_matType >= 0 && _matType < static_cast<int>(_effectDetouchFireTemplate.size())) {
-        const engine::TemplateRef& effect = _effectDetouchFireTemplate[static_cast<size_t>(_matType)];
-        if (effect.IsSet() && engine::Assets::Exists(effect.Path))
-            if (engine::GameObject* fire = engine::Instantiate(effect.Path, GetTransform().Parent())) {
-                fire->GetTransform().SetPosition(GetTransform().Position() + engine::Vector3(0, 0, -2));
-                engine::Destroy(fire, FireEffectLifetime);
-            }
+    if (_matType >= 0 && _matType < static_cast<int>(_firePools.size())) {
+        if (EffectPool* pool = _firePools[static_cast<size_t>(_matType)].Get())
+            pool->Show(GetTransform().Parent(), GetTransform().Position() + engine::Vector3(0, 0, -2),
+                       FireEffectLifetime);
     } else if (!_loggedMissingFire) {
         _loggedMissingFire = true;
         engine::Log::Warning(GetGameObject().Name() + ": no fire effect for material " + std::to_string(_matType));

@@ -12,6 +12,7 @@
 #include "game/core/localization/TextUiLocalizer.h"
 #include "game/core/localization/TextUiLocalizerRow.h"
 #include "game/core/time/TimeManager.h"
+#include "game/core/utils/EffectPool.h"
 #include "game/core/utils/Pool.h"
 #include "game/core/vibration/Vibration.h"
 #include "game/core/vibration/WormVibration.h"
@@ -42,6 +43,7 @@ void RegisterCoreTypes() {
     Types::Register<ButterflyVibration>("ButterflyVibration");
     Types::Register<WormVibration>("WormVibration");
     Types::Register<Pool>("Pool");
+    Types::Register<EffectPool>("EffectPool");
     Types::Register<WindowManager>("WindowManager");
     Types::Register<WindowBase>("WindowBase").Op("Close", &WindowBase::Close);
     Types::Register<WindowAlert>("WindowAlert");

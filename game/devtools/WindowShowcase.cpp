@@ -7,7 +7,13 @@
 #include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/meta/roadmap/WindowRateUsNoEnoughMoney.h"
+#include "game/meta/roadmap/WindowRoadMap.h"
+#include "game/minigames/WindowMinigames.h"
+#include "game/minigames/WindowSnakeRating.h"
+#include "game/profile/Player.h"
 #include "game/profile/ProfilerController.h"
+#include "game/profile/Stage.h"
 #include "game/ui/windows/WindowAds.h"
 #include "game/ui/windows/WindowChestReward.h"
 #include "game/ui/windows/WindowComingSoon.h"
@@ -48,6 +54,16 @@ void WindowShowcase::Start() {
             player->RewardChest.SetAdsReceivedCount(2);
         }
         windows.Show<WindowChestReward>()->Init();
+    } else if (_window == "WindowMinigames") {
+        Provided<IGameRoot>::Instance();
+        // The first two stages done: the arena is open, the league and the hunt still locked.
+        if (Core::Profile::Player* player = ProfilerController::Current())
+            for (size_t i = 0; i < 2 && i < player->Progress.Stages.size(); ++i)
+                player->Progress.Stages[i]->Complete(true);
+        windows.Show<WindowMinigames>();
+    } else if (_window == "WindowSnakeRating") {
+        Provided<IGameRoot>::Instance();
+        windows.Show<WindowSnakeRating>();
     } else if (_window == "WindowComingSoon") {
         windows.Show<WindowComingSoon>();
     } else if (_window == "WindowAds") {
@@ -58,6 +74,19 @@ void WindowShowcase::Start() {
         rateUs->GetGameObject().GetComponentsInChildren(stars);
         if (_stars > 0 && _stars <= static_cast<int>(stars.size())) stars[static_cast<size_t>(_stars - 1)]->Click();
         if (_thanks) rateUs->OnClickRateUs();
+    } else if (_window == "WindowRoadMap") {
+        Provided<IGameRoot>::Instance();
+        Core::Profile::Player* player = ProfilerController::Current();
+        if (!player) {
+            engine::Log::Warning("WindowShowcase: the road map needs a player");
+            return;
+        }
+        // Stage 0 won: the map completes it and opens stage 1.
+        if (Core::Profile::Stage* first = player->Progress.GetStageByNumber(0)) first->Complete();
+        windows.Show<WindowRoadMap>()->Initialize(nullptr, nullptr);
+    } else if (_window == "WindowRateUsNoEnoughMoney") {
+        Provided<IGameRoot>::Instance();
+        windows.Show<WindowRateUsNoEnoughMoney>()->Initialize(300, nullptr, nullptr);
     } else {
         engine::Log::Warning("WindowShowcase: no sample for '" + _window + "'");
     }

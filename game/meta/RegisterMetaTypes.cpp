@@ -6,15 +6,15 @@
 #include "game/meta/hell/RegisterHellTypes.h"
 #include "game/meta/hell/WindowHell.h"
 #include "game/meta/judgement/RegisterJudgementTypes.h"
-#include "game/meta/roadmap/WindowRoadMap.h"
+#include "game/meta/roadmap/RegisterRoadmapTypes.h"
 
 void RegisterMetaTypes() {
     using Types = engine::ComponentTypes;
 
-    Types::Register<WindowRoadMap>("WindowRoadMap");
     Types::Register<WindowHell>("WindowHell");
     Types::Register<WindowHeaven>("WindowHeaven");
     RegisterJudgementTypes();
     RegisterHeavenTypes();
     RegisterHellTypes();
+    RegisterRoadmapTypes();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "game/core/windows/WindowBase.h"
+#include "game/minigames/WindowMinigameAvailable.h"
 
 /// The one-time announcement that the daily mite hunt is open.
-class WindowDailyMiteHuntAvailable : public WindowBase {};
+class WindowDailyMiteHuntAvailable : public WindowMinigameAvailable {
+public:
+    WindowDailyMiteHuntAvailable() : WindowMinigameAvailable(2) {}
+};

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/tween/Tweens.h"
-#include "game/core/Provided.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/events/ClockEvents.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/TextFormat.h"
-#include "game/core/scenes/ISceneManager.h"
 #include "game/core/time/TimeHelper.h"
+#include "game/core/windows/WindowManager.h"
+#include "game/minigames/MinigameGates.h"
+#include "game/minigames/WindowMinigames.h"
 #include "game/profile/LevelHelper.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/TimerCounter.h"
@@ -85,7 +86,10 @@ void WindowDailyMiteHuntCompleted::OnClickAds() {
 }
 
 void WindowDailyMiteHuntCompleted::OnClickClose() {
-    if (ISceneManager* scenes = Provided<ISceneManager>::Instance()) scenes->LoadScene("Home");
+    WindowMinigames* minigames = Manager<WindowManager>::Instance()->TryShow<WindowMinigames>();
+    if (!minigames) return;
+    minigames->SetOnClose(MinigameGates::LoadHome());
+    minigames->ScrollTo(2);
 }
 
 void WindowDailyMiteHuntCompleted::OnDestroy() {

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "game/core/windows/WindowBase.h"
+#include "game/minigames/WindowMinigameAvailable.h"
 
 /// The one-time announcement that the snake arena is open.
-class WindowSnakeGameAvailable : public WindowBase {};
+class WindowSnakeGameAvailable : public WindowMinigameAvailable {
+public:
+    WindowSnakeGameAvailable() : WindowMinigameAvailable(-1) {}
+};

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "game/core/windows/WindowBase.h"
+#include "game/minigames/WindowMinigameAvailable.h"
 
 /// The one-time announcement that the snake league is open.
-class WindowSnakeGameRatingAvailable : public WindowBase {};
+class WindowSnakeGameRatingAvailable : public WindowMinigameAvailable {
+public:
+    WindowSnakeGameRatingAvailable() : WindowMinigameAvailable(1) {}
+};

@@ -79,6 +79,7 @@ void Viewport(const Rect& r) {
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string& error) {
     std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend());
+    Texture2D::AddFreeListener(backend.get());
     const GLuint vertex = Compile(GL_VERTEX_SHADER, VertexShader, error);
     const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, FragmentShader, error) : 0;
     if (!fragment) {
@@ -123,6 +124,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string& error) {
 }
 
 GlRenderBackend::~GlRenderBackend() {
+    Texture2D::RemoveFreeListener(this);
     for (auto& [mesh, gpu] : _meshes) {
         glDeleteVertexArrays(1, &gpu.Vao);
         glDeleteBuffers(1, &gpu.Vertices);
@@ -204,7 +206,26 @@ std::uint32_t GlRenderBackend::Upload(const Texture2D* texture) {
     return gpu.Name;
 }
 
+void GlRenderBackend::OnTextureFreed(const Texture2D* texture) {
+    const std::lock_guard<std::mutex> lock(_freedLock);
+    _freed.push_back(texture);
+}
+
+void GlRenderBackend::FreeTextures() {
+    const std::lock_guard<std::mutex> lock(_freedLock);
+    // A texture made since at a freed one's address has never been uploaded (uploads happen
+    // only while a frame draws), so the entry found is the freed texture's.
+    for (const Texture2D* texture : _freed) {
+        const auto gpu = _textures.find(texture);
+        if (gpu == _textures.end()) continue;
+        glDeleteTextures(1, &gpu->second.Name);
+        _textures.erase(gpu);
+    }
+    _freed.clear();
+}
+
 void GlRenderBackend::Render(const DrawFrame& frame) {
+    FreeTextures();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, _drawableWidth, _drawableHeight);
     glClearColor(0, 0, 0, 1);  // the letterbox bars

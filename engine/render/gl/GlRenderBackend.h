@@ -2,19 +2,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/math/Rect.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
 /// Draws the frame with OpenGL 3.3 core into the current context (the window's). Meshes and
 /// textures are uploaded on first use and again when their version changes; per-frame
-/// geometry goes through one streamed buffer.
-class GlRenderBackend final : public RenderBackend {
+/// geometry goes through one streamed buffer. A texture's GPU copy is freed at the first frame
+/// after the texture itself.
+class GlRenderBackend final : public RenderBackend, private Texture2D::FreeListener {
 public:
     /// Null (and `error`) when the context lacks what the shaders need.
     static std::unique_ptr<GlRenderBackend> Create(std::string& error);
@@ -30,6 +33,8 @@ public:
     bool ReadPixels(std::vector<Color32>& pixels, int& width, int& height) override;
     /// What a camera drew into `target` last, bottom row first; false if nothing was.
     bool ReadPixels(const RenderTexture& target, std::vector<Color32>& pixels);
+    /// How many textures have a GPU copy.
+    int TextureCount() const { return static_cast<int>(_textures.size()); }
 
 private:
     GlRenderBackend() = default;
@@ -56,6 +61,9 @@ private:
     void DrawItemNow(const DrawItem& item, const Matrix4x4& viewProjection, const Rect& area);
     /// Masks mark the stencil; stencil-tested items draw where the marks pass their test.
     void SetStencil(const DrawItem& item);
+    void OnTextureFreed(const Texture2D* texture) override;
+    /// Deletes the GPU copies of the textures freed since the last frame.
+    void FreeTextures();
 
     std::uint32_t _program = 0;
     int _mvp = -1, _model = -1, _tint = -1, _uvRect = -1, _lit = -1, _texture = -1;
@@ -65,6 +73,9 @@ private:
     std::unordered_map<const Texture2D*, GpuTexture> _textures;
     std::unordered_map<const RenderTexture*, GpuTarget> _targets;
     std::vector<float> _staging;
+    // Filled wherever a texture is freed; emptied on the GL thread before a frame draws.
+    std::mutex _freedLock;
+    std::vector<const Texture2D*> _freed;
     int _drawableWidth = 1, _drawableHeight = 1;
     Rect _area{0, 0, 1, 1};
 };

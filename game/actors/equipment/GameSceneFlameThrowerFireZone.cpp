@@ -10,13 +10,21 @@
 #include "game/actors/Mite.h"
 #include "game/actors/equipment/GameSceneFlameThrower.h"
 #include "game/actors/equipment/GameSceneFlameThrowerBurner.h"
+#include "game/core/utils/EffectPool.h"
 
 namespace {
 constexpr float AoeEffectLifetime = 1;
+// Sparks shown at once before the pool has to grow: one each cool-down, each a second long.
+constexpr int AoeCopies = 3;
 constexpr float ShrinkFactor = 3;
 
 Mite* MiteOf(const engine::Collider& collider) { return collider.GetGameObject().GetComponent<Mite>(); }
 }  // namespace
+
+void GameSceneFlameThrowerFireZone::Awake() {
+    if (_aoeEffect.IsSet() && engine::Assets::Exists(_aoeEffect.Path))
+        _aoePool.Reset(EffectPool::For(_aoeEffect.Path, AoeCopies));
+}
 
 const engine::Material& GameSceneFlameThrowerFireZone::BurnMaterial() const {
     static const engine::Material none("Unlit");
@@ -112,11 +120,7 @@ void GameSceneFlameThrowerFireZone::OnTriggerStay(engine::Collider& other) {
     if (_aoeCoolDown < engine::Time::GameTime()) {
         _aoeCoolDown = engine::Time::GameTime() + _aoeEffectCoolDown;
         const engine::Transform* end = _endPoint.Get();
-        if (end && _aoeEffect.IsSet() && engine::Assets::Exists(_aoeEffect.Path))
-            if (engine::GameObject* effect = engine::Instantiate(_aoeEffect.Path)) {
-                effect->GetTransform().SetPosition(end->Position());
-                engine::Destroy(effect, AoeEffectLifetime);
-            }
+        if (EffectPool* pool = _aoePool.Get(); pool && end) pool->Show(nullptr, end->Position(), AoeEffectLifetime);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 
+class EffectPool;
 class GameSceneFlameThrower;
 class Mite;
 
@@ -48,6 +49,7 @@ public:
     }
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -76,6 +78,7 @@ private:
     engine::Vector3 _colliderOffset{1.5f, 0, 20};
     std::vector<engine::Ref<Mite>> _mites;
     float _aoeCoolDown = 0;
+    engine::Ref<EffectPool> _aoePool;
 
     std::vector<Subscription> _subscriptions;
     std::vector<engine::Vector3> _burnPoints;

@@ -397,6 +397,16 @@ void GameSceneWorm::ChangeColor() {
     if (GameSceneWormTail* tail = _tail.Get()) tail->SetSize(_width);
 }
 
+IPipeTrainPart* GameSceneWorm::PipeTrainPart(int index) const {
+    if (index < 0 || index >= static_cast<int>(_parts.size())) return nullptr;
+    return _parts[static_cast<size_t>(index)].Get();
+}
+
+void GameSceneWorm::OnPipeTrainHeld() {
+    DeTouchStatic();
+    SetKinematic(true);
+}
+
 void GameSceneWorm::SetKinematic(bool kinematic) {
     for (const auto& part : _parts)
         if (part.Get()) part->SetKinematic(kinematic);

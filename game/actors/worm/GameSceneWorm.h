@@ -12,6 +12,7 @@
 #include "engine/core/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "game/actors/worm/GameSceneWormSettings.h"
+#include "game/mechanisms/pipes/IPipeTrain.h"
 #include "game/profile/WormColorType.h"
 
 namespace Core::Profile {
@@ -30,7 +31,7 @@ class GameSceneWormLineRender;
 /// the hole; a worm at full length that is stretched again detaches, is pushed outward and
 /// tells the level. While longer than its start it pulls itself back toward the hole.
 /// Segment 0 is the outer end (the head); the last segment is held at the hole.
-class GameSceneWorm : public engine::Behaviour {
+class GameSceneWorm : public engine::Behaviour, public IPipeTrain {
 public:
     static constexpr float _distancePerSegment = 0.5f;
     static constexpr float _stopDist = 0.1f;
@@ -76,7 +77,11 @@ public:
     /// back and shows the tongue.
     void Hide(bool hide);
     /// A pipe has caught the worm: it comes out to full length at the hole and holds still.
-    void GetOutAllStatic();
+    void GetOutAllStatic() override;
+    int PipeTrainPartCount() const override { return static_cast<int>(_parts.size()); }
+    IPipeTrainPart* PipeTrainPart(int index) const override;
+    /// Detached inside the pipe and kinematic.
+    void OnPipeTrainHeld() override;
     /// Detachment inside a pipe: as a pull's, with the segments fully locked.
     void DeTouchStatic();
     void SetKinematic(bool kinematic);

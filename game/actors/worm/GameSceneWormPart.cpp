@@ -47,3 +47,5 @@ void GameSceneWormPart::HightLightOn() {
 void GameSceneWormPart::HightLightOff() {
     if (GameSceneWorm* worm = Worm()) worm->HightLight(false);
 }
+
+IPipeTrain* GameSceneWormPart::PipeTrain() const { return _worm.Get(); }

@@ -7,19 +7,22 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/mechanisms/input/AttachPlaceV2.h"
 #include "game/mechanisms/input/IDragHandlerHightLightObject.h"
+#include "game/mechanisms/pipes/IPipeTrain.h"
 
 class GameSceneWorm;
 
 /// One segment of a level worm's body: a body hinged to the segment before it.
-class GameSceneWormPart : public engine::Behaviour, public IDragHandlerHightLightObject {
+class GameSceneWormPart : public engine::Behaviour, public IDragHandlerHightLightObject, public IPipeTrainPart {
 public:
-    engine::Rigidbody* Rigid() const { return _rigid.Get(); }
+    engine::Rigidbody* Rigid() const override { return _rigid.Get(); }
     engine::HingeJoint* Joint() const { return _joint.Get(); }
     engine::Collider* GetCollider() const { return _collider.Get(); }
-    AttachPlaceV2* AttachPlace() const { return _attachPlace.Get(); }
+    AttachPlaceV2* AttachPlace() const override { return _attachPlace.Get(); }
     GameSceneWormPart* Next() const { return _next.Get(); }
     GameSceneWormPart* Prev() const { return _prev.Get(); }
     GameSceneWorm* Worm() const { return _worm.Get(); }
+    IPipeTrain* PipeTrain() const override;
+    engine::Transform& PipeTrainTransform() const override { return GetTransform(); }
 
     /// Binds the owner and makes the body turn evenly: centre of mass at the origin, inertia
     /// (1, 1, 1), no inertia rotation.

@@ -19,6 +19,8 @@ const std::vector<int>* PipeRouteRequest::Result() const {
 
 namespace {
 
+constexpr char OnPath = 2;
+
 void RunOnThread(std::function<void()> job) {
     try {
         std::thread([job = std::move(job)] {
@@ -70,9 +72,11 @@ bool PipeRouteSearch::GetSourceRecursion(const PipeRouteRequest& request, int fr
     if (request.Cancelled.load(std::memory_order_relaxed)) return false;
     const PipeGraph& graph = request.Graph;
     pathLocal.push_back(from);
+    // Marked while on the path, so that a piece on it is skipped in one lookup; a dead end is
+    // marked 1 for good below.
+    blocked[static_cast<size_t>(from)] = OnPath;
     for (const int next : graph.Neighbours[static_cast<size_t>(from)]) {
         if (next < 0 || blocked[static_cast<size_t>(next)]) continue;
-        if (std::find(pathLocal.begin(), pathLocal.end(), next) != pathLocal.end()) continue;
         if (next == graph.Source) {
             pathLocal.push_back(next);
             return true;
@@ -89,15 +93,39 @@ bool PipeRouteSearch::GetSourceRecursion(const PipeRouteRequest& request, int fr
 // goes, so the route stays a chain of touching pieces. Removing one entry per shortcut while
 // the index walks on (the other reading of this step) cuts pieces out of the middle of the
 // route and leaves gaps the carry would jump.
+//
+// Walking down from the route's end, a piece keeps the earliest piece before it that touches it
+// (two or more steps back) and drops the run between; the pieces below it are untouched so far,
+// so the earliest one is found among the pieces that list it as a neighbour, by their place on
+// the route: linear in the route and the network's ends.
 void PipeRouteSearch::Prune(const PipeGraph& graph, std::vector<int>& path) {
-    int i = static_cast<int>(path.size()) - 1;
-    while (i >= 2) {
-        int at = i;
-        for (int j = i - 2; j >= 0; --j) {
-            if (!graph.HasConnection(path[static_cast<size_t>(j)], path[static_cast<size_t>(at)])) continue;
-            path.erase(path.begin() + j + 1, path.begin() + at);
-            at = j + 1;
-        }
-        i = at - 1;
+    const int count = static_cast<int>(path.size());
+    if (count < 3) return;
+    const size_t pieces = graph.Neighbours.size();
+    std::vector<int> place(pieces, -1);
+    for (int k = 0; k < count; ++k) {
+        const int piece = path[static_cast<size_t>(k)];
+        if (piece >= 0 && static_cast<size_t>(piece) < pieces) place[static_cast<size_t>(piece)] = k;
     }
+    // For each piece on the route, the earliest route place of a route piece that lists it.
+    std::vector<int> earliest(pieces, -1);
+    for (int k = 0; k < count; ++k) {
+        const int piece = path[static_cast<size_t>(k)];
+        if (piece < 0 || static_cast<size_t>(piece) >= pieces) continue;
+        for (const int next : graph.Neighbours[static_cast<size_t>(piece)]) {
+            if (next < 0 || static_cast<size_t>(next) >= pieces || place[static_cast<size_t>(next)] < 0) continue;
+            int& first = earliest[static_cast<size_t>(next)];
+            if (first < 0 || k < first) first = k;
+        }
+    }
+    std::vector<int> kept;
+    int i = count - 1;
+    while (i >= 2) {
+        kept.push_back(path[static_cast<size_t>(i)]);
+        const int piece = path[static_cast<size_t>(i)];
+        const int first = piece >= 0 && static_cast<size_t>(piece) < pieces ? earliest[static_cast<size_t>(piece)] : -1;
+        i = first >= 0 && first <= i - 2 ? first : i - 1;
+    }
+    path.resize(static_cast<size_t>(i) + 1);
+    path.insert(path.end(), kept.rbegin(), kept.rend());
 }

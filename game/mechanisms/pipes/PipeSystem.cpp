@@ -1,12 +1,14 @@
 #include "game/mechanisms/pipes/PipeSystem.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/actors/worm/GameSceneWormPart.h"
 #include "game/mechanisms/input/AttacherV2.h"
+#include "game/mechanisms/pipes/IPipeTrain.h"
 #include "game/mechanisms/pipes/PipeLink.h"
 
 void PipeSystem::Awake() {
@@ -18,6 +20,7 @@ void PipeSystem::Awake() {
                 if (AttacherV2* attacher = copy->GetComponent<AttacherV2>()) pool->ToPool(attacher);
     }
     _list.clear();
+    _listed.clear();
     _catched.clear();
     if (engine::Transform* container = _container.Get()) {
         int counter = 0;
@@ -26,6 +29,7 @@ void PipeSystem::Awake() {
             Pipe* pipe = child.GetComponent<Pipe>();
             if (!pipe) continue;
             _list.emplace_back(pipe);
+            _listed[pipe].Reset(pipe);
             if (pipe->IsSource()) _source.Reset(pipe);
             pipe->Init(this, [self = engine::Ref<PipeSystem>(this)] {
                 if (self) self->Refresh();
@@ -58,12 +62,12 @@ void PipeSystem::Refresh() {
         if (_lastWorkState && !_source) _onEndFlow.Invoke();
         if (!_lastWorkState && _source) _onStartFlow.Invoke();
         if (!_source) {
-            // Boxes in the pipe drop; worms already inside keep going. Finished carries are
+            // Boxes in the pipe drop; worms (trains) already inside keep going. Finished carries are
             // left alone: their attachers may carry something else by now.
             for (const std::shared_ptr<Attach>& record : std::vector<std::shared_ptr<Attach>>(_catched)) {
                 if (record->IsDestroyed()) continue;
                 const engine::GameObject* held = record->HeldObject();
-                if (held && held->GetComponent<GameSceneWormPart>()) continue;
+                if (held && held->GetComponent<IPipeTrainPart>()) continue;
                 record->DeAttach();
                 record->Destroy();
             }
@@ -78,19 +82,47 @@ void PipeSystem::Refresh() {
             if (pipe && pipe->IsSource()) ++_sourceCount;
     }
     std::vector<Pipe*> reached;
-    Activate(_source.Get(), reached);
+    std::unordered_set<const Pipe*> reachedSet;
+    Fill(_source.Get(), reached, reachedSet);
     for (const engine::Ref<Pipe>& pipe : _list)
-        if (pipe && std::find(reached.begin(), reached.end(), pipe.Get()) == reached.end()) pipe->SetConnection(false);
+        if (pipe && !reachedSet.contains(pipe.Get())) pipe->SetConnection(false);
     if (_sourceCount == 0 && _source) _sourceCount = 1;
     _lastWorkState = _sourceCount > 0;
 }
 
 void PipeSystem::Activate(Pipe* prev, std::vector<Pipe*>& l) {
-    if (!prev || std::find(l.begin(), l.end(), prev) != l.end()) return;
+    std::unordered_set<const Pipe*> reached(l.begin(), l.end());
+    Fill(prev, l, reached);
+}
+
+// Depth first from `prev`, each piece filled as it is first reached, in the order of its ends;
+// walked with a stack of its own, so that a long line of pieces cannot run out of call stack,
+// and with a set of the pieces reached, so that the walk is linear in the network. Everything
+// is local: a piece's refresh listeners may refresh the network again.
+void PipeSystem::Fill(Pipe* prev, std::vector<Pipe*>& l, std::unordered_set<const Pipe*>& reached) {
+    if (!prev || !reached.insert(prev).second) return;
     l.push_back(prev);
     prev->SetConnection(true);
-    for (const engine::Ref<PipeLink>& link : prev->Links())
-        if (const PipeLink* partner = link ? link->Connected() : nullptr) Activate(partner->Owner(), l);
+    struct Step {
+        engine::Ref<Pipe> Piece;
+        size_t NextLink;
+    };
+    std::vector<Step> walk{{engine::Ref<Pipe>(prev), 0}};
+    while (!walk.empty()) {
+        Step& at = walk.back();
+        const Pipe* piece = at.Piece.Get();
+        if (!piece || at.NextLink >= piece->Links().size()) {
+            walk.pop_back();
+            continue;
+        }
+        const PipeLink* link = piece->Links()[at.NextLink++].Get();
+        const PipeLink* partner = link ? link->Connected() : nullptr;
+        Pipe* next = partner ? partner->Owner() : nullptr;
+        if (!next || !reached.insert(next).second) continue;
+        l.push_back(next);
+        next->SetConnection(true);
+        walk.push_back({engine::Ref<Pipe>(next), 0});
+    }
 }
 
 void PipeSystem::AddPipe(Pipe* p) {
@@ -99,8 +131,10 @@ void PipeSystem::AddPipe(Pipe* p) {
         return;
     }
     p->SetSystem(this);
-    if (std::any_of(_list.begin(), _list.end(), [&](const engine::Ref<Pipe>& listed) { return listed.Get() == p; }))
-        return;
+    // A listed piece freed since may have left its address to this one.
+    engine::Ref<Pipe>& listed = _listed[p];
+    if (listed) return;
+    listed.Reset(p);
     _list.emplace_back(p);
     p->SetEvent([self = engine::Ref<PipeSystem>(this)] {
         if (self) self->Refresh();
@@ -113,6 +147,7 @@ void PipeSystem::RemovePipe(Pipe* p) {
         std::find_if(_list.begin(), _list.end(), [&](const engine::Ref<Pipe>& entry) { return entry.Get() == p; });
     if (listed == _list.end()) return;
     _list.erase(listed);
+    _listed.erase(p);
     Refresh();
 }
 
@@ -131,16 +166,21 @@ void PipeSystem::Clear() {
     if (engine::Transform* container = _container.Get())
         while (container->ChildCount() > 0) engine::DestroyImmediate(&container->GetChild(0)->GetGameObject());
     _list.clear();
+    _listed.clear();
 }
 
 PipeGraph PipeSystem::Snapshot(std::vector<engine::Ref<Pipe>>& pieces) const {
     pieces = _list;
     PipeGraph graph;
     graph.Neighbours.resize(pieces.size());
+    // The first place of each live piece, as a search through the list would find it.
+    std::unordered_map<const Pipe*, int> places;
+    places.reserve(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (const Pipe* pipe = pieces[i].Get()) places.emplace(pipe, static_cast<int>(i));
     auto indexOf = [&](const Pipe* pipe) {
-        for (size_t i = 0; i < pieces.size(); ++i)
-            if (pipe && pieces[i].Get() == pipe) return static_cast<int>(i);
-        return -1;
+        const auto found = pipe ? places.find(pipe) : places.end();
+        return found == places.end() ? -1 : found->second;
     };
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Pipe* pipe = pieces[i].Get();

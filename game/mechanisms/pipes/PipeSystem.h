@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/Template.h"
@@ -177,6 +179,8 @@ private:
     void CatchWorm(const std::vector<PathSegment>& route, const PipePoints& points, AttachPlaceV2& place);
     bool IsHeld(const AttachPlaceV2* place) const;
     void CancelSearches();
+    /// The fill walk from `prev`, adding what it reaches to `l` and `reached`.
+    void Fill(Pipe* prev, std::vector<Pipe*>& l, std::unordered_set<const Pipe*>& reached);
 
     engine::CallbackList<> _onStartFlow;
     engine::CallbackList<> _onEndFlow;
@@ -199,6 +203,9 @@ private:
     bool _lastWorkState = false;
     std::vector<PathCatch> _pathCatch;
     engine::Ref<Pool> _attachPool;
+
+    /// The pieces in `_list` by address, to tell a piece listed already in one lookup.
+    std::unordered_map<const Pipe*, engine::Ref<Pipe>> _listed;
 };
 
 /// Components that mark objects for the network; they do nothing themselves.

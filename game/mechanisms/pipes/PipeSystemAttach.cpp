@@ -1,8 +1,8 @@
 #include "engine/core/Log.h"
-#include "game/actors/worm/GameSceneWormPart.h"
 #include "game/mechanisms/MovePath.h"
 #include "game/mechanisms/input/AttachPlaceV2.h"
 #include "game/mechanisms/input/AttacherV2.h"
+#include "game/mechanisms/pipes/IPipeTrain.h"
 #include "game/mechanisms/pipes/PipeSystem.h"
 
 PipeSystem::Attach::Attach(AttacherV2* a, engine::GameObject* placeObject, Pool* pool, float speed, float acceleration,
@@ -95,7 +95,7 @@ void PipeSystem::Attach::Destroy() {
     _destroyed = true;
     if (AttacherV2* attacher = _attacher.Get()) {
         if (AttachPlaceV2* held = attacher->AttachPlace()) {
-            if (!held->GetGameObject().GetComponent<GameSceneWormPart>()) held->SetEnable(true, false);
+            if (!held->GetGameObject().GetComponent<IPipeTrainPart>()) held->SetEnable(true, false);
             RunEnd();
             if (AttacherV2* still = _attacher.Get()) still->DeAttach();
         } else {

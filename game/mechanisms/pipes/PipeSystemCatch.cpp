@@ -3,11 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
-#include "game/actors/worm/GameSceneWorm.h"
-#include "game/actors/worm/GameSceneWormPart.h"
 #include "game/mechanisms/MovePath.h"
 #include "game/mechanisms/input/AttachPlaceV2.h"
 #include "game/mechanisms/input/AttacherV2.h"
+#include "game/mechanisms/pipes/IPipeTrain.h"
 #include "game/mechanisms/pipes/PipeSystem.h"
 
 namespace {
@@ -82,7 +81,7 @@ void PipeSystem::Catch(Pipe* segment, AttachPlaceV2* place) {
     PipePoints points;
     for (const PathSegment& leg : route)
         if (leg.Path) points.insert(points.end(), leg.Path->begin(), leg.Path->end());
-    if (place->GetGameObject().GetComponent<GameSceneWormPart>()) CatchWorm(route, points, *place);
+    if (place->GetGameObject().GetComponent<IPipeTrainPart>()) CatchWorm(route, points, *place);
     else CatchObject(route, points, *place);
 }
 
@@ -112,18 +111,19 @@ void PipeSystem::CatchObject(const std::vector<PathSegment>& route, const PipePo
 }
 
 void PipeSystem::CatchWorm(const std::vector<PathSegment>& route, const PipePoints& points, AttachPlaceV2& place) {
-    GameSceneWormPart* caught = place.GetGameObject().GetComponent<GameSceneWormPart>();
-    GameSceneWorm* worm = caught ? caught->Worm() : nullptr;
+    IPipeTrainPart* caught = place.GetGameObject().GetComponent<IPipeTrainPart>();
+    IPipeTrain* worm = caught ? caught->PipeTrain() : nullptr;
     if (!worm) return;
     worm->GetOutAllStatic();
-    const engine::Ref<GameSceneWormPart> offered(caught);
+    const engine::Ref<IPipeTrainPart> offered(caught);
     auto records = std::make_shared<std::vector<std::shared_ptr<Attach>>>();
-    const std::vector<engine::Ref<GameSceneWormPart>> parts = worm->Parts();
+    std::vector<engine::Ref<IPipeTrainPart>> parts;
+    for (int k = 0; k < worm->PipeTrainPartCount(); ++k) parts.emplace_back(worm->PipeTrainPart(k));
     for (size_t k = 0; k < parts.size(); ++k) {
-        GameSceneWormPart* part = parts[k].Get();
+        IPipeTrainPart* part = parts[k].Get();
         if (!part) continue;
         if (engine::Rigidbody* body = part->Rigid()) body->SetUseGravity(false);
-        AttacherV2* attacher = TakeAttacher(part->GetTransform().Position());
+        AttacherV2* attacher = TakeAttacher(part->PipeTrainTransform().Position());
         AttachPlaceV2* partPlace = part->AttachPlace();
         if (!attacher || !partPlace || !attacher->TryAttach(partPlace, true)) {
             engine::Log::Error("can't attach");
@@ -131,10 +131,11 @@ void PipeSystem::CatchWorm(const std::vector<PathSegment>& route, const PipePoin
                 if (Pool* pool = _attachPool.Get()) pool->ToPool(attacher);
             break;
         }
-        std::shared_ptr<Attach> record = Attach::Make(attacher, &part->GetGameObject(), _attachPool.Get(), _speed,
-                                                      _acceleration, static_cast<float>(k) * WormPartDelay, nullptr);
+        std::shared_ptr<Attach> record =
+            Attach::Make(attacher, &part->PipeTrainTransform().GetGameObject(), _attachPool.Get(), _speed,
+                         _acceleration, static_cast<float>(k) * WormPartDelay, nullptr);
         record->SetOnDestroy([offered] {
-            GameSceneWormPart* restored = offered.Get();
+            IPipeTrainPart* restored = offered.Get();
             engine::Rigidbody* body = restored ? restored->Rigid() : nullptr;
             if (!body) return;
             body->SetIsKinematic(false);
@@ -148,12 +149,9 @@ void PipeSystem::CatchWorm(const std::vector<PathSegment>& route, const PipePoin
     if (records->empty()) return;
     // The last part held frees the worm, so a catch that could not hold every part still does.
     if (MovePath* last = records->back()->Mover())
-        last->SetStart([records, wormRef = engine::Ref<GameSceneWorm>(worm)] {
+        last->SetStart([records, wormRef = engine::Ref<IPipeTrain>(worm)] {
             for (const std::shared_ptr<Attach>& record : *records) record->SetMaxSpeed();
-            if (GameSceneWorm* freed = wormRef.Get()) {
-                freed->DeTouchStatic();
-                freed->SetKinematic(true);
-            }
+            if (IPipeTrain* freed = wormRef.Get()) freed->OnPipeTrainHeld();
         });
 }
 

@@ -71,6 +71,9 @@ void StageData::ApplyStagePrices(int index) {
 
 void StageData::ApplyMechanic(int index) {
     VariantTables::Apply(_stageMechanics, index, PrefsType::StageMechanic, _activeMechanic, "road-map mechanic");
+    // The map starts at stage 0: a table that leaves it out shows it in a generated section.
+    if (_activeMechanic && !_activeMechanic->HasStage(0))
+        engine::Log::Error("[NonFatal] Road-map table " + _activeMechanic->Name() + " does not list stage 0");
 }
 
 void StageData::SetUsualStagePreset(int index) {

@@ -11,6 +11,12 @@ public:
     using DataAsset::DataAsset;
 
     const std::vector<std::shared_ptr<RoadmapSectionSettings>>& Mechanics() const { return _mechanics; }
+    /// A section of the table lists that stage number.
+    bool HasStage(int number) const {
+        for (const auto& section : _mechanics)
+            if (section && section->HasStage(number)) return true;
+        return false;
+    }
     int Count() const { return static_cast<int>(_mechanics.size()); }
     /// The table's position in the stage data's list of mechanic tables.
     int Number() const { return _number; }

@@ -37,6 +37,14 @@ protected:
         }
         return -1;
     }
+    /// Burns the mite through and lets a frame pass: the burst shown, and its pieces.
+    MiteParts* BurnToBurst(Mite& mite, std::vector<engine::Rigidbody*>& pieces) {
+        if (FramesToBurnThrough(mite) <= 0) return nullptr;
+        world.RunFrame(Frame);
+        MiteParts* parts = engine::FindObjectOfType<MiteParts>();
+        if (parts) parts->GetGameObject().GetComponentsInChildren(pieces);
+        return parts;
+    }
 };
 
 struct Pull : engine::NamedCase {
@@ -136,13 +144,9 @@ TEST_F(MiteTest, ATornOffMiteCriesOnceEvenWhenItsPoolSetsItUpAgain) {
 
 // A burnt mite bursts into white pieces flying apart, which shrink away within half a second.
 TEST_F(MiteTest, ABurntMiteBurstsIntoPiecesThatAreGoneInHalfASecond) {
-    Mite& mite = Biting();
-    ASSERT_GT(FramesToBurnThrough(mite), 0);
-    world.RunFrame(Frame);
-    MiteParts* parts = engine::FindObjectOfType<MiteParts>();
-    ASSERT_NE(parts, nullptr);
     std::vector<engine::Rigidbody*> pieces;
-    parts->GetGameObject().GetComponentsInChildren(pieces);
+    MiteParts* parts = BurnToBurst(Biting(), pieces);
+    ASSERT_NE(parts, nullptr);
     ASSERT_FALSE(pieces.empty());
     for (const engine::Rigidbody* piece : pieces) {
         EXPECT_GT(piece->Velocity().Magnitude(), 0.5f) << "thrown";
@@ -157,7 +161,32 @@ TEST_F(MiteTest, ABurntMiteBurstsIntoPiecesThatAreGoneInHalfASecond) {
     ASSERT_TRUE(burst);
     EXPECT_LT(pieces.front()->GetTransform().LocalScale().x, 0.6f * size) << "shrinking";
     RunFor(0.3);
-    EXPECT_FALSE(burst) << "gone";
+    EXPECT_TRUE(!burst || !burst->GetGameObject().ActiveInHierarchy()) << "gone (parked for the next burst)";
+}
+
+// Bursts come from a pool made with the mites: a burst shown again is put back whole before it
+// is thrown, and a second mite's burst adds no copy to the scene.
+TEST_F(MiteTest, BurstsComeFromAPoolAndAreShownAgainWhole) {
+    const size_t copies = engine::World::Current().FindObjectsOfType<MiteParts>(true).size();
+    ASSERT_GT(copies, 0u) << "made with the mites";
+    std::vector<Mite*> mites = Grabbable();
+    ASSERT_GE(mites.size(), 2u);
+    std::vector<engine::Rigidbody*> pieces;
+    MiteParts* parts = BurnToBurst(*mites[0], pieces);
+    ASSERT_NE(parts, nullptr);
+    ASSERT_FALSE(pieces.empty());
+    engine::Transform& piece = pieces.front()->GetTransform();
+    const engine::Vector3 scale = piece.LocalScale();
+    RunFor(0.3);
+    ASSERT_LT(piece.LocalScale().x, 0.6f * scale.x);
+
+    parts->Init(nullptr);
+    EXPECT_GE(piece.LocalScale().x, scale.x) << "grown back";
+    world.RunFrame(Frame);
+    EXPECT_GT(pieces.front()->Velocity().Magnitude(), 0.5f) << "thrown again";
+
+    ASSERT_GT(FramesToBurnThrough(*mites[1]), 0);
+    EXPECT_EQ(engine::World::Current().FindObjectsOfType<MiteParts>(true).size(), copies);
 }
 
 // Five to six of burn per second of fire: one step a frame burns through in 1/6 to 1/5 s.

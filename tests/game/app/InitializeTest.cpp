@@ -312,7 +312,7 @@ TEST_F(InitializeTest, AFailedContinuationGoesHome) {
     Start();
     RunFor(4.2);
     Core::Profile::Progress::SetNavigator(nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Error on continue False___no way on"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Error on continue True___no way on"), 1);
     EXPECT_EQ(world.ActiveScene().Name, "Home");
 }
 

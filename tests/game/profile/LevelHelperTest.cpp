@@ -22,8 +22,10 @@ class LevelHelperTest : public ::testing::TestWithParam<bool> {
 protected:
     LevelHelperTest() {
         std::string settings = engine::Assets::ReadText("Worm/Data/GameSettingsData").value();
-        const std::string shipped = "\"_showRoadMap\": false";
-        settings.replace(settings.find(shipped), shipped.size(), GetParam() ? "\"_showRoadMap\": true" : shipped);
+        // Whatever the shipped switch says.
+        for (const std::string shipped : {"\"_showRoadMap\": false", "\"_showRoadMap\": true"})
+            if (const auto at = settings.find(shipped); at != std::string::npos)
+                settings.replace(at, shipped.size(), GetParam() ? "\"_showRoadMap\": true" : "\"_showRoadMap\": false");
         engine::Assets::Mount("Worm/Data/GameSettingsData", settings);
         world.Time().FixedDeltaTime = 0.01f;
         engine::Scenes::LoadScene("Home");

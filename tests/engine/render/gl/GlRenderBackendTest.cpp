@@ -91,5 +91,30 @@ TEST_F(GlRenderBackendTest, AViewWithATargetDrawsIntoItAndNotTheWindow) {
     EXPECT_EQ(pixels[32 * 64 + 32], Color32(255, 255, 255, 255));
 }
 
+TEST_F(GlRenderBackendTest, ATextureFreedLosesItsGpuCopyAtTheNextFrame) {
+    MeshRenderer* cube = Cube(Color::White(), {0, 0, 5});
+    world->RunFrame(0.02f);
+    const int untextured = gl->TextureCount();
+    auto texture = std::make_shared<Texture2D>(8, 8, Color32(0, 0, 255, 255));
+    cube->SharedMaterial()->mainTexture = texture;
+    world->RunFrame(0.02f);
+    EXPECT_EQ(gl->TextureCount(), untextured + 1);
+
+    // A texture made at once at the freed one's address must still show its own pixels.
+    cube->SharedMaterial()->mainTexture.reset();
+    texture.reset();
+    cube->SharedMaterial()->mainTexture = std::make_shared<Texture2D>(8, 8, Color32(255, 0, 0, 255));
+    world->RunFrame(0.02f);
+    EXPECT_EQ(gl->TextureCount(), untextured + 1);
+    std::vector<Color32> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(gl->ReadPixels(pixels, width, height));
+    EXPECT_EQ(pixels[32 * 64 + 32], Color32(255, 0, 0, 255));
+
+    cube->SharedMaterial()->mainTexture.reset();
+    world->RunFrame(0.02f);
+    EXPECT_EQ(gl->TextureCount(), untextured);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "game/mechanisms/pipes/PipeRouteSearch.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <numeric>
+#include <random>
 #include <vector>
 
 #include "tests/support/CaseName.h"
@@ -47,6 +50,42 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{{"PruningNeverDropsTheSource"}, {{1, 3}, {0, 2}, {1, 3}, {2, 0}}, 3, 0, {0, 3}},
         SearchCase{{"NoWayAtAll"}, {{-1}, {-1}}, 1, 0, {}}),
     engine::CaseName());
+
+// The step as first written, one shortcut at a time from the route's end: the pruning must
+// leave what it leaves on any network, however it finds the shortcuts.
+std::vector<int> PrunedStepByStep(const PipeGraph& graph, std::vector<int> path) {
+    int i = static_cast<int>(path.size()) - 1;
+    while (i >= 2) {
+        int at = i;
+        for (int j = i - 2; j >= 0; --j) {
+            if (!graph.HasConnection(path[static_cast<size_t>(j)], path[static_cast<size_t>(at)])) continue;
+            path.erase(path.begin() + j + 1, path.begin() + at);
+            at = j + 1;
+        }
+        i = at - 1;
+    }
+    return path;
+}
+
+TEST(PipeRouteSearch, PruningLeavesWhatTheStepByStepReadingLeavesOnRandomNetworks) {
+    std::mt19937 random(46);
+    for (int round = 0; round < 300; ++round) {
+        const int pieces = 3 + static_cast<int>(random() % 30);
+        PipeGraph graph;
+        graph.Neighbours.resize(static_cast<size_t>(pieces));
+        std::vector<int> path(static_cast<size_t>(pieces));
+        std::iota(path.begin(), path.end(), 0);
+        std::shuffle(path.begin(), path.end(), random);
+        path.resize(2 + random() % static_cast<unsigned>(pieces - 1));
+        // A few ends each, some open, some one-way, as a half-connected network may have.
+        for (auto& around : graph.Neighbours)
+            for (int end = static_cast<int>(random() % 4); end > 0; --end)
+                around.push_back(static_cast<int>(random() % static_cast<unsigned>(pieces + 1)) - 1);
+        std::vector<int> pruned = path;
+        PipeRouteSearch::Prune(graph, pruned);
+        ASSERT_EQ(pruned, PrunedStepByStep(graph, path)) << "round " << round;
+    }
+}
 
 TEST(PipeRouteSearch, ACancelledSearchStopsAndItsResultIsDropped) {
     PipeRouteRequest request;

@@ -147,8 +147,8 @@ TEST_F(JudgementMasterTest, TheLastVerdictLeadsOnToTheNextLevel) {
     EXPECT_TRUE(Master().IsLast());
     RunFor(1.5);
     EXPECT_TRUE(stage->Worms.empty());
-    ASSERT_EQ(navigator.Calls.size(), 1u);
-    EXPECT_EQ(navigator.Calls[0].rfind("level ", 0), 0u) << navigator.Calls[0];
+    // The shipped game goes on to the next stage through the road map.
+    EXPECT_EQ(navigator.Calls, (std::vector<std::string>{"roadmap none"}));
     EXPECT_TRUE(Master().CurrentWorm) << "the last defendant stays on the stand";
 }
 

@@ -31,8 +31,7 @@ TEST_F(WindowJudgmentTest, AHeldBackLevelUpIsShownOnLeavingAndTheRoadWaitsForIt)
     ASSERT_NE(levelUp, nullptr) << "shown when the judgement is left";
     EXPECT_TRUE(navigator.Calls.empty());
     levelUp->Close();
-    ASSERT_EQ(navigator.Calls.size(), 1u);
-    EXPECT_EQ(navigator.Calls[0].rfind("level ", 0), 0u);
+    EXPECT_EQ(navigator.Calls, (std::vector<std::string>{"roadmap none"}));
     ASSERT_TRUE(judgement);
     EXPECT_FALSE(judgement->HeavenLevelUps());
     EXPECT_TRUE(Windows().IsClosed<WindowJudgment>());

@@ -7,6 +7,7 @@
 
 #include "engine/input/InputScript.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/ui/Text.h"
 #include "game/minigames/WindowSnakeRatingLevelComplete.h"
 #include "game/profile/LevelHelper.h"
 #include "tests/game/minigames/snake/SnakeArena.h"
@@ -46,7 +47,12 @@ TEST_F(SnakeArenaGameTest, AScriptedJoystickGameAgainstTheBotsReachesTheLeagueRe
     EXPECT_TRUE(steered);
     ASSERT_TRUE(RunUntil([&] { return Windows().Get<WindowSnakeRatingLevelComplete>() != nullptr; }, 2));
     const auto* window = Windows().Get<WindowSnakeRatingLevelComplete>();
-    EXPECT_EQ(window->TopPos(), arena->TopPos);
+    EXPECT_EQ(window->GetTransform()
+                  .Find("Safe/Root/PlaceRow/PlaceCount")
+                  ->GetGameObject()
+                  .GetComponent<engine::Text>()
+                  ->GetText(),
+              std::to_string(arena->TopPos + 1));
     EXPECT_GE(arena->TopPos, 0);
     EXPECT_LT(arena->TopPos, 6);
     // Scored with its place's reward and saved.

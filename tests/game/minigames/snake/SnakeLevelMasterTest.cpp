@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "game/core/IGameRoot.h"
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/storage/PrefsType.h"
@@ -58,8 +59,10 @@ TEST_F(SnakeLevelMasterTest, TheLastBotDyingWinsAndAShorterPlayerTakesSecondPlac
     RunFor(1.0);
     auto* window = Windows().Get<WindowSnakeLevelComplete>();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->IsWin());
-    EXPECT_EQ(window->TopPos(), 1);
+    EXPECT_TRUE(window->GetTransform().Find("Safe/Root/Win")->GetGameObject().ActiveSelf());
+    EXPECT_EQ(
+        window->GetTransform().Find("Safe/Root/Win/Place")->GetGameObject().GetComponent<engine::Text>()->GetText(),
+        "Place 2");
 }
 
 TEST_F(SnakeLevelMasterTest, ThePlayerDyingLosesInLastPlaceAndASecondEndChangesNothing) {
@@ -74,7 +77,8 @@ TEST_F(SnakeLevelMasterTest, ThePlayerDyingLosesInLastPlaceAndASecondEndChangesN
     RunFor(1.0);
     auto* window = Windows().Get<WindowSnakeLevelComplete>();
     ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(window->IsWin());
+    EXPECT_FALSE(window->GetTransform().Find("Safe/Root/Win")->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(window->GetTransform().Find("Safe/Root/Loose")->GetGameObject().ActiveSelf());
     // Stopped: nothing moves and leaving the circle no longer kills.
     EXPECT_FLOAT_EQ(Bots()[1]->MoveSpeed(), 0);
     EXPECT_TRUE(Circle().IsDestroying());
