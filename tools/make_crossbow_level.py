@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the crossbow's templates, data and materials, and Level_2_4, where the worm is reached
-by a ricochet off a mirror and pulled out of its fruit by the chain.
+by a ricochet off a mirror and drawn out of its fruit by the arrow that grips it.
 
 Run from the repository root: python3 tools/make_crossbow_level.py
 The crossbow stands on a rocking pedestal; its spool and chain sit beside the pedestal at its
@@ -40,9 +40,26 @@ WORM_HOLE = (-1.0, 1.6)
 FRUIT_CENTER = (-1.0, 2.7)
 # The worm's outer segment, three segments below the hole (worms.SPACING apart).
 GRIP_AT = (WORM_HOLE[0], WORM_HOLE[1] - worms.SPACING * 2)
-WALL_AT, WALL_SIZE = (-0.5, -1.6), (2.6, 0.35)
+# Where the arrow leaves the crossbow: its slot above the pivot.
+ARROW_SLOT = (CROSSBOW_AT[0], CROSSBOW_AT[1] + 0.55)
+# A wall just in front of the crossbow, across the straight way to the worm: it stops a straight
+# shot, and it stands so near the crossbow that a worm reeled back toward the spool is out of its
+# fruit long before it gets there (a wall half-way would catch the worm and decide by chance).
+WALL_FROM_SLOT, WALL_SIZE = 1.1, (1.3, 0.3)
+LIP_LENGTH = 0.5
+
+
+def wall_place():
+    """The wall's centre and its turn about z, square to the straight way from the slot to the worm."""
+    dx, dy = GRIP_AT[0] - ARROW_SLOT[0], GRIP_AT[1] - ARROW_SLOT[1]
+    length = math.hypot(dx, dy)
+    at = (ARROW_SLOT[0] + dx / length * WALL_FROM_SLOT, ARROW_SLOT[1] + dy / length * WALL_FROM_SLOT)
+    return at, round(math.degrees(math.atan2(dy, dx)) - 90, 3)
+
+
+WALL_AT = wall_place()[0]
 # The shot passes just below the outer segment: near enough for the arrow's grip to catch it,
-# clear of the segment's body, so that the stone behind stops the arrow.
+# clear of the segment's body, so that the arrow flies on and draws the worm out.
 PASS_BESIDE = 0.45
 
 
@@ -265,17 +282,25 @@ def level_2_4():
     worm_id, outer, _ = worms.worm(scene, "Worm", (WORM_HOLE[0], WORM_HOLE[1], 0), "Green", start_length=1.5, max_length=4.5)
     worms.fruit(scene, "Pear", (FRUIT_CENTER[0], FRUIT_CENTER[1], 0), 1.2, "Worm/Materials/Fruits/Apple", 0, [worm_id])
     grip_on_outer_segment(scene, outer)
-    crossbow(scene, CROSSBOW_AT)
+    # Links wider apart than a hunt's: the chain pays out far enough past the worm for the arrow to
+    # draw it out whole.
+    crossbow(scene, CROSSBOW_AT, _minDistanceForSpawnChainLink=0.3)
     mirror(scene, "Mirror", (MIRROR_X, -1.2), 4.2)
-    wall, _ = shape(scene, "Wall", 0, (WALL_AT[0], WALL_AT[1], 0), (WALL_SIZE[0], WALL_SIZE[1], 0.8), f"{MATERIALS}/Block")
+    at, turn = wall_place()
+    wall, _ = shape(scene, "Wall", 0, (at[0], at[1], 0), (WALL_SIZE[0], WALL_SIZE[1], 0.8), f"{MATERIALS}/Block",
+                    rotation=(0, 0, turn))
     scene.comp(wall, "BoxCollider", size=[1, 1, 1])
-    # A stone behind the worm stops the arrow once its grip has the worm's outer segment.
-    u = shot_after_mirror()
-    target = aim_at()
-    at = (target[0] + u[0] * 0.9, target[1] + u[1] * 0.9, 0)
-    stone, _ = shape(scene, "Stone", 0, at, (0.35, 0.8, 0.8), f"{MATERIALS}/Block",
-                     rotation=(0, 0, round(math.degrees(math.atan2(u[1], u[0])), 3)))
-    scene.comp(stone, "BoxCollider", size=[1, 1, 1])
+    # Lips at the wall's ends, bent toward the crossbow: an arrow that glances off the wall slides
+    # into a corner and stops there instead of flying on.
+    rad = math.radians(turn)
+    along, back = (math.cos(rad), math.sin(rad)), (math.sin(rad), -math.cos(rad))
+    for side in (-1, 1):
+        end = WALL_SIZE[0] / 2 - WALL_SIZE[1] / 2
+        lip_at = (at[0] + side * end * along[0] + back[0] * LIP_LENGTH / 2,
+                  at[1] + side * end * along[1] + back[1] * LIP_LENGTH / 2)
+        lip, _ = shape(scene, "WallLip", 0, (lip_at[0], lip_at[1], 0), (WALL_SIZE[1], LIP_LENGTH, 0.8),
+                       f"{MATERIALS}/Block", rotation=(0, 0, turn))
+        scene.comp(lip, "BoxCollider", size=[1, 1, 1])
     write("Scenes/Levels/Level_2_4.json", scene.doc())
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the solution script of the crossbow level (see tools/make_crossbow_level.py): press on
 the crossbow, draw the pointer along the shot to the mirror, let go; the arrow comes off the
-mirror onto the worm and the chain reels it out of its fruit.
+mirror, grips the worm and draws it out of its fruit.
 
 Run from the repository root: python3 tools/make_crossbow_solutions.py
 """
@@ -11,7 +11,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from make_crossbow_level import CROSSBOW_AT, mirror_hit  # noqa: E402
-from make_worm_solutions import AFTER_COVER, CAMERA_Y, PIXELS_PER_UNIT, drag, write  # noqa: E402
+from make_worm_solutions import AFTER_COVER, CAMERA_Y, drag, write  # noqa: E402
 
 CAMERA = (0, CAMERA_Y, -20)
 
@@ -25,9 +25,7 @@ def aim_pixel(target, crossbow=CROSSBOW_AT):
 
 
 if __name__ == "__main__":
-    # Press on the crossbow, draw the pointer toward the mirror, hold a moment, let go. The reel
-    # out that follows the grip is chaotic (a pixel of aim, or the order the solver meets the
-    # chain's contacts, decides it): the drag ends three pixels below the computed aim, in the
-    # middle of the band of aims that win.
-    aim_x, aim_y = aim_pixel(mirror_hit())
-    write("Level_2_4", drag(AFTER_COVER + 60, CROSSBOW_AT, (aim_x, aim_y - 3 / PIXELS_PER_UNIT), 30, 10))
+    # Press on the crossbow, draw the pointer toward the mirror, hold a moment, let go: the arrow
+    # comes off the mirror, grips the worm in passing and draws it out. Aims some 17 pixels either
+    # side of this one win too.
+    write("Level_2_4", drag(AFTER_COVER + 60, CROSSBOW_AT, aim_pixel(mirror_hit()), 30, 10))

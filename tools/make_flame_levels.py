@@ -55,12 +55,22 @@ def flame_thrower(scene, active=False):
     # Kinematic, so that its flame keeps meeting the mites that rest on the fruit.
     scene.comp(root, "Rigidbody", mass=1, useGravity=False, isKinematic=True, constraints=126)
     scene.comp(root, "BoxCollider", isTrigger=True, size=[1.4, 1.4, 1])
-    body = scene.obj("Body", root["id"], (0, -0.2, 0), scale=(0.9, 0.9, 0.6))
-    scene.comp(body, "MeshFilter", _mesh="Cube")
+    # A round fuel tank with a grip at its side and a barrel up to the nozzle the flame leaves.
+    body = scene.obj("Body", root["id"], (0, -0.3, 0), scale=(0.75, 0.42, 0.55))
+    scene.comp(body, "MeshFilter", _mesh="Capsule")
     scene.comp(body, "MeshRenderer", _materials=["Worm/Materials/Equipment/FlameThrower"])
-    nozzle = scene.obj("Nozzle", root["id"], (0, 0.3, 0), scale=(0.35, 0.3, 0.35))
+    band = scene.obj("Band", root["id"], (0, -0.3, -0.05), scale=(0.78, 0.1, 0.58))
+    scene.comp(band, "MeshFilter", _mesh="Cube")
+    scene.comp(band, "MeshRenderer", _materials=["Worm/Materials/Equipment/FlameThrowerNozzle"])
+    grip = scene.obj("Grip", root["id"], (0.5, -0.35, 0), rotation=(0, 0, -15), scale=(0.14, 0.4, 0.2))
+    scene.comp(grip, "MeshFilter", _mesh="Cube")
+    scene.comp(grip, "MeshRenderer", _materials=["Worm/Materials/Equipment/FlameThrowerNozzle"])
+    nozzle = scene.obj("Nozzle", root["id"], (0, 0.22, 0), scale=(0.16, 0.26, 0.16))
     scene.comp(nozzle, "MeshFilter", _mesh="Cylinder")
     scene.comp(nozzle, "MeshRenderer", _materials=["Worm/Materials/Equipment/FlameThrowerNozzle"])
+    muzzle = scene.obj("Muzzle", root["id"], (0, NOZZLE - 0.04, 0), scale=(0.28, 0.06, 0.28))
+    scene.comp(muzzle, "MeshFilter", _mesh="Cylinder")
+    scene.comp(muzzle, "MeshRenderer", _materials=["Worm/Materials/Equipment/FlameThrowerNozzle"])
     flame = scene.obj("Flame", root["id"], (0, NOZZLE, -0.3))
     for name, material, size, rate, cone in (("Outer", "Flame", 0.55, 90, 9), ("Core", "FlameCore", 0.3, 60, 4)):
         o = scene.obj(name, flame["id"])
@@ -157,17 +167,16 @@ def daily_data():
 
 def daily_panel():
     scene = Scene()
-    # Clear of the display's top edge, so that the time left reads whole.
-    root = ui(scene, "GameSceneUiEquipmentDailyMiteHunt", position=(0, -60), anchor=(0.5, 1), pivot=(0.5, 1),
-              size=(640, 280))
-    select = ui(scene, "SelectPhase", root["id"], size=(640, 280))
+    root = ui(scene, "GameSceneUiEquipmentDailyMiteHunt", anchor=(0.5, 1), pivot=(0.5, 1), size=(640, 280))
+    # The root hangs from its top edge: both phases are centred half its height below it.
+    select = ui(scene, "SelectPhase", root["id"], (0, -140), size=(640, 280))
     image(scene, select, color=PANEL)
     best = ui(scene, "Title", select["id"], (0, 90), size=(600, 60))
     text(scene, best, key_="game_scene_ui_equipment_daily_mite_hunt_best")
     rows = ui(scene, "Records", select["id"], (0, -30), size=(600, 120))
     scene.comp(rows, "HorizontalLayoutGroup", _spacing=20, _childAlignment=4, _childControlWidth=False,
                _childControlHeight=False)
-    game = ui(scene, "GamePhase", root["id"], size=(640, 280))
+    game = ui(scene, "GamePhase", root["id"], (0, -140), size=(640, 280))
     image(scene, game, color=PANEL)
     icon = ui(scene, "Icon", game["id"], (-235, 30), size=(110, 110))
     icon_image = image(scene, icon, "Sprites/Triangle", FLAME)

@@ -56,11 +56,14 @@ SHAPES = {
     "Star": lambda x, y: inside_polygon(x, y, star()),
     "Hexagon": lambda x, y: inside_polygon(x, y, regular(6, 0.47, math.pi / 6)),
     "Heart": lambda x, y: ((x - 0.5) * 2.4) ** 2 + ((0.45 - y) * 2.6 - math.sqrt(abs((x - 0.5) * 2.4))) ** 2 < 1.2,
+    # The loading spinner: three quarters of a ring, so that its turning shows.
+    "Ring": lambda x, y: 0.3 ** 2 < (x - 0.5) ** 2 + (y - 0.5) ** 2 < 0.46 ** 2 and not (x > 0.5 and y < 0.5),
 }
 
 COLOURS = {
     "Square": (255, 255, 255), "Circle": (255, 255, 255), "Triangle": (255, 255, 255),
     "Diamond": (80, 200, 255), "Star": (255, 215, 40), "Hexagon": (120, 220, 110), "Heart": (235, 60, 80),
+    "Ring": (255, 255, 255),
 }
 
 

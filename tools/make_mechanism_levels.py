@@ -273,6 +273,17 @@ def rack(scene, name, position, length, axis, carried=(), catchers=(), draggable
     return root, body, r
 
 
+def claw_fingers(scene, parent, material, up=False):
+    """Two bent fingers on a claw's block, shapes only: hanging below it, or raised above it
+    round what it holds (`up`)."""
+    sign = 1 if up else -1
+    for side in (-1, 1):
+        shape(scene, "Finger", parent, (side * 0.24, sign * 0.36, 0), (0.12, 0.36, 0.22), material,
+              rotation=(0, 0, -side * sign * 12))
+        shape(scene, "FingerTip", parent, (side * 0.16, sign * 0.58, 0), (0.1, 0.22, 0.22), material,
+              rotation=(0, 0, side * sign * 40))
+
+
 def claw(scene, name, position):
     """A catcher the player drags onto attach places, with its drag and no-drag looks."""
     root = scene.obj(name, 0, position, layer=MOUSE_LAYER)
@@ -280,6 +291,7 @@ def claw(scene, name, position):
     scene.comp(root, "BoxCollider", size=[0.6, 0.5, 0.3])
     drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body))
     _, render = shape(scene, "Claw", root["id"], (0, 0, 0), (0.6, 0.5, 0.3), lit(0.85, 0.45, 0.2))
+    claw_fingers(scene, root["id"], lit(0.85, 0.45, 0.2))
     sensor = scene.obj("Sensor", root["id"], layer=11)
     volume = scene.comp(sensor, "SphereCollider", isTrigger=True, radius=0.35)
     interaction = scene.comp(sensor, "Interaction", _collider=ref(volume), Owner=ref(root["id"]))
@@ -446,6 +458,7 @@ def templates():
         body = s.comp(catcher, "Rigidbody", mass=1, useGravity=False, constraints=Z_LOCK)
         s.comp(catcher, "BoxCollider", size=[0.6, 0.5, 0.3])
         shape(s, "Claw", catcher["id"], (0, 0, 0), (0.6, 0.5, 0.3), lit(0.85, 0.45, 0.2))
+        claw_fingers(s, catcher["id"], lit(0.85, 0.45, 0.2))
         root, _, _ = rack(s, "Rack", (0, 0, 0), 4, 1, carried=[body])
         s.comp(catcher, "FixedJoint", connectedBody=ref(next(c["id"] for c in root["components"] if c["type"] == "Rigidbody")))
     one("RackWithCatcher", rack_with_catcher)
@@ -517,6 +530,7 @@ def level_2_1():
     catcher_body = scene.comp(catcher, "Rigidbody", mass=1, useGravity=False, constraints=Z_LOCK | FREEZE_ROTATION_Z, drag=2)
     scene.comp(catcher, "BoxCollider", size=[0.6, 0.4, 0.3])
     shape(scene, "Claw", catcher["id"], (0, 0, 0), (0.6, 0.4, 0.3), lit(0.85, 0.45, 0.2))
+    claw_fingers(scene, catcher["id"], lit(0.85, 0.45, 0.2), up=True)
     shape(scene, "Arm", catcher["id"], (0.5, 0, 0.1), (1.0, 0.15, 0.15), lit(0.45, 0.47, 0.52))
     scene.comp(catcher, "FixedJoint", connectedBody=ref(outer), anchor=[0, 0.3, 0])
     root, rack_body, _ = rack(scene, "Rack", (0.2, 0.2, 0), 3.2, 1, carried=[catcher_body])

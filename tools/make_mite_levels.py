@@ -215,22 +215,24 @@ RECORD_PICTURES = [{"_pic": "Sprites/Heart", "_type": 1}, {"_pic": "Sprites/Tria
 
 def level_progress():
     scene = Scene()
-    root = ui(scene, "GameSceneUiEquipmentLevelProgress", anchor=(0.5, 1), pivot=(0.5, 1), size=(560, 200))
+    # One low row, the title beside the level pictures, so that the panel stays above the fruits
+    # that hang high in their levels.
+    root = ui(scene, "GameSceneUiEquipmentLevelProgress", anchor=(0.5, 1), pivot=(0.5, 1), size=(560, 84))
     back = image(scene, root, color=PANEL)
-    title = ui(scene, "Title", root["id"], (0, -45), size=(540, 60))
-    title_text = text(scene, title)
-    container = ui(scene, "Levels", root["id"], (0, -130), size=(540, 90))
-    scene.comp(container, "HorizontalLayoutGroup", _spacing=16, _childAlignment=4, _childControlWidth=False,
+    title = ui(scene, "Title", root["id"], (-170, -42), size=(200, 60))
+    title_text = text(scene, title, size=40)
+    container = ui(scene, "Levels", root["id"], (95, -42), size=(350, 64))
+    scene.comp(container, "HorizontalLayoutGroup", _spacing=12, _childAlignment=4, _childControlWidth=False,
                _childControlHeight=False)
     scene.comp(root, "GameSceneUiEquipmentLevelProgress", _container=ref(scene.transform(container)),
                _title=ref(title_text), _backGround=ref(back), _levelPrefab="Worm/Prefabs/Scenes/GameScene/GameSceneUiEquipmentLevelProgressItemPrefab")
     write("Worm/Prefabs/Scenes/GameScene/GameSceneUiEquipmentLevelProgressPrefab.json", scene.doc())
 
     scene = Scene()
-    item = ui(scene, "LevelProgressItem", size=(80, 80))
-    on = ui(scene, "On", item["id"], size=(80, 80))
+    item = ui(scene, "LevelProgressItem", size=(56, 56))
+    on = ui(scene, "On", item["id"], size=(56, 56))
     on_image = image(scene, on, "Sprites/Circle", (1, 0.85, 0.3, 1))
-    off = ui(scene, "Off", item["id"], size=(80, 80))
+    off = ui(scene, "Off", item["id"], size=(56, 56))
     off_image = image(scene, off, "Sprites/Circle", (1, 1, 1, 0.35))
     scene.comp(item, "GameSceneUiEquipmentLevelProgressItem", _pictureOn=ref(on_image), _pictureOff=ref(off_image))
     write("Worm/Prefabs/Scenes/GameScene/GameSceneUiEquipmentLevelProgressItemPrefab.json", scene.doc())
@@ -281,22 +283,24 @@ def tools_selector():
 
 def mite_bonus():
     scene = Scene()
-    root = ui(scene, "GameSceneUiEquipmentMiteBonus", anchor=(0.5, 1), pivot=(0.5, 1), size=(600, 260))
-    records = ui(scene, "Root", root["id"], size=(600, 260))
-    select = ui(scene, "SelectPhase", records["id"], size=(600, 260))
+    # Low enough to stay above the fruit in the middle of the hunt.
+    root = ui(scene, "GameSceneUiEquipmentMiteBonus", anchor=(0.5, 1), pivot=(0.5, 1), size=(600, 210))
+    # The root hangs from its top edge: its parts are centred half its height below it.
+    records = ui(scene, "Root", root["id"], (0, -105), size=(600, 210))
+    select = ui(scene, "SelectPhase", records["id"], size=(600, 210))
     image(scene, select, color=PANEL)
-    best = ui(scene, "Title", select["id"], (0, 80), size=(580, 60))
+    best = ui(scene, "Title", select["id"], (0, 62), size=(580, 60))
     text(scene, best, key_="game_scene_ui_equipment_mite_bonus_best")
     rows = ui(scene, "Records", select["id"], (0, -30), size=(580, 120))
     scene.comp(rows, "HorizontalLayoutGroup", _spacing=20, _childAlignment=4, _childControlWidth=False,
                _childControlHeight=False)
-    game = ui(scene, "GamePhase", records["id"], size=(600, 260))
+    game = ui(scene, "GamePhase", records["id"], size=(600, 210))
     image(scene, game, color=PANEL)
     icon = ui(scene, "Icon", game["id"], (-220, 0), size=(110, 110))
     icon_image = image(scene, icon, "Sprites/Heart", (0.98, 0.8, 0.66, 1))
-    score = ui(scene, "Time", game["id"], (40, 35), size=(360, 90))
+    score = ui(scene, "Time", game["id"], (40, 30), size=(360, 90))
     score_text = text(scene, score, "00:00", 72)
-    best_score = ui(scene, "Best", game["id"], (40, -65), size=(360, 60))
+    best_score = ui(scene, "Best", game["id"], (40, -55), size=(360, 60))
     best_text = text(scene, best_score, "00:00", 40, (1, 0.85, 0.3, 1))
     go = ui(scene, "Go", root["id"], (0, -700), size=(400, 200), active=False)
     text(scene, go, "GO!", 120, (1, 0.85, 0.3, 1))

@@ -90,6 +90,16 @@ def piece(scene, kind, parent=0, position=(0, 0, 0), angle=0, name=None, source=
     hub = scene.obj("Hub", models["id"], scale=(0.9, 0.9, 0.9) if kind != "Vacuum" else (1.6, 1.6, 1.2))
     scene.comp(hub, "MeshFilter", _mesh="Sphere" if kind != "Vacuum" else "Cube")
     scene.comp(hub, "MeshRenderer", _materials=[MATERIALS + look])
+    if kind == "Vacuum":
+        # The pump's face toward the player: a dark intake with a three-bladed fan in it.
+        intake = scene.obj("Intake", models["id"], (0, 0, -0.62), rotation=(90, 0, 0), scale=(1.15, 0.04, 1.15))
+        scene.comp(intake, "MeshFilter", _mesh="Cylinder")
+        scene.comp(intake, "MeshRenderer", _materials=["Worm/Materials/Worms/Outline"])
+        for blade in range(3):
+            o_blade = scene.obj(f"Blade{blade}", models["id"], (0, 0, -0.68), rotation=(0, 0, 60 * blade),
+                                scale=(0.16, 1.0, 0.04))
+            scene.comp(o_blade, "MeshFilter", _mesh="Cube")
+            scene.comp(o_blade, "MeshRenderer", _materials=[MATERIALS + "Pipe"])
     scene.comp(o, "BoxCollider", size=[1.2, 1.2, 0.8])
     ends = {}
     for letter in letters:

@@ -481,14 +481,15 @@ def in_level_button():
     doc = Document()
     doc._next = max(used) + 100
     # The component stays on a holder over the whole display; its button is hidden left of the
-    # screen at x 0 and on screen at x = its width.
+    # screen at x 0 and on screen at x = its width, low in the bottom-left corner, where no level
+    # keeps anything the player needs.
     holder = doc.root("NoAds")
     holder.record["parent"] = root["id"]
-    button_root = holder.child("NoAdsButton", (0, 0.72), pivot=(1, 0.5), size=(300, 170), active=False)
+    button_root = holder.child("NoAdsButton", (0, 0), pivot=(1, 0), size=(300, 150), pos=(0, 24), active=False)
     button_root.image((0.95, 0.55, 0.35, 1), "Sprites/Panel", raycast=True, _type=1)
     usual = button_root.fill("NoAdsUsual")
     usual.child("NoAdsIcon", (0.25, 0.5), size=(100, 100)).image(sprite=SHOP_SPRITES + "pack_no_ads")
-    usual.child("NoAdsLabel", (0.66, 0.5), size=(180, 140)).text(size=34, key="no_ads", _wordWrap=True)
+    usual.child("NoAdsLabel", (0.66, 0.5), size=(180, 130)).text(size=34, key="no_ads", _wordWrap=True)
     extended = button_root.fill("NoAdsExtended", active=False)
     extended.child("NoAdsOffer", (0.5, 0.75), size=(280, 60)).text(size=30, key="special_offer")
     timer = extended.child("NoAdsTimer", (0.5, 0.32), size=(280, 80)).text(size=46, colour=GOLDEN)

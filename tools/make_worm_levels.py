@@ -339,6 +339,16 @@ def hook(scene, name, position, segment_body):
     ring = scene.obj("Ring", o["id"], (0, -0.05, 0), rotation=(0, 0, 0), scale=(0.55, 0.55, 0.55))
     scene.comp(ring, "MeshFilter", _mesh="Cylinder")
     scene.comp(ring, "MeshRenderer", _materials=["Worm/Materials/Worms/Outline"])
+    # The hook itself, hanging from the ball the player takes: a shank bent up into a barbed
+    # point, shapes only (the ball alone collides).
+    for part, at, turn, length in (("Shank", (0, -0.9), 0, 0.7), ("Bend", (0.31, -1.6), 90, 0.4),
+                                   ("Arm", (0.62, -1.3), 0, 0.33)):
+        piece = scene.obj(part, o["id"], (at[0], at[1], 0.1), rotation=(0, 0, turn), scale=(0.2, length, 0.2))
+        scene.comp(piece, "MeshFilter", _mesh="Cylinder")
+        scene.comp(piece, "MeshRenderer", _materials=["Worm/Materials/Worms/Hook"])
+    barb = scene.obj("Barb", o["id"], (0.54, -0.95, 0.1), rotation=(0, 0, 45), scale=(0.32, 0.32, 0.2))
+    scene.comp(barb, "MeshFilter", _mesh="Cube")
+    scene.comp(barb, "MeshRenderer", _materials=["Worm/Materials/Worms/Hook"])
     return o
 
 

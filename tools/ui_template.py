@@ -86,7 +86,7 @@ class Document:
         """A window's root: its own canvas over the whole screen."""
         node = self.root(name)
         node.add("Canvas", _renderMode=0, _sortingOrder=0, _scaleMode=1, _referenceResolution=[1080, 1920],
-                 _matchWidthOrHeight=0)
+                 _screenMatchMode=1, _matchWidthOrHeight=0)
         return node
 
     def embed(self, template, parent_id):

@@ -76,6 +76,11 @@ void Canvas::SetMatchWidthOrHeight(float match) {
     Fit(true);
 }
 
+void Canvas::SetScreenMatchMode(CanvasScreenMatchMode mode) {
+    _screenMatchMode = mode;
+    Fit(true);
+}
+
 void Canvas::SetWorldCamera(Camera* camera) {
     _worldCamera.Reset(camera);
     Fit(true);
@@ -147,10 +152,16 @@ void Canvas::Fit(bool force) {
     _fittedArea = area;
     _scaleFactor = 1.0f;
     if (ScalesWithScreen()) {
-        // Blend in log space, so matching halfway between a wide and a tall screen is fair.
-        const float byWidth = std::log2(screen.x / _referenceResolution.x);
-        const float byHeight = std::log2(screen.y / _referenceResolution.y);
-        _scaleFactor = std::exp2(Mathf::Lerp(byWidth, byHeight, _matchWidthOrHeight));
+        const float byWidth = screen.x / _referenceResolution.x;
+        const float byHeight = screen.y / _referenceResolution.y;
+        switch (_screenMatchMode) {
+            case CanvasScreenMatchMode::Expand: _scaleFactor = std::min(byWidth, byHeight); break;
+            case CanvasScreenMatchMode::Shrink: _scaleFactor = std::max(byWidth, byHeight); break;
+            case CanvasScreenMatchMode::MatchWidthOrHeight:
+                // Blend in log space, so matching halfway between a wide and a tall screen is fair.
+                _scaleFactor = std::exp2(Mathf::Lerp(std::log2(byWidth), std::log2(byHeight), _matchWidthOrHeight));
+                break;
+        }
     }
     if (_scaleFactor <= 0.0f || !std::isfinite(_scaleFactor)) _scaleFactor = 1.0f;
     // A loaded tree's local positions were saved in the rectangle it was laid out in, not in the

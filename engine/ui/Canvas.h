@@ -22,6 +22,10 @@ enum class RenderMode {
 };
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+/// How a canvas that scales with the screen meets a screen of another shape than its reference:
+/// by a blend of width and height, or whole inside the screen (expand: the canvas grows on the
+/// longer side), or filling it (shrink: the reference is cut on the longer side).
+enum class CanvasScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 /// The root of a UI tree. A screen-space root canvas spans the screen (a camera canvas: its
 /// camera's rect): its rectangle is that size divided by the scale factor, and one canvas unit
@@ -64,6 +68,8 @@ public:
     /// 0 scales with the width, 1 with the height, between blends them.
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float match);
+    CanvasScreenMatchMode ScreenMatchMode() const { return _screenMatchMode; }
+    void SetScreenMatchMode(CanvasScreenMatchMode mode);
     /// Pixels per canvas unit.
     float ScaleFactor() const { return _scaleFactor; }
 
@@ -91,6 +97,7 @@ public:
         v("_planeDistance", _planeDistance);
         v("_scaleMode", _scaleMode);
         v("_referenceResolution", _referenceResolution);
+        v("_screenMatchMode", _screenMatchMode);
         v("_matchWidthOrHeight", _matchWidthOrHeight);
         v("_referencePixelsPerUnit", _referencePixelsPerUnit);
     }
@@ -108,6 +115,7 @@ private:
     float _planeDistance = 100.0f;
     CanvasScaleMode _scaleMode = CanvasScaleMode::ConstantPixelSize;
     Vector2 _referenceResolution{1080.0f, 1920.0f};
+    CanvasScreenMatchMode _screenMatchMode = CanvasScreenMatchMode::MatchWidthOrHeight;
     float _matchWidthOrHeight = 0.0f;
     float _referencePixelsPerUnit = 100.0f;
     float _scaleFactor = 1.0f;

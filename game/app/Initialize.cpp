@@ -8,6 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/app/GameMasterManager.h"
 #include "game/app/scenes/SceneManager.h"
+#include "game/core/windows/WindowLoading.h"
+#include "game/core/windows/WindowManager.h"
 #include "game/devtools/DeveloperJudgementWorms.h"
 #include "game/profile/LevelHelper.h"
 #include "game/profile/ProfilerController.h"
@@ -32,6 +34,9 @@ void Initialize::Awake() {
     GameMasterManager::IsDebug = false;
     GameMasterManager* master = Manager<GameMasterManager>::Instance();
     master->Touch();
+    // The start-up wait shows the loading window from the first frame; the first scene load
+    // takes the same window over and closes it.
+    Manager<WindowManager>::Instance()->TryShow<WindowLoading>();
     RemoteSettings().UnLock();
     _updateListener = master->Services().RemoveConfigAdapter().OnUpdate.AddListener([this] { OnUpdateConfig(); });
     StartRoutine(Init());

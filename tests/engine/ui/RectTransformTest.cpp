@@ -99,5 +99,32 @@ TEST_F(RectTransformTest, ScreenCanvasSpansTheScreenAtItsScale) {
     ExpectVector(Vector2(corners[2]), {1080, 1920});
 }
 
+TEST_F(RectTransformTest, ExpandKeepsTheWholeReferenceOnScreenAndShrinkFillsIt) {
+    struct Case {
+        int Width, Height;
+        CanvasScreenMatchMode Mode;
+        Vector2 Size;
+    };
+    // A 1080 x 1920 reference on a tall, a wide and a same-shaped screen.
+    const Case cases[] = {
+        {540, 1170, CanvasScreenMatchMode::Expand, {1080, 2340}},
+        {1280, 720, CanvasScreenMatchMode::Expand, {1280 / 0.375f, 1920}},
+        {720, 1280, CanvasScreenMatchMode::Expand, {1080, 1920}},
+        {540, 1170, CanvasScreenMatchMode::Shrink, {540 / (1170 / 1920.0f), 1920}},
+        {1280, 720, CanvasScreenMatchMode::Shrink, {1080, 720 / (1280 / 1080.0f)}},
+    };
+    Canvas& canvas = MakeCanvas("canvas");
+    canvas.SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+    canvas.SetReferenceResolution({1080, 1920});
+    for (const Case& c : cases) {
+        DeviceFacts::SetScreenSize(c.Width, c.Height);
+        canvas.SetScreenMatchMode(c.Mode);
+        const Vector2 size = canvas.Rect().Size();
+        EXPECT_NEAR(size.x, c.Size.x, 0.5f) << c.Width << "x" << c.Height;
+        EXPECT_NEAR(size.y, c.Size.y, 0.5f) << c.Width << "x" << c.Height;
+    }
+    DeviceFacts::SetScreenSize(1080, 1920);
+}
+
 }  // namespace
 }  // namespace engine

@@ -68,12 +68,14 @@ private:
 TEST_F(InitializeTest, CreatesTheManagersInTheirOrderAndCountsTheLaunch) {
     Start();
     // The scene's own service objects keep themselves first; then the managers in their order
-    // and the ad and analytics services that Services makes.
-    EXPECT_EQ(PersistentNames(),
-              (std::vector<std::string>{"AdsManager", "AnalyticsServiceAdapterUnique", "GameMasterManager(Clone)",
-                                        "DeveloperManager(Clone)", "AudioManager", "SceneManager",
-                                        "ProviderManager(Clone)", "LocalizationManager", "AnalyticsAppManager",
-                                        "AdvManager", "AnalyticsEventService"}));
+    // and the ad and analytics services that Services makes; then the window stack with the
+    // loading window that covers the wait.
+    EXPECT_EQ(
+        PersistentNames(),
+        (std::vector<std::string>{"AdsManager", "AnalyticsServiceAdapterUnique", "GameMasterManager(Clone)",
+                                  "DeveloperManager(Clone)", "AudioManager", "SceneManager", "ProviderManager(Clone)",
+                                  "LocalizationManager", "AnalyticsAppManager", "AdvManager", "AnalyticsEventService",
+                                  "WindowManager", "WindowLoading(Clone)", "EventManager"}));
     EXPECT_EQ(PrefsHelper::Load<int>(PrefsType::SessionNumber), 0);
     EXPECT_EQ(Manager<GameMasterManager>::Instance()->Controllers(), nullptr);
 }
@@ -195,6 +197,17 @@ TEST_F(InitializeTest, AFailedHandOverIsNotRepeatedAndTheContinuationStillRuns) 
     master->OnGetRemoveConfig();  // a second call does nothing, the first having failed part-way
     EXPECT_TRUE(lateInitAt.empty());
     EXPECT_EQ(log.Count("IS_Initialize"), 0);
+}
+
+TEST_F(InitializeTest, TheLoadingWindowCoversTheWholeStartUpWait) {
+    environment.WriteServices(R"({"remoteConfig": {"mode": "never"}})");
+    Start();
+    WindowManager* windows = Manager<WindowManager>::Instance();
+    for (const double until : {1.0 / 60, 2.0, 3.9}) {
+        RunFor(until - world.Time().RealtimeSinceStartup);
+        EXPECT_EQ(world.ActiveScene().Name, "Initialize") << until;
+        EXPECT_TRUE(windows->IsOpen<WindowLoading>()) << until;
+    }
 }
 
 TEST_F(InitializeTest, ContinuesIntoTheFirstLevelBehindTheLoadingWindow) {
