@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/DeviceFacts.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/ui/Image.h"
@@ -120,6 +121,12 @@ TEST_P(LevelDisplayLayoutTest, TheDisplayStaysWholeOnScreenAndOffTheFruitsAndWor
     engine::DeviceFacts::SetScreenSize(screen.Width, screen.Height);
     for (const std::string& scene : ScenesWithSolutions()) {
         SCOPED_TRACE(scene);
+        // Each level from a first launch: what one level leaves in the profile or the preferences
+        // would send the next one elsewhere.
+        engine::PreferenceStore::DeleteAll();
+        engine::PreferenceStore::Save();
+        for (const auto& file : std::filesystem::directory_iterator(DataFolderPath()))
+            if (file.path().filename().string().starts_with("profile")) std::filesystem::remove(file.path());
         bool checked = false;
         EachFrame = [&](long long frame) {
             GameSceneUi* display = engine::FindObjectOfType<GameSceneUi>();
