@@ -103,27 +103,27 @@ void HeavenButterflySpriteRender::Update() {
         _rotateTimer = NextRotateTime();
     }
 
+    // Each border crossed tells the master on its own, so a corner tells it twice.
     const engine::Vector3 position = GetTransform().Position();
-    bool corner = false;
+    const auto hit = [this] {
+        _moveVector.z = 0;
+        if (_onFaceTheCorner) _onFaceTheCorner(*this);
+    };
     if (position.x > AreaX) {
         _moveVector.x = -std::abs(_moveVector.x);
-        corner = true;
+        hit();
     }
     if (position.x < -AreaX) {
         _moveVector.x = std::abs(_moveVector.x);
-        corner = true;
+        hit();
     }
     if (position.y > AreaY) {
         _moveVector.y = -std::abs(_moveVector.y);
-        corner = true;
+        hit();
     }
     if (position.y < -AreaY) {
         _moveVector.y = std::abs(_moveVector.y);
-        corner = true;
-    }
-    if (corner) {
-        _moveVector.z = 0;
-        if (_onFaceTheCorner) _onFaceTheCorner(*this);
+        hit();
     }
 }
 

@@ -70,6 +70,7 @@ TEST_F(HeavenButterflyTest, EachBorderOfTheFlightAreaTurnsItsHeadingBack) {
                                            {{-6.5f, 0, 0}, 1, 0, 1},
                                            {{0, 11.5f, 0}, 0, -1, 1},
                                            {{0, -11.5f, 0}, 0, 1, 1},
+                                           {{6.5f, 11.5f, 0}, -1, -1, 2},
                                            {{5.9f, 10.9f, 0}, 0, 0, 0}}) {
         SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
         corners = 0;
