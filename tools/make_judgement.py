@@ -679,13 +679,7 @@ def outputs():
 
 
 def main(argv):
-    status = write_or_check(outputs, argv, "tools/make_judgement.py")
-    if "--check" not in argv:
-        for path, data in images().items():
-            target = ROOT / path
-            target.parent.mkdir(parents=True, exist_ok=True)
-            target.write_bytes(data)
-    return status
+    return write_or_check(outputs, argv, "tools/make_judgement.py", images)
 
 
 if __name__ == "__main__":

@@ -486,13 +486,7 @@ def outputs():
 
 
 def main(argv):
-    status = write_or_check(outputs, argv, "tools/make_minigame_windows.py")
-    if "--check" not in argv:
-        for path, data in sprite_files().items():
-            target = ROOT / path
-            target.parent.mkdir(parents=True, exist_ok=True)
-            target.write_bytes(data)
-    return status
+    return write_or_check(outputs, argv, "tools/make_minigame_windows.py", sprite_files)
 
 
 if __name__ == "__main__":

@@ -17,7 +17,6 @@ from make_shop_windows import bind, close_button, frame, labelled_button, title 
 from make_worm_levels import render, write_or_check  # noqa: E402
 from ui_template import Document, call, ref  # noqa: E402
 
-ROOT = Path(__file__).resolve().parent.parent / "assets"
 WINDOWS = "Worm/Prefabs/Windows/"
 PREFABS = "Worm/Prefabs/RoadMap/"
 SPRITES = "Worm/Sprites/RoadMap/"
@@ -323,13 +322,7 @@ def outputs():
 
 
 def main(argv):
-    status = write_or_check(outputs, argv, "tools/make_roadmap.py")
-    if "--check" not in argv:
-        for path, picture_bytes in images().items():
-            target = ROOT / path
-            target.parent.mkdir(parents=True, exist_ok=True)
-            target.write_bytes(picture_bytes)
-    return status
+    return write_or_check(outputs, argv, "tools/make_roadmap.py", images)
 
 
 if __name__ == "__main__":

@@ -29,9 +29,10 @@ def write(path, document):
     path.write_text(render(document))
 
 
-def write_or_check(outputs, argv, tool):
-    """Writes the files `outputs()` builds (path under assets/ to text); with --check writes
-    nothing and fails when two builds differ or a file on disk differs from what it builds."""
+def write_or_check(outputs, argv, tool, pictures=None):
+    """Writes the files `outputs()` builds (path under assets/ to text), and the pictures
+    `pictures()` draws (path to bytes); with --check writes nothing and fails when two builds
+    differ or a file on disk differs from what it builds (pictures are not compared)."""
     files = outputs()
     if "--check" in argv:
         again = outputs()
@@ -44,6 +45,10 @@ def write_or_check(outputs, argv, tool):
         target = ROOT / path
         target.parent.mkdir(parents=True, exist_ok=True)
         target.write_text(text)
+    for path, data in (pictures() if pictures else {}).items():
+        target = ROOT / path
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(data)
     return 0
 
 
