@@ -8,6 +8,7 @@
 #include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/meta/heaven/WindowHeavenCollection.h"
 #include "game/meta/roadmap/WindowRateUsNoEnoughMoney.h"
 #include "game/meta/roadmap/WindowRoadMap.h"
 #include "game/minigames/WindowMinigames.h"
@@ -88,6 +89,20 @@ void WindowShowcase::Start() {
     } else if (_window == "WindowSnakeRating") {
         Provided<IGameRoot>::Instance();
         windows.Show<WindowSnakeRating>();
+    } else if (_window == "WindowHeavenCollection") {
+        Provided<IGameRoot>::Instance();
+        // Four butterflies owned, those of the second row with a level-up still to reveal.
+        if (Core::Profile::Player* player = ProfilerController::Current()) {
+            const auto& all = Manager<ProviderManager>::Instance()->Data().HeavenData().Butterfly();
+            for (size_t i = 0; i < 4 && i < all.size(); ++i) {
+                auto owned = std::make_shared<Core::Profile::Butterfly>(all[i]);
+                owned->Seen = true;
+                owned->Level = i >= 3 ? 1 : 0;
+                owned->LevelUpNotSeen = i >= 3;
+                player->Heaven.Butterfly.push_back(std::move(owned));
+            }
+        }
+        windows.Show<WindowHeavenCollection>()->Init();
     } else if (_window == "WindowComingSoon") {
         windows.Show<WindowComingSoon>();
     } else if (_window == "WindowAds") {
