@@ -7,11 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/platform/DeviceFacts.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/profile/Shop.h"
 #include "game/ui/widgets/CustomToggleUi.h"
 #include "game/ui/windows/WindowShop.h"
@@ -20,16 +16,13 @@
 #include "game/ui/windows/WindowShopOfferFruitSkins.h"
 #include "game/ui/windows/WindowShopOfferGold.h"
 #include "tests/game/ui/windows/ShopTestSupport.h"
+#include "tests/support/CardsLayout.h"
 #include "tests/support/ScreenRect.h"
 
 namespace {
 
 using engine::ScreenRect;
 using engine::ScreenSize;
-
-const engine::RectTransform& RectOf(const engine::Component& component) {
-    return static_cast<const engine::RectTransform&>(component.GetTransform());
-}
 
 class ShopCardsLayoutTest : public ShopTest::ShopFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
@@ -45,61 +38,11 @@ protected:
         return offers;
     }
 
-    /// The part of `card` a player can see: what the masks above it leave.
-    static ScreenRect Visible(const engine::Component& card, ScreenRect rect) {
-        for (const engine::Transform* up = card.GetTransform().Parent(); up; up = up->Parent()) {
-            const engine::Mask* mask = up->GetGameObject().GetComponent<engine::Mask>();
-            if (!mask || !mask->Enabled()) continue;
-            const ScreenRect clip = ScreenRect::Of(static_cast<const engine::RectTransform&>(*up));
-            rect = {std::max(rect.MinX, clip.MinX), std::max(rect.MinY, clip.MinY), std::min(rect.MaxX, clip.MaxX),
-                    std::min(rect.MaxY, clip.MaxY)};
-        }
-        return rect;
-    }
-
     /// Checks the cards shown in `window`, whose panel is "Safe/Root"; returns how many there were.
     int ExpectCardsLaidOut(const WindowBase& window) {
         RunFrames(2);  // the layout groups place the cards
-        const ScreenRect screen = GetParam().Whole();
-        const ScreenRect panel = ScreenRect::Of(RectOf(Part(window, "Safe/Root").GetTransform()));
-        std::vector<WindowShopItem*> cards;
-        window.GetGameObject().GetComponentsInChildren(cards);
-        std::vector<ScreenRect> placed;
-        for (const WindowShopItem* card : cards) {
-            const std::string name = card->GetGameObject().Name();
-            const ScreenRect rect = ScreenRect::Of(RectOf(*card));
-            const ScreenRect seen = Visible(*card, rect);
-            // A list may hide cards below its bottom edge; never a side of one.
-            EXPECT_TRUE(seen.MinX <= rect.MinX + 1 && seen.MaxX >= rect.MaxX - 1)
-                << name << " " << rect.Text() << " is cut at a side by its list " << seen.Text();
-            if (seen.Width() <= 0 || seen.Height() <= 0) continue;
-            EXPECT_TRUE(screen.Contains(seen)) << name << " " << seen.Text() << " is cut by the screen edge";
-            EXPECT_TRUE(panel.Contains(seen)) << name << " " << seen.Text() << " leaves its panel " << panel.Text();
-            for (const ScreenRect& other : placed)
-                EXPECT_FALSE(rect.Overlaps(other)) << name << " " << rect.Text() << " lies over " << other.Text();
-            placed.push_back(rect);
-            ExpectTextsFit(*card, rect);
-        }
-        return static_cast<int>(placed.size());
-    }
-
-    /// Every text the card shows lies inside it, and its lines fit its own rectangle.
-    static void ExpectTextsFit(const WindowShopItem& card, const ScreenRect& cardRect) {
-        std::vector<engine::Text*> texts;
-        card.GetGameObject().GetComponentsInChildren(texts);
-        for (const engine::Text* text : texts) {
-            if (!text->Enabled() || text->VisibleText().empty()) continue;
-            const std::string name = text->GetGameObject().Name() + " \"" + text->VisibleText() + "\"";
-            const ScreenRect rect = ScreenRect::Of(RectOf(*text));
-            EXPECT_TRUE(cardRect.Contains(rect))
-                << name << " " << rect.Text() << " leaves its card " << cardRect.Text();
-            const engine::Vector2 size = RectOf(*text).Size();
-            if (!text->WordWrap()) {
-                EXPECT_LE(text->PreferredWidth(), size.x + 0.5f) << name << " is wider than its " << size.x;
-            }
-            EXPECT_LE(text->PreferredHeight(), size.y + 0.5f)
-                << name << " in " << text->LineCount() << " lines is taller than its " << size.y;
-        }
+        const ScreenRect panel = ScreenRect::Of(engine::RectOf(Part(window, "Safe/Root").GetTransform()));
+        return engine::ExpectCardsLaidOut<WindowShopItem>(window.GetGameObject(), GetParam().Whole(), panel);
     }
 };
 
