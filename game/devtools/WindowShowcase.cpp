@@ -91,14 +91,15 @@ void WindowShowcase::Start() {
         windows.Show<WindowSnakeRating>();
     } else if (_window == "WindowHeavenCollection") {
         Provided<IGameRoot>::Instance();
-        // Four butterflies owned, those of the second row with a level-up still to reveal.
+        // The first butterfly owned with a level-up to reveal: its row opens on the view's middle.
+        // (The others would share its template and log so.)
         if (Core::Profile::Player* player = ProfilerController::Current()) {
             const auto& all = Manager<ProviderManager>::Instance()->Data().HeavenData().Butterfly();
-            for (size_t i = 0; i < 4 && i < all.size(); ++i) {
-                auto owned = std::make_shared<Core::Profile::Butterfly>(all[i]);
+            if (!all.empty()) {
+                auto owned = std::make_shared<Core::Profile::Butterfly>(all.front());
                 owned->Seen = true;
-                owned->Level = i >= 3 ? 1 : 0;
-                owned->LevelUpNotSeen = i >= 3;
+                owned->Level = 1;
+                owned->LevelUpNotSeen = true;
                 player->Heaven.Butterfly.push_back(std::move(owned));
             }
         }
