@@ -25,7 +25,7 @@
 
 namespace {
 
-WindowManager* Windows() { return Manager<WindowManager>::IsExist() ? Manager<WindowManager>::Instance() : nullptr; }
+WindowManager* Windows() { return Manager<WindowManager>::Instance(); }
 
 WindowHell* OpenHellWindow() {
     const WindowManager* windows = Windows();
