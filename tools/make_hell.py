@@ -348,25 +348,23 @@ def close_cross(panel, window_id, pos=(-60, -60)):
     close.fill("X").text("X", 48)
 
 
-# The card's close-up: this share of the screen (x, y, width, height) shows its camera.
-CARD_VIEW = (0.1, 0.5, 0.8, 0.3)
+# The card's close-up: its camera draws into this texture, which the card shows.
+CARD_TEXTURE = "HellBuildingCard"
 
 
 def window_building():
     doc = Document()
     window = doc.window("WindowHellBuilding")
     window_id = window.add("WindowHellBuilding")
-    x, y, w, h = CARD_VIEW
-    # A frame round the camera's view; the view itself is left clear.
-    view = window.child("View", (x, y), (x + w, y + h))
-    for name, a, b, size in (("Top", (0, 1), (1, 1), (40, 24)), ("Bottom", (0, 0), (1, 0), (40, 24)),
-                             ("Left", (0, 0), (0, 1), (24, 40)), ("Right", (1, 0), (1, 1), (24, 40))):
-        view.child(name, a, b, size=size).image((0.45, 0.12, 0.08, 1), "Sprites/Square")
+    window.fill("Shade").image((0, 0, 0, 0.55), raycast=True)
+    view = window.child("View", (0.5, 1), pivot=(0.5, 1), size=(900, 600), pos=(0, -360))
+    view.image((0.45, 0.12, 0.08, 1), "Sprites/Panel", _type=1)
+    view.fill("Picture", 18).add("RawImage", _color=[1, 1, 1, 1], _texture=CARD_TEXTURE, _raycastTarget=False)
     camera = view.child("Camera")
     camera.record["transform"] = {"position": [0, 0, -20]}
-    camera_id = camera.add("Camera", orthographic=True, orthographicSize=3.2, depth=5, clearFlags=2,
-                           backgroundColor=list(EMBER), rect=[x, y, w, h],
-                           nearClipPlane=0.01, farClipPlane=1000)
+    camera_id = camera.add("Camera", orthographic=True, orthographicSize=3.2, depth=-1, clearFlags=2,
+                           backgroundColor=list(EMBER), nearClipPlane=0.01, farClipPlane=1000,
+                           targetTexture=CARD_TEXTURE, targetTextureSize=[864, 564])
     close_cross(view, window_id, (-20, -20))
     panel = window.child("Root", (0.5, 0), pivot=(0.5, 0), size=(960, 760), pos=(0, 180))
     panel.image((0.3, 0.08, 0.06, 0.97), "Sprites/Panel", raycast=True, _type=1)
