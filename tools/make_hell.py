@@ -16,7 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_images as images  # noqa: E402
 from make_judgement import INK, GOLDEN, SCALE, key, sprite, state, texts, track  # noqa: E402
 from make_worm_levels import Scene, ref, render, write_or_check  # noqa: E402
-from ui_template import Document  # noqa: E402
+from ui_template import Document, currency_panel  # noqa: E402
 from ui_template import ref as uiref  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent / "assets"
@@ -161,24 +161,6 @@ def text_button(parent, name, anchor, size, pos, colour, target, operation, key_
     return node
 
 
-def currency_panel(doc, parent):
-    """The shared wallet template written in under `parent`; returns its CurrencyPanel's id."""
-    template = json.loads((ROOT / "Worm/Prefabs/Ui/CurrencyPanelPrefab.json").read_text())
-    panel_root, mapping = doc.embed(template, parent.id)
-    panel = None
-    for o in doc.objects:
-        if o["id"] not in mapping.values():
-            continue
-        for c in o["components"]:
-            if o["id"] == panel_root and c["type"] == "RectTransform":
-                c["fields"].update(_anchorMin=[0, 0], _anchorMax=[1, 1], _pivot=[0.5, 0.5], _sizeDelta=[0, 0])
-            elif c["type"] == "HorizontalLayoutGroup":
-                c["fields"]["_childAlignment"] = 4
-            elif c["type"] == "CurrencyPanel":
-                panel = c["id"]
-    return panel
-
-
 def window_hell():
     doc = Document()
     window = doc.window("WindowHell")
@@ -188,7 +170,7 @@ def window_hell():
     bubbles = window.fill("Bubbles")
     frame = window.fill("Frame")
     currency = frame.child("Currency", (0, 1), (1, 1), pivot=(0.5, 1), size=(-40, 100), pos=(0, -20))
-    panel = currency_panel(doc, currency)
+    panel = currency_panel(doc, currency, json.loads((ROOT / "Worm/Prefabs/Ui/CurrencyPanelPrefab.json").read_text()))
     bar = frame.child("LevelBar", (0.5, 1), size=(560, 150), pos=(0, -210))
     bar.image((0.35, 0.08, 0.06, 0.8), "Sprites/Panel", _type=1)
     bar.child("Mark", (0, 0.5), size=(110, 110), pos=(70, 0)).image(LAVA, "Sprites/Triangle")

@@ -12,6 +12,7 @@
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/meta/heaven/ButterflyCatch.h"
 #include "game/meta/heaven/WindowHeaven.h"
 #include "game/meta/heaven/WindowHeavenCollectionNew.h"
 #include "game/meta/heaven/WindowHellCollectionNew.h"
@@ -105,22 +106,6 @@ void HeavenLevelMaster::OnDestroy() {
     if (_subscriber) _subscriber->Destroy();
 }
 
-HeavenButterflySpriteRender* HeavenLevelMaster::Nearest(const engine::Vector3& point) const {
-    HeavenButterflySpriteRender* nearest = nullptr;
-    float best = 0;
-    // Hidden butterflies are candidates too: a hidden one nearest the press is caught.
-    for (const auto& entry : _butterflyList) {
-        HeavenButterflySpriteRender* b = entry.Get();
-        if (!b) continue;
-        const float distance = (b->GetTransform().Position() - point).Magnitude();
-        if (!nearest || distance < best) {
-            nearest = b;
-            best = distance;
-        }
-    }
-    return nearest && best <= CatchRadius ? nearest : nullptr;
-}
-
 void HeavenLevelMaster::Update() {
     if (_hide) return;
     const engine::Camera* camera = engine::Camera::Main();
@@ -129,9 +114,9 @@ void HeavenLevelMaster::Update() {
         const WindowManager* windows = Windows();
         HeavenButterflySpriteRender* first = _butterflyList.empty() ? nullptr : _butterflyList.front().Get();
         if (camera && first && windows && windows->Get<WindowHeaven>()) {
-            engine::Vector3 screen = engine::Input::MousePosition();
-            screen.z = camera->WorldToScreenPoint(first->GetTransform().Position()).z;
-            if (HeavenButterflySpriteRender* caught = Nearest(camera->ScreenToWorldPoint(screen))) {
+            // Hidden butterflies are candidates too: a hidden one nearest the press is caught.
+            if (HeavenButterflySpriteRender* caught = NearestButterfly(
+                    _butterflyList, PointerAtDepthOf(*camera, first->GetTransform().Position()), CatchRadius)) {
                 _catchedButterfly.Reset(caught);
                 caught->Catch();
             }
@@ -139,9 +124,7 @@ void HeavenLevelMaster::Update() {
     }
     HeavenButterflySpriteRender* held = _catchedButterfly.Get();
     if (held && camera && engine::Input::GetMouseButton(0)) {
-        engine::Vector3 screen = engine::Input::MousePosition();
-        screen.z = camera->WorldToScreenPoint(held->GetTransform().Position()).z;
-        held->Drag(camera->ScreenToWorldPoint(screen) + engine::Vector3(0, 1, 0));
+        held->Drag(PointerAtDepthOf(*camera, held->GetTransform().Position()) + engine::Vector3(0, 1, 0));
     }
     if (held && engine::Input::GetMouseButtonUp(0)) {
         _catchedButterfly.Reset();

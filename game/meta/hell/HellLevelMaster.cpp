@@ -15,6 +15,7 @@
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/meta/heaven/ButterflyCatch.h"
 #include "game/meta/hell/WindowHell.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfileClock.h"
@@ -115,22 +116,6 @@ void HellLevelMaster::InvokeLateSetGoldButterfly() {
                        });
 }
 
-HeavenButterflySpriteRender* HellLevelMaster::Nearest(const engine::Vector3& point) const {
-    HeavenButterflySpriteRender* nearest = nullptr;
-    float best = 0;
-    // Inactive butterflies are candidates too.
-    for (const auto& entry : _butterflyList) {
-        HeavenButterflySpriteRender* b = entry.Get();
-        if (!b) continue;
-        const float distance = (b->GetTransform().Position() - point).Magnitude();
-        if (!nearest || distance < best) {
-            nearest = b;
-            best = distance;
-        }
-    }
-    return nearest && best <= CatchRadius ? nearest : nullptr;
-}
-
 void HellLevelMaster::Update() {
     if (_hide) return;
     const engine::Camera* camera = engine::Camera::Main();
@@ -138,9 +123,9 @@ void HellLevelMaster::Update() {
         if (_catchedButterfly) return;
         HeavenButterflySpriteRender* first = _butterflyList.empty() ? nullptr : _butterflyList.front().Get();
         if (camera && first && OpenHellWindow()) {
-            engine::Vector3 screen = engine::Input::MousePosition();
-            screen.z = camera->WorldToScreenPoint(first->GetTransform().Position()).z;
-            if (HeavenButterflySpriteRender* caught = Nearest(camera->ScreenToWorldPoint(screen))) {
+            // Inactive butterflies are candidates too.
+            if (HeavenButterflySpriteRender* caught = NearestButterfly(
+                    _butterflyList, PointerAtDepthOf(*camera, first->GetTransform().Position()), CatchRadius)) {
                 _catchedButterfly.Reset(caught);
                 caught->Catch();
             }
@@ -148,9 +133,7 @@ void HellLevelMaster::Update() {
     }
     HeavenButterflySpriteRender* held = _catchedButterfly.Get();
     if (held && camera && engine::Input::GetMouseButton(0)) {
-        engine::Vector3 screen = engine::Input::MousePosition();
-        screen.z = camera->WorldToScreenPoint(held->GetTransform().Position()).z;
-        held->Drag(camera->ScreenToWorldPoint(screen) + engine::Vector3(0, 1, 0));
+        held->Drag(PointerAtDepthOf(*camera, held->GetTransform().Position()) + engine::Vector3(0, 1, 0));
     }
     if (engine::Input::GetMouseButtonUp(0)) {
         if (!held) return;

@@ -75,7 +75,6 @@ private:
     void OnBuildCompleted(const HellBuildCompleteEvent& e);
     void Grow(Scenes::HellScene::HellBuilding& view);
     void PlanGoldButterflies();
-    HeavenButterflySpriteRender* Nearest(const engine::Vector3& point) const;
 
     int _butterflyGoldCooldown = 60;
     int _butterflyGoldCount = 10;

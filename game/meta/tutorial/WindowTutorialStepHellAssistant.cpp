@@ -5,6 +5,7 @@
 #include "game/core/tutorial/TutorialStep.h"
 #include "game/core/utils/Utils.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/meta/tutorial/AssistantBubbles.h"
 #include "game/meta/tutorial/TutorialSteps.h"
 #include "game/meta/tutorial/WindowTutorialStepAssistants.h"
 #include "game/profile/Player.h"
@@ -15,18 +16,9 @@ namespace {
 
 using Kind = IHellAssistantHome::Window;
 
-void SetShown(const engine::Ref<engine::RectTransform>& bubble, bool shown) {
-    if (engine::RectTransform* rect = bubble.Get()) rect->GetGameObject().SetActive(shown);
-}
-
-bool IsShown(const engine::Ref<engine::RectTransform>& bubble) {
-    const engine::RectTransform* rect = bubble.Get();
-    return rect && rect->GetGameObject().ActiveSelf();
-}
-
-void PlayClick() {
-    if (AudioManager* audio = Manager<AudioManager>::Instance()) audio->PlayClick();
-}
+using AssistantBubbles::IsShown;
+using AssistantBubbles::PlayClick;
+using AssistantBubbles::SetShown;
 
 std::string YesNo(bool value) { return value ? "True" : "False"; }
 
