@@ -14,6 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_images as images  # noqa: E402
+from make_heaven import bubble, close_cross, pointer, text_button, ui, welcome_controller  # noqa: E402
 from make_judgement import INK, GOLDEN, SCALE, key, sprite, state, texts, track  # noqa: E402
 from make_worm_levels import Scene, ref, render, write_or_check  # noqa: E402
 from ui_template import Document, currency_panel  # noqa: E402
@@ -30,7 +31,7 @@ EMBER = (0.22, 0.05, 0.05, 1)
 LAVA = (1, 0.42, 0.1, 1)
 GREEN = (0.35, 0.75, 0.35, 1)
 LOCK = (0.45, 0.45, 0.5, 1)
-HELL_RED = (0.8, 0.22, 0.16, 1)
+HELL_RED = (0.95, 0.45, 0.3, 1)
 
 # id, name key, type, level, gold, period (s), build time (s), hell level needed, price,
 # colours (walls, top): the saw is the tutorial's building and builds at once.
@@ -122,7 +123,7 @@ def hell_scene(decorate_circle1=None):
         for i, (x, y, s) in enumerate(((-4.8, 6.5, 1.6), (4.6, 5, 2), (-4.5, -0.5, 1.4), (4.8, -3.5, 1.8))):
             rock(scene, circle["id"], f"Rock{i + 1}", (x, y, 1.5), (s, s * 0.8, 1))
         for i, x in enumerate((-2.2, 0, 2.2)):
-            rock(scene, circle["id"], f"Flame{i + 1}", (x, 9.6, 0.5), (0.8, 1.2, 1), (1, 0.65, 0.15, 1), -10,
+            rock(scene, circle["id"], f"Flame{i + 1}", (x, 6.9, 0.5), (0.8, 1.2, 1), (1, 0.65, 0.15, 1), -10,
                  "Sprites/Triangle")
         if index == 0:
             for kind, (x, y) in PLACES.items():
@@ -150,16 +151,6 @@ def hell_scene(decorate_circle1=None):
 
 
 # Windows
-
-def text_button(parent, name, anchor, size, pos, colour, target, operation, key_text=None, label="", font=44,
-                active=True, shape="Sprites/Panel"):
-    node = parent.child(name, anchor, size=size, pos=pos, active=active)
-    node.image(colour, shape, raycast=True, **({"_type": 1} if shape == "Sprites/Panel" else {}))
-    node.button(target, operation)
-    node.fill("Label", 6).text(label, font, INK if colour[0] > 0.6 and colour[1] > 0.6 else (1, 1, 1, 1),
-                               key=key_text)
-    return node
-
 
 def window_hell():
     doc = Document()
@@ -195,18 +186,18 @@ def window_hell():
     lock_bubble.image((1, 1, 1, 0.95), "Sprites/Panel", _type=1)
     lock_title = lock_bubble.fill("Text", 16).text("", 34, INK, outlined=False)
 
-    text_button(frame, "Play", (0.5, 0), (420, 150), (0, 140), GREEN, window_id, "OnClickPlay", key_text="play",
+    text_button(frame, "Play", (0.5, 0), (420, 150), (0, 140), GREEN, window_id, "OnClickPlay", key="play",
                 font=56)
     text_button(frame, "Home", (0, 0), (150, 150), (110, 140), (0.95, 0.8, 0.35, 1), window_id, "OnClickHome",
-                key_text="home", font=30, shape="Sprites/Circle")
+                key="home", font=30, shape="Sprites/Circle")
     # Build mode's toggle stays in view in the opening layout, where both build looks are hidden.
     text_button(frame, "Build", (1, 0), (170, 170), (-110, 140), HELL_RED, window_id, "OnClickBuild",
-                key_text="window_hell_build", font=28, shape="Sprites/Circle")
+                key="window_hell_build", font=28, shape="Sprites/Circle")
     build = text_button(frame, "BuildStart", (1, 0), (170, 170), (-110, 140), (1, 0.55, 0.3, 1), window_id,
-                        "OnClickBuild", key_text="window_hell_build", font=28, active=False, shape="Sprites/Circle")
+                        "OnClickBuild", key="window_hell_build", font=28, active=False, shape="Sprites/Circle")
     build_pulse = build.add("PulsingEffectObject")
     build_end = text_button(frame, "BuildEnd", (1, 0), (170, 170), (-110, 140), (0.5, 0.2, 0.6, 1), window_id,
-                            "OnClickBuild", key_text="window_hell_build_end", font=28, active=False,
+                            "OnClickBuild", key="window_hell_build_end", font=28, active=False,
                             shape="Sprites/Circle")
     doc.objects[0]["components"][-1]["fields"].update(
         _buildStartButton=uiref(build.id), _buildEndButton=uiref(build_end.id), _circleButtons=uiref(arrows.id),
@@ -237,10 +228,10 @@ def building_overview():
     timer = uncompleted.child("Timer", (0.5, 1), pivot=(0.5, 1), size=(280, 50), pos=(0, -42)).text(
         "00:00:00:00", 30, (1, 1, 1, 1))
     skip = text_button(uncompleted, "Skip", (0.5, 0), (220, 60), (0, 36), (0.45, 0.7, 1, 1), root_id,
-                       "OnClickSkipBuild", key_text="window_hell_building_skip", font=28)
+                       "OnClickSkipBuild", key="window_hell_building_skip", font=28)
     skip.child("Video", (0, 0.5), size=(40, 40), pos=(24, 0)).image((1, 1, 1, 1), "Sprites/Triangle")
     completed = text_button(process, "Completed", (0.5, 0.5), (240, 100), (0, 0), GREEN, root_id, "OnClickOpen",
-                            key_text="window_hell_building_open", font=36, active=False)
+                            key="window_hell_building_open", font=36, active=False)
     bubble = root.child("Bubble", size=(130, 130), active=False)
     bubble.image((1, 0.9, 0.4, 1), "Sprites/Circle", raycast=True)
     bubble.button(root_id, "OnClickBubble")
@@ -323,13 +314,6 @@ def shop_item():
     return doc
 
 
-def close_cross(panel, window_id, pos=(-60, -60)):
-    close = panel.child("Close", (1, 1), size=(100, 100), pos=pos)
-    close.image((0.85, 0.3, 0.3, 1), "Sprites/Circle", raycast=True)
-    close.button(window_id, "Close")
-    close.fill("X").text("X", 48)
-
-
 # The card's close-up: its camera draws into this texture, which the card shows.
 CARD_TEXTURE = "HellBuildingCard"
 
@@ -381,30 +365,6 @@ def window_shop():
     doc.objects[0]["components"][-1]["fields"].update(
         _root=uiref(root.rect), _content=uiref(content.rect), _itemPrefab=PARTS + "WindowHellShopItem")
     return doc
-
-
-def welcome_controller():
-    return {"defaultState": "welcome", "states": [
-        dict(state("welcome", 1.2, [track("Welcome", SCALE, [key(0, (0, 0, 1)), key(0.3, (1.15, 1.15, 1)),
-                                                             key(0.5, (1, 1, 1)), key(1.0, (1, 1, 1)),
-                                                             key(1.2, (0, 0, 1))])]),
-             events=[{"time": 1.0, "function": "CompleteWelcome"}]),
-        state("idle", 1, [track("Welcome", SCALE, [key(0, (0, 0, 1))])], loop=True)]}
-
-
-def bubble(parent, name, key_text, pos, target, operation, active=False):
-    node = parent.child(name, (0.5, 0.5), size=(820, 240), pos=pos, active=active)
-    node.image((1, 0.95, 0.9, 0.97), "Sprites/Panel", raycast=True, _type=1)
-    if operation:
-        node.button(target, operation)
-    node.fill("Text", 24).text("", 38, INK, key=key_text, outlined=False)
-    return node
-
-
-def pointer(parent, name):
-    node = parent.child(name, (0.5, 0.5), size=(110, 110))
-    node.image(LAVA, "Sprites/Triangle")
-    return node
 
 
 def window_hell_assistant():
@@ -483,10 +443,6 @@ TEXTS = {
     "tutorial_hell_6": ("Come back often: every building pays again and again.",
                         "Возвращайтесь почаще: постройки платят снова и снова."),
 }
-
-
-def ui(doc):
-    return '{"objects": [\n' + ",\n".join("  " + json.dumps(o, ensure_ascii=False) for o in doc.objects) + "\n]}\n"
 
 
 def outputs():

@@ -13,6 +13,7 @@
 #include "game/core/utils/Utils.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/meta/heaven/ButterflyCatch.h"
+#include "game/meta/heaven/SceneCircles.h"
 #include "game/meta/heaven/WindowHeaven.h"
 #include "game/meta/heaven/WindowHeavenCollectionNew.h"
 #include "game/meta/heaven/WindowHellCollectionNew.h"
@@ -134,19 +135,7 @@ void HeavenLevelMaster::Update() {
 
 void HeavenLevelMaster::ShowCircle(int i, bool instant) {
     if (i < 0 || i >= CircleCount()) return;
-    for (int k = 0; k < CircleCount(); ++k) {
-        engine::GameObject* circle = _circles[static_cast<size_t>(k)].Get();
-        if (!circle) continue;
-        circle->SetActive(true);
-        engine::Transform& t = circle->GetTransform();
-        engine::Tweens::Kill(&t);
-        const engine::Ref<engine::GameObject> held(circle);
-        const bool shown = k == i;
-        engine::Tweens::LocalMoveX(t, static_cast<float>(k - i) * CircleDistance, instant ? 0.0f : CircleSlideTime)
-            .OnComplete([held, shown] {
-                if (engine::GameObject* obj = held.Get(); obj && !shown) obj->SetActive(false);
-            });
-    }
+    SlideCircles(_circles, i, CircleDistance, instant ? 0.0f : CircleSlideTime);
     CurrentCircle = i;
 }
 
@@ -158,19 +147,7 @@ void HeavenLevelMaster::HideShowButterfly(bool hide) {
 }
 
 void HeavenLevelMaster::OnFaceCorner(HeavenButterflySpriteRender& b) {
-    const float now = engine::Time::GameTime();
-    if (!b.GetGameObject().ActiveInHierarchy() || now < b.FlyStartTime + SwapAfter) return;
-    if (static_cast<int>(_butterflyList.size()) <= VisibleButterflies) return;
-    std::vector<HeavenButterflySpriteRender*> hidden;
-    for (const auto& entry : _butterflyList)
-        if (HeavenButterflySpriteRender* candidate = entry.Get(); candidate && !candidate->GetGameObject().ActiveSelf())
-            hidden.push_back(candidate);
-    if (hidden.empty()) return;
-    HeavenButterflySpriteRender* next = Utils::RandomElement(hidden);
-    next->GetGameObject().SetActive(true);
-    next->GetTransform().SetPosition(b.GetTransform().Position());
-    next->FlyStartTime = now;
-    b.GetGameObject().SetActive(false);
+    SwapAtCorner(_butterflyList, b, SwapAfter, VisibleButterflies + 1);
 }
 
 engine::Transform* HeavenLevelMaster::GetBuilding(int place) const {

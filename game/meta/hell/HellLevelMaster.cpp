@@ -16,6 +16,7 @@
 #include "game/core/utils/Utils.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/meta/heaven/ButterflyCatch.h"
+#include "game/meta/heaven/SceneCircles.h"
 #include "game/meta/hell/WindowHell.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfileClock.h"
@@ -154,21 +155,7 @@ void HellLevelMaster::CheckButterfly() {
 
 void HellLevelMaster::ShowCircle(int i, bool instant) {
     if (i < 0 || i >= CircleCount()) return;
-    const std::vector<engine::Ref<engine::GameObject>> circles = _circles;
-    for (size_t q = 0; q < circles.size(); ++q) {
-        engine::GameObject* circle = circles[q].Get();
-        if (!circle) continue;
-        circle->SetActive(true);
-        engine::Transform& t = circle->GetTransform();
-        engine::Tweens::Kill(&t);
-        const bool shown = static_cast<int>(q) == i;
-        const engine::Ref<engine::GameObject> held(circle);
-        engine::Tweens::LocalMoveX(t, (static_cast<float>(q) - static_cast<float>(i)) * CircleDistance,
-                                   instant ? 0.0f : CircleSlideTime)
-            .OnComplete([held, shown] {
-                if (engine::GameObject* obj = held.Get(); obj && !shown) obj->SetActive(false);
-            });
-    }
+    SlideCircles(_circles, i, CircleDistance, instant ? 0.0f : CircleSlideTime);
     CurrentCircle = i;
 }
 
@@ -187,19 +174,7 @@ engine::Transform* HellLevelMaster::GetBuilding(int buildingType) const {
 }
 
 void HellLevelMaster::OnFaceCorner(HeavenButterflySpriteRender& b) {
-    const float now = engine::Time::GameTime();
-    if (!b.GetGameObject().ActiveInHierarchy() || now < b.FlyStartTime + SwapAfter) return;
-    if (static_cast<int>(_butterflyList.size()) < SwapMinimum) return;
-    std::vector<HeavenButterflySpriteRender*> hidden;
-    for (const auto& entry : _butterflyList)
-        if (HeavenButterflySpriteRender* candidate = entry.Get(); candidate && !candidate->GetGameObject().ActiveSelf())
-            hidden.push_back(candidate);
-    if (hidden.empty()) return;
-    HeavenButterflySpriteRender* next = Utils::RandomElement(hidden);
-    next->GetGameObject().SetActive(true);
-    next->GetTransform().SetPosition(b.GetTransform().Position());
-    next->FlyStart();
-    b.GetGameObject().SetActive(false);
+    SwapAtCorner(_butterflyList, b, SwapAfter, SwapMinimum);
 }
 
 void HellLevelMaster::OnRelease(HeavenButterflySpriteRender& b) {
