@@ -196,7 +196,11 @@ void WindowHell::Update() {
     if (!player) return;
     const Core::Profile::Hell& hell = player->Hell;
     SetActive(_levelBar, !hell.IsLastLevel());
-    if (engine::Text* title = _titleLevel.Get()) title->SetText(std::to_string(hell.Level + 1));
+    // Written when it changes, so that a steady frame makes no text.
+    if (engine::Text* title = _titleLevel.Get(); title && _shownLevel != hell.Level) {
+        title->SetText(std::to_string(hell.Level + 1));
+        _shownLevel = hell.Level;
+    }
     if (FillRectTransformUi* fill = _fill.Get()) fill->SetValue(hell.LevelPercent());
     if (engine::GameObject* bubble = _buttonNextLockBubble.Get();
         bubble && bubble->ActiveSelf() && _lockBubbleTimer < engine::Time::GameTime())

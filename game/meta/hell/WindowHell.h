@@ -115,6 +115,7 @@ private:
 
     engine::Ref<HellLevelMaster> _master;
     float _lockBubbleTimer = 0;
+    int _shownLevel = -1;
     bool _levelUpSubscribed = false;
     bool _tutorialSubscribed = false;
 };

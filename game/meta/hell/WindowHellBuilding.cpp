@@ -1,5 +1,6 @@
 #include "game/meta/hell/WindowHellBuilding.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -24,6 +25,7 @@ void WindowHellBuilding::Initialize(Scenes::HellScene::HellBuilding* build, int 
     if (!self) return;
     _build.Reset(build);
     _prevBuilding.Reset(prevBuilding);
+    _shownTimeLeft = -1;
     WindowHellBuildingStarts* stars = _stars.Get();
     if (!build || !build->Core || !build->Core->Static) {
         HideShowUIElements(false);
@@ -124,9 +126,14 @@ void WindowHellBuilding::Update() {
     const Scenes::HellScene::HellBuilding* build = _build.Get();
     const PreviewBuilding* preview = _prevBuilding.Get();
     const engine::Transform* target = build ? build->Center() : preview ? preview->Center() : nullptr;
-    if (build)
-        if (engine::Text* timer = _timerTitle.Get())
-            timer->SetText(TimeHelper::FormatTimeLeftNumber(build->GetTimeLeft(), true, true));
+    // Written when the second changes, so that a steady frame makes no text.
+    if (engine::Text* timer = _timerTitle.Get(); build && timer) {
+        const long long left = std::max(build->GetTimeLeft(), 0LL);
+        if (left != _shownTimeLeft) {
+            timer->SetText(TimeHelper::FormatTimeLeftNumber(left, true, true));
+            _shownTimeLeft = left;
+        }
+    }
     if (!target) return;
     // The card's camera keeps its own depth in front of the scene.
     engine::Transform& t = camera->GetTransform();

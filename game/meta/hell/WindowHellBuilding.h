@@ -62,4 +62,5 @@ private:
     engine::Ref<PreviewBuilding> _prevBuilding;
     engine::Ref<Scenes::HellScene::HellBuilding> _build;
     VideoCompletedListener _videoCompleted;
+    long long _shownTimeLeft = -1;
 };
