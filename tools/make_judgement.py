@@ -16,7 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from make_worm_levels import Scene, ref, render, write_or_check  # noqa: E402
-from ui_template import Document, call  # noqa: E402
+from ui_template import Document, call, currency_panel  # noqa: E402
 from ui_template import ref as uiref  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent / "assets"
@@ -388,32 +388,6 @@ def wanted_panel(root, side, anchor, pos, colour):
     return dict(container=panel.rect, raw=raw, gold=gold, gems=gems, ok=ok.id, no=no.id, deco=decoration.id)
 
 
-def currency_row(doc, parent, top):
-    """The wallet's currency panel across `parent`, `top` below its top edge, its bars centred;
-    returns the panel component's id."""
-    holder = parent.child("Currency", (0, 1), (1, 1), pivot=(0.5, 1), size=(-40, 100), pos=(0, top))
-    panel_template = json.loads((ROOT / "Worm/Prefabs/Ui/CurrencyPanelPrefab.json").read_text())
-    panel_root, panel_map = doc.embed(panel_template, holder.id)
-    panel = None
-    for o in doc.objects:
-        if o["id"] not in panel_map.values():
-            continue
-        # The panel fills the holder, and its bars and flights fill the panel: each sits at its
-        # parent's centre, which is half the holder's height below the holder's top pivot.
-        if o["id"] == panel_root:
-            o["transform"] = {"position": [0, (0.5 - holder.pivot[1]) * holder.size[1], 0]}
-        else:
-            o.pop("transform", None)
-        for c in o["components"]:
-            if o["id"] == panel_root and c["type"] == "RectTransform":
-                c["fields"].update(_anchorMin=[0, 0], _anchorMax=[1, 1], _pivot=[0.5, 0.5], _sizeDelta=[0, 0])
-            elif c["type"] == "HorizontalLayoutGroup":
-                c["fields"]["_childAlignment"] = 4
-            elif c["type"] == "CurrencyPanel":
-                panel = c["id"]
-    return panel
-
-
 def window_judgment():
     doc = Document()
     window = doc.window("WindowJudgment")
@@ -455,8 +429,9 @@ def window_judgment():
                                            "OnClickHell", "hell")
     hell_pulse = hell_button.add("PulsingEffectObject")
 
-    # The wallet under the buttons row; the bounty's flights end there.
-    panel = currency_row(doc, safe, -370)
+    # The wallet under the buttons row, its bars centred; the bounty's flights end there.
+    currency = safe.child("Currency", (0, 1), (1, 1), pivot=(0.5, 1), size=(-40, 100), pos=(0, -370))
+    panel = currency_panel(doc, currency, json.loads((ROOT / "Worm/Prefabs/Ui/CurrencyPanelPrefab.json").read_text()))
 
     toast = safe.child("Notification", (0.5, 1), size=(800, 140), pos=(0, -560))
     toast_root = toast.fill("Root", active=False)

@@ -16,7 +16,6 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_images as images  # noqa: E402
 import make_worm_levels as worms  # noqa: E402
-from make_judgement import currency_row  # noqa: E402
 import ui_template as ui  # noqa: E402
 
 Scene, ref, write, sprite = worms.Scene, worms.ref, worms.write, worms.sprite
@@ -188,7 +187,9 @@ def overlay(scene, master_id, backgrounds_flags):
     canvas = canvas_node.add("Canvas", _renderMode=0, _sortingOrder=5, _scaleMode=1, _referenceResolution=[1080, 1920],
                              _matchWidthOrHeight=0)
     # The wallet along the top edge, above the kills and the ranking; the pickups' coins fly to it.
-    panel_component = currency_row(doc, canvas_node, -30)
+    currency = canvas_node.child("Currency", (0, 1), (1, 1), pivot=(0.5, 1), size=(-40, 100), pos=(0, -30))
+    panel_component = ui.currency_panel(doc, currency,
+                                        json.loads((ROOT / "Worm/Prefabs/Ui/CurrencyPanelPrefab.json").read_text()))
     kills = canvas_node.child("Kills", (0, 1), pivot=(0, 1), size=(260, 90), pos=(30, -140))
     kills.image((0, 0, 0, 0.35))
     kills.child("Label", (0, 0.5), pivot=(0, 0.5), size=(150, 80), pos=(15, 0)).text("KILLS", 40, align=3)
