@@ -64,14 +64,15 @@ REFLECT_AWAY = (3.6, GATE_Y - 1.3)
 REFLECT_POWER = 25
 BUTTON_4_4 = (-2.0, GATE_Y)
 
-# Level_4_Bonus: a mite hunt with the corrugated tube: a vacuum below the fruit at the right,
+# Level_4_Bonus: a mite hunt with the corrugated tube: a vacuum below the fruit at the right, clear
+# of the screen's edge and the corner button,
 # the tube standing up from it to beside the fruit; its open end sucks in the mites it passes.
 GOFRA_TOOL = 1
-VACUUM_BONUS = (2.2, -4.4)
+VACUUM_BONUS = (1.4, -3.6)
 # The fruit a little right of the mite levels' place, clear of the offer button at the left.
 FRUIT_SHIFT_BONUS = 0.25
 TUBE_BASE_BONUS = (VACUUM_BONUS[0], VACUUM_BONUS[1] + pipes.REACH + gofra.OPEN_END)
-TUBE_LENGTH_BONUS = 13
+TUBE_LENGTH_BONUS = 11
 MITE_IN_PIPE = "Worm/Prefabs/Pipes/MiteInPipe"
 
 
