@@ -24,7 +24,7 @@ import make_worm_levels as worms  # noqa: E402
 
 Scene, ref, render = worms.Scene, worms.ref, worms.render
 shape, lit = mechanisms.shape, mechanisms.lit
-box, GATE_Y, HOOK = stage3.box, stage3.GATE_Y, stage3.HOOK
+box, binding, GATE_Y, HOOK = stage3.box, stage3.binding, stage3.GATE_Y, stage3.HOOK
 STAGE = "Stage_4"
 LEVELS = ["Level_4_1", "Level_4_2", "Level_4_3", "Level_4_4", "Level_4_Bonus"]
 FLOOR_SIZE = (2.3, 0.3)
@@ -87,10 +87,6 @@ def sensor_of(scene, owner, size):
     o = scene.obj("Sensor", owner["id"], layer=INTERACTION_LAYER)
     volume = scene.comp(o, "BoxCollider", isTrigger=True, size=list(size))
     return scene.comp(o, "Interaction", _collider=ref(volume), Owner=ref(owner["id"]))
-
-
-def binding(target, operation, argument=None):
-    return {"target": ref(target), "operation": operation, "argument": argument}
 
 
 def level_4_1():
