@@ -68,7 +68,7 @@ BUTTON_4_4 = (-2.0, GATE_Y)
 # of the screen's edge and the corner button,
 # the tube standing up from it to beside the fruit; its open end sucks in the mites it passes.
 GOFRA_TOOL = 1
-VACUUM_BONUS = (1.4, -3.6)
+VACUUM_BONUS = (1.9, -3.7)
 # The fruit a little right of the mite levels' place, clear of the offer button at the left.
 FRUIT_SHIFT_BONUS = 0.25
 TUBE_BASE_BONUS = (VACUUM_BONUS[0], VACUUM_BONUS[1] + pipes.REACH + gofra.OPEN_END)
