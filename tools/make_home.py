@@ -290,8 +290,8 @@ def window_home():
     header = safe.child("Header", (0.5, 1), size=(760, 150), pos=(0, -150))
     header.image((0.15, 0.25, 0.5, 0.8), "Sprites/Panel", _type=1)
     level_text = header.fill("LevelText", 10).text("", 64, WHITE)
-    round_button(safe, "Settings", (1, 1), (-100, -150), (0.5, 0.5, 0.6, 1), window_id, "OnClickSettings",
-                            "settings", size=130)
+    round_button(safe, "Settings", (1, 1), (-85, -105), (0.5, 0.5, 0.6, 1), window_id, "OnClickSettings",
+                            "settings", size=110)
     promo = safe.child("PromoPlace", (0, 1), size=(200, 200), pos=(140, -260))
     slot = new_year_slot(safe)
 
