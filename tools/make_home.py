@@ -278,7 +278,7 @@ def ads_offer(parent):
 
 def new_year_slot(parent):
     """The slot of the seasonal event's home button: the event's button is placed under it."""
-    return parent.child("HomeNewYearEvent", (0, 1), size=(200, 200), pos=(140, -480))
+    return parent.child("HomeNewYearEvent", (0, 0.5), size=(200, 200), pos=(190, -60))
 
 
 def window_home():
@@ -292,7 +292,7 @@ def window_home():
     level_text = header.fill("LevelText", 10).text("", 64, WHITE)
     round_button(safe, "Settings", (1, 1), (-85, -105), (0.5, 0.5, 0.6, 1), window_id, "OnClickSettings",
                             "settings", size=110)
-    promo = safe.child("PromoPlace", (0, 1), size=(200, 200), pos=(140, -260))
+    promo = safe.child("PromoPlace", (0.5, 0.5), size=(200, 200), pos=(0, 560))
     slot = new_year_slot(safe)
 
     _, heaven_click, heaven_unlock, heaven_lock, heaven_title = scene_button(
