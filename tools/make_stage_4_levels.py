@@ -57,12 +57,22 @@ GEAR_DRAG = 20
 GEAR_MASS = 200
 
 # Level_4_4: the shaft is open, but a reflecting box under it throws the hook back up; the box
-# rides on a cart, and the button beside the cage moves the cart aside.
+# rides on a cart, and the button beside the cage moves the cart aside. A glass pane slides down
+# over the button from the start and swallows the clicks it covers: the button must be pressed
+# before the pane shuts it in.
 REFLECT_4_4 = (0.0, GATE_Y - 1.3)
 REFLECT_SIZE = (2.0, 2.6)
 REFLECT_AWAY = (3.6, GATE_Y - 1.3)
 REFLECT_POWER = 25
 BUTTON_4_4 = (-2.0, GATE_Y)
+GLASS_SIZE = (1.3, 1.1)
+GLASS_START_4_4 = (BUTTON_4_4[0], BUTTON_4_4[1] + 1.7)
+# In front of the button, nearer the camera, so that the pointer's ray meets the pane first.
+GLASS_Z = -0.6
+# Slow enough for a player who sees it coming: it reaches the button's middle after some six
+# seconds and shuts it in after eight and a half.
+GLASS_SPEED = 0.2
+GLASS_MATERIAL = {"_shader": "Unlit", "_color": [0.7, 0.88, 1.0, 0.35], "_renderQueue": 3000}
 
 # Level_4_Bonus: a mite hunt with the corrugated tube: a vacuum below the fruit at the right, clear
 # of the screen's edge and the corner button,
@@ -212,7 +222,27 @@ def level_4_4():
     # The box rides in the cart's frame, keeping its place in front of it.
     scene.comp(root, "FallowTarget", _target=ref(scene.transform(cart)), _useOffset=True)
     mechanisms.button(scene, "Button", (*BUTTON_4_4, 0), on_targets=[(signal, True)])
+    glass_4_4(scene)
     return scene.doc()
+
+
+def glass_4_4(scene):
+    """The pane that slides down over the button at a steady speed and swallows the presses it
+    covers."""
+    glass = scene.obj("Glass", 0, (*GLASS_START_4_4, GLASS_Z), layer=mechanisms.MOUSE_LAYER)
+    # Kinematic, so that its collider goes where the pane goes.
+    scene.comp(glass, "Rigidbody", isKinematic=True, useGravity=False)
+    scene.comp(glass, "BoxCollider", size=[*GLASS_SIZE, 0.1])
+    scene.comp(glass, "ClickIgnoreCollider")
+    scene.comp(glass, "MoveTargetPosition", _target=[*BUTTON_4_4, GLASS_Z], _speed=GLASS_SPEED)
+    shape(scene, "Pane", glass["id"], (0, 0, 0), (*GLASS_SIZE, 0.05), GLASS_MATERIAL)
+    w, h = GLASS_SIZE
+    frame = lit(0.6, 0.75, 0.85)
+    for side in (-1, 1):
+        shape(scene, "Edge", glass["id"], (side * w / 2, 0, 0), (0.06, h, 0.06), frame)
+        shape(scene, "Edge", glass["id"], (0, side * h / 2, 0), (w, 0.06, 0.06), frame)
+    shape(scene, "Glint", glass["id"], (-w / 4, h / 6, -0.03), (0.08, h / 2, 0.02), lit(1, 1, 1), rotation=(0, 0, -30))
+    return glass
 
 
 def tube_tip():
