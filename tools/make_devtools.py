@@ -92,7 +92,7 @@ def console():
     # Parked items wait off the screen, active, with the values they were given.
     parked = node.child("Parked", (0, 0), pivot=(0, 0), size=(ITEM[0], ITEM[1]), pos=(-4000, 0))
     doc.objects[0]["components"][1]["fields"].update(
-        _leftPanelContainer=uiref(scroll), _unDestroyAbleItems=uiref(parked.id), _enableConsoleToggle=uiref(toggle_id),
+        _leftPanelContainer=uiref(scroll), _unDestroyAbleItems=uiref(parked.rect), _enableConsoleToggle=uiref(toggle_id),
         _statsText=uiref(stats_text), _verticalScrollPrefab=ITEMS + "DeveloperControlPanelVerticalScrollItem",
         _buttonPrefab=ITEMS + "DeveloperControlPanelButtonItem", _inputPrefab=ITEMS + "DeveloperControlPanelInputField",
         _dropDownPrefab=ITEMS + "DeveloperControlPanelDropDownItem",
@@ -127,7 +127,7 @@ def container_item():
     node.image((0.2, 0.2, 0.26, 0.95))
     text = label(node, colour=(1, 0.9, 0.5, 1), size=26)
     container = node.fill("Container")
-    node.add("DeveloperControlPanelContainerItem", Container=uiref(container.id), _label=uiref(text))
+    node.add("DeveloperControlPanelContainerItem", Container=uiref(container.rect), _label=uiref(text))
     return doc
 
 
@@ -184,7 +184,7 @@ def column():
     content.add("ContentSizeFitter", _horizontalFit=0, _verticalFit=2)
     node.add("ScrollRect", _content=uiref(content.rect), _viewport=uiref(viewport.rect), _horizontal=False,
              _vertical=True)
-    node.add("DeveloperControlPanelVerticalScrollItem", Content=uiref(content.id))
+    node.add("DeveloperControlPanelVerticalScrollItem", Content=uiref(content.rect))
     return doc
 
 
@@ -237,7 +237,7 @@ def list_view():
     scenes = node.child("Scenes", (0, 0), (1, 1), size=(0, -120), pos=(0, -60))
     scenes.add("VerticalLayoutGroup", _spacing=10, _childAlignment=1, _childControlWidth=False,
                _childControlHeight=False, _childForceExpandWidth=False, _childForceExpandHeight=False)
-    node.add("SceneListView", _headerText=uiref(header), _sceneListParrent=uiref(scenes.id))
+    node.add("SceneListView", _headerText=uiref(header), _sceneListParrent=uiref(scenes.rect))
     return doc
 
 
@@ -268,7 +268,7 @@ def scene_debugger():
         _canvas=uiref(canvas), _blocker=uiref(blocker.id), _sceneList=SCENE_LIST, _openViewButton=uiref(open_button),
         _buttonDragNDrop=uiref(drag), currentSceneName=uiref(current), _themesView=uiref(themes.id),
         _mainView=uiref(main.id), _listPrefab=DEBUGGER + "SceneListView", _debugerButton=DEBUGGER + "DebugerButton",
-        _themesContentParent=uiref(themes.id), _sceneListParent=uiref(lists.id))
+        _themesContentParent=uiref(themes.rect), _sceneListParent=uiref(lists.rect))
     return doc
 
 
@@ -287,7 +287,7 @@ def development_scene():
     for o in scene.objects:
         for c in o["components"]:
             if c["type"] == "MeshCollider":
-                c["fields"]["convex"] = False
+                c["fields"].update(convex=False, sharedMesh="Sphere")
     mite_fruit = scene.comp(root, "GameSceneMiteFruit", _fruit=ref(fruit_id), _positions=[])
     trials = scene.obj("Trials")
     scene.comp(trials, "TestBurner", _fruit=ref(mite_fruit), _burnSize=2, _material=BURN_MATERIAL,
@@ -300,7 +300,7 @@ def development_scene():
     box = scene.obj("Fruits", canvas["id"], (0, -760, 0), layer=5)
     scene.comp(box, "RectTransform", _anchorMin=[0.5, 0.5], _anchorMax=[0.5, 0.5], _pivot=[0.5, 0.5],
                _sizeDelta=[600, 100])
-    scene.comp(box, "Image", _color=list(FIELD), _sprite={"_texture": "Sprites/Panel", "_pixelsPerUnit": 100},
+    scene.comp(box, "Image", _color=list(FIELD), _sprite="Sprites/Panel",
                _type=1, _raycastTarget=True)
     caption = scene.obj("Caption", box["id"], layer=5)
     scene.comp(caption, "RectTransform", _anchorMin=[0, 0], _anchorMax=[1, 1], _pivot=[0.5, 0.5],

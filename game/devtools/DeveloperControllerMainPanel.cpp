@@ -26,15 +26,19 @@
 #include "game/devtools/DeveloperControlPanelDropDownItem.h"
 #include "game/devtools/DeveloperControlPanelInputField.h"
 #include "game/devtools/DeveloperController.h"
+#include "game/devtools/EnumNames.h"
 #include "game/devtools/LogConsole.h"
 #include "game/level/GameSceneBackground.h"
 #include "game/level/LevelMaster.h"
-#include "game/level/SceneBackgroundSettings.h"
 #include "game/mechanisms/Chest.h"
 #include "game/minigames/WindowMinigames.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfilerController.h"
+#include "game/profile/data/GameSettingsData.h"
+#include "game/profile/data/HeavenData.h"
+#include "game/profile/data/Level.h"
 #include "game/profile/data/ProviderManager.h"
+#include "game/profile/data/StageData.h"
 #include "game/services/Services.h"
 #include "game/services/ads/AdsManager.h"
 
@@ -263,8 +267,7 @@ void DeveloperControllerMainPanel::ChangeBackground(Button* button) {
     DeveloperController* console = _controller.Get();
     if (!console) return;
     std::vector<std::string> skins;
-    for (int i = 0; i < SceneBackgroundTypeCount; ++i)
-        skins.emplace_back(ToString(static_cast<SceneBackgroundType>(i)));
+    for (std::string_view name : SceneBackgroundTypeNames) skins.emplace_back(name);
     Items items = {
         console->AddButton(
             [](Button*) {

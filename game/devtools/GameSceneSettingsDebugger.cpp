@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "game/profile/data/FruitsType.h"
+#include "game/devtools/EnumNames.h"
 
 void GameSceneSettingsDebugger::Awake() {
     engine::Dropdown* list = _fruitsList.Get();
     if (!list) return;
     std::vector<std::string> fruits;
-    for (int i = 0; i < FruitsTypeCount; ++i) fruits.emplace_back(ToString(static_cast<FruitsType>(i)));
+    for (std::string_view name : FruitsTypeNames) fruits.emplace_back(name);
     list->AddOptions(fruits);
 }

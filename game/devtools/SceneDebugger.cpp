@@ -111,9 +111,11 @@ void SceneDebugger::HideView() {
 }
 
 void SceneDebugger::GoToScene(const std::string& sceneName) {
+    // The load destroys the overlay and the button whose click may hold the name.
+    const std::string scene = sceneName;
     HideView();
-    engine::Scenes::LoadScene(sceneName);
-    if (OnSceneSwitched.ListenerCount() > 0) OnSceneSwitched.Invoke(sceneName);
+    engine::Scenes::LoadScene(scene);
+    if (OnSceneSwitched.ListenerCount() > 0) OnSceneSwitched.Invoke(scene);
 }
 
 void SceneDebugger::OnSceneLoaded(const std::string&, const std::string&) {

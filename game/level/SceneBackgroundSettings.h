@@ -9,15 +9,6 @@
 /// The backdrop kinds a level can have.
 enum class SceneBackgroundType : int { Blue = 0, Bonus = 1, Cyan = 2, Green = 3, Kraft = 4, Purple = 5 };
 
-inline constexpr int SceneBackgroundTypeCount = 6;
-
-/// The member's name ("Kraft").
-constexpr const char* ToString(SceneBackgroundType type) {
-    constexpr const char* names[SceneBackgroundTypeCount] = {"Blue", "Bonus", "Cyan", "Green", "Kraft", "Purple"};
-    const int index = static_cast<int>(type);
-    return index >= 0 && index < SceneBackgroundTypeCount ? names[index] : "";
-}
-
 /// The backdrop material of each kind.
 class SceneBackgroundSettings : public DataAsset {
 public:

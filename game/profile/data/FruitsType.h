@@ -13,13 +13,3 @@ enum class FruitsType : int {
     Potato = 8,
     Strawberry = 9,
 };
-
-inline constexpr int FruitsTypeCount = 10;
-
-/// The member's name ("PineApple").
-constexpr const char* ToString(FruitsType type) {
-    constexpr const char* names[FruitsTypeCount] = {"Apple",  "Melon", "Pumpkin",   "Watermelon", "Banana",
-                                                    "Cherry", "Pear",  "PineApple", "Potato",     "Strawberry"};
-    const int index = static_cast<int>(type);
-    return index >= 0 && index < FruitsTypeCount ? names[index] : "";
-}

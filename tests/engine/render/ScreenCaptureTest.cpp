@@ -9,20 +9,11 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/support/PixelBackend.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
-
-class PixelBackend : public NullRenderBackend {
-public:
-    bool ReadPixels(std::vector<Color32>& pixels, int& width, int& height) override {
-        pixels.assign(6, Color32(200, 10, 10, 255));
-        width = 3;
-        height = 2;
-        return true;
-    }
-};
 
 class ScreenCaptureTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/time/TimeManager.h"
 #include "game/devtools/DeveloperControlPanelDropDownItem.h"
 #include "game/devtools/DeveloperControlPanelInputField.h"
 #include "game/devtools/DeveloperControlPanelToggleItem.h"

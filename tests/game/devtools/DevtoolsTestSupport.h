@@ -24,6 +24,14 @@ namespace DevtoolsTest {
 /// A debug run: the game started with the debug flag, its developer console made and a scene
 /// loaded, so that the console has its main panel.
 class Fixture : public LevelTest::LevelFixture {
+public:
+    static std::vector<DeveloperControlPanelItem*> Items(const DeveloperControlPanelVerticalScrollItem& column) {
+        std::vector<DeveloperControlPanelItem*> items;
+        for (engine::Transform* child : column.Content->Children())
+            if (auto* item = child->GetGameObject().GetComponent<DeveloperControlPanelItem>()) items.push_back(item);
+        return items;
+    }
+
 protected:
     /// The game with the debug flag and the level `scene` of the first stage played.
     void StartDebug(const std::string& scene = "Level_1_2", size_t level = 1) {
@@ -55,12 +63,6 @@ protected:
             if (auto* column = child->GetGameObject().GetComponent<DeveloperControlPanelVerticalScrollItem>())
                 columns.push_back(column);
         return columns;
-    }
-    static std::vector<DeveloperControlPanelItem*> Items(const DeveloperControlPanelVerticalScrollItem& column) {
-        std::vector<DeveloperControlPanelItem*> items;
-        for (engine::Transform* child : column.Content->Children())
-            if (auto* item = child->GetGameObject().GetComponent<DeveloperControlPanelItem>()) items.push_back(item);
-        return items;
     }
     /// What each item of the column reads: its label, "[field]" for a field, "[list]" for a drop-down.
     static std::vector<std::string> Labels(const DeveloperControlPanelVerticalScrollItem& column) {

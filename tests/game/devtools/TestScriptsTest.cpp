@@ -46,12 +46,12 @@ TEST_F(TestScriptsTest, TheBurnerLaysItsTextureOverTheFruit) {
 
 TEST_F(TestScriptsTest, AHeldPressOnTheFruitBurnsASquareThatFadesAway) {
     TestBurner& burner = Burner();
-    Feed(engine::InputEvent::PointerDown(ScreenOf({0.3f, 0.2f, -1.1f})));
+    Feed(engine::InputEvent::PointerDown(ScreenOf({0.8f, 0.2f, -0.8f})));
     RunFrames(2);
     EXPECT_EQ(Black(burner), 16) << "a 4 x 4 square at the hit's second texture coordinate";
     RunFrames(10);
     EXPECT_EQ(Black(burner), 16) << "held, it stays black";
-    Feed(engine::InputEvent::PointerUp(ScreenOf({0.3f, 0.2f, -1.1f})));
+    Feed(engine::InputEvent::PointerUp(ScreenOf({0.8f, 0.2f, -0.8f})));
     RunFrames(1);
     RunFor(2);
     EXPECT_EQ(Black(burner), 0);
