@@ -70,13 +70,14 @@ def console():
     node = doc.root("DeveloperController")
     controller = node.add("DeveloperController")
     node.add("DeveloperUi")
-    toggle = node.child("Toggle", (0, 1), pivot=(0, 1), size=(150, 80), pos=(10, -10))
+    # Below the level's settings button, clear of what the player taps.
+    toggle = node.child("Toggle", (0, 0.78), pivot=(0, 0.5), size=(130, 64), pos=(6, 0))
     toggle.image((0.15, 0.15, 0.2, 0.85), "Sprites/Panel", raycast=True, _type=1)
     check = toggle.child("Check", (1, 0.5), pivot=(1, 0.5), size=(44, 44), pos=(-12, 0)).image((0.4, 0.9, 0.4, 1))
     toggle.child("Label", (0, 0), (0.7, 1)).text("DEV", 32, WHITE, MIDDLE)
     toggle_id = toggle.add("Toggle", _isOn=False, _graphic=uiref(check), onValueChanged=call(controller, "OnToggleConsole"))
     toggle.add("CanvasGroup")
-    stats = node.child("Stats", (0, 1), pivot=(0, 1), size=(160, 80), pos=(170, -10), active=False)
+    stats = node.child("Stats", (0, 0.78), pivot=(0, 0.5), size=(140, 64), pos=(140, 0), active=False)
     stats_text = stats.text("", 40, (1, 0.95, 0.3, 1), MIDDLE)
     panel = node.child("LeftPanel", (0, 0), (0, 1), pivot=(0, 1), size=(1060, -110), pos=(10, -100), active=False)
     panel.image((0, 0, 0, 0.35), raycast=True)
@@ -111,7 +112,7 @@ def main_panel():
 
 def button_item():
     doc = Document()
-    node = doc.root("ButtonItem", size=ITEM)
+    node = doc.root("ButtonItem", (0.5, 0.5), (0.5, 0.5), size=ITEM)
     sized(node)
     node.image(BUTTON, "Sprites/Panel", raycast=True, _type=1)
     button = node.add("Button")
@@ -122,7 +123,7 @@ def button_item():
 
 def container_item():
     doc = Document()
-    node = doc.root("ContainerItem", size=ITEM)
+    node = doc.root("ContainerItem", (0.5, 0.5), (0.5, 0.5), size=ITEM)
     sized(node)
     node.image((0.2, 0.2, 0.26, 0.95))
     text = label(node, colour=(1, 0.9, 0.5, 1), size=26)
@@ -133,7 +134,7 @@ def container_item():
 
 def toggle_item():
     doc = Document()
-    node = doc.root("ToggleItem", size=ITEM)
+    node = doc.root("ToggleItem", (0.5, 0.5), (0.5, 0.5), size=ITEM)
     sized(node)
     node.image((0.2, 0.2, 0.26, 0.95), raycast=True)
     box = node.child("Box", (0, 0.5), pivot=(0, 0.5), size=(56, 56), pos=(12, 0))
@@ -147,7 +148,7 @@ def toggle_item():
 
 def dropdown_item():
     doc = Document()
-    node = doc.root("DropDownItem", size=(ITEM[0], ITEM[1] * 1.6))
+    node = doc.root("DropDownItem", (0.5, 0.5), (0.5, 0.5), size=(ITEM[0], ITEM[1] * 1.6))
     sized(node, (ITEM[0], ITEM[1] * 1.6))
     node.image((0.2, 0.2, 0.26, 0.95))
     text = node.child("Label", (0, 1), (1, 1), pivot=(0.5, 1), size=(-16, 44), pos=(0, -4)).text("", 26, WHITE, LEFT)
@@ -161,7 +162,7 @@ def dropdown_item():
 
 def input_item():
     doc = Document()
-    node = doc.root("InputFieldItem", size=ITEM)
+    node = doc.root("InputFieldItem", (0.5, 0.5), (0.5, 0.5), size=ITEM)
     sized(node)
     node.image(FIELD, "Sprites/Panel", raycast=True, _type=1)
     text = node.fill("Text", 12).text("", 32, INK, LEFT)
@@ -222,7 +223,7 @@ def scene_list():
 
 def debugger_button():
     doc = Document()
-    node = doc.root("DebugerButton", size=(460, 90))
+    node = doc.root("DebugerButton", (0.5, 0.5), (0.5, 0.5), size=(460, 90))
     sized(node, (460, 90))
     node.image(WHITE, "Sprites/Panel", raycast=True, _type=1)
     node.add("Button")
