@@ -362,7 +362,8 @@ def outputs():
                       (DEBUGGER + "DebugerButton.json", debugger_button())):
         files[path] = document_text(doc)
     files[SCENE_LIST + ".json"] = render(scene_list())
-    files[BURN_MATERIAL + ".json"] = render({"_shader": "Unlit", "_color": [1, 1, 1, 1]})
+    # Drawn over the fruit and blended: only the burnt cells show.
+    files[BURN_MATERIAL + ".json"] = render({"_shader": "Unlit", "_color": [1, 1, 1, 1], "_renderQueue": 3000})
     files["Scenes/Test/DevelopmentBurner.json"] = development_scene_text()
     return files
 
