@@ -21,6 +21,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -95,6 +96,7 @@ void RegisterEngineTypes() {
 
     // render
     Types::Register<Camera>("Camera");
+    Types::Register<Light>("Light");
     Types::Register<MeshFilter>("MeshFilter");
     Types::Register<MeshRenderer>("MeshRenderer");
     Types::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");

@@ -109,6 +109,8 @@ struct DrawFrame {
     std::vector<ViewDrawList> Views;
     std::size_t ViewCount = 0;
     std::uint64_t FrameIndex = 0;
+    /// The scene light's intensity, which scales the lit shading (1 without a light).
+    float LightIntensity = 1;
 };
 
 }  // namespace engine

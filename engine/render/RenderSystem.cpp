@@ -10,7 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/DrawSource.h"
+#include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 
 namespace engine {
 
@@ -52,6 +54,7 @@ void RenderSystem::Remove(Renderer& renderer) {
 void RenderSystem::Draw() {
     BuildFrame();
     _backend->Render(_frame);
+    ScreenCapture::SavePending(*_backend);
 }
 
 RenderView RenderSystem::ViewOf(const Camera& camera) {
@@ -99,6 +102,8 @@ void RenderSystem::BuildFrame() {
     _frame.Items.clear();
     _frame.Vertices.clear();
     _frame.ViewCount = 0;
+    const std::vector<Light*>& lights = Light::Enabled();
+    _frame.LightIntensity = lights.empty() ? 1.0f : lights.front()->Intensity();
     DrawCollector collector(_frame);
     for (Renderer* renderer : _renderers) {
         const auto first = static_cast<std::uint32_t>(_frame.Items.size());

@@ -2,8 +2,11 @@
 
 #include <exception>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/GameMasterManager.h"
@@ -11,6 +14,7 @@
 #include "game/core/windows/WindowLoading.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/devtools/DeveloperJudgementWorms.h"
+#include "game/devtools/LogConsole.h"
 #include "game/profile/LevelHelper.h"
 #include "game/profile/ProfilerController.h"
 #include "game/profile/data/ProviderManager.h"
@@ -34,6 +38,9 @@ void Initialize::Awake() {
     GameMasterManager::IsDebug = false;
     GameMasterManager* master = Manager<GameMasterManager>::Instance();
     master->Touch();
+    // Inside the editor the editor's own console stands in.
+    if (IGameRoot::IsDebug && !engine::DeviceFacts::IsEditor() && engine::Assets::Exists(LogConsole::TemplatePath()))
+        engine::DontDestroyOnLoad(engine::Instantiate(LogConsole::TemplatePath()));
     // The start-up wait shows the loading window from the first frame; the first scene load
     // takes the same window over and closes it.
     Manager<WindowManager>::Instance()->TryShow<WindowLoading>();

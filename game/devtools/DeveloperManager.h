@@ -4,11 +4,17 @@
 #include "engine/core/Ref.h"
 #include "game/core/Manager.h"
 
-/// The developer tools' host; made first of all managers from its template. It shows its root
-/// and the developer panel only in debug runs.
+class DeveloperController;
+
+/// The developer tools' host; made first of all managers from its template. Only a debug run
+/// shows its root and gets the developer console under it; otherwise nothing of the console is
+/// ever made.
 class DeveloperManager : public Manager<DeveloperManager> {
 public:
     static constexpr bool MadeFromTemplate = true;
+
+    /// Null while the debug flag is off.
+    DeveloperController* Console() const { return _developerController.Get(); }
 
     template <class V>
     void Fields(V& v) {
@@ -20,4 +26,5 @@ protected:
 
 private:
     engine::Ref<engine::GameObject> _root;
+    engine::Ref<DeveloperController> _developerController;
 };

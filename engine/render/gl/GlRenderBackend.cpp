@@ -40,13 +40,14 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 uniform vec4 uTint;
 uniform int uLit;
+uniform float uLight;
 out vec4 outColor;
 void main() {
     vec4 color = texture(uTexture, vUv) * vColor * uTint;
     if (uLit != 0) {
         // One soft light from above, in front and to the left, over a strong ambient.
         float light = max(dot(normalize(vNormal), normalize(vec3(-0.3, 0.8, -0.5))), 0.0);
-        color.rgb *= 0.6 + 0.4 * light;
+        color.rgb *= 0.6 + 0.4 * light * uLight;
     }
     outColor = color;
 }
@@ -105,6 +106,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string& error) {
     backend->_tint = glGetUniformLocation(program, "uTint");
     backend->_uvRect = glGetUniformLocation(program, "uUvRect");
     backend->_lit = glGetUniformLocation(program, "uLit");
+    backend->_light = glGetUniformLocation(program, "uLight");
     backend->_texture = glGetUniformLocation(program, "uTexture");
 
     glGenVertexArrays(1, &backend->_dynamicVao);
@@ -233,6 +235,7 @@ void GlRenderBackend::Render(const DrawFrame& frame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glUseProgram(_program);
     glUniform1i(_texture, 0);
+    glUniform1f(_light, frame.LightIntensity);
     glActiveTexture(GL_TEXTURE0);
     // Faces are not culled: the game's flat and double-sided pieces would need a rule each.
     glDisable(GL_CULL_FACE);

@@ -66,7 +66,7 @@ private:
     void FreeTextures();
 
     std::uint32_t _program = 0;
-    int _mvp = -1, _model = -1, _tint = -1, _uvRect = -1, _lit = -1, _texture = -1;
+    int _mvp = -1, _model = -1, _tint = -1, _uvRect = -1, _lit = -1, _light = -1, _texture = -1;
     std::uint32_t _dynamicVao = 0, _dynamicBuffer = 0;
     size_t _dynamicCapacity = 0;
     std::unordered_map<const Mesh*, GpuMesh> _meshes;

@@ -73,9 +73,9 @@ TEST_F(InitializeTest, CreatesTheManagersInTheirOrderAndCountsTheLaunch) {
     EXPECT_EQ(
         PersistentNames(),
         (std::vector<std::string>{"AdsManager", "AnalyticsServiceAdapterUnique", "GameMasterManager(Clone)",
-                                  "DeveloperManager(Clone)", "AudioManager", "SceneManager", "ProviderManager(Clone)",
-                                  "LocalizationManager", "AnalyticsAppManager", "AdvManager", "AnalyticsEventService",
-                                  "WindowManager", "WindowLoading(Clone)", "EventManager"}));
+                                  "DeveloperManager(Clone)", "Root", "AudioManager", "SceneManager",
+                                  "ProviderManager(Clone)", "LocalizationManager", "AnalyticsAppManager", "AdvManager",
+                                  "AnalyticsEventService", "WindowManager", "WindowLoading(Clone)", "EventManager"}));
     EXPECT_EQ(PrefsHelper::Load<int>(PrefsType::SessionNumber), 0);
     EXPECT_EQ(Manager<GameMasterManager>::Instance()->Controllers(), nullptr);
 }
