@@ -7,6 +7,9 @@
 #include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/meta/newyear/WindowNewYearEvent.h"
+#include "game/meta/newyear/WindowNewYearEventPreview.h"
+#include "game/meta/newyear/WindowNewYearEventReward.h"
 #include "game/meta/roadmap/WindowRateUsNoEnoughMoney.h"
 #include "game/meta/roadmap/WindowRoadMap.h"
 #include "game/minigames/WindowMinigames.h"
@@ -64,6 +67,14 @@ void WindowShowcase::Start() {
     } else if (_window == "WindowSnakeRating") {
         Provided<IGameRoot>::Instance();
         windows.Show<WindowSnakeRating>();
+    } else if (_window == "WindowNewYearEvent") {
+        Provided<IGameRoot>::Instance();
+        windows.Show<WindowNewYearEvent>();
+    } else if (_window == "WindowNewYearEventPreview") {
+        windows.Show<WindowNewYearEventPreview>();
+    } else if (_window == "WindowNewYearEventReward") {
+        Provided<IGameRoot>::Instance();
+        windows.Show<WindowNewYearEventReward>()->Init(nullptr);
     } else if (_window == "WindowComingSoon") {
         windows.Show<WindowComingSoon>();
     } else if (_window == "WindowAds") {

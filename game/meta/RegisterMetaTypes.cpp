@@ -5,6 +5,7 @@
 #include "game/meta/hell/RegisterHellTypes.h"
 #include "game/meta/hell/WindowHell.h"
 #include "game/meta/judgement/RegisterJudgementTypes.h"
+#include "game/meta/newyear/RegisterNewYearTypes.h"
 #include "game/meta/roadmap/RegisterRoadmapTypes.h"
 #include "game/meta/tutorial/RegisterTutorialTypes.h"
 
@@ -16,5 +17,6 @@ void RegisterMetaTypes() {
     RegisterHeavenTypes();
     RegisterHellTypes();
     RegisterRoadmapTypes();
+    RegisterNewYearTypes();
     RegisterTutorialTypes();
 }
