@@ -6,7 +6,8 @@ event's texts (English and Russian).
 
 The hooks that dress other scenes are built by the functions below, which the tools of those
 scenes call: decor(), judgement_hook(), circle_hook() (heaven and hell), snake_hook(),
-minigames_hook(), sock(), home_button(), home_worms(), level_hook().
+minigames_hook(), sock(), home_button(), home_worms(), level_hook(), mite_bonus_hook() and
+tool_button_hook() (the in-level display).
 
 Run from the repository root: python3 tools/make_new_year.py  (--check compares instead of writing)
 """
@@ -114,6 +115,32 @@ def snake_hook(scene, render_id, camera_transform, parent=0):
                _coneAngle=30, _maxParticles=100, _startColor=list(SNOW))
     scene.comp(root, "NewYearEventSnake", _render=ref(render_id), _texture=sprite("Hexagon", 2),
                _camera=ref(camera_transform), _particle=ref(scene.transform(snow)))
+    return root
+
+
+def mite_bonus_hook(scene, panel, target, parent=0):
+    """On New Year levels the bonus panel (`panel`, its component id) shows the frost thrower's
+    picture for the flame thrower's records, and in `target` (an image id, or None)."""
+    root = scene.obj("NewYearEventMiteBonus", parent, layer=5)
+    fields = dict(_exchangeSprite=FROST_SPRITE)
+    if panel:
+        fields["_controller"] = ref(panel)
+    if target:
+        fields["_target"] = ref(target)
+    scene.comp(root, "NewYearEventGameSceneUiEquipmentMiteBonus", **fields)
+    return root
+
+
+def tool_button_hook(scene, button, target, parent=0):
+    """On New Year levels the flame thrower's tool button (`button`, its component id) shows the
+    frost thrower's picture in `target` (an image id, or None)."""
+    root = scene.obj("NewYearEventToolButton", parent, layer=5)
+    fields = dict(_exchangeSprite=FROST_SPRITE)
+    if button:
+        fields["_gameSceneUiEquipmentToolsSelectorButton"] = ref(button)
+    if target:
+        fields["_target"] = ref(target)
+    scene.comp(root, "NewYearEventGameSceneUiEquipmentToolsSelectorButton", **fields)
     return root
 
 
@@ -418,6 +445,9 @@ def test_scene():
                               _sortingOrder=-20)
     snake_hook(scene, floor_render, scene.transform(cam))
     sock(scene, position=(4, 2, -1), hint=True)
+    # Outside a level the display's hooks have no level to dress.
+    mite_bonus_hook(scene, None, None)
+    tool_button_hook(scene, None, None)
     scene.comp(scene.obj("Clicker"), "ObjectsClicker")
     canvas = scene.obj("Canvas", layer=5)
     scene.comp(canvas, "RectTransform", _anchorMin=[0, 0], _anchorMax=[1, 1], _pivot=[0.5, 0.5], _sizeDelta=[0, 0])

@@ -9,6 +9,7 @@
 #include "game/level/LevelEquipmentSelectorController.h"
 #include "game/meta/newyear/GameSceneNewYearEventSock.h"
 #include "game/meta/newyear/HomeNewYearEvent.h"
+#include "game/meta/newyear/NewYearEventDisplayHooks.h"
 #include "game/meta/newyear/NewYearEventLevel.h"
 #include "game/meta/newyear/NewYearEventSceneHooks.h"
 #include "game/profile/Stage.h"
@@ -36,10 +37,14 @@ TEST_F(NewYearHooksTest, OutsideTheEventEveryHookRemovesItself) {
     EXPECT_EQ(Find<NewYearEventHell>(), nullptr);
     EXPECT_EQ(Sock(), nullptr);
     EXPECT_EQ(Find<HomeNewYearEvent>(), nullptr);
-    // ... and the one that waits a frame first is gone after its second.
+    // ... and those that wait a frame first are gone after their second.
     ASSERT_NE(Find<NewYearEventSnake>(), nullptr);
+    ASSERT_NE(Find<NewYearEventGameSceneUiEquipmentMiteBonus>(), nullptr);
+    ASSERT_NE(Find<NewYearEventGameSceneUiEquipmentToolsSelectorButton>(), nullptr);
     RunFrames(1);
     EXPECT_EQ(Find<NewYearEventSnake>(), nullptr);
+    EXPECT_EQ(Find<NewYearEventGameSceneUiEquipmentMiteBonus>(), nullptr);
+    EXPECT_EQ(Find<NewYearEventGameSceneUiEquipmentToolsSelectorButton>(), nullptr);
     EXPECT_EQ(StoredSocks(), "");
     EXPECT_FALSE(PrefsHelper::IsExist(PrefsType::NewYearUnlocked));
 }
@@ -57,6 +62,9 @@ TEST_F(NewYearHooksTest, WhileTheEventRunsTheHooksDressTheScene) {
     ASSERT_NE(snow, nullptr);
     EXPECT_EQ(snow->GetTransform().Parent(), &engine::GameObject::Find("Main Camera")->GetTransform());
     ASSERT_NE(Sock(), nullptr);
+    // Outside a New Year level the display's hooks go.
+    EXPECT_EQ(Find<NewYearEventGameSceneUiEquipmentMiteBonus>(), nullptr);
+    EXPECT_EQ(Find<NewYearEventGameSceneUiEquipmentToolsSelectorButton>(), nullptr);
     // The hint stays where it was, out of the sock.
     EXPECT_EQ(engine::GameObject::Find("Hint")->GetTransform().Parent(), nullptr);
 }
