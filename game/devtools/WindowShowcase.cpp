@@ -73,8 +73,11 @@ void WindowShowcase::Start() {
     } else if (_window == "WindowNewYearEventPreview") {
         windows.Show<WindowNewYearEventPreview>();
     } else if (_window == "WindowNewYearEventReward") {
+        // The first prize, taken as its stage's completion takes it.
         Provided<IGameRoot>::Instance();
-        windows.Show<WindowNewYearEventReward>()->Init(nullptr);
+        if (Core::Profile::Player* player = ProfilerController::Current())
+            player->NewYearEvent.TakePrize(true, nullptr);
+        else windows.Show<WindowNewYearEventReward>()->Init(nullptr);
     } else if (_window == "WindowComingSoon") {
         windows.Show<WindowComingSoon>();
     } else if (_window == "WindowAds") {
