@@ -114,11 +114,15 @@ def heaven_scene():
                 place = scene.obj(f"BuildPlace{number}", circle["id"], (x, y, 0))
                 places.append({"BuildingLevel": number, "Place": ref(scene.transform(place))})
         circles.append(ref(circle["id"]))
+        if index == 0:
+            first_circle = circle
     butterflies = scene.obj("ButterflyContainer", 0, (0, 0, -1))
     master = scene.obj("HeavenLevelMaster")
     area = scene.comp(master, "HeavenBuildingArea", _buildingPlaces=places)
     scene.comp(master, "HeavenLevelMaster", _buildingArea=ref(area), _shineEffectPrefab=HEAVEN_SCENE + "HeavenShine",
                _butterflyContainer=ref(scene.transform(butterflies)), _circles=circles)
+    from make_new_year import circle_hook  # noqa: E402 (it builds on this tool)
+    circle_hook(scene, "NewYearEventHeaven", scene.transform(first_circle))
     return scene.doc()
 
 

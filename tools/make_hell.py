@@ -445,8 +445,14 @@ TEXTS = {
 }
 
 
+def new_year_decor(scene, circle):
+    """The New Year event's dressing, which moves under the first circle while the event runs."""
+    from make_new_year import circle_hook  # noqa: E402 (it builds on this tool)
+    circle_hook(scene, "NewYearEventHell", scene.transform(circle))
+
+
 def outputs():
-    files = {"Scenes/Hell.json": render(hell_scene()),
+    files = {"Scenes/Hell.json": render(hell_scene(decorate_circle1=new_year_decor)),
              HELL_SCENE + "HellShine.json": render(shine()),
              "Worm/Animations/HellBuilding.json": render(idle_controller()),
              "Worm/Animations/HellAssistant.json": render(welcome_controller())}

@@ -165,12 +165,14 @@ def home_scene():
     scene.comp(master, "HomeLevelMaster", Background=ref(background))
     container = scene.obj("FruitContainer", 0, (0, 1.2, 0))
     screen = scene.obj("HomeScreen")
-    scene.comp(screen, "HomeScreen", _camera=ref(camera),
+    screen_id = scene.comp(screen, "HomeScreen", _camera=ref(camera),
                _fruits=[{"_fruitPrefab": HOME_SCENE + "HomeFruit" + name,
                          "_fruitBack": sprite("Sprites/Circle"), "_type": number}
                         for name, number, _, _, _ in FRUITS],
                _worms=[sprite(SPRITES + "worm_" + name) for name in WORM_COLOURS],
                _container=ref(scene.transform(container)))
+    from make_new_year import home_worms  # noqa: E402 (it builds on this tool)
+    home_worms(scene, screen_id)
     return scene.doc()
 
 
@@ -294,6 +296,8 @@ def window_home():
                             "settings", size=110)
     promo = safe.child("PromoPlace", (0.5, 0.5), size=(200, 200), pos=(0, 560))
     slot = new_year_slot(safe)
+    from make_new_year import home_button  # noqa: E402 (it builds on this tool)
+    home_button(slot, size=(200, 200))
 
     _, heaven_click, heaven_unlock, heaven_lock, heaven_title = scene_button(
         safe, "Heaven", (0, 0.5), (190, 600), (0.55, 0.8, 1, 1), window_id, "OnClickHeaven", "heaven")

@@ -332,6 +332,8 @@ def judgement_scene():
                                    for n in COLORS],
                _heavenSound=["judgment_heaven_1", "judgment_heaven_2"], _heavenFakeSound=["judgment_fake_1"],
                _hellSound=["judgment_hell_1", "judgment_hell_2"])
+    from make_new_year import judgement_hook  # noqa: E402 (it builds on this tool)
+    judgement_hook(scene)
     return scene.doc()
 
 

@@ -168,7 +168,7 @@ def minigames_window():
         size=72, colour=GOLDEN, key="window_minigames_title")
     name_text = safe.child("Name", (0.5, 0.78), size=(900, 110)).text(size=60)
     carousel = safe.child("Carousel", (0.5, 0.45), size=(0, 0))
-    panels, buttons = [], []
+    panels, buttons, icons = [], [], []
     tiles = [("Snake", "MinigamePreviewSnake", "OnClickSnakeMinigame", (0.3, 0.7, 0.35, 1)),
              ("SnakeRating", "MinigamePreviewSnakeRating", "OnClickSnakeRatingMinigame", (0.95, 0.75, 0.2, 1)),
              ("Daily", "MinigamePreviewMites", "OnClickDailyMinigame", (0.9, 0.45, 0.3, 1))]
@@ -177,6 +177,7 @@ def minigames_window():
         panel.image((0.97, 0.93, 0.85, 1), "Sprites/Panel", raycast=True, _type=1)
         icon = panel.child("Icon", (0.5, 0.7), size=(300, 300))
         icon_image = icon.image(sprite=f"{MINIGAME_SPRITES}{name}")
+        icons.append(icon_image)
         play = panel.child("Play", (0.5, 0.14), size=(400, 140))
         play.image(colour, "Sprites/Square", raycast=True)
         buttons.append(play.button(component, operation))
@@ -210,6 +211,8 @@ def minigames_window():
           _buttonsMinigames=[ref(b) for b in buttons], _environments=[ref(e.id) for e in environments],
           _selectMinigameName=ref(name_text), _panels=[ref(p.rect) for p in panels], _xPoints=SLOTS,
           _leftButton=ref(left_button), _rightButton=ref(right_button), _currentPanelNumber=0)
+    from make_new_year import minigames_hook  # noqa: E402 (it builds on this tool)
+    minigames_hook(window, [(icon, "Sprites/Star") for icon in icons])
     return rendered(doc)
 
 

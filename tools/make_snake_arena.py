@@ -294,6 +294,8 @@ def arena():
         _snakeCharacter=ref(player), _ui=ref(ui_id), _dropGemMin=1, _dropGemMax=4)})
     scene.comp(master, "SnakeComplication", _complicationNumber=0,
                _complicationData="Worm/Data/Snake/SnakeComplicationData", _levelMaster=ref(master_id))
+    from make_new_year import snake_hook  # noqa: E402 (it builds on this tool)
+    snake_hook(scene, background_render, scene.transform(cam))
     write("Scenes/Snake.json", scene.doc())
 
 

@@ -433,6 +433,8 @@ def level_1_1():
     worm_id, outer, _ = worm(scene, "Worm", (0, 1.2, 0), "Green")
     fruit(scene, "Apple", (0, 2.55, 0), 1.4, "Worm/Materials/Fruits/Apple", 0, [worm_id])
     hook(scene, "Hook", (0, 0.2 - 0.6, 0), outer)
+    from make_new_year import sock  # noqa: E402 (it builds on this tool)
+    sock(scene, position=(2.6, 4.2, -1))
     write("Scenes/Levels/Level_1_1.json", scene.doc())
 
 

@@ -5,6 +5,7 @@
 #include "game/meta/heaven/WindowHeavenLevelUp.h"
 #include "game/meta/hell/WindowHellCircleLevelUp.h"
 #include "game/meta/hell/WindowHellLevelUp.h"
+#include "game/meta/newyear/WindowNewYearEventReward.h"
 #include "game/profile/ProfileWindows.h"
 #include "game/profile/data/ProviderManager.h"
 #include "game/profile/data/RewardChestData.h"
@@ -54,6 +55,12 @@ bool ShowWindow(ProfileWindow window, const std::vector<PurchaseContainer>& rewa
         case ProfileWindow::HellLevelUp:
             if (WindowHellLevelUp* levelUp = windows.TryShow<WindowHellLevelUp>()) {
                 levelUp->Init(std::move(onClose));
+                return true;
+            }
+            return false;
+        case ProfileWindow::NewYearEventReward:
+            if (WindowNewYearEventReward* prize = windows.TryShow<WindowNewYearEventReward>()) {
+                prize->Init(std::move(onClose));
                 return true;
             }
             return false;

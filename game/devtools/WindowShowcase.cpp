@@ -9,6 +9,9 @@
 #include "game/core/Provided.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/meta/heaven/WindowHeavenCollection.h"
+#include "game/meta/newyear/WindowNewYearEvent.h"
+#include "game/meta/newyear/WindowNewYearEventPreview.h"
+#include "game/meta/newyear/WindowNewYearEventReward.h"
 #include "game/meta/roadmap/WindowRateUsNoEnoughMoney.h"
 #include "game/meta/roadmap/WindowRoadMap.h"
 #include "game/minigames/WindowMinigames.h"
@@ -104,6 +107,17 @@ void WindowShowcase::Start() {
             }
         }
         windows.Show<WindowHeavenCollection>()->Init();
+    } else if (_window == "WindowNewYearEvent") {
+        Provided<IGameRoot>::Instance();
+        windows.Show<WindowNewYearEvent>();
+    } else if (_window == "WindowNewYearEventPreview") {
+        windows.Show<WindowNewYearEventPreview>();
+    } else if (_window == "WindowNewYearEventReward") {
+        // The first prize, taken as its stage's completion takes it.
+        Provided<IGameRoot>::Instance();
+        if (Core::Profile::Player* player = ProfilerController::Current())
+            player->NewYearEvent.TakePrize(true, nullptr);
+        else windows.Show<WindowNewYearEventReward>()->Init(nullptr);
     } else if (_window == "WindowComingSoon") {
         windows.Show<WindowComingSoon>();
     } else if (_window == "WindowAds") {

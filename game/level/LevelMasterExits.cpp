@@ -120,7 +120,9 @@ engine::Routine LevelMaster::LeaveEventStage() {
             engine::Log::Error(std::string("[NonFatal] event prize not granted: ") + error.what());
             *granted = true;
         }
-        co_await engine::WaitUntil([granted] { return *granted; });
+        // The frame keeps the flag alive while it waits; a capture that owns it would be a temporary
+        // of the co_await, which the compiler may destroy twice.
+        co_await engine::WaitUntil([flag = granted.get()] { return *flag; });
     }
     Home();
 }

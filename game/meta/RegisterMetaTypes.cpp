@@ -4,6 +4,7 @@
 #include "game/meta/hell/RegisterHellTypes.h"
 #include "game/meta/home/RegisterHomeTypes.h"
 #include "game/meta/judgement/RegisterJudgementTypes.h"
+#include "game/meta/newyear/RegisterNewYearTypes.h"
 #include "game/meta/roadmap/RegisterRoadmapTypes.h"
 #include "game/meta/tutorial/RegisterTutorialTypes.h"
 
@@ -13,5 +14,6 @@ void RegisterMetaTypes() {
     RegisterHellTypes();
     RegisterHomeTypes();
     RegisterRoadmapTypes();
+    RegisterNewYearTypes();
     RegisterTutorialTypes();
 }

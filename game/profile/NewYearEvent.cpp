@@ -61,7 +61,8 @@ void NewYearEvent::TakePrize(bool force, const std::function<void()>& after) {
     std::vector<PurchaseContainer> granted;
     if (ShopController* shop = ShopController::Find()) granted = shop->ReceivePurchaseList(prize.Rewards);
     Save();
-    ProfileWindows::Show(ProfileWindow::Reward, granted, after);
+    ProfileWindows::Show(ProfileWindow::NewYearEventReward, {},
+                         [granted, after] { ProfileWindows::Show(ProfileWindow::Reward, granted, after); });
 }
 
 void NewYearEvent::Save() {

@@ -40,20 +40,25 @@ public:
     bool IsUnlocked = false;
 
     const NewYearEventData& Data() const { return *_data; }
-    bool IsEnded() const { return true; }
+    /// Always true in the game: the event is over.
+    bool IsEnded() const { return !_openInTests; }
     bool AllPrizeReceived() const { return PrizeGot > 3; }
 
     void FirstShowed();
     void ShowLastPrize();
     void SetReady() { TimerNextPrize = 0; }
     void SetLevel(int currentLevelNumber, bool completed);
-    /// Grants the next prize when one is ready (or `force`) and runs `after` once its reward
-    /// window is done; a ladder at its end logs, grants nothing and runs `after` at once.
+    /// Grants the next prize when one is ready (or `force`), shows the prize pop-up and, after it,
+    /// the reward window, then runs `after`; a ladder at its end logs, grants nothing and runs `after` at once.
     void TakePrize(bool force, const std::function<void()>& after);
     void UnLocked() { IsUnlocked = true; }
     void Save();
 
 private:
+    // Only the tests' seam, which is not part of the game, opens the event.
+    friend class NewYearEventTestSeam;
+    static inline bool _openInTests = false;
+
     const NewYearEventData* _data = nullptr;
 };
 

@@ -36,6 +36,7 @@ std::string_view ProfileWindows::Name(ProfileWindow window) {
         case ProfileWindow::Reward: return "WindowReward";
         case ProfileWindow::ChestOpen: return "WindowChestOpen";
         case ProfileWindow::ChestRewardNotification: return "WindowChestRewardNotification";
+        case ProfileWindow::NewYearEventReward: return "WindowNewYearEventReward";
     }
     return "";
 }

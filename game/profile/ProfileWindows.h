@@ -7,7 +7,7 @@
 #include "game/profile/PurchaseContainer.h"
 
 /// The windows the profile shows at once after a change (a heaven or hell level gained, a
-/// circle opened inside its scene, a reward granted, the reward chest's chest to open, the
+/// circle opened inside its scene, a reward granted, a New Year prize taken, the reward chest's chest to open, the
 /// reward chest's progress after a video). The window framework takes them over by installing
 /// a handler; without one each request is logged.
 enum class ProfileWindow {
@@ -17,7 +17,8 @@ enum class ProfileWindow {
     HellCircleLevelUp,
     Reward,
     ChestOpen,
-    ChestRewardNotification
+    ChestRewardNotification,
+    NewYearEventReward
 };
 
 class ProfileWindows {

@@ -165,6 +165,10 @@ private:
         // A daily level is reached as the mini-game launches it, once the game has started.
         _daily = std::any_of(progress.Daily.begin(), progress.Daily.end(),
                              [&](const auto& stage) { return stage->GetLevelNumberByScene(scene) >= 0; });
+        // A New Year level is reached from its calendar slot, once the game has started.
+        _newYearStage = -1;
+        for (size_t i = 0; i < progress.NewYear.size(); ++i)
+            if (progress.NewYear[i]->GetLevelNumberByScene(scene) >= 0) _newYearStage = static_cast<int>(i);
         for (const auto& stage : progress.Stages) {
             const int position = stage->GetLevelNumberByScene(scene);
             if (position < 0) continue;
@@ -197,11 +201,13 @@ private:
             EventHandler<LevelCompleteEvent>::Bind<&CompletionWatch::OnComplete>(watch));
         long long firstFrame = -1;
         bool askDaily = false;
+        bool askNewYear = false;
         const int listener = Manager<SceneManager>::Instance()->OnLoadEvent.AddListener(
             [&](const std::string&, const std::string& loaded) {
                 outcome.Loads.push_back(loaded);
                 if (loaded != scene) {
                     askDaily = _daily && firstFrame < 0 && loaded != "Initialize";
+                    askNewYear = _newYearStage >= 0 && firstFrame < 0 && loaded != "Initialize";
                     return;
                 }
                 outcome.ProfileAtLoads.push_back(ReadFile(_environment.Data() / "profile.wc").value_or(""));
@@ -218,6 +224,10 @@ private:
                 askDaily = false;
                 Player().Progress.PlayRandomDaily();
             }
+            if (askNewYear) {
+                askNewYear = false;
+                Player().Progress.PlayNewYear(_newYearStage);
+            }
             if (EachFrame && firstFrame >= 0) EachFrame(_world->Time().FrameCount - firstFrame + 1);
             if (BeforeLevel && firstFrame < 0) BeforeLevel();
         }
@@ -232,6 +242,7 @@ private:
     GameEnvironment _environment;
     std::optional<World> _world;
     bool _daily = false;
+    int _newYearStage = -1;
 };
 
 }  // namespace engine

@@ -49,3 +49,11 @@ void HomeScreen::Update() {
     if (_fruits.empty() || !engine::Input::GetKeyUp(engine::KeyCode::B)) return;
     ShowFruit(_fruits[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_fruits.size())))]._type);
 }
+
+std::vector<INewYearHomeScreen::FruitWorm> HomeScreen::FruitWorms() const {
+    std::vector<FruitWorm> worms;
+    if (const HomeFruit* fruit = FruitL.Get())
+        for (const auto& worm : fruit->Worm())
+            if (HomeWorm* shown = worm.Get()) worms.push_back({&shown->GetTransform(), shown->Body()});
+    return worms;
+}

@@ -10,11 +10,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "game/meta/home/HomeFruit.h"
+#include "game/meta/newyear/NewYearHome.h"
 #include "game/profile/data/FruitsType.h"
 
 /// The home screen's fruit: the fruit of the current level's kind (an apple without one), each
 /// of its worms in a random look. Key B swaps in a random kind.
-class HomeScreen : public engine::Behaviour {
+class HomeScreen : public engine::Behaviour, public INewYearHomeScreen {
 public:
     struct Fruit {
         engine::TemplateRef _fruitPrefab;
@@ -35,6 +36,9 @@ public:
 
     /// The fruit made when the scene started.
     engine::Ref<HomeFruit> FruitL;
+
+    /// The shown fruit's worms, for the New Year's festive worms.
+    std::vector<FruitWorm> FruitWorms() const override;
 
     /// The kind of the current level's fruit; Apple without a level or its data.
     static FruitsType CurrentFruitType();

@@ -175,3 +175,8 @@ void WindowHome::OnClickDaily() {
 void WindowHome::OnClickSettings() { Windows().TryShow<WindowSettings>(); }
 
 void WindowHome::OnClickSnakeLevel() { engine::Log::Error("Deprecated"); }
+
+void WindowHome::SetHomeBackground(const std::shared_ptr<engine::Sprite>& sprite) {
+    if (HomeLevelMaster* master = _master.Get())
+        if (engine::SpriteRenderer* background = master->Background.Get()) background->SetSprite(sprite);
+}

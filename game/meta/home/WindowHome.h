@@ -10,6 +10,7 @@
 #include "game/core/events/EventsSubscriber.h"
 #include "game/core/windows/WindowBase.h"
 #include "game/meta/home/HomeChest.h"
+#include "game/meta/newyear/NewYearHome.h"
 #include "game/ui/widgets/ClickTweenerPlayUi.h"
 #include "game/ui/widgets/NotificationDot.h"
 
@@ -20,7 +21,7 @@ struct SettingsLanguageChangeEvent;
 /// The hub's menu: the level title, play, heaven and hell behind their stage locks, and the
 /// road map, mini-games, shop, chest, daily mite hunt and settings buttons. The chest button
 /// bounces while a chest pack is affordable.
-class WindowHome : public WindowBase {
+class WindowHome : public WindowBase, public INewYearHomeWindow {
 public:
     /// Stages that must be completed (last completed number above these) to open each scene.
     static constexpr int HeavenOpenAfter = 0;
@@ -31,6 +32,8 @@ public:
 
     void Init(HomeLevelMaster* homeLevelMaster);
     HomeLevelMaster* Master() const { return _master.Get(); }
+    /// The New Year's festive background on the home scene's backdrop.
+    void SetHomeBackground(const std::shared_ptr<engine::Sprite>& sprite) override;
     /// The slot of the seasonal event's home button.
     engine::GameObject* HomeNewYearEvent() const { return _homeNewYearEvent.Get(); }
     HomeChest* Chest() const { return _chest.Get(); }

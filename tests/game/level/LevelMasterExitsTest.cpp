@@ -9,6 +9,7 @@
 #include "game/level/LevelMaster.h"
 #include "game/level/WindowLevelCompleted.h"
 #include "game/level/display/GameSceneUi.h"
+#include "game/meta/newyear/WindowNewYearEventReward.h"
 #include "game/ui/windows/WindowRateUs.h"
 #include "game/ui/windows/WindowReward.h"
 #include "tests/game/level/LevelTestSupport.h"
@@ -197,8 +198,11 @@ TEST_P(LevelMasterEventTest, AnEventLevelLeadsOnThroughItsStageAndHome) {
     event->Levels[GetParam().Level]->Complete(true);  // the profile's own completion covers usual stages only
     RunFor(4);
     if (GetParam().Prize) {
-        // The prize's reward window holds the way home until it is closed.
+        // The prize's pop-up, then its reward window, hold the way home until they are closed.
         EXPECT_EQ(ActiveScene(), "Level_1_2");
+        WindowNewYearEventReward* prize = Windows().Get<WindowNewYearEventReward>();
+        ASSERT_NE(prize, nullptr);
+        prize->OnClick();
         WindowReward* reward = Windows().Get<WindowReward>();
         ASSERT_NE(reward, nullptr);
         while (Windows().IsOpen<WindowReward>()) reward->OnClickClose();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The New Year event's hooks, home button and windows.
+void RegisterNewYearTypes();
