@@ -24,6 +24,7 @@
 #include "game/app/scenes/SceneManager.h"
 #include "game/core/events/EventManager.h"
 #include "game/level/LevelEvents.h"
+#include "game/mechanisms/pipes/PipeRouteSearch.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfilerController.h"
 #include "tests/support/Fixtures.h"
@@ -80,10 +81,14 @@ protected:
 
     LevelHarness() {
         Clock::Set(_clock);
+        // A route found on a thread arrives after a wall-clock pause, so a loaded machine would
+        // change when a pipe carries: scripted play finds each route at once.
+        PipeRouteSearch::SetExecutor([](std::function<void()> job) { job(); });
         PinRoadMapOff();
     }
     ~LevelHarness() override {
         _world.reset();
+        PipeRouteSearch::ResetExecutor();
         Assets::ClearMounts();
         Clock::Set(nullptr);
     }
