@@ -13,6 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from make_judgement import INK, GOLDEN, SCALE, key, sprite, state, texts, track  # noqa: E402
+from make_services import scene_ads  # noqa: E402
 from make_worm_levels import Scene, ref, render, write_or_check  # noqa: E402
 from ui_template import Document  # noqa: E402
 from ui_template import ref as uiref  # noqa: E402
@@ -119,6 +120,7 @@ def heaven_scene():
     area = scene.comp(master, "HeavenBuildingArea", _buildingPlaces=places)
     scene.comp(master, "HeavenLevelMaster", _buildingArea=ref(area), _shineEffectPrefab=HEAVEN_SCENE + "HeavenShine",
                _butterflyContainer=ref(scene.transform(butterflies)), _circles=circles)
+    scene_ads(scene, [("heaven_billboard", (3.6, 7.5, 0.3), (4, 2))])
     return scene.doc()
 
 

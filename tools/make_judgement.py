@@ -332,6 +332,8 @@ def judgement_scene():
                                    for n in COLORS],
                _heavenSound=["judgment_heaven_1", "judgment_heaven_2"], _heavenFakeSound=["judgment_fake_1"],
                _hellSound=["judgment_hell_1", "judgment_hell_2"])
+    from make_services import scene_ads  # the services' tool reads this one's texts writer
+    scene_ads(scene, [("judgement_billboard", (-1.75, 3.3, 0.2), (1.6, 0.8))])
     return scene.doc()
 
 
