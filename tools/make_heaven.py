@@ -341,8 +341,8 @@ def panel_window(name, size, title_key, colour=(0.25, 0.35, 0.65, 0.97)):
     return doc, window, window_id, panel
 
 
-def close_cross(panel, window_id):
-    close = panel.child("Close", (1, 1), size=(100, 100), pos=(-60, -60))
+def close_cross(panel, window_id, pos=(-60, -60)):
+    close = panel.child("Close", (1, 1), size=(100, 100), pos=pos)
     close.image((0.85, 0.3, 0.3, 1), "Sprites/Circle", raycast=True)
     close.button(window_id, "Close")
     close.fill("X").text("X", 48)
@@ -411,9 +411,11 @@ def window_hell_collection_new():
 
 
 def bubble(parent, name, key_text, pos, target, operation, active=False):
+    """A tutorial bubble; without an operation a tap on it does nothing."""
     node = parent.child(name, (0.5, 0.5), size=(820, 240), pos=pos, active=active)
     node.image((1, 1, 1, 0.95), "Sprites/Panel", raycast=True, _type=1)
-    node.button(target, operation)
+    if operation:
+        node.button(target, operation)
     node.fill("Text", 24).text("", 38, INK, key=key_text, outlined=False)
     return node
 

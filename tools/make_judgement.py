@@ -16,7 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from make_worm_levels import Scene, ref, render, write_or_check  # noqa: E402
-from ui_template import Document, call  # noqa: E402
+from ui_template import Document, call, currency_panel  # noqa: E402
 from ui_template import ref as uiref  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent / "assets"
@@ -433,19 +433,7 @@ def window_judgment():
 
     # The wallet under the buttons row, its bars centred; the bounty's flights end there.
     currency = safe.child("Currency", (0, 1), (1, 1), pivot=(0.5, 1), size=(-40, 100), pos=(0, -370))
-    panel_template = json.loads((ROOT / "Worm/Prefabs/Ui/CurrencyPanelPrefab.json").read_text())
-    panel_root, panel_map = doc.embed(panel_template, currency.id)
-    panel = None
-    for o in doc.objects:
-        if o["id"] not in panel_map.values():
-            continue
-        for c in o["components"]:
-            if o["id"] == panel_root and c["type"] == "RectTransform":
-                c["fields"].update(_anchorMin=[0, 0], _anchorMax=[1, 1], _pivot=[0.5, 0.5], _sizeDelta=[0, 0])
-            elif c["type"] == "HorizontalLayoutGroup":
-                c["fields"]["_childAlignment"] = 4
-            elif c["type"] == "CurrencyPanel":
-                panel = c["id"]
+    panel = currency_panel(doc, currency, json.loads((ROOT / "Worm/Prefabs/Ui/CurrencyPanelPrefab.json").read_text()))
 
     toast = safe.child("Notification", (0.5, 1), size=(800, 140), pos=(0, -560))
     toast_root = toast.fill("Root", active=False)

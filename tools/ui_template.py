@@ -125,3 +125,21 @@ class Document:
         lines = ",\n".join("  " + json.dumps(o, ensure_ascii=False) for o in self.objects)
         with open(path, "w", encoding="utf-8") as out:
             out.write('{"objects": [\n' + lines + "\n]}\n")
+
+
+def currency_panel(doc, parent, template):
+    """The shared wallet template (its parsed document) written in under `parent`, stretched
+    over it with its bars centred; returns its CurrencyPanel's id."""
+    panel_root, mapping = doc.embed(template, parent.id)
+    panel = None
+    for o in doc.objects:
+        if o["id"] not in mapping.values():
+            continue
+        for c in o["components"]:
+            if o["id"] == panel_root and c["type"] == "RectTransform":
+                c["fields"].update(_anchorMin=[0, 0], _anchorMax=[1, 1], _pivot=[0.5, 0.5], _sizeDelta=[0, 0])
+            elif c["type"] == "HorizontalLayoutGroup":
+                c["fields"]["_childAlignment"] = 4
+            elif c["type"] == "CurrencyPanel":
+                panel = c["id"]
+    return panel

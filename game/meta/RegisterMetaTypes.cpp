@@ -1,17 +1,12 @@
 #include "game/meta/RegisterMetaTypes.h"
 
-#include "engine/serial/ComponentTypes.h"
 #include "game/meta/heaven/RegisterHeavenTypes.h"
 #include "game/meta/hell/RegisterHellTypes.h"
-#include "game/meta/hell/WindowHell.h"
 #include "game/meta/judgement/RegisterJudgementTypes.h"
 #include "game/meta/roadmap/RegisterRoadmapTypes.h"
 #include "game/meta/tutorial/RegisterTutorialTypes.h"
 
 void RegisterMetaTypes() {
-    using Types = engine::ComponentTypes;
-
-    Types::Register<WindowHell>("WindowHell");
     RegisterJudgementTypes();
     RegisterHeavenTypes();
     RegisterHellTypes();

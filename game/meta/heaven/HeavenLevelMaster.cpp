@@ -12,6 +12,8 @@
 #include "game/core/storage/PrefsHelper.h"
 #include "game/core/utils/Utils.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/meta/heaven/ButterflyCatch.h"
+#include "game/meta/heaven/SceneCircles.h"
 #include "game/meta/heaven/WindowHeaven.h"
 #include "game/meta/heaven/WindowHeavenCollectionNew.h"
 #include "game/meta/heaven/WindowHellCollectionNew.h"
@@ -105,22 +107,6 @@ void HeavenLevelMaster::OnDestroy() {
     if (_subscriber) _subscriber->Destroy();
 }
 
-HeavenButterflySpriteRender* HeavenLevelMaster::Nearest(const engine::Vector3& point) const {
-    HeavenButterflySpriteRender* nearest = nullptr;
-    float best = 0;
-    // Hidden butterflies are candidates too: a hidden one nearest the press is caught.
-    for (const auto& entry : _butterflyList) {
-        HeavenButterflySpriteRender* b = entry.Get();
-        if (!b) continue;
-        const float distance = (b->GetTransform().Position() - point).Magnitude();
-        if (!nearest || distance < best) {
-            nearest = b;
-            best = distance;
-        }
-    }
-    return nearest && best <= CatchRadius ? nearest : nullptr;
-}
-
 void HeavenLevelMaster::Update() {
     if (_hide) return;
     const engine::Camera* camera = engine::Camera::Main();
@@ -129,9 +115,9 @@ void HeavenLevelMaster::Update() {
         const WindowManager* windows = Windows();
         HeavenButterflySpriteRender* first = _butterflyList.empty() ? nullptr : _butterflyList.front().Get();
         if (camera && first && windows && windows->Get<WindowHeaven>()) {
-            engine::Vector3 screen = engine::Input::MousePosition();
-            screen.z = camera->WorldToScreenPoint(first->GetTransform().Position()).z;
-            if (HeavenButterflySpriteRender* caught = Nearest(camera->ScreenToWorldPoint(screen))) {
+            // Hidden butterflies are candidates too: a hidden one nearest the press is caught.
+            if (HeavenButterflySpriteRender* caught = NearestButterfly(
+                    _butterflyList, PointerAtDepthOf(*camera, first->GetTransform().Position()), CatchRadius)) {
                 _catchedButterfly.Reset(caught);
                 caught->Catch();
             }
@@ -139,9 +125,7 @@ void HeavenLevelMaster::Update() {
     }
     HeavenButterflySpriteRender* held = _catchedButterfly.Get();
     if (held && camera && engine::Input::GetMouseButton(0)) {
-        engine::Vector3 screen = engine::Input::MousePosition();
-        screen.z = camera->WorldToScreenPoint(held->GetTransform().Position()).z;
-        held->Drag(camera->ScreenToWorldPoint(screen) + engine::Vector3(0, 1, 0));
+        held->Drag(PointerAtDepthOf(*camera, held->GetTransform().Position()) + engine::Vector3(0, 1, 0));
     }
     if (held && engine::Input::GetMouseButtonUp(0)) {
         _catchedButterfly.Reset();
@@ -151,19 +135,7 @@ void HeavenLevelMaster::Update() {
 
 void HeavenLevelMaster::ShowCircle(int i, bool instant) {
     if (i < 0 || i >= CircleCount()) return;
-    for (int k = 0; k < CircleCount(); ++k) {
-        engine::GameObject* circle = _circles[static_cast<size_t>(k)].Get();
-        if (!circle) continue;
-        circle->SetActive(true);
-        engine::Transform& t = circle->GetTransform();
-        engine::Tweens::Kill(&t);
-        const engine::Ref<engine::GameObject> held(circle);
-        const bool shown = k == i;
-        engine::Tweens::LocalMoveX(t, static_cast<float>(k - i) * CircleDistance, instant ? 0.0f : CircleSlideTime)
-            .OnComplete([held, shown] {
-                if (engine::GameObject* obj = held.Get(); obj && !shown) obj->SetActive(false);
-            });
-    }
+    SlideCircles(_circles, i, CircleDistance, instant ? 0.0f : CircleSlideTime);
     CurrentCircle = i;
 }
 
@@ -175,19 +147,7 @@ void HeavenLevelMaster::HideShowButterfly(bool hide) {
 }
 
 void HeavenLevelMaster::OnFaceCorner(HeavenButterflySpriteRender& b) {
-    const float now = engine::Time::GameTime();
-    if (!b.GetGameObject().ActiveInHierarchy() || now < b.FlyStartTime + SwapAfter) return;
-    if (static_cast<int>(_butterflyList.size()) <= VisibleButterflies) return;
-    std::vector<HeavenButterflySpriteRender*> hidden;
-    for (const auto& entry : _butterflyList)
-        if (HeavenButterflySpriteRender* candidate = entry.Get(); candidate && !candidate->GetGameObject().ActiveSelf())
-            hidden.push_back(candidate);
-    if (hidden.empty()) return;
-    HeavenButterflySpriteRender* next = Utils::RandomElement(hidden);
-    next->GetGameObject().SetActive(true);
-    next->GetTransform().SetPosition(b.GetTransform().Position());
-    next->FlyStartTime = now;
-    b.GetGameObject().SetActive(false);
+    SwapAtCorner(_butterflyList, b, SwapAfter, VisibleButterflies + 1);
 }
 
 engine::Transform* HeavenLevelMaster::GetBuilding(int place) const {

@@ -69,7 +69,6 @@ private:
     void ShowFirstFunny();
     void OnCreateBuild(const HeavenCreateBuildEvent& e);
     void OnRemoveBuild(const HeavenRemoveBuildEvent& e);
-    HeavenButterflySpriteRender* Nearest(const engine::Vector3& point) const;
 
     engine::Ref<HeavenBuildingArea> _buildingArea;
     engine::TemplateRef _shineEffectPrefab;

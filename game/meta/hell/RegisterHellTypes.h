@@ -1,4 +1,4 @@
 #pragma once
 
-/// The hell level-up windows.
+/// The hell scene: its master, buildings, windows and level-up windows.
 void RegisterHellTypes();

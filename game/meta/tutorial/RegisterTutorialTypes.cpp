@@ -6,7 +6,12 @@
 void RegisterTutorialTypes() {
     using Types = engine::ComponentTypes;
     Types::Register<WindowTutorialStepHellAssistant>("WindowTutorialStepHellAssistant")
-        .Op("CompleteWelcome", &WindowTutorialStepHellAssistant::CompleteWelcome);
+        .Op("CompleteWelcome", &WindowTutorialStepHellAssistant::CompleteWelcome)
+        .Op("OnClickBubble1", &WindowTutorialStepHellAssistant::OnClickBubble1)
+        .Op("OnClickBubble2", &WindowTutorialStepHellAssistant::OnClickBubble2)
+        .Op("OnClickBubble3", &WindowTutorialStepHellAssistant::OnClickBubble3)
+        .Op("OnClickBubble4", &WindowTutorialStepHellAssistant::OnClickBubble4)
+        .Op("OnClickBubble6", &WindowTutorialStepHellAssistant::OnClickBubble6);
     Types::Register<WindowTutorialStepHeavenAssistant>("WindowTutorialStepHeavenAssistant")
         .Op("CompleteWelcome", &WindowTutorialStepHeavenAssistant::CompleteWelcome)
         .Op("OnClickBubble1", &WindowTutorialStepHeavenAssistant::OnClickBubble1)

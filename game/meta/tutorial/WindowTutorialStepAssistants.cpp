@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "game/core/tutorial/TutorialStep.h"
 #include "game/core/windows/WindowManager.h"
-#include "game/meta/hell/WindowHell.h"
 #include "game/meta/judgement/WindowJudgment.h"
 #include "game/meta/judgement/WindowJudgmentWantedPoster.h"
 #include "game/ui/widgets/PulsingEffectObject.h"
@@ -30,7 +29,6 @@ void AllowLevelUps() {
 }
 }  // namespace
 
-WindowBase* WindowTutorialStepHellAssistant::FindHome() const { return OpenWindow<WindowHell>(); }
 WindowBase* WindowTutorialStepJudgementAssistant::FindHome() const { return OpenWindow<WindowJudgment>(); }
 WindowBase* WindowTutorialStepWantedAssistant::FindHome() const { return OpenWindow<WindowJudgment>(); }
 

@@ -4,8 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/tutorial/IHeavenAssistantHome.h"
+#include "game/ui/tutorial/IHellAssistantHome.h"
 #include "game/ui/tutorial/WindowTutorialStepAssistant.h"
 
 namespace Data {
@@ -35,9 +37,58 @@ private:
     bool _isWelcome = false;
 };
 
+/// Walks the player through the hell scene: the build pulse, the building card of the tutorial
+/// building's place, its purchase, its card again and its first gold. Reaches the scene's
+/// windows through the hell window's assistant seam.
 class WindowTutorialStepHellAssistant : public WindowTutorialStepBuildingAssistant<Data::HellBuilding> {
+public:
+    void OnClickBubble1();
+    void OnClickBubble2();
+    void OnClickBubble3();
+    void OnClickBubble4();
+    void OnClickBubble6();
+    int Step() const { return _step; }
+    engine::Transform* PointerBubble4Attach() const { return _pointerBubble4Attach.Get(); }
+
+    template <class V>
+    void Fields(V& v) {
+        WindowTutorialStepAssistant::Fields(v);
+        v("_bubble1", _bubble1);
+        v("_bubble2", _bubble2);
+        v("_bubble3", _bubble3);
+        v("_bubble4", _bubble4);
+        v("_bubble5", _bubble5);
+        v("_bubble6", _bubble6);
+        v("_pointerBubble3", _pointerBubble3);
+        v("_pointerBubble4", _pointerBubble4);
+        v("_pointerBubble3Attach", _pointerBubble3Attach);
+    }
+
+    void Update() override;
+
 protected:
     WindowBase* FindHome() const override;
+    void ShowBubbles() override;
+    void HideBubbles() override;
+    void OnWindowOpened(WindowBase& window) override;
+    void OnWindowClosed(WindowBase& window) override;
+
+private:
+    IHellAssistantHome* Home() const;
+    void BringToTop();
+    /// The building card of the tutorial building's place; false when it cannot open.
+    bool OpenBuildingWindow();
+
+    engine::Ref<engine::RectTransform> _bubble1;
+    engine::Ref<engine::RectTransform> _bubble2;
+    engine::Ref<engine::RectTransform> _bubble3;
+    engine::Ref<engine::RectTransform> _bubble4;
+    engine::Ref<engine::RectTransform> _bubble5;
+    engine::Ref<engine::RectTransform> _bubble6;
+    engine::Ref<engine::RectTransform> _pointerBubble3;
+    engine::Ref<engine::RectTransform> _pointerBubble4;
+    engine::Ref<engine::RectTransform> _pointerBubble3Attach;
+    engine::Ref<engine::Transform> _pointerBubble4Attach;
 };
 
 /// Walks the player through the heaven scene: the collection, build mode, the shop of the

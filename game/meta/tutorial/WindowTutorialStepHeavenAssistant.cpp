@@ -4,6 +4,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/tutorial/TutorialStep.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/meta/tutorial/AssistantBubbles.h"
 #include "game/meta/tutorial/WindowTutorialStepAssistants.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfilerController.h"
@@ -13,18 +14,9 @@ namespace {
 
 using Kind = IHeavenAssistantHome::Window;
 
-void SetShown(const engine::Ref<engine::RectTransform>& bubble, bool shown) {
-    if (engine::RectTransform* rect = bubble.Get()) rect->GetGameObject().SetActive(shown);
-}
-
-bool IsShown(const engine::Ref<engine::RectTransform>& bubble) {
-    const engine::RectTransform* rect = bubble.Get();
-    return rect && rect->GetGameObject().ActiveSelf();
-}
-
-void PlayClick() {
-    if (AudioManager* audio = Manager<AudioManager>::Instance()) audio->PlayClick();
-}
+using AssistantBubbles::IsShown;
+using AssistantBubbles::PlayClick;
+using AssistantBubbles::SetShown;
 
 void StopFast(PulsingEffectObject* pulse) {
     if (pulse) pulse->Stop(true);

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(HellTest, GoldIsReadyEachPeriodAndALateHarvestYieldsOneGain) {
-    ASSERT_TRUE(Hell().BuyBuilding(Record("hell_building_1")));
+    ASSERT_TRUE(Hell().BuyBuilding(Record("hell_building_saw_1")));
     const auto forge = Hell().GetBuildingByType(0);
     ASSERT_TRUE(forge->IsBuild);
     EXPECT_EQ(Gold(), 950);
@@ -67,13 +67,13 @@ TEST_F(HellTest, GoldIsReadyEachPeriodAndALateHarvestYieldsOneGain) {
 }
 
 TEST_F(HellTest, AnUpgradeUnderConstructionOpensAndThenEarns) {
-    ASSERT_TRUE(Hell().BuyBuilding(Record("hell_building_1")));
+    ASSERT_TRUE(Hell().BuyBuilding(Record("hell_building_saw_1")));
     game.SetNow(start + 1000);
-    ASSERT_TRUE(Hell().LevelUpBuilding(*Record("hell_building_1")));
-    EXPECT_EQ(recorder.Removed, (std::vector<std::string>{"hell_building_1"}));
+    ASSERT_TRUE(Hell().LevelUpBuilding(*Record("hell_building_saw_1")));
+    EXPECT_EQ(recorder.Removed, (std::vector<std::string>{"hell_building_saw_1"}));
     ASSERT_EQ(Hell().Buildings.size(), 1u);
     const auto forge = Hell().GetBuildingByType(0);
-    EXPECT_EQ(forge->Static->Id(), "hell_building_1_2");
+    EXPECT_EQ(forge->Static->Id(), "hell_building_saw_2");
     EXPECT_EQ(forge->LastCheckTime, start);  // taken over from the replaced level
     EXPECT_FALSE(forge->IsBuild);
     EXPECT_EQ(forge->BuildTimeLeft(), 60);
@@ -122,7 +122,7 @@ TEST_F(HellTest, SavedBuildingsRebindByIdOnePerKind) {
     saved.Level = 50;
     saved.Circles = 0;
     saved.Buildings = {
-        {0, false, 0, 5, 0, "hell_building_1"}, {0, true, 0, 6, 1, "hell_building_1_2"}, {1, false, 9, 7, 0, "gone"}};
+        {0, false, 0, 5, 0, "hell_building_saw_1"}, {0, true, 0, 6, 1, "hell_building_saw_2"}, {1, false, 9, 7, 0, "gone"}};
     engine::LogCapture log;
     const Core::Profile::Hell hell(&saved);
     EXPECT_EQ(hell.Level, 12);

@@ -159,7 +159,7 @@ void PlayAWhile(Core::Profile::Player& player) {
     second.Worms[1]->SetWanted("poster_1");
     second.SetRecordCount(StageRecordType::MiteHuntCrossbowCollect, 17);
     const Data::Data& data = Manager<ProviderManager>::Instance()->Data();
-    player.Hell.BuyBuilding(data.HellData().GetBuilding("hell_building_1"));
+    player.Hell.BuyBuilding(data.HellData().GetBuilding("hell_building_saw_1"));
     player.Heaven.BuyBuilding(data.HeavenData().GetBuilding("heaven_building_1"), false);
     player.Heaven.AddButterfly(data.HeavenData().GetButterfly("butterfly_1"), 1);
     player.FruitProgress.AddSkins({"apple_skin_1"});

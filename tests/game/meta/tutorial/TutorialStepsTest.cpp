@@ -71,6 +71,8 @@ TEST_F(TutorialStepsTest, AStepWaitsForItsOwnSceneWindow) {
 }
 
 TEST_F(TutorialStepsTest, AMissingBuildingSkipsTheStepWithoutAnAssistant) {
+    // The shipped hell has the tutorial's saw; this one has no building at all.
+    Manager<ProviderManager>::Instance()->Data().SetHellData(std::make_shared<HellData>(HellData::Tables{}));
     engine::LogCapture log;
     Windows().Show<WindowHell>();
     TutorialStep& hell = Step(TutorialStepsType::Hell);

@@ -70,7 +70,7 @@ TEST_F(NotificationControllerTest, FirstStartWritesTheSixBadgesInOrder) {
         EXPECT_EQ(member.value(), expected[i].id == 6);
     }
     // Only the forge is open at hell level 0; the heaven list fills when the heaven scene loads.
-    EXPECT_EQ(saved[1]["Items"], engine::Json::parse(R"({"hell_building_1": false})"));
+    EXPECT_EQ(saved[1]["Items"], engine::Json::parse(R"({"hell_building_saw_1": false})"));
     EXPECT_EQ(saved[3]["Items"], engine::Json::object());
     const std::string text = ReadText(Document());
     EXPECT_EQ(text.find('\n'), std::string::npos) << "compact";
@@ -144,7 +144,7 @@ TEST_F(NotificationControllerTest, FromTheNextStartTheHellBadgeWaitsForAndFollow
     auto& buildings = Badge<NotificationBooleanList>(NotificationType::HellNewBuilding);
     Controller().SetView(NotificationType::Hell);
     EXPECT_FALSE(hell.Viewed) << "the forge is not viewed yet";
-    buildings.Update("hell_building_1", true);
+    buildings.Update("hell_building_saw_1", true);
     EXPECT_TRUE(buildings.Viewed);
     EXPECT_TRUE(hell.Viewed);
     buildings.Update("hell_building_2", false);
@@ -171,10 +171,10 @@ TEST_F(NotificationControllerTest, ANewButterflyShowsTheHeavenBadgeAgainAndAKnow
 
 TEST_F(NotificationControllerTest, AHellListItemIsNeverLostByARefresh) {
     auto& buildings = Badge<NotificationBooleanListHell>(NotificationType::HellNewBuilding);
-    buildings.Update("hell_building_1", true);
+    buildings.Update("hell_building_saw_1", true);
     game.Player().Hell.Level = 1;
     buildings.Refresh();
-    EXPECT_TRUE(buildings.IsView("hell_building_1"));
+    EXPECT_TRUE(buildings.IsView("hell_building_saw_1"));
     EXPECT_TRUE(buildings.Has("hell_building_2"));
     EXPECT_FALSE(buildings.IsView("hell_building_2"));
     game.Player().Hell.Level = 0;
