@@ -44,6 +44,9 @@ using namespace engine;
 constexpr float Frame = 1.0f / 60.0f;
 // Past the start sequence, the skip button's slide-in and the restart button's first pulse.
 constexpr int WarmUpFrames = 60 * 12;
+// The arena: just past its cover and countdown, as the bots lose a snake within a second or so
+// of the start.
+constexpr int ArenaWarmUpFrames = 60 * 3 + 6;
 
 /// A data folder of its own for one measured run, removed afterwards.
 class BenchDataFolder {
@@ -146,39 +149,65 @@ void ChooseGofra() {
         selector->Select(LevelEquipmentType::Gofra);
 }
 
-void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)() = nullptr, void (*setUp)() = nullptr) {
+/// Loads the scene and plays it past its start; false when there is no such scene.
+bool StartScene(World& world, const char* scene, void (*prepare)(), void (*setUp)(), int warmUp) {
+    // Opened directly: the level finds its stage and level by its build index.
+    if (!Scenes::LoadScene(scene)) return false;
+    if (setUp) setUp();
+    for (int i = 0; i < warmUp; ++i) world.RunFrame(Frame);
+    if (prepare) {
+        prepare();
+        // Past the mites' growing in and their first faces.
+        for (int i = 0; i < 60 * 3; ++i) world.RunFrame(Frame);
+    }
+    return true;
+}
+
+/// `keepSix`: the arena is started again, outside the measured time, whenever a snake has
+/// died, and the frame of the death is left out, so that every frame measured has all six.
+void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)() = nullptr, void (*setUp)() = nullptr,
+                   bool keepSix = false) {
     BenchDataFolder data;
     Log::SetMinimumLevel(LogLevel::Error);
     {
         World world;
         SetUpGameWorld(world);
         world.System<RenderSystem>().SetBackend(std::make_unique<NullRenderBackend>(540, 960));
-        // Opened directly: the level finds its stage and level by its build index.
-        if (!Scenes::LoadScene(scene)) {
+        const int warmUp = keepSix ? ArenaWarmUpFrames : WarmUpFrames;
+        if (!StartScene(world, scene, prepare, setUp, warmUp)) {
             state.SkipWithError("no such scene");
             return;
         }
-        if (setUp) setUp();
-        for (int i = 0; i < WarmUpFrames; ++i) world.RunFrame(Frame);
-        if (prepare) {
-            prepare();
-            // Past the mites' growing in and their first faces.
-            for (int i = 0; i < 60 * 3; ++i) world.RunFrame(Frame);
+        constexpr int Six = 6;
+        if (keepSix && SnakesInPlay() != Six) {
+            state.SkipWithError("the arena did not start with six snakes");
+            return;
         }
 
         std::vector<double> samples;
         samples.reserve(1 << 20);
-        long long allocations = 0;
+        long long allocations = 0, frames = 0, restarts = 0;
         for (auto _ : state) {
             const long long before = AllocationCount();
             const auto start = std::chrono::steady_clock::now();
             world.RunFrame(Frame);
             const auto end = std::chrono::steady_clock::now();
-            allocations += AllocationCount() - before;
+            const long long allocated = AllocationCount() - before;
+            if (keepSix && SnakesInPlay() != Six) {
+                state.PauseTiming();
+                ++restarts;
+                StartScene(world, scene, prepare, setUp, warmUp);
+                state.ResumeTiming();
+                continue;
+            }
+            allocations += allocated;
+            ++frames;
             if (samples.size() < samples.capacity())
                 samples.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         }
         if (setUp) state.counters["snakes_at_end"] = SnakesInPlay();
+        if (keepSix) state.counters["restarts"] = static_cast<double>(restarts);
+        state.counters["frames"] = static_cast<double>(frames);
         std::sort(samples.begin(), samples.end());
         if (!samples.empty()) {
             state.counters["mean_ms"] =
@@ -186,8 +215,7 @@ void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)()
             state.counters["p99_ms"] = samples[samples.size() * 99 / 100];
         }
         state.counters["allocs_per_frame"] =
-            static_cast<double>(allocations) /
-            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+            static_cast<double>(allocations) / static_cast<double>(std::max<long long>(frames, 1));
     }
     Log::SetMinimumLevel(LogLevel::Info);
 }
@@ -206,7 +234,7 @@ BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_4_ChainOut, "Level_2_4", ChainOut)->Uni
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_Bonus, "Level_2_Bonus")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_2_Bonus_Burning, "Level_2_Bonus", HoldFlame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_Daily_1_Burning, "Level_Daily_1", HoldFlame)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LevelFrame, Snake_SixSnakes, "Snake", nullptr, ArenaOfSix)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Snake_SixSnakes, "Snake", nullptr, ArenaOfSix, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_1, "Level_3_1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_2, "Level_3_2")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Level_3_3, "Level_3_3")->Unit(benchmark::kMicrosecond);

@@ -55,13 +55,29 @@ def segment(scene, parent=0, position=(0, 0, 0), name="GofraSegment"):
                        autoConfigureConnectedAnchor=False, xMotion=LOCKED, yMotion=LOCKED, zMotion=LOCKED,
                        angularXMotion=LOCKED, angularYMotion=LOCKED, angularZMotion=LIMITED,
                        angularZLimit={"limit": 0})
-    model = scene.obj("Model", o["id"], scale=(1, 0.2, 1))
-    usual = look(scene, "Ring", model["id"], (0.8, 1.2, 0.8), "Gofra")
-    last = look(scene, "Cap", model["id"], (0.95, 1.5, 0.95), "GofraCap", active=False)
+    model = scene.obj("Model", o["id"], scale=(1, MODEL_HEIGHT, 1))
+    usual = look(scene, "Ring", model["id"], RING, "Gofra")
+    last = look(scene, "Cap", model["id"], CAP, "GofraCap", active=False)
+    knuckle(scene, usual, RING, "Gofra")
+    knuckle(scene, last, CAP, "GofraCap")
     static = look(scene, "Base", model["id"], (1.1, 2.0, 1.0), "GofraCap", mesh="Cube", active=False)
     part = scene.comp(o, "GofraSegment", _model=ref(scene.transform(model)), _modelUsual=ref(usual["id"]),
                       _modelLast=ref(last["id"]), _modelStatic=ref(static["id"]), _rigid=ref(body), _joint=ref(joint))
     return dict(obj=o, body=body, joint=joint, part=part, looks=(usual, last, static))
+
+
+RING, CAP = (0.8, 1.2, 0.8), (0.95, 1.5, 0.95)
+MODEL_HEIGHT = 0.2  # the model's scale along the tube
+
+
+def knuckle(scene, ring, scale, material):
+    """A ball as wide as the ring at its joint with the ring below: where the tube bends, it
+    fills the wedge that opens between two straight rings."""
+    width = RING[0]
+    o = look(scene, "Knuckle", ring["id"], (width / scale[0], width / (scale[1] * MODEL_HEIGHT), width / scale[2]),
+             material, mesh="Sphere")
+    o["transform"]["position"] = [0, levels_clean(-ANCHOR / (scale[1] * MODEL_HEIGHT)), 0]
+    return o
 
 
 def set_model(made, mod, upper):

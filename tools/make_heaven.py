@@ -15,7 +15,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from make_judgement import INK, GOLDEN, SCALE, key, sprite, state, texts, track  # noqa: E402
 from make_services import scene_ads  # noqa: E402
 from make_worm_levels import Scene, ref, render, write_or_check  # noqa: E402
-from ui_template import Document  # noqa: E402
+from ui_template import Document, showcase_scene  # noqa: E402
 from ui_template import ref as uiref  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent / "assets"
@@ -349,13 +349,17 @@ def close_cross(panel, window_id, pos=(-60, -60)):
 
 
 def window_collection():
-    doc, window, window_id, panel = panel_window("WindowHeavenCollection", (1000, 1600), "window_heaven_collection")
-    view = panel.child("View", (0, 0), (1, 1), pivot=(0.5, 1), size=(-60, -200), pos=(0, -160))
-    view.image((0, 0, 0, 0.15), "Sprites/Square", raycast=True)
+    doc, window, window_id, panel = panel_window("WindowHeavenCollection", (1040, 1600), "window_heaven_collection")
+    view_height = 1400
+    view = panel.child("View", (0, 0), (1, 1), pivot=(0.5, 1), size=(-60, view_height - 1600), pos=(0, -160))
+    view.image((0, 0, 0, 0.15), "Sprites/Panel", raycast=True, _type=1)
     view.add("Mask", _showMaskGraphic=True)
     content = view.child("Content", (0, 1), (1, 1), pivot=(0.5, 1))
+    # A card reveals its level-up on the view's middle line: the first and the last row can be
+    # scrolled onto it.
+    edge = view_height // 2 - 200
     content.add("GridLayoutGroup", _cellSize=[300, 400], _spacing=[20, 20], _childAlignment=1,
-                _padding={"left": 10, "right": 10, "top": 20, "bottom": 20}, _constraint=1, _constraintCount=3)
+                _padding={"left": 10, "right": 10, "top": edge, "bottom": edge}, _constraint=1, _constraintCount=3)
     content.add("ContentSizeFitter", _horizontalFit=0, _verticalFit=2)
     view.add("ScrollRect", _content=uiref(content.rect), _horizontal=False, _vertical=True, _inertia=True,
              _decelerationRate=0.135)
@@ -527,7 +531,8 @@ def ui(doc):
 
 def outputs():
     files = {"Scenes/Heaven.json": render(heaven_scene()),
-             HEAVEN_SCENE + "HeavenShine.json": render(shine())}
+             HEAVEN_SCENE + "HeavenShine.json": render(shine()),
+             "Scenes/Test/Windows/WindowHeavenCollection.json": showcase_scene("WindowHeavenCollection")}
     for name, _, _, _, walls, roof in BUILDINGS:
         files[f"{HEAVEN_SCENE}Buildings/{name}.json"] = render(building(name, walls, roof))
     for path, doc in ((WINDOWS + "WindowHeavenPrefab.json", window_heaven()),

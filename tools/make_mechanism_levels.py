@@ -373,14 +373,19 @@ def shelf_rotate(scene, name, position, width):
     scene.comp(root, "BoxCollider", size=[width, 0.3, 0.6])
     shape(scene, "Board", root["id"], (0, 0, 0), (width, 0.3, 0.6), lit(0.62, 0.45, 0.28))
     corner = scene.obj("Corner", root["id"], (width / 2, 0, 0))
+    # The handle is a body of its own fixed to the shelf: a latch's joint goes on the handle's
+    # object, which would otherwise get a body of its own and come loose from the shelf.
     handle = scene.obj("Handle", root["id"], (width / 2 - 0.2, 0.3, 0))
+    handle_body = scene.comp(handle, "Rigidbody")
+    scene.comp(handle, "FixedJoint", connectedBody=ref(body))
     sensor = scene.obj("Sensor", handle["id"], layer=11)
     volume = scene.comp(sensor, "SphereCollider", isTrigger=True, radius=0.35)
     interaction = scene.comp(sensor, "Interaction", _collider=ref(volume), Owner=ref(handle["id"]))
-    place = scene.comp(handle, "AttachPlaceV2", _rigid=ref(body), _interaction=ref(interaction))
+    place = scene.comp(handle, "AttachPlaceV2", _rigid=ref(handle_body), _interaction=ref(interaction))
     sphere, _ = shape(scene, "Sphere", handle["id"], (0, 0, 0), (0.3, 0.3, 0.3), lit(0.95, 0.8, 0.3), mesh="Sphere")
     shelf = scene.comp(root, "GameSceneShelfRotate", _attachPlace=ref(place), _handleType=0, _corner=ref(scene.transform(corner)),
-                       _bodyRigid=ref(body), _attachRigid=ref(body), _sphereModel=ref(sphere["id"]), _sphereAttach=ref(handle["id"]),
+                       _bodyRigid=ref(body), _attachRigid=ref(handle_body), _sphereModel=ref(sphere["id"]),
+                       _sphereAttach=ref(handle["id"]),
                        _hitParticle="Worm/Prefabs/Mechanisms/SnapSpark", _magnetMinimalAngleMove=5,
                        _magnetRotationMinAngle=30, _magnetMovePower=60)
     set_up_shelf_rotate(scene, shelf)

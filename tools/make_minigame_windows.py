@@ -17,7 +17,7 @@ from make_judgement import texts  # noqa: E402
 from make_shop_windows import (BLUE, GOLDEN, GREEN, INK, PANEL, close_button, frame, labelled_button,  # noqa: E402
                                small_dialog, title)
 from make_worm_levels import ROOT, write_or_check  # noqa: E402
-from ui_template import Document, call, ref  # noqa: E402
+from ui_template import Document, call, ref, showcase_scene  # noqa: E402
 
 WINDOWS = "Worm/Prefabs/Windows/"
 LEAGUE_SPRITES = "Worm/Sprites/League/"
@@ -433,11 +433,6 @@ def scene(objects):
     return '{"objects": [\n' + lines + "\n]}\n"
 
 
-def showcase(window):
-    return scene([{"id": 3, "name": "Showcase", "components": [
-        {"type": "WindowShowcase", "id": 4, "fields": {"_window": window}}]}])
-
-
 def league_data():
     path = "Worm/Data/SnakeLeagueData.json"
     document = json.loads((ROOT / path).read_text())
@@ -475,8 +470,8 @@ def outputs():
         WINDOWS + "WindowDailyMiteHuntCompletedPrefab.json": daily_result_window(),
         "Scenes/SnakeRating.json": scene([{"id": 3, "name": "SnakeRatingLevelMaster", "components": [
             {"type": "SnakeRatingLevelMaster", "id": 4, "fields": {}}]}]),
-        "Scenes/Test/Windows/WindowMinigames.json": showcase("WindowMinigames"),
-        "Scenes/Test/Windows/WindowSnakeRating.json": showcase("WindowSnakeRating"),
+        "Scenes/Test/Windows/WindowMinigames.json": showcase_scene("WindowMinigames"),
+        "Scenes/Test/Windows/WindowSnakeRating.json": showcase_scene("WindowSnakeRating"),
         "Worm/Data/SnakeLeagueData.json": league_data(),
     }
     for language, column in (("English", 0), ("Russian", 1)):

@@ -15,7 +15,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from make_judgement import POS, ROT, key, png, state, texts, track  # noqa: E402
 from make_shop_windows import bind, close_button, frame, labelled_button, title  # noqa: E402
 from make_worm_levels import render, write_or_check  # noqa: E402
-from ui_template import Document, call, ref  # noqa: E402
+from ui_template import Document, call, ref, showcase_scene  # noqa: E402
 
 WINDOWS = "Worm/Prefabs/Windows/"
 PREFABS = "Worm/Prefabs/RoadMap/"
@@ -297,20 +297,10 @@ def template(doc):
     return '{"objects": [\n' + ",\n".join("  " + json.dumps(o, ensure_ascii=False) for o in doc.objects) + "\n]}\n"
 
 
-def showcase(window):
-    """A test scene that shows the window over a plain camera."""
-    return ('{"objects": [\n'
-            '  {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, '
-            '"components": [{"type": "Camera", "id": 2, "fields": {"orthographic": true, "orthographicSize": 5, '
-            '"backgroundColor": [0.45, 0.62, 0.78, 1]}}]},\n'
-            f'  {{"id": 3, "name": "Showcase", "components": [{{"type": "WindowShowcase", "id": 4, '
-            f'"fields": {{"_window": "{window}"}}}}]}}\n]}}\n')
-
-
 def outputs():
     files = data()
     for window in ("WindowRoadMap", "WindowRateUsNoEnoughMoney"):
-        files[f"Scenes/Test/Windows/{window}.json"] = showcase(window)
+        files[f"Scenes/Test/Windows/{window}.json"] = showcase_scene(window)
     files[f"{PREFABS}RoadmapStagePrefab.json"] = template(stage_dot())
     files[f"{PREFABS}RoadmapSectionPrefab.json"] = template(section_template())
     files[f"{WINDOWS}WindowRoadMapPrefab.json"] = template(window_road_map())

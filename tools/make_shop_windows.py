@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
 """Writes the templates of the shop, its cells, the offer, no-ads and not-enough-gold windows, the reward chest
-windows and the chest-opening animation, and adds the no-ads offer button to the in-level display.
+windows and the chest-opening animation, a test scene for each offer window, and adds the no-ads offer button to the in-level display.
 
 Run from the repository root: python3 tools/make_shop_windows.py
 """
 import json
 from pathlib import Path
 
-from ui_template import Document, call, ref
+from ui_template import Document, call, ref, showcase_scene
 
 ROOT = Path(__file__).resolve().parent.parent / "assets"
 WINDOWS = ROOT / "Worm" / "Prefabs" / "Windows"
 DISPLAY = ROOT / "Worm" / "Prefabs" / "Scenes" / "GameScene" / "GameSceneUiPrefab.json"
 ANIMATIONS = ROOT / "Worm" / "Animations"
+TEST_SCENES = ROOT / "Scenes" / "Test" / "Windows"
 
 PANEL = (0.28, 0.2, 0.42, 0.97)
 CELL = (0.97, 0.93, 0.85, 1)
@@ -31,7 +32,8 @@ def frame(doc, name, size):
     safe = window.fill("Safe")
     safe.add("WindowBannerResizer", _rect=ref(safe.rect))
     panel = safe.child("Root", size=size)
-    panel.image(PANEL, "Sprites/Square", raycast=True)
+    # Sliced, so that the panel is drawn to its edges and what is laid inside it shows inside it.
+    panel.image(PANEL, "Sprites/Panel", raycast=True, _type=1)
     return window, panel
 
 
@@ -125,7 +127,7 @@ def exp_cell():
     doc = Document()
     root = cell_root(doc, "WindowShopItemExp", 240)
     picture = root.child("Picture", (0.12, 0.5), size=(150, 150)).image()
-    title_text = root.child("Title", (0.45, 0.78), size=(400, 60)).text(size=40, colour=INK)
+    title_text = root.child("Title", (0.52, 0.78), size=(560, 60)).text(size=40, colour=INK)
     count = root.child("Count", (0.33, 0.38), size=(160, 80)).text(size=56, colour=INK)
     plus = root.child("Plus", (0.44, 0.38), size=(60, 80), active=False)
     plus.text("+", 56, colour=INK)
@@ -151,18 +153,19 @@ def fruit_skin_cell():
     back = root.fill("Equipped", 6, active=False)
     back.image((0.55, 0.85, 0.45, 0.5), "Sprites/Panel", _type=1)
     image = root.child("Image", (0.13, 0.5), size=(160, 160)).image()
-    title_text = root.child("Title", (0.5, 0.78), size=(420, 70)).text(size=40, colour=INK)
+    # The title runs along the top, above the price and the buttons.
+    title_text = root.child("Title", (0.6, 0.86), size=(660, 60)).text(size=40, colour=INK)
     prices = root.child("PriceContainer", (0.45, 0.42), size=(300, 80))
     prices.child("Gem", (0.12, 0.5), size=(60, 60)).image(sprite="Worm/Sprites/Rewards/Gem")
     price = prices.child("Price", (0.6, 0.5), size=(220, 80)).text(size=48, colour=INK)
     sale_badge = root.child("Sale", (0.3, 0.2), size=(130, 50))
     sale_text = sale_badge.fill("Text").text(size=32, colour=(0.85, 0.2, 0.2, 1))
-    buy, _ = labelled_button(root, "ButtonBuy", "buy", GREEN, (0.82, 0.6), (260, 100), active=False)
-    ads, _ = labelled_button(root, "ButtonAds", "sale", BLUE, (0.82, 0.25), (260, 80), font=34, active=False)
-    equip, _ = labelled_button(root, "ButtonEquip", "equip", GREEN, (0.82, 0.5), (260, 100), active=False)
-    notice = root.child("RequirementNotice", (0.78, 0.45), size=(340, 120), active=False)
+    buy, _ = labelled_button(root, "ButtonBuy", "buy", GREEN, (0.82, 0.54), (260, 100), active=False)
+    ads, _ = labelled_button(root, "ButtonAds", "sale", BLUE, (0.82, 0.2), (260, 80), font=34, active=False)
+    equip, _ = labelled_button(root, "ButtonEquip", "equip", GREEN, (0.82, 0.45), (260, 100), active=False)
+    notice = root.child("RequirementNotice", (0.78, 0.42), size=(370, 120), active=False)
     notice.image((0.5, 0.45, 0.55, 1), "Sprites/Square")
-    notice_title = notice.fill("Text", 8).text(size=32, _wordWrap=True)
+    notice_title = notice.fill("Text", 10).text(size=30, _wordWrap=True)
     cell = root.add("WindowShopItemFruitSkin", _levelRequirementNotice=ref(notice.id),
                     _levelRequirementNoticeTitle=ref(notice_title), _back=ref(back.id),
                     _priceContainer=ref(prices.id), _equipButton=ref(equip.id), _buttonBuy=ref(buy.id),
@@ -291,6 +294,7 @@ def offer_window(name, cell, extra_texts, buy_operation):
         bind(buy.record, buy_operation, component)
     close_button(panel, component)
     doc.write(WINDOWS / f"{name}Prefab.json")
+    (TEST_SCENES / f"{name}.json").write_text(showcase_scene(name))
 
 
 def small_dialog(doc, name, height, key, icon, description):

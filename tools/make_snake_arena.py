@@ -186,10 +186,10 @@ def overlay(scene, master_id, backgrounds_flags):
     canvas_node = doc.root("SnakeCanvas")
     canvas = canvas_node.add("Canvas", _renderMode=0, _sortingOrder=5, _scaleMode=1, _referenceResolution=[1080, 1920],
                              _matchWidthOrHeight=0)
-    panel_id, panel_map = doc.embed(json.loads((ROOT / "Worm/Prefabs/Ui/CurrencyPanelPrefab.json").read_text()),
-                                    canvas_node.id)
-    panel_component = next(c["id"] for o in scene.objects if o["id"] == panel_id for c in o["components"]
-                           if c["type"] == "CurrencyPanel")
+    # The wallet along the top edge, above the kills and the ranking; the pickups' coins fly to it.
+    currency = canvas_node.child("Currency", (0, 1), (1, 1), pivot=(0.5, 1), size=(-40, 100), pos=(0, -30))
+    panel_component = ui.currency_panel(doc, currency,
+                                        json.loads((ROOT / "Worm/Prefabs/Ui/CurrencyPanelPrefab.json").read_text()))
     kills = canvas_node.child("Kills", (0, 1), pivot=(0, 1), size=(260, 90), pos=(30, -140))
     kills.image((0, 0, 0, 0.35))
     kills.child("Label", (0, 0.5), pivot=(0, 0.5), size=(150, 80), pos=(15, 0)).text("KILLS", 40, align=3)

@@ -35,10 +35,18 @@ HOOK = (HOLE[0], HOLE[1] - 1.6)
 CAGE_HALF_WIDTH = 0.85
 GATE_Y = -2.45
 
-# Level_3_1: the cage's floor is a gate; the lever beside the cage slides it away. The level
-# also runs a timer: it is won no sooner than TIMER_3_1 seconds after its start.
-LEVER_3_1 = (-2.0, GATE_Y)
+# Level_3_1: the cage's floor is a rotating shelf on a hinge right of the cage, locked flat; a
+# claw on a spring hangs beside it. Latched onto the shelf's handle, the claw frees the lock and
+# its spring, regaining strength, lifts the handle: the shelf snaps down to its angle and the
+# shaft opens. The level also runs a timer: it is won no sooner than TIMER_3_1 seconds after its
+# start.
 TIMER_3_1 = 20
+HINGE_3_1 = (1.15, GATE_Y)
+SHELF_ENDS_3_1 = (-2.4, 0.55)
+HANDLE_3_1 = (HINGE_3_1[0] + 0.4, GATE_Y + 0.25)
+CLAW_3_1 = (1.6, -1.0)
+POST_3_1 = (CLAW_3_1[0], CLAW_3_1[1] + 1.3)
+SHELF_ANGLE_3_1 = 60
 
 # Level_3_2: the cage's floor is a bolt on a spring that slides only sideways: the hook cannot
 # push it down, but pulled a unit aside by the pointer the bolt pops out of the cage.
@@ -110,10 +118,92 @@ def cage(scene, hole, bottom):
     box(scene, "Core", (0, top - wall / 2), (2 * CAGE_HALF_WIDTH, wall))
 
 
+def rotating_floor(scene):
+    """The cage's floor as a rotating shelf on its hinge, its handle outside the cage, held flat
+    by a lock until something latches onto the handle."""
+    root = scene.obj("ShelfRotating", 0, (HINGE_3_1[0], HINGE_3_1[1], 0))
+    body = scene.comp(root, "Rigidbody", angularDrag=2)
+    scene.comp(root, "HingeJoint", axis=[0, 0, 1], anchor=[0, 0, 0])
+    left, right = SHELF_ENDS_3_1
+    board, _ = shape(scene, "Board", root["id"], ((left + right) / 2, 0, 0), (right - left, 0.3, 0.6),
+                     lit(0.62, 0.45, 0.28))
+    scene.comp(board, "BoxCollider", size=[1, 1, 1])
+    shape(scene, "Hinge", root["id"], (0, 0, -0.35), (0.3, 0.3, 0.3), lit(0.3, 0.3, 0.35), mesh="Sphere")
+    corner = scene.obj("Corner", root["id"], (left, 0, 0))
+    # The handle is a body of its own, fixed to the shelf: a latch joins the claw to it.
+    handle = scene.obj("Handle", 0, (HANDLE_3_1[0], HANDLE_3_1[1], 0))
+    handle_body = scene.comp(handle, "Rigidbody")
+    scene.comp(handle, "FixedJoint", connectedBody=ref(body))
+    place = scene.comp(handle, "AttachPlaceV2", _rigid=ref(handle_body), _interaction=ref(sensor(scene, handle)))
+    sphere, _ = shape(scene, "Sphere", handle["id"], (0, 0, -0.1), (0.3, 0.3, 0.3), lit(0.95, 0.8, 0.3), mesh="Sphere")
+    outline = scene.comp(handle, "ObjectOutliner", _container=ref(scene.transform(sphere)), _width=4,
+                         _color=[1, 1, 0.6, 1])
+    scene.comp(handle, "AttachPlaceV2HighLighter", _outline=ref(outline))
+    shelf = scene.comp(root, "GameSceneShelfRotate", _attachPlace=ref(place), _handleType=0,
+                       _corner=ref(scene.transform(corner)), _bodyRigid=ref(body), _attachRigid=ref(handle_body),
+                       _sphereModel=ref(sphere["id"]), _sphereAttach=ref(handle["id"]),
+                       _hitParticle="Worm/Prefabs/Mechanisms/SnapSpark", _magnetMinimalAngleMove=5,
+                       _magnetRotationMinAngle=SHELF_ANGLE_3_1, _magnetMovePower=60)
+    mechanisms.set_up_shelf_rotate(scene, shelf)
+    # Kinematic and flat until latched, so that the hook pressing on the board cannot move it;
+    # held on its hinge after.
+    mechanisms.fields_of(scene, body)["isKinematic"] = True
+    lock = scene.comp(root, "RigidBodyLock", _rigid=ref(body), _moveLock=3, _rotateLock=1)
+    fields = mechanisms.fields_of(scene, place)
+    fields["OnAttachEvent"] = {"bindings": [binding(shelf, "SetKinematic", False), binding(lock, "SetLockRotation", 0)]}
+    return root
+
+
+def binding(target, operation, argument=None):
+    return {"target": ref(target), "operation": operation, "argument": argument}
+
+
+def spring_claw(scene):
+    """A hanging claw on a spring from a post: the player drags it down; let go, the spring draws
+    it and what it holds back toward its rest."""
+    post = box(scene, "Post", POST_3_1, (0.3, 0.3), lit(0.35, 0.37, 0.42))
+    post_body = scene.comp(post, "Rigidbody", isKinematic=True, useGravity=False)
+    root = scene.obj("SpringClaw", 0, (CLAW_3_1[0], CLAW_3_1[1], 0), layer=mechanisms.MOUSE_LAYER)
+    body = scene.comp(root, "Rigidbody", mass=1, useGravity=False, drag=2,
+                      constraints=worms.Z_LOCK | mechanisms.FREEZE_ROTATION_Z)
+    # Deeper than its sensor, so that the pointer's ray meets the claw before the sensor.
+    scene.comp(root, "BoxCollider", size=[0.6, 0.5, 1.0])
+    # Held right at the pointer, so that it can be laid on the handle.
+    drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body), _offset=[0, 0], _minimalDistanceToMove=0.1)
+    look = lit(0.85, 0.45, 0.2)
+    _, render = shape(scene, "Claw", root["id"], (0, 0, 0), (0.6, 0.4, 0.3), look)
+    halves = []
+    for side, name in ((-1, "Left"), (1, "Right")):
+        half = scene.obj(name, root["id"], (side * 0.22, -0.2, 0))
+        shape(scene, "Finger", half["id"], (0, -0.18, 0), (0.12, 0.36, 0.22), look, rotation=(0, 0, -side * 12))
+        shape(scene, "Tip", half["id"], (-side * 0.06, -0.4, 0), (0.1, 0.2, 0.22), look, rotation=(0, 0, side * 40))
+        halves.append(half)
+    attacher = scene.comp(root, "AttacherV2", _drag=ref(drag), _interaction=ref(sensor(scene, root, 0.4)),
+                          _rigid=ref(body), _attachPoint=ref(body))
+    catcher = scene.comp(root, "GameSceneCatcher", _noDragMat=lit(0.5, 0.42, 0.38), _dragMat=look,
+                         _render=ref(render), _attacher=ref(attacher), _dragHandler=ref(drag), _rigid=ref(body))
+    scene.comp(root, "AttacherV2HighLight", _attacher=ref(attacher))
+    # Open toward a handle in reach, closed round it once latched.
+    scene.comp(root, "GameSceneCatcherHangMove", _attacher=ref(attacher), _left=ref(scene.transform(halves[0])),
+               _right=ref(scene.transform(halves[1])), _activatePlaceLeft=[-0.12, -0.2, 0],
+               _activatePlaceRight=[0.12, -0.2, 0], _interactionRotationLeft=[0, 0, -30],
+               _interactionRotationRight=[0, 0, 30], _moveTime=0.3, _delayRight=0.1)
+    joint = scene.comp(root, "SpringJoint", connectedBody=ref(post_body), autoConfigureConnectedAnchor=True,
+                       spring=100, damper=2, minDistance=0, maxDistance=0)
+    spring = scene.obj("Spring", 0, ((CLAW_3_1[0] + POST_3_1[0]) / 2, (CLAW_3_1[1] + POST_3_1[1]) / 2, 0))
+    for k in range(5):
+        shape(scene, f"Coil{k}", spring["id"], (0, -0.5 + k * 0.25, 0.1), (0.4, 0.08, 0.2), lit(0.6, 0.62, 0.66),
+              rotation=(0, 0, 12 if k % 2 else -12))
+    scene.comp(root, "GameSceneSpringAttacher", _joint=ref(joint), _catcher=ref(catcher),
+               _corrugationDef=ref(spring["id"]), _springBackPower=40, _spring=60, _distancesLimit=3)
+    return root
+
+
 def level_3_1():
     scene, master = caged_level()
     scene.comp(master, "LevelTimerGoalController", _time=TIMER_3_1)
-    mechanisms.lever(scene, "Lever", (LEVER_3_1[0], LEVER_3_1[1], 0), on_targets=[(gate(scene), True)])
+    rotating_floor(scene)
+    spring_claw(scene)
     return scene.doc()
 
 

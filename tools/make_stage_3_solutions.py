@@ -49,11 +49,15 @@ def hook_routes(level, start, before=(), windows=CLOSE_ANNOUNCEMENT):
 
 def level_3_1():
     hook = stage.HOOK
-    # The lever turns in half a second and the gate slides away in one; then the hook goes
-    # down through the open floor of the cage.
-    solution("Level_3_1", click(300, stage.LEVER_3_1) + drag(420, hook, (0.4, -5.6), 150, 150),
-             CLOSE_OFFER_THEN_ANNOUNCEMENT)
-    # Without the lever the gate holds the hook in the cage, whichever way it is pulled.
+    # The claw drawn down onto the shelf's handle and let go there: it latches, and its spring
+    # lifts the handle until the shelf snaps down; then the hook slides out along the shelf.
+    latch = drag(300, stage.CLAW_3_1, stage.HANDLE_3_1, 60, 30)
+    solution("Level_3_1", latch + drag(520, hook, (-1.6, -5.6), 150, 150), CLOSE_OFFER_THEN_ANNOUNCEMENT)
+    # The claw let go short of the handle: it springs back empty and the shelf stays locked.
+    short = (stage.HANDLE_3_1[0] + 0.5, stage.HANDLE_3_1[1] + 1.0)
+    without_key("Level_3_1", "claw-short", drag(300, stage.CLAW_3_1, short, 60, 30)
+                + drag(520, hook, (-1.6, -5.6), 150, 300), CLOSE_OFFER_THEN_ANNOUNCEMENT)
+    # Without the claw the locked shelf holds the hook in the cage, whichever way it is pulled.
     hook_routes("Level_3_1", 420, windows=CLOSE_OFFER_THEN_ANNOUNCEMENT)
 
 

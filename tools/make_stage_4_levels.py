@@ -24,7 +24,7 @@ import make_worm_levels as worms  # noqa: E402
 
 Scene, ref, render = worms.Scene, worms.ref, worms.render
 shape, lit = mechanisms.shape, mechanisms.lit
-box, GATE_Y, HOOK = stage3.box, stage3.GATE_Y, stage3.HOOK
+box, binding, GATE_Y, HOOK = stage3.box, stage3.binding, stage3.GATE_Y, stage3.HOOK
 STAGE = "Stage_4"
 LEVELS = ["Level_4_1", "Level_4_2", "Level_4_3", "Level_4_4", "Level_4_Bonus"]
 FLOOR_SIZE = (2.3, 0.3)
@@ -56,22 +56,33 @@ BOARD_LENGTH = 2.4
 GEAR_DRAG = 20
 GEAR_MASS = 200
 
-# Level_4_4: the shaft is open, but a reflecting box under it throws the hook back up; the button
-# beside the cage moves the box aside.
+# Level_4_4: the shaft is open, but a reflecting box under it throws the hook back up; the box
+# rides on a cart, and the button beside the cage moves the cart aside. A glass pane slides down
+# over the button from the start and swallows the clicks it covers: the button must be pressed
+# before the pane shuts it in.
 REFLECT_4_4 = (0.0, GATE_Y - 1.3)
 REFLECT_SIZE = (2.0, 2.6)
 REFLECT_AWAY = (3.6, GATE_Y - 1.3)
 REFLECT_POWER = 25
 BUTTON_4_4 = (-2.0, GATE_Y)
+GLASS_SIZE = (1.3, 1.1)
+GLASS_START_4_4 = (BUTTON_4_4[0], BUTTON_4_4[1] + 1.7)
+# In front of the button, nearer the camera, so that the pointer's ray meets the pane first.
+GLASS_Z = -0.6
+# Slow enough for a player who sees it coming: it reaches the button's middle after some six
+# seconds and shuts it in after eight and a half.
+GLASS_SPEED = 0.2
+GLASS_MATERIAL = {"_shader": "Unlit", "_color": [0.7, 0.88, 1.0, 0.35], "_renderQueue": 3000}
 
-# Level_4_Bonus: a mite hunt with the corrugated tube: a vacuum below the fruit at the right,
+# Level_4_Bonus: a mite hunt with the corrugated tube: a vacuum below the fruit at the right, clear
+# of the screen's edge and the corner button,
 # the tube standing up from it to beside the fruit; its open end sucks in the mites it passes.
 GOFRA_TOOL = 1
-VACUUM_BONUS = (2.2, -4.4)
+VACUUM_BONUS = (1.9, -3.7)
 # The fruit a little right of the mite levels' place, clear of the offer button at the left.
 FRUIT_SHIFT_BONUS = 0.25
 TUBE_BASE_BONUS = (VACUUM_BONUS[0], VACUUM_BONUS[1] + pipes.REACH + gofra.OPEN_END)
-TUBE_LENGTH_BONUS = 13
+TUBE_LENGTH_BONUS = 11
 MITE_IN_PIPE = "Worm/Prefabs/Pipes/MiteInPipe"
 
 
@@ -86,10 +97,6 @@ def sensor_of(scene, owner, size):
     o = scene.obj("Sensor", owner["id"], layer=INTERACTION_LAYER)
     volume = scene.comp(o, "BoxCollider", isTrigger=True, size=list(size))
     return scene.comp(o, "Interaction", _collider=ref(volume), Owner=ref(owner["id"]))
-
-
-def binding(target, operation, argument=None):
-    return {"target": ref(target), "operation": operation, "argument": argument}
 
 
 def level_4_1():
@@ -183,18 +190,59 @@ def level_4_3():
     return scene.doc()
 
 
+def carriage_4_4(scene):
+    """The cart on a rail under the reflecting box: the button's signal eases it aside."""
+    # Behind the box, clear of the corner buttons below.
+    rail_y = REFLECT_4_4[1]
+    shape(scene, "Rail", 0, ((REFLECT_4_4[0] + REFLECT_AWAY[0]) / 2, rail_y, 0.6),
+          (REFLECT_AWAY[0] - REFLECT_4_4[0] + REFLECT_SIZE[0], 0.15, 0.1), lit(0.4, 0.4, 0.44))
+    cart = scene.obj("Carriage", 0, (REFLECT_4_4[0], rail_y, 0.4))
+    for side in (-1, 1):
+        shape(scene, "Post", cart["id"], (side * REFLECT_SIZE[0] * 0.45, 0, 0), (0.12, REFLECT_SIZE[1], 0.1),
+              lit(0.35, 0.37, 0.42))
+        shape(scene, "Bar", cart["id"], (0, side * REFLECT_SIZE[1] * 0.45, 0), (REFLECT_SIZE[0], 0.12, 0.1),
+              lit(0.35, 0.37, 0.42))
+    for side in (-1, 1):
+        shape(scene, "Wheel", cart["id"], (side * REFLECT_SIZE[0] * 0.3, 0, -0.05), (0.3, 0.3, 0.1),
+              lit(0.2, 0.2, 0.22), mesh="Sphere")
+    mover = scene.comp(cart, "MoverActiveDeactivate", ActivatePlace=[REFLECT_AWAY[0], rail_y, 0.4], TimeMove=1.5)
+    signal = scene.comp(cart, "ExecutableBool", OnExecuteBool={"bindings": [binding(mover, "SetState")]})
+    return cart, signal
+
+
 def level_4_4():
     scene, _ = stage3.caged_level()
+    cart, signal = carriage_4_4(scene)
     root = mechanisms.reflect_box(scene, "ReflectBox", (*REFLECT_4_4, 0))
     root["transform"]["scale"] = [*REFLECT_SIZE, 1]
-    # Kinematic, so that the mover carries its trigger along.
+    # Kinematic, so that its trigger goes where the box goes.
     scene.comp(root, "Rigidbody", isKinematic=True, useGravity=False)
     fields = next(c for c in root["components"] if c["type"] == "ReflectColliderBox")["fields"]
     fields["_reflectPower"] = REFLECT_POWER
-    mover = scene.comp(root, "MoverActiveDeactivate", ActivatePlace=[*REFLECT_AWAY, 0], TimeMove=1.5)
-    signal = scene.comp(root, "ExecutableBool", OnExecuteBool={"bindings": [binding(mover, "SetState")]})
+    # The box rides in the cart's frame, keeping its place in front of it.
+    scene.comp(root, "FallowTarget", _target=ref(scene.transform(cart)), _useOffset=True)
     mechanisms.button(scene, "Button", (*BUTTON_4_4, 0), on_targets=[(signal, True)])
+    glass_4_4(scene)
     return scene.doc()
+
+
+def glass_4_4(scene):
+    """The pane that slides down over the button at a steady speed and swallows the presses it
+    covers."""
+    glass = scene.obj("Glass", 0, (*GLASS_START_4_4, GLASS_Z), layer=mechanisms.MOUSE_LAYER)
+    # Kinematic, so that its collider goes where the pane goes.
+    scene.comp(glass, "Rigidbody", isKinematic=True, useGravity=False)
+    scene.comp(glass, "BoxCollider", size=[*GLASS_SIZE, 0.1])
+    scene.comp(glass, "ClickIgnoreCollider")
+    scene.comp(glass, "MoveTargetPosition", _target=[*BUTTON_4_4, GLASS_Z], _speed=GLASS_SPEED)
+    shape(scene, "Pane", glass["id"], (0, 0, 0), (*GLASS_SIZE, 0.05), GLASS_MATERIAL)
+    w, h = GLASS_SIZE
+    frame = lit(0.6, 0.75, 0.85)
+    for side in (-1, 1):
+        shape(scene, "Edge", glass["id"], (side * w / 2, 0, 0), (0.06, h, 0.06), frame)
+        shape(scene, "Edge", glass["id"], (0, side * h / 2, 0), (w, 0.06, 0.06), frame)
+    shape(scene, "Glint", glass["id"], (-w / 4, h / 6, -0.03), (0.08, h / 2, 0.02), lit(1, 1, 1), rotation=(0, 0, -30))
+    return glass
 
 
 def tube_tip():

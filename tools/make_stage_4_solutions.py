@@ -60,9 +60,12 @@ def level_4_3():
 
 
 def level_4_4():
-    # The button moves the reflecting box aside; then the hook goes down the open shaft.
+    # The button, pressed before the pane slides over it, moves the reflecting box aside; then the
+    # hook goes down the open shaft.
     solution("Level_4_4", click(240, stage.BUTTON_4_4) + pull(420))
     hook_routes("Level_4_4", 240)
+    # The button pressed once the pane has shut it in: the pane swallows the click.
+    without_key("Level_4_4", "too-late", click(600, stage.BUTTON_4_4) + drag(780, HOOK, (0.4, -5.6), 150, 300))
 
 
 def level_4_bonus():

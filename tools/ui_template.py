@@ -16,6 +16,16 @@ def call(target, operation):
     return {"bindings": [{"target": ref(target), "operation": operation, "argument": None}]}
 
 
+def showcase_scene(window):
+    """A test scene that shows the window (by its type name) over a plain camera."""
+    camera = {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+              "components": [{"type": "Camera", "id": 2, "fields": {
+                  "orthographic": True, "orthographicSize": 5, "backgroundColor": [0.45, 0.62, 0.78, 1]}}]}
+    showcase = {"id": 3, "name": "Showcase", "components": [
+        {"type": "WindowShowcase", "id": 4, "fields": {"_window": window}}]}
+    return '{"objects": [\n' + ",\n".join("  " + json.dumps(o, ensure_ascii=False) for o in [camera, showcase]) + "\n]}\n"
+
+
 class Node:
     def __init__(self, doc, name, parent, anchor_min, anchor_max, pivot, size, pos, active):
         self.doc = doc
@@ -135,6 +145,12 @@ def currency_panel(doc, parent, template):
     for o in doc.objects:
         if o["id"] not in mapping.values():
             continue
+        # The panel fills the holder, and its bars and flights fill the panel: each sits at its
+        # parent's centre, which lies (0.5 - pivot) of the holder's size from the holder's pivot.
+        if o["id"] == panel_root:
+            o["transform"] = {"position": [(0.5 - parent.pivot[i]) * parent.size[i] for i in range(2)] + [0]}
+        else:
+            o.pop("transform", None)
         for c in o["components"]:
             if o["id"] == panel_root and c["type"] == "RectTransform":
                 c["fields"].update(_anchorMin=[0, 0], _anchorMax=[1, 1], _pivot=[0.5, 0.5], _sizeDelta=[0, 0])

@@ -370,6 +370,35 @@ struct WalkStep {
     size_t Next = 0;
 };
 
+// Lists that (de)activation walks borrow and give back empty, so that objects going in and
+// out of pools allocate nothing once warm; walks nest when a hook (de)activates another
+// object. Worlds run on one thread each and a list holds nothing between walks, so the
+// thread's worlds share them. Only as many and as large as ordinary scenes need are kept: a
+// freak hierarchy (a chain of thousands) does not keep its room for good.
+constexpr size_t kMaxSpareLists = 64;
+constexpr size_t kMaxSpareRoom = 1024;
+thread_local std::vector<std::vector<WalkStep>> spareWalks;
+thread_local std::vector<std::vector<Ref<GameObject>>> spareChildLists;
+
+std::vector<WalkStep> TakeWalk() {
+    if (spareWalks.empty()) return {};
+    std::vector<WalkStep> walk = std::move(spareWalks.back());
+    spareWalks.pop_back();
+    return walk;
+}
+
+void GiveBack(WalkStep& step) {
+    step.Children.clear();
+    if (spareChildLists.size() < kMaxSpareLists && step.Children.capacity() <= kMaxSpareRoom)
+        spareChildLists.push_back(std::move(step.Children));
+}
+
+void GiveBack(std::vector<WalkStep>& walk) {
+    for (WalkStep& step : walk) GiveBack(step);
+    walk.clear();
+    if (spareWalks.size() < kMaxSpareLists && walk.capacity() <= kMaxSpareRoom) spareWalks.push_back(std::move(walk));
+}
+
 }  // namespace
 
 void World::Activate(GameObject& object) {
@@ -393,11 +422,12 @@ void World::Activate(GameObject& object) {
     // Parents before children, by an explicit stack: a hierarchy may be far deeper than the
     // call stack. A child's hooks may destroy or deactivate any object above it, which ends
     // the walk of that object's remaining children.
-    std::vector<WalkStep> path;
+    std::vector<WalkStep> path = TakeWalk();
     if (wake(object)) path.push_back({Ref<GameObject>(&object), ChildrenOf(object)});
     while (!path.empty()) {
         WalkStep& top = path.back();
         if (!top.Object || !top.Object->_activeInHierarchy || top.Next == top.Children.size()) {
+            GiveBack(top);
             path.pop_back();
             continue;
         }
@@ -405,6 +435,7 @@ void World::Activate(GameObject& object) {
         if (child && child->_activeSelf && !child->_activeInHierarchy && wake(*child))
             path.push_back({child, ChildrenOf(*child)});
     }
+    GiveBack(path);
 }
 
 void World::Deactivate(GameObject& object) {
@@ -422,22 +453,28 @@ void World::Deactivate(GameObject& object) {
     };
     // Walked as Activate walks: an object a hook destroyed or woke again keeps its remaining
     // children as they are.
-    std::vector<WalkStep> path;
+    std::vector<WalkStep> path = TakeWalk();
     if (sleep(object)) path.push_back({Ref<GameObject>(&object), ChildrenOf(object)});
     while (!path.empty()) {
         WalkStep& top = path.back();
         if (!top.Object || top.Object->_activeInHierarchy || top.Next == top.Children.size()) {
+            GiveBack(top);
             path.pop_back();
             continue;
         }
         const Ref<GameObject> child = top.Children[top.Next++];
         if (child && child->_activeInHierarchy && sleep(*child)) path.push_back({child, ChildrenOf(*child)});
     }
+    GiveBack(path);
 }
 
 std::vector<Ref<GameObject>> World::ChildrenOf(const GameObject& object) {
     // Handles: a child's hook may destroy or move its siblings while they are walked.
     std::vector<Ref<GameObject>> children;
+    if (!spareChildLists.empty()) {
+        children = std::move(spareChildLists.back());
+        spareChildLists.pop_back();
+    }
     children.reserve(object._transform->_children.size());
     for (Transform* child : object._transform->_children) children.emplace_back(&child->GetGameObject());
     return children;

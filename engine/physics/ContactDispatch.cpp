@@ -168,10 +168,13 @@ void ReportBrokenJoints(Simulation& sim) {
 void PhysicsWorld::DispatchContacts() {
     if (!_sim) return;
     Simulation& sim = *_sim;
+    sim.ForgetTakenOut();
     DropPairsOfRemovedColliders(sim);
-    if (!SendPairChanges(sim, _sim)) return;
+    sim.dispatching = true;
+    if (!SendPairChanges(sim, _sim)) return;  // the world was torn down with its simulation
     KeepPairsForNextStep(sim);
     ReportBrokenJoints(sim);
+    sim.dispatching = false;
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ Simulation& PhysicsWorld::Sim() {
 void PhysicsWorld::OnWorldClearing() {
     if (!_sim) return;
     for (auto& body : _sim->bodies) body->rigidbody->_state = nullptr;
-    for (auto& collider : _sim->colliders) collider->collider->_state = nullptr;
+    for (auto& collider : _sim->colliders)
+        if (collider) collider->collider->_state = nullptr;
     for (auto& joint : _sim->joints) joint->joint->_state = nullptr;
     _sim.reset();
 }

@@ -104,6 +104,9 @@ void Rigidbody::SetInertiaTensor(const Vector3& inertia) {
 }
 
 void Rigidbody::ResetInertiaTensor() {
+    // Without an override the inertia already comes from the colliders: the body stays as it is
+    // (sensors switched on and off reset it every time).
+    if (!_hasInertiaOverride) return;
     _hasInertiaOverride = false;
     if (_state) PhysicsWorld::Current().MarkChanged(*this);
 }

@@ -5,6 +5,8 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -104,11 +106,43 @@ Simulation::~Simulation() {
     for (auto& joint : joints) RemoveConstraint(*joint);
     for (auto& body : bodies) TakeOut(*body);
     for (auto& collider : colliders)
-        if (collider->inWorld) world->removeCollisionObject(collider->object.get());
+        if (collider && collider->inWorld) world->removeCollisionObject(collider->object.get());
 }
 
+namespace {
+
+// Taken-out states kept for the next ones, so that pooled objects going in and out of the
+// world allocate nothing once warm; a level's worth, not a whole unloaded scene's.
+constexpr size_t kMaxSpareStates = 256;
+
+template <class State>
+std::unique_ptr<State> TakeSpare(std::vector<std::unique_ptr<State>>& spares) {
+    if (spares.empty()) return std::make_unique<State>();
+    std::unique_ptr<State> state = std::move(spares.back());
+    spares.pop_back();
+    return state;
+}
+
+/// Makes the state a fresh one in its own storage, keeping the room of its lists.
+template <class State, class... Lists>
+void MakeFresh(State& state, Lists State::*... lists) {
+    auto kept = std::make_tuple(std::move(state.*lists)...);
+    std::destroy_at(&state);
+    std::construct_at(&state);
+    std::apply([&](auto&... list) { ((list.clear(), void()), ...); }, kept);
+    std::apply([&](auto&... list) { ((state.*lists = std::move(list)), ...); }, kept);
+}
+
+template <class State>
+void KeepSpare(std::vector<std::unique_ptr<State>>& spares, std::unique_ptr<State>& state) {
+    if (spares.size() < kMaxSpareStates) spares.push_back(std::move(state));
+    state.reset();
+}
+
+}  // namespace
+
 BodyState* Simulation::Add(Rigidbody& rigidbody) {
-    auto state = std::make_unique<BodyState>();
+    std::unique_ptr<BodyState> state = TakeSpare(spareBodies);
     state->rigidbody = &rigidbody;
     state->object = &rigidbody.GetGameObject();
     state->tag.body = state.get();
@@ -130,23 +164,30 @@ void Simulation::Remove(Rigidbody& rigidbody) {
             joint->dirty = true;
         }
     for (auto& collider : colliders)
-        if (collider->body == state) {
+        if (collider && collider->body == state) {
             collider->body = nullptr;
             collider->tag.body = nullptr;
             collider->dirty = true;
         }
     TakeOut(*state);
-    std::erase_if(bodies, [state](auto& b) { return b.get() == state; });
+    const auto at = std::find_if(bodies.begin(), bodies.end(), [state](auto& b) { return b.get() == state; });
+    if (at != bodies.end()) {
+        std::unique_ptr<BodyState> taken = std::move(*at);
+        bodies.erase(at);
+        MakeFresh(*taken, &BodyState::children, &BodyState::triggers);
+        KeepSpare(spareBodies, taken);
+    }
     rigidbody._state = nullptr;
     assignmentDirty = depthDirty = structureDirty = true;
 }
 
 ColliderState* Simulation::Add(Collider& collider) {
-    auto state = std::make_unique<ColliderState>();
+    std::unique_ptr<ColliderState> state = TakeSpare(spareColliders);
     state->collider = &collider;
     state->simulation = this;
     state->tag.collider = state.get();
     ColliderState* raw = state.get();
+    raw->slot = colliders.size();
     colliders.push_back(std::move(state));
     assignmentDirty = structureDirty = true;
     return raw;
@@ -164,21 +205,32 @@ void Simulation::Remove(Collider& collider) {
         body->tag.material = nullptr;
     }
     // Pairs with it end silently; a collider enabled again starts afresh. Contact handlers
-    // disable colliders while the lists are walked, so its pairs are only cleared here and
-    // dropped before the next walk.
-    for (ContactList* list : {&current, &previous, &resting, &fallingAsleep}) list->Forget(collider);
-    std::erase(standalone, state);
-    std::erase_if(colliders, [state](auto& c) { return c.get() == state; });
+    // disable colliders while the lists are walked, so then its pairs are cleared at once (and
+    // dropped before the next walk); otherwise all taken out since are cleared in one pass
+    // before the lists are next read.
+    if (dispatching) {
+        for (ContactList* list : {&current, &previous, &resting, &fallingAsleep}) list->Forget(collider);
+    } else {
+        takenOut.push_back(&collider);
+    }
+    // Its slot stays empty until the next flush closes the gaps (which also makes `standalone`
+    // anew), so taking many out costs no more than one walk.
+    std::unique_ptr<ColliderState> taken = std::move(colliders[state->slot]);
+    MakeFresh(*taken, &ColliderState::meshVertices, &ColliderState::meshIndices);
+    KeepSpare(spareColliders, taken);
+    colliderGaps = true;
     collider._state = nullptr;
     assignmentDirty = structureDirty = true;
 }
 
 void Simulation::ResolveAssignments() {
-    // Each body's solid colliders before, to spot a shape that changed.
-    std::vector<std::vector<ColliderState*>> before;
-    before.reserve(bodies.size());
-    for (auto& body : bodies) {
-        before.push_back(std::move(body->children));
+    // Each body's solid colliders before, to spot a shape that changed. The lists trade places,
+    // so that neither side gives up its room and a steady level reassigns without allocating.
+    std::vector<std::vector<ColliderState*>>& before = childrenBefore;
+    if (before.size() < bodies.size()) before.resize(bodies.size());
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        BodyState* body = bodies[i].get();
+        before[i].swap(body->children);
         body->children.clear();
         body->triggers.clear();
         body->hasChildObjectColliders = false;
@@ -202,8 +254,26 @@ void Simulation::ResolveAssignments() {
     assignmentDirty = false;
 }
 
+void Simulation::ForgetTakenOut() {
+    if (takenOut.empty()) return;
+    std::sort(takenOut.begin(), takenOut.end());
+    const auto gone = [this](const Collider* c) { return std::binary_search(takenOut.begin(), takenOut.end(), c); };
+    for (ContactList* list : {&current, &previous, &resting, &fallingAsleep})
+        for (ContactPair& pair : list->pairs)
+            if (gone(pair.a) || gone(pair.b)) pair.a = pair.b = nullptr;
+    takenOut.clear();
+}
+
+void Simulation::CloseColliderGaps() {
+    if (!colliderGaps) return;
+    std::erase(colliders, nullptr);
+    for (size_t i = 0; i < colliders.size(); ++i) colliders[i]->slot = i;
+    colliderGaps = false;
+}
+
 void Simulation::Flush() {
     if (!structureDirty) return;
+    CloseColliderGaps();
     if (assignmentDirty) ResolveAssignments();
     for (auto& state : colliders) {
         if (!state->dirty) continue;
@@ -229,10 +299,7 @@ void Simulation::Flush() {
         else if (body->reshape) ReshapeBody(*body);
     }
     if (depthDirty) {
-        for (auto& body : bodies) body->depth = Depth(body->rigidbody->GetTransform());
-        // Parents are written back before their children.
-        std::stable_sort(bodies.begin(), bodies.end(), [](auto& a, auto& b) { return a->depth < b->depth; });
-        nestedBodies = !bodies.empty() && bodies.back()->depth > bodies.front()->depth;
+        SortBodiesByDepth();
         depthDirty = false;
     }
     for (auto& joint : joints)
@@ -244,6 +311,29 @@ void Simulation::Flush() {
     structureDirty = false;
     // A body or collider may have changed under a resting pair.
     restingMayWake = true;
+}
+
+void Simulation::SortBodiesByDepth() {
+    // Parents are written back before their children. Counted by depth, keeping the order
+    // within a depth, into lists kept from one sort to the next.
+    int shallowest = 0, deepest = 0;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        const int depth = bodies[i]->depth = Depth(bodies[i]->rigidbody->GetTransform());
+        shallowest = i == 0 ? depth : std::min(shallowest, depth);
+        deepest = std::max(deepest, depth);
+    }
+    // All at one depth: already in order.
+    nestedBodies = deepest > shallowest;
+    if (!nestedBodies) return;
+    depthStarts.assign(static_cast<size_t>(deepest) + 2, 0);
+    for (auto& body : bodies) ++depthStarts[static_cast<size_t>(body->depth) + 1];
+    for (size_t d = 1; d < depthStarts.size(); ++d) depthStarts[d] += depthStarts[d - 1];
+    sortedBodies.resize(bodies.size());
+    for (auto& body : bodies) {
+        const size_t at = depthStarts[static_cast<size_t>(body->depth)]++;
+        sortedBodies[at] = std::move(body);
+    }
+    bodies.swap(sortedBodies);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -716,6 +806,7 @@ void Simulation::ApplyPendingForces(BodyState& state, float step) {
 }
 
 void Simulation::Step(float step) {
+    ForgetTakenOut();
     SyncPoses();
     writeBack.clear();
     // Who is awake was noted while syncing; forces, moves and joints may wake more.

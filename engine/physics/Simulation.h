@@ -60,6 +60,8 @@ struct ColliderState {
     /// On the same object as its body (it cannot move within it).
     bool onBodyObject = false;
     bool isTriangleMesh = false;
+    /// Its place in the simulation's list of colliders.
+    size_t slot = 0;
 
     /// Keeps the tag's material alive until the next rebuild.
     std::shared_ptr<PhysicMaterial> heldMaterial;
@@ -199,8 +201,11 @@ struct Simulation {
     btEmptyShape emptyShape;
 
     std::vector<std::unique_ptr<BodyState>> bodies;
+    /// Empty slots are colliders taken out since the last flush.
     std::vector<std::unique_ptr<ColliderState>> colliders;
-    /// Colliders with a collision object of their own (static ones and triggers).
+    bool colliderGaps = false;
+    /// Colliders with a collision object of their own (static ones and triggers); made at each
+    /// flush and read only after one.
     std::vector<ColliderState*> standalone;
     std::vector<std::unique_ptr<JointState>> joints;
     bool structureDirty = true;
@@ -211,6 +216,14 @@ struct Simulation {
     /// Bodies whose poses go back to their transforms after this step: the dynamic ones Bullet
     /// moved and the kinematic ones given a move.
     std::vector<BodyState*> writeBack;
+    /// Each body's solid colliders before an assignment, kept with their room between them.
+    std::vector<std::vector<ColliderState*>> childrenBefore;
+    /// States taken out of the world, made fresh for the next bodies and colliders.
+    std::vector<std::unique_ptr<BodyState>> spareBodies;
+    std::vector<std::unique_ptr<ColliderState>> spareColliders;
+    /// Room for sorting bodies by depth.
+    std::vector<std::unique_ptr<BodyState>> sortedBodies;
+    std::vector<size_t> depthStarts;
 
     // Contacts. A pair whose sides both slept through a step is laid to rest without an exit
     // and costs nothing while they sleep; once a side wakes it goes back among the dispatched
@@ -232,6 +245,10 @@ struct Simulation {
     ContactList fallingAsleep;                // found by a dispatch, laid to rest after it
     ContactList woken, merged;                // scratch
     bool restingMayWake = false;
+    /// Contacts are being sent: a collider taken out leaves the lists at once.
+    bool dispatching = false;
+    /// Colliders taken out since the lists were last read, whose pairs end silently.
+    std::vector<const Collider*> takenOut;
     // Reused while dispatching.
     std::vector<Ref<Component>> scratch;
     Collision collision;
@@ -247,6 +264,8 @@ struct Simulation {
     void Remove(Joint& joint);
     /// Rebuilds what changed and pushes moved transforms in (no forces, no step).
     void Flush();
+    /// Ends the pairs of the colliders taken out since (see `takenOut`).
+    void ForgetTakenOut();
     void SyncPoses();
 
     /// Pushes a body's freeze flags, gravity flag or the world's gravity into Bullet.
@@ -278,6 +297,8 @@ struct Simulation {
 
 private:
     void ResolveAssignments();
+    void CloseColliderGaps();
+    void SortBodiesByDepth();
     void RebuildCollider(ColliderState& state);
     // A joint's rebuild, step by step.
     void RebuildJoint(JointState& state);

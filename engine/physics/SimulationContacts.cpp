@@ -85,7 +85,11 @@ void Dispatcher::Examine(btBroadphasePair& pair, btCollisionDispatcher& dispatch
     auto& self = static_cast<Dispatcher&>(dispatcher);
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if ((IsTrigger(*a) || IsTrigger(*b)) && !pair.m_algorithm) {
+    // Bullet leaves a pair of two sleepers as it was (its needsCollision says so first): the
+    // resting pairs of a sleeping pile cost this one test.
+    if (!a->isActive() && !b->isActive()) return;
+    // A pair with an algorithm has touched as solids: no trigger of ours (most resting pairs).
+    if (!pair.m_algorithm && (IsTrigger(*a) || IsTrigger(*b))) {
         if (!self.needsCollision(a, b) || self.ExamineTriggerPair(*a, *b)) return;
     }
     self._lastAnswer = false;

@@ -1,5 +1,6 @@
 #include "game/devtools/WindowShowcase.h"
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -7,13 +8,16 @@
 #include "game/core/IGameRoot.h"
 #include "game/core/Provided.h"
 #include "game/core/windows/WindowManager.h"
+#include "game/meta/heaven/WindowHeavenCollection.h"
 #include "game/meta/roadmap/WindowRateUsNoEnoughMoney.h"
 #include "game/meta/roadmap/WindowRoadMap.h"
 #include "game/minigames/WindowMinigames.h"
 #include "game/minigames/WindowSnakeRating.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfilerController.h"
+#include "game/profile/Shop.h"
 #include "game/profile/Stage.h"
+#include "game/profile/data/ProviderManager.h"
 #include "game/ui/windows/WindowAds.h"
 #include "game/ui/windows/WindowChestReward.h"
 #include "game/ui/windows/WindowComingSoon.h"
@@ -21,6 +25,9 @@
 #include "game/ui/windows/WindowRateUs.h"
 #include "game/ui/windows/WindowReward.h"
 #include "game/ui/windows/WindowShop.h"
+#include "game/ui/windows/WindowShopOfferExp.h"
+#include "game/ui/windows/WindowShopOfferFruitSkins.h"
+#include "game/ui/windows/WindowShopOfferGold.h"
 #include "game/ui/windows/WindowShopReward.h"
 #include "game/ui/windows/WindowYesNo.h"
 
@@ -31,6 +38,15 @@ const std::vector<PurchaseContainer> SampleRewards = {
     {"", 40, 0, PurchaseType::ExpHeaven},
     {"", 1, 0, PurchaseType::Chest},
 };
+
+/// One offer of every shipped pack, so that each offer window finds the first of its kind.
+std::vector<std::shared_ptr<Core::Profile::Offer>> EveryPackOffered() {
+    std::vector<std::shared_ptr<Core::Profile::Offer>> offers;
+    for (const auto& pack : Manager<ProviderManager>::Instance()->Data().ShopData().Packs())
+        offers.push_back(std::make_shared<Core::Profile::Offer>(
+            std::make_shared<ShopOffer>(pack, std::vector<RequirementContainer>{})));
+    return offers;
+}
 }  // namespace
 
 void WindowShowcase::Start() {
@@ -46,6 +62,15 @@ void WindowShowcase::Start() {
     } else if (_window == "WindowShop") {
         Provided<IGameRoot>::Instance();  // the profile and the shop controller
         windows.Show<WindowShop>()->Init();
+    } else if (_window == "WindowShopOfferExp") {
+        Provided<IGameRoot>::Instance();
+        windows.Show<WindowShopOfferExp>()->Initialize(EveryPackOffered());
+    } else if (_window == "WindowShopOfferFruitSkins") {
+        Provided<IGameRoot>::Instance();
+        windows.Show<WindowShopOfferFruitSkins>()->Initialize(EveryPackOffered());
+    } else if (_window == "WindowShopOfferGold") {
+        Provided<IGameRoot>::Instance();
+        windows.Show<WindowShopOfferGold>()->Initialize(EveryPackOffered());
     } else if (_window == "WindowChestReward") {
         Provided<IGameRoot>::Instance();
         // Two steps claimed and a third video watched: every cell state shows at once.
@@ -64,6 +89,21 @@ void WindowShowcase::Start() {
     } else if (_window == "WindowSnakeRating") {
         Provided<IGameRoot>::Instance();
         windows.Show<WindowSnakeRating>();
+    } else if (_window == "WindowHeavenCollection") {
+        Provided<IGameRoot>::Instance();
+        // The first butterfly owned with a level-up to reveal: its row opens on the view's middle.
+        // (The others would share its template and log so.)
+        if (Core::Profile::Player* player = ProfilerController::Current()) {
+            const auto& all = Manager<ProviderManager>::Instance()->Data().HeavenData().Butterfly();
+            if (!all.empty()) {
+                auto owned = std::make_shared<Core::Profile::Butterfly>(all.front());
+                owned->Seen = true;
+                owned->Level = 1;
+                owned->LevelUpNotSeen = true;
+                player->Heaven.Butterfly.push_back(std::move(owned));
+            }
+        }
+        windows.Show<WindowHeavenCollection>()->Init();
     } else if (_window == "WindowComingSoon") {
         windows.Show<WindowComingSoon>();
     } else if (_window == "WindowAds") {

@@ -134,6 +134,9 @@ protected:
     Core::Profile::Player& Player() { return Manager<GameMasterManager>::Instance()->CurrentPlayer(); }
     /// Runs each time the level loads, before its first frame (a window to play over it).
     std::function<void()> AtLevelLoad;
+    /// Runs after every frame of a Play until the level is reached: the player's way to it when
+    /// the launch goes elsewhere first.
+    std::function<void()> BeforeLevel;
     /// The level's record in the live profile.
     std::shared_ptr<Core::Profile::Level> LevelOf(const std::string& scene) {
         for (auto* list : {&Player().Progress.Stages, &Player().Progress.Daily, &Player().Progress.NewYear})
@@ -216,6 +219,7 @@ private:
                 Player().Progress.PlayRandomDaily();
             }
             if (EachFrame && firstFrame >= 0) EachFrame(_world->Time().FrameCount - firstFrame + 1);
+            if (BeforeLevel && firstFrame < 0) BeforeLevel();
         }
         if (SceneManager* scenes = Manager<SceneManager>::Instance()) scenes->OnLoadEvent.RemoveListener(listener);
         outcome.Completed = watch->Completed;

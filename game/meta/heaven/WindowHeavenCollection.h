@@ -8,13 +8,11 @@
 #include "game/core/windows/WindowBase.h"
 #include "game/meta/heaven/WindowHeavenCollectionItem.h"
 
-/// The whole collection: a card per butterfly of the game. A card scrolled near the middle of
-/// the view reveals its pending level-up.
+/// The whole collection: a card per butterfly of the game. A card scrolled onto the middle of
+/// the view (the line across the list through the centre of the list's parent) reveals its
+/// pending level-up.
 class WindowHeavenCollection : public WindowBase {
 public:
-    /// A card this near the list's parent (the view's centre) reveals its level-up.
-    static constexpr float RevealDistance = 5.0f;
-
     /// Rebuilds the cards.
     void Init();
     const std::vector<engine::Ref<WindowHeavenCollectionItem>>& Items() const { return _list; }
@@ -27,6 +25,8 @@ public:
     }
 
     void Update() override;
+    /// Whether the middle line of the view crosses the card.
+    bool IsAtMiddle(const WindowHeavenCollectionItem& card) const;
 
 private:
     engine::TemplateRef _itemPrefab;

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -132,6 +135,43 @@ TEST_F(ContactsTest, ATriggerEnabledAgainInsideAnOverlapEntersAgain) {
     collider->SetEnabled(true);
     Step();
     EXPECT_EQ(log->Count("TriggerEnter:other"), 3);
+}
+
+TEST_F(ContactsTest, SensorsSwitchedOffTogetherEndSilentlyAndTheOthersKeepTheirPairs) {
+    // A row of sensors, each over a partner of its own; every other one goes off in one frame
+    // and new ones come in while the old are out.
+    constexpr int Count = 6;
+    std::vector<BoxCollider*> colliders;
+    std::vector<ContactLog*> logs;
+    for (int i = 0; i < Count; ++i) {
+        GameObject* sensor = Sensor("s" + std::to_string(i), {3.0f * i, 0, 0});
+        colliders.push_back(sensor->GetComponent<BoxCollider>());
+        logs.push_back(sensor->AddComponent<ContactLog>());
+        Sensor("t" + std::to_string(i), {3.0f * i + 0.5f, 0, 0});
+    }
+    Step(2);
+    for (int i = 0; i < Count; ++i) ASSERT_EQ(logs[i]->Count("TriggerEnter:t" + std::to_string(i)), 1) << i;
+
+    std::vector<int> stays;
+    for (int i = 0; i < Count; ++i) stays.push_back(logs[i]->Count("TriggerStay:t" + std::to_string(i)));
+    for (int i = 0; i < Count; i += 2) colliders[i]->SetEnabled(false);
+    ContactLog* newcomer = Sensor("new", {0, 10, 0})->AddComponent<ContactLog>();
+    Sensor("near", {0.5f, 10, 0});
+    Step(3);
+    for (int i = 0; i < Count; ++i) {
+        const std::string partner = "t" + std::to_string(i);
+        EXPECT_EQ(logs[i]->Count("TriggerExit:" + partner), 0) << i;
+        if (i % 2 == 0) EXPECT_EQ(logs[i]->Count("TriggerStay:" + partner), stays[i]) << i;
+        else EXPECT_EQ(logs[i]->Count("TriggerStay:" + partner), stays[i] + 3) << i;
+    }
+    // The newcomer hears its own partner only.
+    EXPECT_EQ(newcomer->Count("TriggerEnter:near"), 1);
+    EXPECT_EQ(newcomer->events.size(), 3u);
+
+    for (int i = 0; i < Count; i += 2) colliders[i]->SetEnabled(true);
+    Step();
+    for (int i = 0; i < Count; ++i)
+        EXPECT_EQ(logs[i]->Count("TriggerEnter:t" + std::to_string(i)), i % 2 == 0 ? 2 : 1) << i;
 }
 
 TEST_F(ContactsTest, AHandlerMayDestroyTheOtherObjectDuringItsCallback) {

@@ -144,6 +144,26 @@ TEST_F(RigidbodyTest, ARestingBodyFallsAsleepAndWakesWhenPushed) {
     EXPECT_GT(body->GetTransform().Position().y, 0.52f);
 }
 
+TEST_F(RigidbodyTest, ResettingTheInertiaTakesBackAnOverrideAndLeavesASleepingBodyAlone) {
+    Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    auto* body = Box("box", {0, 0.5f, 0})->AddComponent<Rigidbody>();
+    const Vector3 computed = body->InertiaTensor();
+    Step(400);
+    ASSERT_TRUE(body->IsSleeping());
+    // Nothing to take back: the body is not rebuilt, so it does not wake.
+    body->ResetInertiaTensor();
+    Step();
+    EXPECT_TRUE(body->IsSleeping());
+
+    body->SetInertiaTensor({5, 5, 5});
+    EXPECT_EQ(body->InertiaTensor(), Vector3(5, 5, 5));
+    body->ResetInertiaTensor();
+    Step();
+    const Vector3 again = body->InertiaTensor();
+    EXPECT_NEAR(again.x, computed.x, 1e-5f);
+    EXPECT_NEAR(again.z, computed.z, 1e-5f);
+}
+
 TEST_F(RigidbodyTest, ABoxComesToRestOnTheFloor) {
     Box("floor", {0, -0.5f, 0}, {10, 1, 10});
     auto* body = Box("box", {0, 2, 0})->AddComponent<Rigidbody>();

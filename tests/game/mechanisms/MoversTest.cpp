@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/mechanisms/MovePath.h"
+#include "game/mechanisms/MoveTargetPosition.h"
 #include "game/mechanisms/Mover.h"
 #include "game/mechanisms/MoverActiveDeactivate.h"
 #include "tests/game/mechanisms/input/InputScene.h"
@@ -150,6 +151,27 @@ TEST_F(MoversTest, OnlyALocalMoverActiveDeactivateLoops) {
         if (local) EXPECT_GE(flips, 2);
         else EXPECT_EQ(flips, 0);
     }
+}
+
+TEST_F(MoversTest, ATargetMoverStepsAtItsSpeedLandsOnTheTargetAndEndsOnce) {
+    engine::GameObject* object = engine::GameObject::Create("mover");
+    auto* mover = AddConfigured<MoveTargetPosition>(object, [](MoveTargetPosition& m) { m.SetSpeed(2); });
+    int ends = 0;
+    mover->SetEnd([&] { ++ends; });
+    mover->StartMove({0.25f, 0, 0});
+    Frame(12);
+    EXPECT_NEAR(object->GetTransform().Position().x, 0.24f, 1e-4f);
+    EXPECT_FALSE(mover->IsMoveEnd());
+    // Closer than one step: the last step lands on the target.
+    Frame();
+    EXPECT_EQ(object->GetTransform().Position(), (Vector3{0.25f, 0, 0}));
+    EXPECT_TRUE(mover->IsMoveEnd());
+    Frame(5);
+    EXPECT_EQ(ends, 1);
+    mover->StartMove({0.25f, 1, 0});
+    Frame(10);
+    EXPECT_NEAR(object->GetTransform().Position().y, 0.2f, 1e-4f);
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

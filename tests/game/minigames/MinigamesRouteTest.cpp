@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/core/Provided.h"
+#include "game/meta/home/WindowHome.h"
 #include "game/minigames/WindowMinigames.h"
 #include "game/minigames/WindowSnakeRating.h"
 #include "game/minigames/WindowSnakeRatingLevelComplete.h"
@@ -14,13 +15,15 @@ namespace {
 class MinigamesRouteTest : public MinigamesTest::MinigamesFixture {};
 
 // Home, the mini-games, a league game in the arena, its result, the league table and back home,
-// every step through the windows' own buttons. The home window is not built yet: the test
-// stands in for its games button by showing the mini-games window over the home scene.
+// every step through the windows' own buttons, the home window's mini-games button first.
 TEST_F(MinigamesRouteTest, HomeToALeagueGameAndBackHome) {
     Begin(4);
     Provided<ISceneManager>::Instance()->LoadScene("Home");
     ASSERT_TRUE(Reaches("Home"));
-    WindowMinigames& minigames = Show<WindowMinigames>();
+    RunFrames(2);
+    Press(*Windows().Get<WindowHome>(), "Safe/Minigames");
+    ASSERT_TRUE(Windows().IsOpen<WindowMinigames>());
+    WindowMinigames& minigames = *Windows().Get<WindowMinigames>();
     RunFrames(2);
 
     Press(minigames, "Safe/Right");

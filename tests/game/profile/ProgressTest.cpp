@@ -110,6 +110,42 @@ INSTANTIATE_TEST_SUITE_P(
         Continuation{"NewYearStage", nullptr, [](Progress& p) { p.PlayNewYear(0); }, "level N0/Level_N0_1"}),
     engine::CaseName());
 
+// A level left before its win changes nothing in the profile, so the stage continues at its first
+// uncompleted level, after a relaunch too (the current stage and level are not saved); a bonus
+// level is no exception and takes nothing over: only its win completes the stage.
+struct BonusRow : engine::NamedCase {
+    int CompletedBefore;  // levels of stage A0 won before the bonus started
+    bool BonusWon;
+    const char* Expected;
+};
+
+class ProgressBonusContinuationTest : public ProgressTest, public ::testing::WithParamInterface<BonusRow> {};
+
+TEST_P(ProgressBonusContinuationTest, TheStageContinuesAtItsFirstUncompletedLevelAfterARelaunch) {
+    {
+        Progress& progress = Current();
+        const std::shared_ptr<Stage> stage = progress.Stages[0];
+        for (int i = 0; i < GetParam().CompletedBefore; ++i)
+            progress.CompleteCurrentLevel(stage->Levels[static_cast<size_t>(i)].get(), true);
+        const std::shared_ptr<Core::Profile::Level> bonus = stage->Levels.back();
+        ASSERT_EQ(bonus->Static->LevelType(), LevelType::Bonus);
+        progress.StartLevel(stage, bonus);
+        progress.CompleteCurrentLevel(bonus.get(), GetParam().BonusWon);  // the win, or the home exit
+        launcher.Controller().Save();
+    }
+    launcher.Launch(ProfileTest::MakeStageData(1, 10));
+    EXPECT_EQ(Current().CurrentS, nullptr);
+    Current().StartCurrentIfUnDoneOrStartNext();
+    EXPECT_EQ(navigator.Calls, (std::vector<std::string>{GetParam().Expected}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProgressBonusContinuationTest,
+    ::testing::Values(BonusRow{{"ABonusLeftIsPlayedAgain"}, 4, false, "level A0/Level_A0_Bonus"},
+                      BonusRow{{"AWonBonusEndsTheStage"}, 4, true, "level A1/Level_A1_1"},
+                      BonusRow{{"ABonusOpenedEarlyLeavesTheStageWhereItWas"}, 2, false, "level A0/Level_A0_3"}),
+    engine::CaseName());
+
 TEST_F(ProgressTest, EveryStageDoneGeneratesOneAndStartsIt) {
     for (const auto& stage : Current().Stages) stage->Complete(true);
     Current().StartCurrentIfUnDoneOrStartNext();

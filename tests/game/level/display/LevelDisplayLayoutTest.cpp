@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,34 +20,12 @@
 #include "game/level/display/GameSceneUi.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/ScreenRect.h"
 
 namespace {
 
-struct ScreenRect {
-    float MinX = 1e9f, MinY = 1e9f, MaxX = -1e9f, MaxY = -1e9f;
-    void Take(float x, float y) {
-        MinX = std::min(MinX, x), MinY = std::min(MinY, y);
-        MaxX = std::max(MaxX, x), MaxY = std::max(MaxY, y);
-    }
-    /// The middle `part` of the rectangle, about its centre.
-    ScreenRect Middle(float part) const {
-        const float cx = (MinX + MaxX) / 2, cy = (MinY + MaxY) / 2;
-        const float hx = (MaxX - MinX) * part / 2, hy = (MaxY - MinY) * part / 2;
-        return {cx - hx, cy - hy, cx + hx, cy + hy};
-    }
-    bool Overlaps(const ScreenRect& other) const {
-        return MinX < other.MaxX && other.MinX < MaxX && MinY < other.MaxY && other.MinY < MaxY;
-    }
-    std::string Text() const {
-        std::ostringstream out;
-        out << "(" << MinX << ", " << MinY << ")-(" << MaxX << ", " << MaxY << ")";
-        return out.str();
-    }
-};
-
-struct Size {
-    int Width, Height;
-};
+using engine::ScreenRect;
+using Size = engine::ScreenSize;
 
 class LevelDisplayLayoutTest : public engine::LevelHarness, public ::testing::WithParamInterface<Size> {
 protected:
@@ -105,10 +82,7 @@ protected:
             if (!image->Enabled() || image->GetColor().a <= 0.01f) continue;
             const auto* rect = dynamic_cast<const engine::RectTransform*>(&image->GetTransform());
             if (!rect) continue;
-            engine::Vector3 corners[4];
-            rect->GetWorldCorners(corners);
-            ScreenRect on;
-            for (const engine::Vector3& corner : corners) on.Take(corner.x, corner.y);
+            const ScreenRect on = ScreenRect::Of(*rect);
             if (on.MaxX - on.MinX >= screen.Width - 1 && on.MaxY - on.MinY >= screen.Height - 1) continue;
             rects.emplace_back(image->GetGameObject().Name(), on);
         }
@@ -138,8 +112,7 @@ TEST_P(LevelDisplayLayoutTest, TheDisplayStaysWholeOnScreenAndOffTheFruitsAndWor
             const std::vector<ScreenRect> play = PlayRects();
             EXPECT_FALSE(play.empty());
             for (const auto& [name, rect] : DisplayRects(*display, screen)) {
-                EXPECT_TRUE(rect.MinX >= -1 && rect.MinY >= -1 && rect.MaxX <= screen.Width + 1 &&
-                            rect.MaxY <= screen.Height + 1)
+                EXPECT_TRUE(screen.Whole().Contains(rect))
                     << name << " " << rect.Text() << " is cut by the screen edge";
                 for (const ScreenRect& actor : play)
                     EXPECT_FALSE(rect.Overlaps(actor)) << name << " " << rect.Text() << " covers " << actor.Text();
@@ -153,8 +126,6 @@ TEST_P(LevelDisplayLayoutTest, TheDisplayStaysWholeOnScreenAndOffTheFruitsAndWor
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LevelDisplayLayoutTest,
                          ::testing::Values(Size{540, 960}, Size{360, 640}, Size{540, 1170}, Size{1280, 720}),
-                         [](const ::testing::TestParamInfo<Size>& size) {
-                             return std::to_string(size.param.Width) + "x" + std::to_string(size.param.Height);
-                         });
+                         Size::Name);
 
 }  // namespace

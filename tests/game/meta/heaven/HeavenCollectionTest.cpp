@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/DeviceFacts.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/meta/heaven/HeavenButterflySpriteImage.h"
 #include "game/meta/heaven/WindowHeavenCollection.h"
 #include "game/meta/heaven/WindowHeavenCollectionNew.h"
 #include "game/meta/heaven/WindowHeavenCollectionShow.h"
 #include "tests/game/meta/heaven/HeavenTestSupport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScreenRect.h"
 
 namespace {
 
@@ -74,29 +78,54 @@ TEST_F(HeavenCollectionTest, CardsOfOwnedAndUnknownButterflies) {
     EXPECT_EQ(Windows().Get<WindowHeavenCollectionShow>(), nullptr) << "opened and closed at once";
 }
 
-TEST_F(HeavenCollectionTest, APendingLevelUpIsRevealedOnceNearTheListsCentre) {
+// The card of the fourth butterfly: the first of the second row, at the side of the view.
+struct RevealRow : engine::NamedCase {
+    engine::ScreenSize Screen;
+    float Scroll;  // the list's vertical position: 1 its top, 0 its bottom
+    bool Revealed;
+};
+
+class HeavenCollectionRevealTest : public HeavenCollectionTest, public ::testing::WithParamInterface<RevealRow> {
+protected:
+    ~HeavenCollectionRevealTest() override { engine::DeviceFacts::SetScreenSize(540, 960); }
+};
+
+TEST_P(HeavenCollectionRevealTest, APendingLevelUpIsRevealedOnceItsCardIsScrolledOntoTheMiddle) {
+    engine::DeviceFacts::SetScreenSize(GetParam().Screen.Width, GetParam().Screen.Height);
     Enter({});
-    const auto owned = Own(0);
+    const auto owned = Own(3);
     owned->Level = 1;
     owned->LevelUpNotSeen = true;
     Window().OnClickCollection();
     auto& collection = *Windows().Get<WindowHeavenCollection>();
-    WindowHeavenCollectionItem& card = *collection.Items()[0];
-    // Scrolled away: nothing yet.
-    engine::Transform& content = *collection.Content();
-    const engine::Vector3 start = content.LocalPosition();
-    content.SetLocalPosition(start + engine::Vector3(0, 2000, 0));
+    WindowHeavenCollectionItem& card = *collection.Items()[3];
     RunFrames(2);
-    EXPECT_TRUE(owned->LevelUpNotSeen);
-    // Brought to the middle of the view.
-    const engine::Vector3 middle = content.Parent()->Position();
-    content.SetPosition(content.Position() + (middle - card.GetTransform().Position()));
+    EXPECT_TRUE(owned->LevelUpNotSeen) << "the list opens at its first row";
+
+    auto* scroll = collection.Content()->Parent()->GetGameObject().GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetVerticalNormalizedPosition(GetParam().Scroll);
     RunFrames(2);
-    EXPECT_FALSE(owned->LevelUpNotSeen);
-    EXPECT_TRUE(card.IsBusy());
+    EXPECT_EQ(!owned->LevelUpNotSeen, GetParam().Revealed);
+    EXPECT_EQ(card.IsBusy(), GetParam().Revealed);
+    if (!GetParam().Revealed) return;
     EXPECT_EQ(card.Butterfly3D(), nullptr);
     EXPECT_NE(card.ButterflyContainer()->GetGameObject().GetComponentInChildren<HeavenButterflySpriteImage>(), nullptr)
         << "the flat picture";
+    // Once: scrolled away and back, the card stays as it is.
+    scroll->SetVerticalNormalizedPosition(1);
+    RunFrames(2);
+    scroll->SetVerticalNormalizedPosition(GetParam().Scroll);
+    RunFrames(2);
+    EXPECT_EQ(card.ButterflyContainer()->GetTransform().ChildCount(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, HeavenCollectionRevealTest,
+                         ::testing::Values(RevealRow{{"ItsRowOnTheMiddle"}, {540, 960}, 0.5f, true},
+                                           RevealRow{{"ItsRowOnTheMiddleOfANarrowScreen"}, {360, 640}, 0.5f, true},
+                                           RevealRow{{"ItsRowOnTheMiddleOfAWideScreen"}, {1280, 720}, 0.5f, true},
+                                           RevealRow{{"ItsRowJustAboveTheMiddle"}, {540, 960}, 0.2f, false},
+                                           RevealRow{{"TheLastRowOnTheMiddle"}, {540, 960}, 0.0f, false}),
+                         engine::CaseName());
 
 }  // namespace

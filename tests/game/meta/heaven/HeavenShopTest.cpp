@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/DeviceFacts.h"
 #include "game/meta/heaven/WindowHeavenBuildingOverview.h"
 #include "game/meta/heaven/WindowHeavenShop.h"
 #include "game/meta/heaven/WindowHeavenShopItem.h"
 #include "game/ui/windows/WindowNotEnoughsGold.h"
 #include "tests/game/meta/heaven/HeavenTestSupport.h"
+#include "tests/support/CardsLayout.h"
+#include "tests/support/ScreenRect.h"
 
 namespace {
 
@@ -118,5 +121,41 @@ TEST_F(HeavenShopTest, LeavingBuildModeClosesTheShop) {
     Window().ActivateBuilding(false);
     EXPECT_EQ(Shop(), nullptr);
 }
+
+// The shop of every place opens over its place, its rows whole on the screen at the sizes players
+// have, one under another, their texts inside them.
+class HeavenShopLayoutTest : public HeavenShopTest, public ::testing::WithParamInterface<engine::ScreenSize> {
+protected:
+    void SetUp() override {
+        engine::DeviceFacts::SetScreenSize(GetParam().Width, GetParam().Height);
+        HeavenShopTest::SetUp();
+    }
+    ~HeavenShopLayoutTest() override { engine::DeviceFacts::SetScreenSize(540, 960); }
+};
+
+TEST_P(HeavenShopLayoutTest, EachPlacesShopLaysItsRowsOnTheScreen) {
+    Player().Heaven.Level = 2;  // every place open
+    Window().ActivateBuilding(false);
+    Window().ActivateBuilding(true);
+    RunFor(0.7);
+    for (int place = 1; place <= 3; ++place) {
+        SCOPED_TRACE(place);
+        ASSERT_TRUE(Bubble(place).IsAvailable());
+        Press(place);
+        ASSERT_NE(Shop(), nullptr);
+        RunFor(0.7);  // the pop-in ends
+        const engine::GameObject& container = Shop()->Container()->GetGameObject();
+        const engine::ScreenRect panel = engine::ScreenRect::Of(engine::RectOf(*Shop()->Container()));
+        EXPECT_GE(engine::ExpectCardsLaidOut<WindowHeavenShopItem>(container, GetParam().Whole(), panel), 1);
+        Shop()->Close();
+        RunFrames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HeavenShopLayoutTest,
+                         ::testing::Values(engine::ScreenSize{360, 640}, engine::ScreenSize{540, 960},
+                                           engine::ScreenSize{540, 1170}, engine::ScreenSize{720, 1280},
+                                           engine::ScreenSize{1280, 720}),
+                         engine::ScreenSize::Name);
 
 }  // namespace

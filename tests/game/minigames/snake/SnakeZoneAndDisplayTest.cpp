@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/DeviceFacts.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/snake/DeathZoneCircleView.h"
@@ -11,7 +12,10 @@
 #include "game/minigames/snake/SnakeCharacterSnakeRender.h"
 #include "game/minigames/snake/SnakePlayerBar.h"
 #include "game/minigames/snake/SnakeUi.h"
+#include "game/ui/widgets/CurrencyBar.h"
+#include "game/ui/widgets/CurrencyPanel.h"
 #include "tests/game/minigames/snake/SnakeArena.h"
+#include "tests/support/ScreenRect.h"
 
 namespace SnakeTest {
 namespace {
@@ -152,6 +156,46 @@ TEST_F(SnakeDisplayTest, FiveLeadingBarsAndThePlayersAreShownAndADeadSnakesBarGo
     RunFor(0.3);
     for (const auto& bar : ui.Bars()) EXPECT_TRUE(bar->GetGameObject().ActiveSelf());
 }
+
+class SnakeCurrencyPanelTest : public SnakeZoneTest, public ::testing::WithParamInterface<engine::ScreenSize> {
+protected:
+    ~SnakeCurrencyPanelTest() override { engine::DeviceFacts::SetScreenSize(540, 960); }
+    static engine::ScreenRect RectOf(const engine::Component& component) {
+        return engine::ScreenRect::Of(static_cast<const engine::RectTransform&>(component.GetTransform()));
+    }
+};
+
+// The wallet runs along the top edge, the width of the screen but a margin, above the kills and
+// the ranking, with every bar whole on the screen.
+TEST_P(SnakeCurrencyPanelTest, TheCurrencyPanelRunsAlongTheTopAboveTheKillsAndTheRanking) {
+    const engine::ScreenSize screen = GetParam();
+    engine::DeviceFacts::SetScreenSize(screen.Width, screen.Height);
+    Running();
+    auto* panel = engine::FindObjectOfType<CurrencyPanel>();
+    ASSERT_NE(panel, nullptr);
+    const engine::ScreenRect rect = RectOf(*panel);
+    const engine::ScreenRect whole = screen.Whole();
+    EXPECT_TRUE(whole.Contains(rect)) << rect.Text();
+    EXPECT_GT(rect.Width(), 0.9f * whole.Width()) << rect.Text();
+    EXPECT_LT(whole.MaxY - rect.MaxY, 0.05f * whole.Height()) << "hangs from the top " << rect.Text();
+    ASSERT_FALSE(panel->Bars().empty());
+    for (const auto& bar : panel->Bars()) {
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(rect.Contains(RectOf(*bar))) << RectOf(*bar).Text() << " in " << rect.Text();
+    }
+    SnakeUi& ui = *arena->Ui();
+    const engine::Transform& canvas = ui.GetTransform();
+    for (const char* beside : {"Kills", "Bars"}) {
+        const engine::ScreenRect other = RectOf(*canvas.Find(beside));
+        EXPECT_FALSE(rect.Overlaps(other)) << beside << " " << other.Text();
+        EXPECT_GT(rect.MinY, other.MaxY - 1) << beside << " lies above the wallet";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SnakeCurrencyPanelTest,
+                         ::testing::Values(engine::ScreenSize{360, 640}, engine::ScreenSize{540, 960},
+                                           engine::ScreenSize{540, 1170}, engine::ScreenSize{1280, 720}),
+                         engine::ScreenSize::Name);
 
 TEST_F(SnakeDisplayTest, EqualLengthsFillEveryBar) {
     Running();

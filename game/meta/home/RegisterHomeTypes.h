@@ -1,0 +1,4 @@
+#pragma once
+
+/// The home scene's component types.
+void RegisterHomeTypes();
