@@ -13,6 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from make_judgement import INK, GOLDEN, SCALE, key, sprite, state, texts, track  # noqa: E402
+from make_services import scene_ads  # noqa: E402
 from make_worm_levels import Scene, ref, render, write_or_check  # noqa: E402
 from ui_template import Document, showcase_scene  # noqa: E402
 from ui_template import ref as uiref  # noqa: E402
@@ -123,6 +124,7 @@ def heaven_scene():
                _butterflyContainer=ref(scene.transform(butterflies)), _circles=circles)
     from make_new_year import circle_hook  # noqa: E402 (it builds on this tool)
     circle_hook(scene, "NewYearEventHeaven", scene.transform(first_circle))
+    scene_ads(scene, [("heaven_billboard", (3.6, 7.5, 0.3), (4, 2))])
     return scene.doc()
 
 

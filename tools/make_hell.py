@@ -147,6 +147,8 @@ def hell_scene(decorate_circle1=None):
     area = scene.comp(master, "HellBuildingArea", _buildingPlaces=places)
     scene.comp(master, "HellLevelMaster", _buildingArea=ref(area), _shineEffectPrefab=HELL_SCENE + "HellShine",
                _circles=circles, _butterflyContainer=ref(scene.transform(butterflies)))
+    from make_services import scene_ads  # noqa: E402 (it builds on this tool)
+    scene_ads(scene, [("hell_billboard", (-3.6, 9.4, 0.3), (4, 2))])
     return scene.doc()
 
 

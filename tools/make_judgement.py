@@ -334,6 +334,8 @@ def judgement_scene():
                _hellSound=["judgment_hell_1", "judgment_hell_2"])
     from make_new_year import judgement_hook  # noqa: E402 (it builds on this tool)
     judgement_hook(scene)
+    from make_services import scene_ads  # the services' tool reads this one's texts writer
+    scene_ads(scene, [("judgement_billboard", (-1.75, 3.3, 0.2), (1.6, 0.8))])
     return scene.doc()
 
 

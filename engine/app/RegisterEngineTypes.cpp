@@ -35,6 +35,7 @@
 #include "engine/render/SpriteResolver.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/serial/ComponentTypes.h"
+#include "engine/services/SceneAdPlacement.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -142,6 +143,9 @@ void RegisterEngineTypes() {
         .Op("Play", &AudioSource::Play)
         .Op("Stop", &AudioSource::Stop)
         .Op("Pause", &AudioSource::Pause);
+
+    // outside services
+    Types::Register<SceneAdPlacement>("SceneAdPlacement");
 
     // Input sits below the cameras: pointer events on colliders cast through the main camera.
     PointerColliderSystem::SetPointerRay(&Camera::MainScreenPointToRay);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/CallbackList.h"
 
@@ -29,6 +30,9 @@ public:
         std::string Error;
     };
 
+    /// The service's name in revenue reports.
+    static constexpr std::string_view Name = "LocalMediation";
+
     /// Reads its settings now.
     static std::shared_ptr<AdMediationService> Create();
     /// Gives the game its input back when it goes while an ad is on screen.
@@ -39,6 +43,8 @@ public:
     /// Starts the initialisation; `done` runs on the main thread after the configured delay.
     void Initialize(std::function<void(const InitConfiguration&)> done);
     bool IsInitialized() const { return _initialized; }
+    /// The user's consent as the service knows it.
+    ConsentStatus UserConsent() const { return _configuration.Consent; }
     /// False until initialised.
     bool IsReady(AdKind kind) const;
     /// A full-screen ad covers the screen now (the window draws its placeholder meanwhile).

@@ -4,8 +4,14 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/World.h"
+#include "engine/services/LocalNotificationService.h"
 
 namespace engine {
+
+void ServiceScheduler::Run(FramePhase, float) {
+    ReadInput();
+    LocalNotificationService::DeliverDue();
+}
 
 void ServiceScheduler::After(double seconds, std::function<void()> job) {
     _pending.push_back({World::Current().Time().RealtimeSinceStartup + std::max(seconds, 0.0), std::move(job)});

@@ -9,10 +9,11 @@ namespace engine {
 
 /// Lets the stand-ins answer after a delay of the run's real time (a headless run's virtual
 /// clock included), as a service's callback would arrive: each answer that falls due goes
-/// through the main-thread queue, which the frame drains right after input.
+/// through the main-thread queue, which the frame drains right after input. Local
+/// notifications that fell due are delivered here too.
 class ServiceScheduler : public FrameSystem {
 public:
-    void Run(FramePhase, float) override { ReadInput(); }
+    void Run(FramePhase, float) override;
     void ReadInput();
     void OnWorldClearing() override { _pending.clear(); }
 

@@ -24,6 +24,22 @@
 
 namespace engine {
 
+namespace {
+
+// How many screen pixels a world unit covers at a scene canvas, seen through the main camera.
+float ScreenPixelsPerUnit(const Canvas& canvas) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return 1;
+    const float height = camera->PixelRect().height;
+    if (camera->Orthographic()) return height / std::max(2 * camera->OrthographicSize(), 1e-3f);
+    const Transform& eye = camera->GetTransform();
+    const float depth = Vector3::Dot(canvas.GetTransform().Position() - eye.Position(), eye.Forward());
+    const float span = 2 * std::max(depth, 1e-3f) * std::tan(camera->FieldOfView() * Mathf::Deg2Rad / 2);
+    return height / std::max(span, 1e-3f);
+}
+
+}  // namespace
+
 void UiDrawer::Collect(DrawCollector& collector, Vector2 screen) {
     _roots.clear();
     for (Canvas* canvas : Canvas::All())
@@ -37,6 +53,7 @@ void UiDrawer::Collect(DrawCollector& collector, Vector2 screen) {
         pass.Overlay = !pass.camera && canvas->GetRenderMode() != RenderMode::WorldSpace;
         pass.View = {0, 0, screen.x, screen.y};
         pass.ReferencePixelsPerUnit = canvas->ReferencePixelsPerUnit();
+        if (canvas->GetRenderMode() == RenderMode::WorldSpace) pass.ScreenPixelsPerUnit = ScreenPixelsPerUnit(*canvas);
         if (pass.camera) {
             pass.ToWorld = canvas->CanvasToWorldMatrix();
             pass.View = pass.camera->PixelRect();
@@ -307,7 +324,7 @@ void UiDrawer::DrawText(DrawCollector& collector, const Text& text, const Pass& 
     const int size = text.FontSize();
     // Glyphs are rasterised at the pixels they cover on screen, so they stay sharp when scaled.
     const Matrix4x4 toWorld = text.GetTransform().LocalToWorldMatrix();
-    const float scale = std::max(toWorld.LossyScale().y, 1e-3f);
+    const float scale = std::max(toWorld.LossyScale().y * pass.ScreenPixelsPerUnit, 1e-3f);
     const int pixels = std::max(1, static_cast<int>(std::lround(size * scale)));
     GlyphAtlas* atlas = GlyphAtlas::For(font.File(), pixels);
     if (!atlas) return;

@@ -45,6 +45,8 @@ private:
         /// The pixels the view covers, which clip rectangles are measured against.
         Rect View;
         float ReferencePixelsPerUnit = 100;
+        /// Screen pixels a world unit covers where a scene canvas stands (1 for the others).
+        float ScreenPixelsPerUnit = 1;
     };
     struct Clip {
         bool Active = false;

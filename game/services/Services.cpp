@@ -22,7 +22,8 @@ Services::Services()
     : _runtimeStorage(std::make_unique<RuntimeStorageService>()),
       _removeConfigAdapter(std::make_unique<RemoteConfigAdapter>()),
       _advertisementService(FindOrCreateAdvertisementService()),
-      _audioAdsService(std::make_unique<AudioAdsServiceAdapter>()) {
+      _audioAdsService(std::make_unique<AudioAdsServiceAdapter>()),
+      _localPushNotificationsService(std::make_unique<LocalPushNotificationServiceAdapter>()) {
     // Events are dropped until the analytics check has passed, so it starts with the services
     // rather than at the first event.
     AnalyticsEventService::Instance();

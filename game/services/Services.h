@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/storage/RuntimeStorageService.h"
+#include "game/services/LocalPushNotificationServiceAdapter.h"
 #include "game/services/RemoteConfigAdapter.h"
 #include "game/services/ads/AudioAdsServiceAdapter.h"
 
@@ -11,7 +12,7 @@ class AdvertismentServiceAdapter;
 class IAdvertisementService;
 
 /// The one holder of the outside-service adapters, built once at start-up; building it starts
-/// the remote fetch. The local-notification adapter joins it with its stand-in.
+/// the remote fetch.
 class Services {
 public:
     /// Needs AnalyticsAppManager and ProviderManager to exist.
@@ -23,6 +24,7 @@ public:
     IAdvertisementService* AdvertisementService() const;
     RemoteConfigAdapter& RemoveConfigAdapter() { return *_removeConfigAdapter; }
     AudioAdsServiceAdapter& AudioAdsService() { return *_audioAdsService; }
+    ILocalPushNotificationService& LocalPushNotificationsService() { return *_localPushNotificationsService; }
 
     /// The ad service builds its pacing from the remote settings (after the controllers exist).
     void GetRemoveConfig();
@@ -38,4 +40,5 @@ private:
     std::unique_ptr<RemoteConfigAdapter> _removeConfigAdapter;
     engine::Ref<AdvertismentServiceAdapter> _advertisementService;
     std::unique_ptr<AudioAdsServiceAdapter> _audioAdsService;
+    std::unique_ptr<ILocalPushNotificationService> _localPushNotificationsService;
 };

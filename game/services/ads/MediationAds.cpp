@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/services/AttributionService.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/services/ads/SceneAdsManager.h"
 #include "game/services/publisher/EventConstrains.h"
 
 std::shared_ptr<engine::AdMediationService> MediationAds::Manager() {
@@ -31,8 +32,9 @@ std::shared_ptr<engine::AdMediationService> MediationAds::GetAdManager() {
     return manager;
 }
 
-void MediationAds::OnInitComplete(const engine::AdMediationService::InitConfiguration&) {
-    // No in-scene ad service takes the consent flag here.
+void MediationAds::OnInitComplete(const engine::AdMediationService::InitConfiguration& configuration) {
+    if (MediationAds* wrapper = instance.Get())
+        if (SceneAdsManager* sceneAds = wrapper->_sceneAdsManager.Get()) sceneAds->Init(configuration.ConsentRequired);
     tryToShowSomeAd();
 }
 

@@ -8,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/services/AdMediationService.h"
 
+class SceneAdsManager;
+
 /// The wrapper around the ad mediation service: builds its manager before the first frame,
 /// shows banners, interstitials and rewarded videos, and pays a rewarded video's action once.
 /// Placed in a scene; the registered one survives scene loads.
@@ -33,8 +35,17 @@ public:
     /// Raised when a shown interstitial closes.
     engine::CallbackList<> OnInterstitialClosed;
 
-    /// The end of the mediation service's initialisation.
+    /// The end of the mediation service's initialisation: starts the in-scene ads of the
+    /// registered wrapper with the consent-required flag, then banners and attribution.
     void OnInitComplete(const engine::AdMediationService::InitConfiguration& configuration);
+
+    /// An action nothing reads.
+    inline static std::function<void()> StartAction;
+
+    template <class V>
+    void Fields(V& v) {
+        v("_sceneAdsManager", _sceneAdsManager);
+    }
 
 protected:
     void Awake() override;
@@ -46,6 +57,7 @@ private:
     void tryToShowSomeAd();
     void OnRewardedCompleted();
 
+    engine::Ref<SceneAdsManager> _sceneAdsManager;
     std::shared_ptr<engine::AdMediationService> _manager;
     bool _hasBannerView = false;
     engine::BannerPosition _bannerPosition = engine::BannerPosition::BottomCenter;

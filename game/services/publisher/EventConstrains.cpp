@@ -1,5 +1,12 @@
 #include "game/services/publisher/EventConstrains.h"
 
+#include "game/profile/data/ProviderManager.h"
+
+std::string EventConstrains::GetTokenValue(std::string_view name) {
+    ProviderManager* provider = Manager<ProviderManager>::Instance();
+    return provider ? provider->Data().SettingsData().GetEventKey(name) : std::string();
+}
+
 const std::vector<std::pair<std::string, std::string>>& EventConstrains::eventTokens() {
     // Tokens of the local attribution stand-in; a release build puts the service's own here.
     static const std::vector<std::pair<std::string, std::string>> tokens = {

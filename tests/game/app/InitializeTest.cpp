@@ -67,13 +67,15 @@ private:
 
 TEST_F(InitializeTest, CreatesTheManagersInTheirOrderAndCountsTheLaunch) {
     Start();
-    // The scene's own service objects keep themselves first; then the managers in their order
+    // The scene's own service objects (the publisher SDK's root and the in-scene ad manager among
+    // them) keep themselves first; then the managers in their order
     // and the ad and analytics services that Services makes; then the window stack with the
     // loading window that covers the wait.
     EXPECT_EQ(
         PersistentNames(),
-        (std::vector<std::string>{"AdsManager", "AnalyticsServiceAdapterUnique", "GameMasterManager(Clone)",
-                                  "DeveloperManager(Clone)", "Root", "AudioManager", "SceneManager",
+        (std::vector<std::string>{"AdsManager", "AnalyticsServiceAdapterUnique", "Ruskel", "SceneAdsManager",
+                                  "GameMasterManager(Clone)", "DeveloperManager(Clone)", "Root", "AudioManager",
+                                  "SceneManager",
                                   "ProviderManager(Clone)", "LocalizationManager", "AnalyticsAppManager", "AdvManager",
                                   "AnalyticsEventService", "WindowManager", "WindowLoading(Clone)", "EventManager"}));
     EXPECT_EQ(PrefsHelper::Load<int>(PrefsType::SessionNumber), 0);
@@ -159,8 +161,7 @@ TEST_F(InitializeTest, TheStartUpObjectMovesToHeightZeroInATenthOfASecond) {
     EXPECT_EQ(object.LocalPosition(), (engine::Vector3{1, 0, 2}));
 }
 
-/// Fails its initialisation while armed. It takes a controller slot whose type this build does
-/// not have, so elsewhere it is an inert controller on the slot's object.
+/// Fails its initialisation while armed. It stands in a controller slot's type for one test.
 class FailingController : public Controller {
 public:
     inline static bool Armed = false;
@@ -172,13 +173,19 @@ protected:
 };
 
 TEST_F(InitializeTest, AFailedHandOverIsNotRepeatedAndTheContinuationStillRuns) {
-    // The slot after the profile and shop controllers, so that their initialisation runs first.
-    const auto free = std::find_if(Controllers::Slots.begin() + 2, Controllers::Slots.end(), [](const auto& slot) {
-        const engine::ComponentType* type = engine::ComponentTypes::Find(slot.TypeName);
-        return !type || type->Type == typeid(FailingController);
-    });
-    ASSERT_NE(free, Controllers::Slots.end()) << "every controller slot has its own type: fail another one";
-    engine::ComponentTypes::Register<FailingController>(std::string(free->TypeName));
+    // The local push slot, after the profile and shop controllers so that their initialisation
+    // runs first. Its own type steps aside under another name until the test ends.
+    const std::string slot(Controllers::Slots[2].TypeName);
+    struct Restore {
+        engine::ComponentType* Own;
+        std::string Name;
+        ~Restore() {
+            if (Own) Own->Name = Name;
+        }
+    } restore{const_cast<engine::ComponentType*>(engine::ComponentTypes::Find(slot)), slot};
+    if (restore.Own && restore.Own->Type != typeid(FailingController)) restore.Own->Name = slot + " (aside)";
+    else restore.Own = nullptr;
+    engine::ComponentTypes::Register<FailingController>(slot).Name = slot;
     FailingController::Armed = true;
     environment.WriteServices(R"({"remoteConfig": {"mode": "never"}})");
     engine::LogCapture log;

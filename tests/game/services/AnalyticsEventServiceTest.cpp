@@ -7,12 +7,15 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "game/core/events/WindowEvents.h"
+#include "game/core/utils/Utils.h"
 #include "game/core/windows/WindowManager.h"
 #include "game/meta/tutorial/TutorialSteps.h"
 #include "game/profile/Heaven.h"
 #include "game/profile/Hell.h"
 #include "game/profile/ProfileEvents.h"
 #include "game/profile/Stage.h"
+#include "game/services/AnalyticsEmptyServiceAdapter.h"
+#include "game/services/AnalyticsRecord.h"
 #include "game/services/AnalyticsServiceAdapterUnique.h"
 #include "tests/game/services/ads/AdsFixture.h"
 
@@ -172,6 +175,23 @@ TEST_F(ProgressionTest, AnUnreadableDocumentStartsAnEmptyList) {
     AnalyticsServiceAdapterUnique* unique = Make();
     EXPECT_EQ(unique->Data, (std::vector<std::string>{"First Login"}));
     EXPECT_EQ(Document(), R"(["First Login"])");
+}
+
+TEST(AnalyticsRecordTest, TheBookkeepingRecordKeepsItsFieldNamesAndTheEmptyBackEndDoesNothing) {
+    Dto::Analytics::Analytics record;
+    record.UniqueStartLevel = {"level_start_0_0"};
+    record.StartPlayTime = 1767225600;
+    record.ThirdDayEventSend = true;
+    const std::string text = Utils::ToJson(record);
+    EXPECT_EQ(
+        text,
+        R"({"UniqueCompletedLevel":[],"UniqueStartLevel":["level_start_0_0"],"StartPlayTime":1767225600,)"
+        R"("FirstDayEventSend":false,"ThirdDayEventSend":true,"SeventhDayEventSend":false,"RemoteConfigSend":false})");
+    EXPECT_EQ(Utils::FromJson<Dto::Analytics::Analytics>(text).UniqueStartLevel, record.UniqueStartLevel);
+
+    AnalyticsEmptyServiceAdapter empty;
+    IAnalyticsService& service = empty;
+    EXPECT_NO_THROW(service.CustomEvent("TryStartLevel"));
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+/// The app-open ad service: no behaviour; nothing creates it.
+class AppOpenAdsService : public engine::Behaviour {};
