@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -337,9 +338,11 @@ void DeveloperControllerMainPanel::Profile(Button* button) {
                     if (butterfly) p.Heaven.AddButterfly(butterfly, 1);
             }),
         act("Complete Tutor", [](Core::Profile::Player& p) { p.Tutorial.ForceComplete(); }),
-        // The local notification service is not part of the services yet: the press is logged.
         act("Notification",
-            [](Core::Profile::Player&) { engine::Log::Warning("Developer panel: no local notification service"); }),
+            [](Core::Profile::Player&) {
+                if (IGameRoot* root = Provided<IGameRoot>::Instance())
+                    root->Services().LocalPushNotificationsService().Push("asdas", "Now", std::chrono::seconds(10), "");
+            }),
     };
     console->CreateVerticalScroll(button, items);
 }

@@ -1,6 +1,7 @@
 // The developer main panel: what its root buttons open and what the sections' buttons do, and
 // its keys T, A, Q and H.
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/LocalNotificationService.h"
 #include "game/actors/worm/GameSceneWorm.h"
 #include "game/devtools/DeveloperControlPanelDropDownItem.h"
 #include "game/devtools/DeveloperControlPanelInputField.h"
@@ -87,6 +89,17 @@ TEST_F(DeveloperMainPanelTest, TheProfileSectionChangesTheWalletTheLevelsTheButt
     Press(1, "Complete Tutor");
     for (int step = 0; step < 4; ++step)
         EXPECT_TRUE(player.Tutorial.IsStepComplete(static_cast<TutorialStepsType>(step)));
+
+    const size_t planned = engine::LocalNotificationService::Scheduled().size();
+    Press(1, "Notification");
+    const auto scheduled = engine::LocalNotificationService::Scheduled();
+    ASSERT_EQ(scheduled.size(), planned + 1);
+    const auto it =
+        std::find_if(scheduled.begin(), scheduled.end(), [](const auto& item) { return item.Title == "asdas"; });
+    ASSERT_NE(it, scheduled.end());
+    EXPECT_EQ(it->Text, "Now");
+    EXPECT_NEAR(static_cast<double>(it->FireLocalSeconds - engine::LocalNotificationService::LocalNowSeconds()), 10.0,
+                1.0);
 }
 
 TEST_F(DeveloperMainPanelTest, TheLeagueSectionMovesThePlayerUpAndDownAndRefillsTheTries) {
