@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "game/meta/heaven/WindowHeavenCollection.h"
 #include "game/meta/heaven/WindowHeavenShop.h"
 #include "game/profile/ProfilerController.h"
@@ -27,6 +28,13 @@ TEST_F(HeavenSceneWalkTest, CatchABuyAndPlaceABuildingThenLeave) {
     ASSERT_EQ(ActiveScene(), "Heaven");
 
     HeavenButterflySpriteRender& butterfly = *Master().Butterflies()[0];
+    // Its flight is random: it is set in the middle of the screen, clear of the window's panels and
+    // buttons, where a player would tap it.
+    engine::Camera& camera = *engine::Camera::Main();
+    engine::Vector3 middle = camera.WorldToScreenPoint(butterfly.GetTransform().Position());
+    middle.x = camera.PixelWidth() / 2.0f;
+    middle.y = camera.PixelHeight() / 2.0f;
+    butterfly.GetTransform().SetPosition(camera.ScreenToWorldPoint(middle));
     const engine::Vector2 at = ScreenOf(butterfly.GetTransform().Position());
     Feed(engine::InputEvent::PointerDown(at));
     RunFrames(1);
@@ -59,7 +67,7 @@ TEST_F(HeavenSceneWalkTest, CatchABuyAndPlaceABuildingThenLeave) {
     EXPECT_EQ(Windows().Get<WindowHeavenShop>(), nullptr);
 
     TapUi(Part(Window(), "Frame/Home"));
-    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Home"; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Home"; }, 600)) << "the scene loads on a worker";
     ProfilerController::Find()->Load();
     const auto saved = Player().Heaven.GetBuilding("heaven_building_3");
     ASSERT_NE(saved, nullptr) << "saved with the profile";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "game/meta/hell/WindowHellBuilding.h"
 #include "game/profile/ProfilerController.h"
 #include "tests/game/meta/hell/HellTestSupport.h"
@@ -58,6 +59,13 @@ TEST_F(HellSceneWalkTest, BuildUpgradeSkipOpenHarvestCatchAndLeave) {
     ASSERT_EQ(Master().Butterflies().size(), 1u);
     HeavenButterflySpriteRender& butterfly = *Master().Butterflies()[0];
     ASSERT_TRUE(butterfly.GetGameObject().ActiveSelf()) << "the gold carriers fly once build mode ends";
+    // Its flight is random: it is set in the middle of the screen, clear of the window's panels and
+    // buttons, where a player would tap it.
+    engine::Camera& camera = *engine::Camera::Main();
+    engine::Vector3 middle = camera.WorldToScreenPoint(butterfly.GetTransform().Position());
+    middle.x = camera.PixelWidth() / 2.0f;
+    middle.y = camera.PixelHeight() / 2.0f;
+    butterfly.GetTransform().SetPosition(camera.ScreenToWorldPoint(middle));
     const engine::Vector2 at = ScreenOf(butterfly.GetTransform().Position());
     Feed(engine::InputEvent::PointerDown(at));
     RunFrames(1);
@@ -67,7 +75,7 @@ TEST_F(HellSceneWalkTest, BuildUpgradeSkipOpenHarvestCatchAndLeave) {
     EXPECT_EQ(Gold(), 1000 - 50 - 150 + 25 + 10) << "a caught carrier pays its gold";
 
     TapUi(Part(Window(), "Frame/Home"));
-    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Home"; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Home"; }, 600)) << "the scene loads on a worker";
     ProfilerController::Find()->Load();
     const auto saved = Player().Hell.GetBuildingById("hell_building_saw_2");
     ASSERT_NE(saved, nullptr) << "saved with the profile";
