@@ -4,6 +4,7 @@
 // load, the first music switches) is over.
 
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <string>
 
 #include "bench/AllocationCounter.h"
@@ -31,9 +32,11 @@ void BM_GameSteadyFrameAllocations(benchmark::State& state) {
         options.Frames = RunFrames;
         options.DataDir = data.Path().string();
         long long before = 0;
+        std::optional<AllocationTrace> trace;
         engine::Log::SetConsole(false);
         RunGame(options, [&](engine::World& world) {
             const long long now = AllocationCount();
+            if (world.Time().FrameCount >= WarmUpFrames && !trace) trace.emplace();
             if (world.Time().FrameCount > WarmUpFrames) {
                 allocations += now - before;
                 allocatingFrames += now != before;
@@ -41,6 +44,7 @@ void BM_GameSteadyFrameAllocations(benchmark::State& state) {
             }
             before = now;
         });
+        trace.reset();
         engine::Log::SetConsole(true);
         engine::DataFolder::Set({});
     }

@@ -82,17 +82,21 @@ void FillFruit() {
     }
 }
 
-/// Level_2_4 with its chain at its longest: the shot off the mirror has gripped the worm and
-/// stopped, and the crossbow is held there (switched off before it reels in).
+/// Level_2_4 with its chain at its longest: a shot off the mirror, a little above the point the
+/// level's solution aims at (tools/make_crossbow_level.py), passes the worm by and runs out about
+/// 60 links before it stops; the crossbow is held there (switched off, and its pull delay stopped,
+/// before it reels in: reeling in a catchless arrow ends in a reset that removes the chain). The
+/// solution's own shot grips the worm and wins the level, so the frames measured would be the
+/// next scene's.
 void ChainOut() {
     Crossbow* crossbow = FindObjectOfType<Crossbow>();
     if (!crossbow) return;
-    // The mirror point the level's solution aims at (tools/make_crossbow_level.py).
-    crossbow->AimAt({2.2f, -2.6f, 0});
+    crossbow->AimAt({2.2f, -2.2f, 0});
     crossbow->StartFire();
     for (int i = 0; i < 600 && crossbow->CurentStage() == CrossbowFiringStages::Firing; ++i)
         World::Current().RunFrame(Frame);
     crossbow->SetEnabled(false);
+    crossbow->StopAllRoutines();
 }
 
 /// A flame thrower's hunt with the thrower chosen and held under the fruit: the flame burns
@@ -190,7 +194,10 @@ void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)()
         for (auto _ : state) {
             const long long before = AllocationCount();
             const auto start = std::chrono::steady_clock::now();
-            world.RunFrame(Frame);
+            {
+                AllocationTrace trace;
+                world.RunFrame(Frame);
+            }
             const auto end = std::chrono::steady_clock::now();
             const long long allocated = AllocationCount() - before;
             if (keepSix && SnakesInPlay() != Six) {
@@ -204,6 +211,10 @@ void BM_LevelFrame(benchmark::State& state, const char* scene, void (*prepare)()
             ++frames;
             if (samples.size() < samples.capacity())
                 samples.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        }
+        // A level that ends while measured has its frames taken from the next scene.
+        if (Scenes::ActiveScene().Name != scene) {
+            state.SkipWithError("the scene changed while measured");
         }
         if (setUp) state.counters["snakes_at_end"] = SnakesInPlay();
         if (keepSix) state.counters["restarts"] = static_cast<double>(restarts);

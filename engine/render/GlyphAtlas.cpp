@@ -113,16 +113,17 @@ GlyphAtlas::GlyphAtlas(void* face, int pixelSize)
     : _face(face), _pixelSize(pixelSize), _side(AtlasSideFor(pixelSize)),
       _texture(std::make_shared<Texture2D>(_side, _side, Color32(255, 255, 255, 0))) {
     _texture->Name = "Glyphs";
-    _glyphs.reserve(128);
 }
 
 GlyphAtlas::~GlyphAtlas() { FT_Done_Face(static_cast<FT_Face>(_face)); }
 
 const Glyph* GlyphAtlas::Get(char32_t character) {
-    if (auto it = _glyphs.find(character); it != _glyphs.end()) return &it->second;
-    if (_missing.contains(character)) return nullptr;
+    if (const Slot* known = _glyphs.Find(character)) {
+        if (known->Is == Slot::State::Had) return &known->Made;
+        if (known->Is == Slot::State::Missing) return nullptr;
+    }
     const Glyph* glyph = Rasterise(character);
-    if (!glyph) _missing.insert(character);
+    if (!glyph) _glyphs.At(character).Is = Slot::State::Missing;
     return glyph;
 }
 
@@ -183,7 +184,10 @@ const Glyph* GlyphAtlas::Rasterise(char32_t character) {
     _penX = x + width + 1;
     _penY = y;
     _rowHeight = std::max(_rowHeight, height);
-    return &_glyphs.emplace(character, glyph).first->second;
+    Slot& entry = _glyphs.At(character);
+    entry.Is = Slot::State::Had;
+    entry.Made = glyph;
+    return &entry.Made;
 }
 
 }  // namespace engine

@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
+#include "engine/core/CharTable.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/render/Texture2D.h"
@@ -23,7 +22,8 @@ struct Glyph {
 
 /// Glyphs of one font at one pixel size, rasterised by FreeType on first use into a shared
 /// white texture whose alpha is the coverage. A known glyph, or one known not to be had, costs
-/// one lookup and no allocation.
+/// one lookup and no allocation; so does a new glyph of a block of characters met before (the
+/// other digits once one is drawn).
 class GlyphAtlas {
 public:
     /// Glyphs are rasterised at most this large; larger text is drawn from them, scaled up.
@@ -70,8 +70,11 @@ private:
     int _pixelSize;
     int _side;  // the texture is square
     std::shared_ptr<Texture2D> _texture;
-    std::unordered_map<char32_t, Glyph> _glyphs;
-    std::unordered_set<char32_t> _missing;
+    struct Slot {
+        enum class State : unsigned char { Unknown, Had, Missing } Is = State::Unknown;
+        Glyph Made;
+    };
+    CharTable<Slot> _glyphs;
     // Shelf packing: glyphs fill rows left to right; a row is as tall as its tallest glyph.
     int _penX = 1, _penY = 1, _rowHeight = 0;
     bool _toldNoRoom = false;

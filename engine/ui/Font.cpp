@@ -65,14 +65,14 @@ void Font::UseSize(int pixelSize) {
 
 float Font::Advance(char32_t character, int pixelSize) {
     if (!_face || pixelSize <= 0) return 0.0f;
-    const unsigned long long key = (static_cast<unsigned long long>(pixelSize) << 32) | character;
-    if (auto found = _advances.find(key); found != _advances.end()) return found->second;
+    CharTable<KnownAdvance>& table = _advances[pixelSize];
+    if (const KnownAdvance* known = table.Find(character); known && known->Known) return known->Value;
     UseSize(pixelSize);
-    float advance = 0.0f;
+    KnownAdvance& entry = table.At(character);
     if (FT_Load_Char(Face(_face), character, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0)
-        advance = FromFixed(Face(_face)->glyph->advance.x);
-    _advances.emplace(key, advance);
-    return advance;
+        entry.Value = FromFixed(Face(_face)->glyph->advance.x);
+    entry.Known = true;
+    return entry.Value;
 }
 
 float Font::Kerning(char32_t left, char32_t right, int pixelSize) {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+
+#include "engine/core/CharTable.h"
 
 namespace engine {
 
 /// A TrueType font's metrics (through FreeType), in pixels at a given size. Loaded once per
-/// path and shared. Glyph advances are cached, so measuring a known text allocates nothing.
+/// path and shared. Glyph advances are cached by size in blocks of characters, so measuring a
+/// text whose characters' blocks were met before at that size allocates nothing.
 class Font {
 public:
     static constexpr const char* DefaultFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -37,7 +40,11 @@ private:
     void* _face = nullptr;  // FT_Face, kept out of this header
     int _size = 0;
     bool _hasKerning = false;
-    std::unordered_map<unsigned long long, float> _advances;
+    struct KnownAdvance {
+        bool Known = false;
+        float Value = 0.0f;
+    };
+    std::map<int, CharTable<KnownAdvance>> _advances;  // by pixel size
 };
 
 }  // namespace engine

@@ -43,6 +43,12 @@ int Text::Length() const { return RichText::Utf16Length(_text); }
 
 const std::vector<RichGlyph>& Text::Glyphs() const {
     if (!_parsed || _parsedText != _text || _parsedRich != _richText) {
+        // Room for a counter's or a timer's next texts, so that they parse without allocating.
+        constexpr size_t Room = 32;
+        if (_glyphs.capacity() < Room) {
+            _glyphs.reserve(Room);
+            _parsedText.reserve(Room);
+        }
         RichText::Parse(_text, _richText, _glyphs);
         _parsedText = _text;
         _parsedRich = _richText;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -56,6 +57,7 @@ void AudioManager::OnAwaken() {
 }
 
 void AudioManager::Start() {
+    LoadClips();
     Manager<EventManager>::Instance()->Subscribe(
         EventHandler<SettingsAudioChangeEvent>::Bind<&AudioManager::OnChangeAudio>(this));
     _sceneListener = Provided<ISceneManager>::Instance()->LoadEvent().AddListener(
@@ -86,6 +88,12 @@ std::shared_ptr<engine::AudioClip> AudioManager::GetClip(std::string_view id) {
     auto clip = id.empty() ? nullptr : engine::AudioClip::Load(Paths::ResourcesAudio + std::string(id));
     _catch.emplace(std::string(id), clip);
     return clip;
+}
+
+void AudioManager::LoadClips() {
+    const std::string_view folder(Paths::ResourcesAudio);
+    for (const std::string& path : engine::Assets::List(folder.substr(0, folder.size() - 1), ".wav"))
+        GetClip(std::string_view(path).substr(folder.size()));
 }
 
 void AudioManager::PlayOneShot(std::string_view id) {

@@ -92,6 +92,9 @@ protected:
     void OnAwaken() override;
 
 private:
+    /// Every clip of the audio folder into the cache, so that a sound first heard mid-game reads
+    /// no file.
+    void LoadClips();
     void PlayMusic(std::string_view id, bool fromSequence);
     void SwitchMusic(std::shared_ptr<engine::AudioClip> clip);
     engine::Routine PlayMusicSequenceCor(std::vector<std::string> random, std::string last);
