@@ -47,9 +47,17 @@ engine::Vector3 DirectionOrNone(const engine::Vector3& v) {
 
 void SnakeCharacterSnake::Awake() {
     Parts.clear();
+    Parts.reserve(static_cast<size_t>(_length + SpareParts));
+    _spareParts.reserve(SpareParts);
+    for (int i = 0; i < SpareParts; ++i) {
+        SnakeCharacterPart* spare = NewPart();
+        if (!spare) break;
+        spare->GetGameObject().SetActive(false);
+        _spareParts.emplace_back(spare);
+    }
     const engine::Vector3 origin = GetTransform().Position();
     for (int i = 0; i < _length; ++i) {
-        SnakeCharacterPart* part = MakePart();
+        SnakeCharacterPart* part = NewPart();
         if (!part) break;
         part->GetTransform().SetPosition(origin + engine::Vector3::Down() * static_cast<float>(i));
         Parts.emplace_back(part);
@@ -79,6 +87,18 @@ void SnakeCharacterSnake::OnDestroy() {
 }
 
 SnakeCharacterPart* SnakeCharacterSnake::MakePart() {
+    while (!_spareParts.empty()) {
+        SnakeCharacterPart* spare = _spareParts.back().Get();
+        _spareParts.pop_back();
+        if (!spare || spare->GetGameObject().IsDestroying()) continue;
+        spare->GetTransform().SetParent(_container.Get());
+        spare->GetGameObject().SetActive(true);
+        return spare;
+    }
+    return NewPart();
+}
+
+SnakeCharacterPart* SnakeCharacterSnake::NewPart() {
     if (!_partPrefab.IsSet()) return nullptr;
     engine::GameObject* made = engine::Instantiate(_partPrefab.Path, _container.Get());
     SnakeCharacterPart* part = made ? made->GetComponent<SnakeCharacterPart>() : nullptr;
@@ -254,6 +274,9 @@ engine::Routine SnakeCharacterSnake::DestroyRoutine() {
         co_await engine::WaitForSeconds(DestroyPartDelay);
         if (SnakeCharacterPart* alive = part.Get()) engine::World::Current().Destroy(&alive->GetGameObject());
     }
+    for (const engine::Ref<SnakeCharacterPart>& spare : _spareParts)
+        if (SnakeCharacterPart* idle = spare.Get()) engine::World::Current().Destroy(&idle->GetGameObject());
+    _spareParts.clear();
     engine::World::Current().Destroy(&GetGameObject());
     OnDestroyEvent.Invoke(this);
 }

@@ -28,6 +28,9 @@ public:
     /// Below this length a direction counts as none.
     static constexpr float MinDirection = 1e-5f;
     static constexpr float DestroyPartDelay = 0.1f;
+    /// Parts made beside the first ones, so that a snake grows from what it has (about a game's
+    /// growth of a long snake: the eight bonuses hold 14 parts a round).
+    static constexpr int SpareParts = 48;
 
     engine::CallbackList<SnakeCharacterSnake*> OnDestroyEvent;
     engine::CallbackList<SnakeCharacterSnake*> OnDeathEvent;
@@ -104,7 +107,9 @@ public:
     }
 
 private:
+    /// A part for growth: a spare one made with the snake, else a new one from the template.
     SnakeCharacterPart* MakePart();
+    SnakeCharacterPart* NewPart();
     void Paint(const engine::Color& color);
     engine::Routine DestroyRoutine();
     engine::Routine AddPartHide(float cooldown);
@@ -126,4 +131,6 @@ private:
     bool _isDestroyOnWall = true;
     engine::RoutineHandle AddPartHideRoutine;
     int _renderToken = 0;
+    // Parts made with the snake, idle and inactive until it grows.
+    std::vector<engine::Ref<SnakeCharacterPart>> _spareParts;
 };
