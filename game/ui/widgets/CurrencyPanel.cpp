@@ -17,6 +17,28 @@ constexpr float PopUpSlide = 300;
 void CurrencyPanel::Start() {
     Init();
     _canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
+    if (!_flyTextPrefab.IsSet()) return;
+    _idleFlies.reserve(IdleFlies);
+    for (int i = 0; i < IdleFlies; ++i)
+        if (engine::GameObject* made = engine::Instantiate(_flyTextPrefab.Path, _containerFly.Get())) ParkFly(*made);
+}
+
+engine::GameObject* CurrencyPanel::TakeFly(engine::Transform* parent) {
+    while (!_idleFlies.empty()) {
+        engine::GameObject* idle = _idleFlies.back().Get();
+        _idleFlies.pop_back();
+        if (!idle || idle->IsDestroying()) continue;
+        idle->GetTransform().SetParent(parent, false);
+        idle->SetActive(true);
+        return idle;
+    }
+    return _flyTextPrefab.IsSet() ? engine::Instantiate(_flyTextPrefab.Path, parent) : nullptr;
+}
+
+void CurrencyPanel::ParkFly(engine::GameObject& fly) {
+    fly.SetActive(false);
+    fly.GetTransform().SetParent(_containerFly.Get(), false);
+    _idleFlies.emplace_back(&fly);
 }
 
 void CurrencyPanel::Init() {
@@ -55,12 +77,15 @@ engine::Vector3 CurrencyPanel::TargetOf(WalletCurrencyType type) const {
 void CurrencyPanel::Fly(engine::GameObject& fly, const engine::Vector3& target, float size, float offset) {
     engine::Transform& transform = fly.GetTransform();
     const engine::Ref<engine::GameObject> self(&fly);
+    const engine::Ref<CurrencyPanel> panel(this);
     engine::Tweens::NewSequence()
         .Append(engine::Tweens::Scale(transform, engine::Vector3(size, size, size), 0.5f))
         .Append(engine::Tweens::Jump(transform, target, engine::Random::Range(-offset, offset), 1, 1))
         .Append(engine::Tweens::Move(transform, target, 1))
-        .AppendCallback([self] {
-            if (self) engine::Destroy(self.Get());
+        .AppendCallback([self, panel] {
+            if (!self) return;
+            if (CurrencyPanel* owner = panel.Get()) owner->ParkFly(*self.Get());
+            else engine::Destroy(self.Get());
         });
 }
 
@@ -68,8 +93,7 @@ void CurrencyPanel::CreateFly3D(WalletCurrencyType type, const engine::Vector3& 
                                 float offset) {
     if (!_flyTextPrefab.IsSet()) return;
     const engine::Vector3 at = _canvas ? Utils::WorldToUISpace(*_canvas, pos) : pos;
-    engine::GameObject* made =
-        engine::Instantiate(_flyTextPrefab.Path, at, engine::Quaternion::Identity(), _containerFly.Get());
+    engine::GameObject* made = TakeFly(_containerFly.Get());
     auto* fly = made ? made->GetComponent<CurrencyPanelFlyText>() : nullptr;
     if (!fly) return;
     made->GetTransform().SetPosition(at);
@@ -81,7 +105,7 @@ void CurrencyPanel::CreateFly3D(WalletCurrencyType type, const engine::Vector3& 
 void CurrencyPanel::CreateFly2D(WalletCurrencyType type, const engine::Vector3& pos, int count, float size,
                                 float offset) {
     if (!_flyTextPrefab.IsSet()) return;
-    engine::GameObject* made = engine::Instantiate(_flyTextPrefab.Path, _container.Get());
+    engine::GameObject* made = TakeFly(_container.Get());
     auto* fly = made ? made->GetComponent<CurrencyPanelFlyText>() : nullptr;
     if (!fly) return;
     made->GetTransform().SetLocalScale(engine::Vector3::Zero());

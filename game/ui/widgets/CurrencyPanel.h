@@ -37,7 +37,13 @@ public:
 
     void Start() override;
 
+    /// Fly texts made with the panel and reused, so that a run of pick-ups builds nothing.
+    static constexpr int IdleFlies = 12;
+
 private:
+    /// An idle fly text moved under `parent` and shown, else a new one; null without a template.
+    engine::GameObject* TakeFly(engine::Transform* parent);
+    void ParkFly(engine::GameObject& fly);
     void Fly(engine::GameObject& fly, const engine::Vector3& target, float size, float offset);
     engine::Vector3 TargetOf(WalletCurrencyType type) const;
 
@@ -47,4 +53,5 @@ private:
     engine::TemplateRef _flyTextPrefab;
     std::vector<engine::Ref<CurrencyBar>> _containers;
     engine::Ref<engine::Canvas> _canvas;
+    std::vector<engine::Ref<engine::GameObject>> _idleFlies;
 };

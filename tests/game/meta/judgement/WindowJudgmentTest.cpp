@@ -182,7 +182,8 @@ TEST_F(WindowJudgmentTest, TheBountyFliesToTheCurrencyPanel) {
     ASSERT_TRUE(flight);
     EXPECT_LT((flight->GetTransform().Position() - bar->GetTransform().Position()).Magnitude(), 1.0f);
     RunFor(0.2);
-    EXPECT_FALSE(flight) << "it ends on the bar";
+    // Back among the panel's idle fly texts.
+    EXPECT_TRUE(!flight || !flight->GetGameObject().ActiveInHierarchy()) << "it ends on the bar";
 }
 
 }  // namespace

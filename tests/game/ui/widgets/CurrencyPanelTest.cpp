@@ -65,8 +65,9 @@ protected:
     static std::vector<CurrencyPanelFlyText*> Flights(const CurrencyPanel& panel, int child) {
         std::vector<CurrencyPanelFlyText*> out;
         for (engine::Transform* node : panel.GetTransform().Children()[static_cast<size_t>(child)]->Children())
+            // Idle fly texts wait inactive under the panel for their next flight.
             if (auto* fly = node->GetGameObject().GetComponent<CurrencyPanelFlyText>();
-                fly && !node->GetGameObject().IsDestroying())
+                fly && node->GetGameObject().ActiveSelf() && !node->GetGameObject().IsDestroying())
                 out.push_back(fly);
         return out;
     }
