@@ -32,6 +32,17 @@ void Mite::Awake() {
     if (_pivot) _pivotStartLocalPosition = _pivot->LocalPosition();
     if (_place) _placeStartLocalPosition = _place->GetTransform().LocalPosition();
     MakeBurstPools();
+    _whiteMaterials.reserve(_materials.size());
+    for (const auto& material : _materials) {
+        auto white = material ? std::make_shared<engine::Material>(*material) : std::make_shared<engine::Material>();
+        white->color = engine::Color::White();
+        _whiteMaterials.push_back(std::move(white));
+    }
+    // The hole is made with the mite, so that a mite taken from its pool builds nothing.
+    if (_holeTemplate.IsSet() && engine::Assets::Exists(_holeTemplate.Path)) {
+        _hole = engine::Instantiate(_holeTemplate.Path, GetTransform().Parent());
+        if (engine::GameObject* hole = _hole.Get()) hole->SetActive(false);
+    }
 }
 
 engine::Vector3 Mite::PivotPlace() const { return _pivot ? _pivot->Position() : GetTransform().Position(); }
@@ -48,11 +59,9 @@ void Mite::Init(GameSceneMiteFruit* fruit, const GameSceneMiteFruit::MitePositio
         body->SetDrag(0);
     }
     if (engine::MeshRenderer* render = _render.Get(); render && _matType >= 0) {
-        std::vector<std::shared_ptr<engine::Material>> materials = render->SharedMaterials();
-        if (materials.empty()) materials.resize(1);
-        materials[0] = _materials[static_cast<size_t>(_matType)];
-        render->SetSharedMaterials(std::move(materials));
-        render->GetMaterialAt(0)->color = engine::Color::White();
+        const std::shared_ptr<engine::Material>& white = _whiteMaterials[static_cast<size_t>(_matType)];
+        white->color = engine::Color::White();
+        render->SetSharedMaterial(white);
     }
 
     if (engine::Transform* model = _miteModel.Get()) {
@@ -156,6 +165,7 @@ void Mite::ShowHole() {
         if (!_hole) return;
     }
     engine::GameObject& hole = *_hole;
+    if (hole.GetTransform().Parent() != GetTransform().Parent()) hole.GetTransform().SetParent(GetTransform().Parent());
     engine::Tweens::Kill(&hole.GetTransform());
     hole.SetActive(true);
     hole.GetTransform().SetPosition(Position.World());

@@ -121,6 +121,8 @@ private:
 
     engine::TemplateRef _parts;
     std::vector<std::shared_ptr<engine::Material>> _materials;
+    // A white copy of each of `_materials`, made once: the body wears one from each Init.
+    std::vector<std::shared_ptr<engine::Material>> _whiteMaterials;
     engine::TemplateRef _holeTemplate;
     std::vector<engine::TemplateRef> _effectDetouchFireTemplate;
     engine::Ref<engine::MeshRenderer> _render;

@@ -20,13 +20,15 @@ void MiteParts::Awake() {
 
 void MiteParts::Init(const engine::Material* material) {
     _white.resize(_renders.size());
+    _whiteOf.resize(_renders.size(), nullptr);
     for (size_t i = 0; i < _renders.size(); ++i) {
         engine::MeshRenderer* render = _renders[i].Get();
         if (!render || !material) continue;
         // One white copy per piece for the pool's life: a burst makes no new material.
         std::shared_ptr<engine::Material>& white = _white[i];
         if (!white) white = std::make_shared<engine::Material>(*material);
-        else *white = *material;
+        else if (_whiteOf[i] != material) *white = *material;
+        _whiteOf[i] = material;
         white->color = engine::Color::White();
         if (render->SharedMaterial() != white.get()) render->SetSharedMaterial(white);
     }

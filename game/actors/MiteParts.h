@@ -48,4 +48,5 @@ private:
     std::vector<Pose> _poses;
     /// The white copies the pieces wear, in `_renders` order, made at the first burst.
     std::vector<std::shared_ptr<engine::Material>> _white;
+    std::vector<const engine::Material*> _whiteOf;  // what each white copy was made from
 };

@@ -32,8 +32,16 @@ std::vector<engine::GameObject*> Utils::RayCastAllFrom(const engine::Vector3& pl
 
 void Utils::RayCastAllFrom(const engine::Vector3& place, const engine::Vector3& pos, int layer,
                            std::vector<engine::GameObject*>& found) {
+    // Room for a crowded cast (an arena of long snakes) from the first one, so that casts made
+    // every frame never grow their lists.
+    constexpr size_t Room = 256;
     // Main thread only: the hits of one cast at a time.
-    static std::vector<engine::RaycastHit> hits;
+    static std::vector<engine::RaycastHit> hits = [] {
+        std::vector<engine::RaycastHit> made;
+        made.reserve(Room);
+        return made;
+    }();
+    if (found.capacity() < Room) found.reserve(Room);
     found.clear();
     const engine::Vector3 offset = pos - place;
     const float length = offset.Magnitude();
