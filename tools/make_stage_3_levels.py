@@ -49,11 +49,21 @@ POST_3_1 = (CLAW_3_1[0], CLAW_3_1[1] + 1.3)
 SHELF_ANGLE_3_1 = 60
 
 # Level_3_2: the cage's floor is a bolt on a spring that slides only sideways: the hook cannot
-# push it down, but pulled a unit aside by the pointer the bolt pops out of the cage.
+# push it down, but pulled a unit aside the bolt pops out of the cage. The pointer cannot take
+# its knob, an attach sphere: a hook hung on a nail beside the cage is laid on the knob, latches,
+# and drawn aside pulls the bolt out. Under the floor a flap held level on its hinge closes the
+# shaft; dragged and let go, it turns free and swings open.
 BOLT_3_2 = (0.0, GATE_Y)
 BOLT_SIZE = (1.5, 0.3, 0.6)
-# Dragged, the bolt settles where the pointer's pull and the spring balance: 1.5 units out.
-BOLT_SPRING = 100
+KNOB_3_2 = (1.35, GATE_Y)
+# Drawn aside, the bolt settles where the hook's pull and the spring balance: 15 x the hook's
+# pull over the spring, 2 units out with the hook's own pull, half a unit with a plain drag's 10.
+BOLT_SPRING = 300
+HOOK_PULL_3_2 = 40
+HOOK_3_2 = (2.25, -0.9)  # the hook's bite, where the knob sits once latched
+# The shaft goes on under the bolt down to the flap, whose hinge is its left end.
+FLAP_Y_3_2 = -3.45
+FLAP_ENDS_3_2 = (-1.05, 1.05)
 
 # Level_3_3: the gate answers a physical switch beside the cage, whose handle the player pulls
 # down its post.
@@ -75,6 +85,8 @@ CATCH_3_4 = (PIN_3_4[0] + 0.1, PIN_3_4[1] + TRAPDOOR_WEIGHT_3_4[0] - PIN_3_4[0])
 # touches, three a shot.
 CROSSBOW_BONUS = (0.0, -3.9)
 CROSSBOW_TOOL = 2
+
+SPHERE_PLACE = 2  # AttachType.Sphere
 
 
 def box(scene, name, center, size, material=WALL):
@@ -199,6 +211,71 @@ def spring_claw(scene):
     return root
 
 
+def knob_sphere(scene, bolt, bolt_body):
+    """The bolt's knob: an attach sphere for hooks, on a body fixed to the bolt, that the pointer
+    cannot drag."""
+    knob = scene.obj("Knob", 0, (KNOB_3_2[0], KNOB_3_2[1], 0), layer=mechanisms.MOUSE_LAYER)
+    body = scene.comp(knob, "Rigidbody", mass=3, useGravity=False, constraints=worms.Z_LOCK)
+    scene.comp(knob, "FixedJoint", connectedBody=ref(bolt_body))
+    scene.comp(knob, "SphereCollider", radius=0.22)
+    drag = scene.comp(knob, "DragHandlerV2", _rigid=ref(body))
+    place = scene.comp(knob, "AttachPlaceV2", _attachType=SPHERE_PLACE, _rigid=ref(body),
+                       _interaction=ref(sensor(scene, knob, 0.3)))
+    ball, _ = shape(scene, "Ball", knob["id"], (0, 0, -0.05), (0.44, 0.44, 0.44), lit(0.95, 0.8, 0.3), mesh="Sphere")
+    outline = scene.comp(knob, "ObjectOutliner", _container=ref(scene.transform(ball)), _width=4, _color=[1, 1, 0.6, 1])
+    scene.comp(knob, "AttachPlaceV2HighLighter", _outline=ref(outline))
+    scene.comp(knob, "GameSceneAttachSphere", _drag=ref(drag), _noDrag=False)
+    rod = KNOB_3_2[0] - BOLT_3_2[0] - BOLT_SIZE[0] / 2
+    shape(scene, "Rod", bolt["id"], (BOLT_SIZE[0] / 2 + rod / 2, 0, 0), (rod, 0.12, 0.12), lit(0.6, 0.62, 0.66))
+    return place
+
+
+def crane_hook(scene):
+    """A hook hung on a nail that latches onto spheres, its pull raised by its own component: its
+    bite is the object's origin, its shank and ring above it are what the pointer takes."""
+    root = scene.obj("CraneHook", 0, (HOOK_3_2[0], HOOK_3_2[1], 0), layer=mechanisms.MOUSE_LAYER)
+    body = scene.comp(root, "Rigidbody", mass=1, useGravity=False, drag=2,
+                      constraints=worms.Z_LOCK | mechanisms.FREEZE_ROTATION_Z)
+    # Above the bite, clear of a knob sitting in it.
+    scene.comp(root, "BoxCollider", center=[0.15, 0.7, 0], size=[0.5, 0.7, 1.0])
+    drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body), _offset=[0, 0], _minimalDistanceToMove=0.1)
+    attacher = scene.comp(root, "AttacherV2", _attacherType=2, _drag=ref(drag), _rigid=ref(body),
+                          _attachPoint=ref(body), _interaction=ref(sensor(scene, root, 0.3)),
+                          _allowAttach=[SPHERE_PLACE])
+    scene.comp(root, "GameSceneHook", _attacher=ref(attacher), _dragHandler=ref(drag), _rigid=ref(body),
+               _movePower=HOOK_PULL_3_2, _useGravity=False)
+    scene.comp(root, "AttacherV2HighLight", _attacher=ref(attacher))
+    steel = lit(0.35, 0.37, 0.42)
+    for part, at, size, turn in (("Shank", (0.32, 0.4), (0.12, 1.0, 0.12), 0), ("Bend", (0, -0.3), (0.76, 0.12, 0.12), 0),
+                                 ("Point", (-0.32, -0.12), (0.12, 0.42, 0.12), 0),
+                                 ("Barb", (-0.24, 0.06), (0.18, 0.07, 0.12), 35)):
+        shape(scene, part, root["id"], (at[0], at[1], 0.05), size, steel, rotation=(0, 0, turn))
+    shape(scene, "Ring", root["id"], (0.32, 1.0, 0.05), (0.34, 0.1, 0.34), steel, mesh="Cylinder", rotation=(90, 0, 0))
+    # The nail it hangs from at the start, through its ring.
+    shape(scene, "Nail", 0, (HOOK_3_2[0] + 0.32, HOOK_3_2[1] + 1.0, 0.3), (0.16, 0.16, 0.16), lit(0.2, 0.2, 0.22),
+          mesh="Sphere")
+    return root
+
+
+def latched_flap(scene):
+    """The shaft's lower floor: a flap on a hinge at its left end, held level by its body's
+    frozen turn until a drag of it ends, when the drag rotation frees the turn and it falls."""
+    left, right = FLAP_ENDS_3_2
+    for side, name in ((-1, "Left"), (1, "Right")):
+        top = GATE_Y - 0.15
+        bottom = FLAP_Y_3_2 + 0.15
+        box(scene, "LowerWall" + name, (side * CAGE_HALF_WIDTH, (top + bottom) / 2), (0.3, top - bottom))
+    root = scene.obj("Flap", 0, ((left + right) / 2, FLAP_Y_3_2, 0), layer=mechanisms.MOUSE_LAYER)
+    body = scene.comp(root, "Rigidbody", mass=1, angularDrag=4, constraints=worms.Z_LOCK | mechanisms.FREEZE_ROTATION_Z)
+    scene.comp(root, "HingeJoint", axis=[0, 0, 1], anchor=[(left - right) / 2, 0, 0])
+    scene.comp(root, "BoxCollider", size=[right - left, 0.3, 0.6])
+    shape(scene, "Board", root["id"], (0, 0, 0), (right - left, 0.3, 0.6), lit(0.45, 0.6, 0.4))
+    shape(scene, "Hinge", root["id"], ((left - right) / 2, 0, -0.35), (0.3, 0.3, 0.3), lit(0.3, 0.3, 0.35), mesh="Sphere")
+    drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body))
+    scene.comp(root, "DragRotation", _drag=ref(drag))
+    return root
+
+
 def level_3_1():
     scene, master = caged_level()
     scene.comp(master, "LevelTimerGoalController", _time=TIMER_3_1)
@@ -209,7 +286,10 @@ def level_3_1():
 
 def level_3_2():
     scene, _ = caged_level()
-    mechanisms.stopper(scene, "Bolt", (BOLT_3_2[0], BOLT_3_2[1], 0), bolt=BOLT_SIZE, resistance=BOLT_SPRING)
+    mechanisms.stopper(scene, "Bolt", (BOLT_3_2[0], BOLT_3_2[1], 0), bolt=BOLT_SIZE, resistance=BOLT_SPRING,
+                       handle=lambda s, bolt, body: knob_sphere(s, bolt, body))
+    crane_hook(scene)
+    latched_flap(scene)
     return scene.doc()
 
 

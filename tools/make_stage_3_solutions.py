@@ -63,9 +63,24 @@ def level_3_1():
 
 def level_3_2():
     hook = stage.HOOK
-    bolt = stage.BOLT_3_2
-    # The bolt drawn out to the right until it pops, then the hook down through the open floor.
-    solution("Level_3_2", drag(240, bolt, (bolt[0] + 2.2, bolt[1]), 60, 40) + drag(420, hook, (0.4, -5.6), 150, 150))
+    knob, bite = stage.KNOB_3_2, stage.HOOK_3_2
+    # The crane hook is taken by its shank, well above its bite: a press on the knob's reach
+    # would take the hook off it.
+    shank = (0.2, 0.8)
+    on_knob = (knob[0] + shank[0], knob[1] + shank[1])
+    # The crane hook laid on the bolt's knob and let go: it latches.
+    lay = drag(240, (bite[0] + shank[0], bite[1] + shank[1]), on_knob, 60, 30)
+    # Taken again and drawn aside, it pulls the bolt out until it pops.
+    pull = drag(380, on_knob, (on_knob[0] + 1.6, on_knob[1]), 60, 40)
+    # The flap dragged a little and let go: it turns free and swings down.
+    flap = drag(520, (-0.4, stage.FLAP_Y_3_2), (-0.4, stage.FLAP_Y_3_2 - 0.6), 20, 10)
+    down = drag(600, hook, (0.4, -5.6), 150, 150)
+    solution("Level_3_2", lay + pull + flap + down)
+    # The knob drawn aside by the pointer itself: it cannot be taken, and the bolt stays.
+    without_key("Level_3_2", "knob-by-hand", drag(240, knob, (knob[0] + 1.6, knob[1]), 60, 40) + flap
+                + drag(600, hook, (0.4, -5.6), 150, 300))
+    # The bolt popped but the flap left latched: the hook cannot get past it.
+    without_key("Level_3_2", "flap-latched", lay + pull + drag(600, hook, (0.4, -5.6), 150, 300))
     # With the bolt in, the hook cannot get out, pulled down, aside or up and round.
     hook_routes("Level_3_2", 420)
 
