@@ -47,6 +47,14 @@ HANDLE_3_1 = (HINGE_3_1[0] + 0.4, GATE_Y + 0.25)
 CLAW_3_1 = (1.6, -1.0)
 POST_3_1 = (CLAW_3_1[0], CLAW_3_1[1] + 1.3)
 SHELF_ANGLE_3_1 = 60
+# The shelf's free end also rests on a latch pin from a lock block left of the cage, drawn by a
+# key set in the block's socket. The socket opens a second after the button beside it is pressed;
+# the key hangs on a nail above. The key's origin is its tip.
+LOCK_3_1 = (-1.85, -2.4)
+LOCK_SIZE_3_1 = (0.5, 0.8)
+SOCKET_3_1 = (LOCK_3_1[0], LOCK_3_1[1] + LOCK_SIZE_3_1[1] / 2 + 0.05)
+BUTTON_3_1 = (-2.15, -0.8)
+KEY_3_1 = (-2.15, 0.25)
 
 # Level_3_2: the cage's floor is a bolt on a spring that slides only sideways: the hook cannot
 # push it down, but pulled a unit aside the bolt pops out of the cage. The pointer cannot take
@@ -262,7 +270,8 @@ def latched_flap(scene):
     frozen turn until a drag of it ends, when the drag rotation frees the turn and it falls."""
     left, right = FLAP_ENDS_3_2
     for side, name in ((-1, "Left"), (1, "Right")):
-        top = GATE_Y - 0.15
+        # Clear of the bolt sliding above, so that the two never rub.
+        top = GATE_Y - 0.2
         bottom = FLAP_Y_3_2 + 0.15
         box(scene, "LowerWall" + name, (side * CAGE_HALF_WIDTH, (top + bottom) / 2), (0.3, top - bottom))
     root = scene.obj("Flap", 0, ((left + right) / 2, FLAP_Y_3_2, 0), layer=mechanisms.MOUSE_LAYER)
@@ -276,11 +285,70 @@ def latched_flap(scene):
     return root
 
 
+def key_lock(scene):
+    """The lock block with its latch pin under the shelf's free end and the socket for the key, a
+    first-generation attach place that holds the key solid and, once it does, draws the pin.
+    Returns the socket's place and its cover."""
+    steel = lit(0.36, 0.38, 0.44)
+    box(scene, "LockBlock", LOCK_3_1, LOCK_SIZE_3_1, steel)
+    # Out of the block's side to under the board's end, 0.2 past it.
+    start, end = LOCK_3_1[0] + LOCK_SIZE_3_1[0] / 2, SHELF_ENDS_3_1[0] + HINGE_3_1[0] + 0.2
+    pin = box(scene, "LatchPin", ((start + end) / 2, GATE_Y - 0.26), (end - start, 0.2), lit(0.3, 0.3, 0.35))
+    socket = scene.obj("Socket", 0, (SOCKET_3_1[0], SOCKET_3_1[1], 0))
+    body = scene.comp(socket, "Rigidbody", isKinematic=True, useGravity=False)
+    shape(scene, "Keyhole", socket["id"], (0, -0.05, -0.42), (0.1, 0.22, 0.02), lit(0.08, 0.08, 0.1))
+    place = scene.comp(socket, "AttachPlace", _rigid=ref(body), _interaction=ref(sensor(scene, socket, 0.3)),
+                       OnAttach={"bindings": [binding(pin["id"], "SetActive", False)]},
+                       IsSolid=True, SmoothMove=True, IsEnabl=False)
+    cover, _ = shape(scene, "Cover", socket["id"], (0, 0.02, -0.45), (0.42, 0.16, 0.05), lit(0.6, 0.5, 0.3))
+    return place, cover
+
+
+def lock_button(scene, place, cover):
+    """A press button beside the lock: pressed, it stays in and lifts the socket's cover; a second
+    later the socket opens."""
+    root = scene.obj("LockButton", 0, (BUTTON_3_1[0], BUTTON_3_1[1], 0))
+    scene.comp(root, "BoxCollider", size=[0.6, 0.5, 0.8])
+    shape(scene, "Base", root["id"], (0, -0.12, 0), (0.6, 0.25, 0.6), lit(0.36, 0.38, 0.44))
+    up, _ = shape(scene, "Cap", root["id"], (0, 0.1, 0), (0.36, 0.22, 0.36), lit(0.85, 0.2, 0.2), mesh="Cylinder")
+    down, _ = shape(scene, "CapPressed", root["id"], (0, 0.02, 0), (0.36, 0.06, 0.36), lit(0.6, 0.15, 0.15),
+                    mesh="Cylinder")
+    down["active"] = False
+    scene.comp(root, "ClickHandler", AfterDelay=1,
+               Action={"bindings": [binding(up["id"], "SetActive", False), binding(down["id"], "SetActive", True),
+                                    binding(cover["id"], "SetActive", False)]},
+               AfterAction={"bindings": [binding(place, "SetEnable", True)]})
+    return root
+
+
+def key(scene):
+    """A key on a nail, a first-generation attacher moved by its own drag handler."""
+    root = scene.obj("Key", 0, (KEY_3_1[0], KEY_3_1[1], 0), layer=mechanisms.MOUSE_LAYER)
+    body = scene.comp(root, "Rigidbody", mass=0.3, useGravity=False, constraints=worms.Z_LOCK | mechanisms.FREEZE_ROTATION_Z)
+    # Its press volume (made a trigger by the handler), deep enough to meet the pointer first.
+    scene.comp(root, "BoxCollider", center=[0, 0.45, 0], size=[0.45, 0.9, 1.0])
+    drag = scene.comp(root, "DragHandler", Rigid=ref(body), Speed=8)
+    brass = lit(0.9, 0.72, 0.25)
+    shape(scene, "Shaft", root["id"], (0, 0.3, 0), (0.1, 0.6, 0.1), brass)
+    shape(scene, "Bit", root["id"], (0.1, 0.1, 0), (0.14, 0.14, 0.1), brass)
+    shape(scene, "Bow", root["id"], (0, 0.78, 0), (0.36, 0.1, 0.36), brass, mesh="Cylinder", rotation=(90, 0, 0))
+    shape(scene, "Nail", 0, (KEY_3_1[0], KEY_3_1[1] + 0.85, 0.3), (0.16, 0.16, 0.16), lit(0.2, 0.2, 0.22), mesh="Sphere")
+    scene.comp(root, "Attacher", Drag=ref(drag), Interaction=ref(sensor(scene, root, 0.25)), Rigid=ref(body))
+    return root
+
+
 def level_3_1():
     scene, master = caged_level()
+    # The key's drag handler asks the event system what lies under the touch.
+    scene.comp(scene.objects[0], "ColliderRaycaster")
+    events = scene.obj("EventSystem")
+    scene.comp(events, "InputModuleV2")
     scene.comp(master, "LevelTimerGoalController", _time=TIMER_3_1)
     rotating_floor(scene)
     spring_claw(scene)
+    place, cover = key_lock(scene)
+    lock_button(scene, place, cover)
+    key(scene)
     return scene.doc()
 
 

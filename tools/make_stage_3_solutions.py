@@ -49,16 +49,30 @@ def hook_routes(level, start, before=(), windows=CLOSE_ANNOUNCEMENT):
 
 def level_3_1():
     hook = stage.HOOK
+    windows = CLOSE_OFFER_THEN_ANNOUNCEMENT
+    # The lock's button pressed: a second later its socket is open.
+    button = click(300, stage.BUTTON_3_1)
+    # The key taken by its shaft off its nail and let go just over the socket: it turns its tip
+    # to the socket, slides in and the latch pin is drawn.
+    grip = 0.45
+    key = drag(380, (stage.KEY_3_1[0], stage.KEY_3_1[1] + grip), (stage.SOCKET_3_1[0], stage.SOCKET_3_1[1] + grip + 0.2),
+               60, 20)
     # The claw drawn down onto the shelf's handle and let go there: it latches, and its spring
     # lifts the handle until the shelf snaps down; then the hook slides out along the shelf.
-    latch = drag(300, stage.CLAW_3_1, stage.HANDLE_3_1, 60, 30)
-    solution("Level_3_1", latch + drag(520, hook, (-1.6, -5.6), 150, 150), CLOSE_OFFER_THEN_ANNOUNCEMENT)
+    latch = drag(500, stage.CLAW_3_1, stage.HANDLE_3_1, 60, 30)
+    out = drag(720, hook, (-1.6, -5.6), 150, 150)
+    solution("Level_3_1", button + key + latch + out, windows)
     # The claw let go short of the handle: it springs back empty and the shelf stays locked.
     short = (stage.HANDLE_3_1[0] + 0.5, stage.HANDLE_3_1[1] + 1.0)
-    without_key("Level_3_1", "claw-short", drag(300, stage.CLAW_3_1, short, 60, 30)
-                + drag(520, hook, (-1.6, -5.6), 150, 300), CLOSE_OFFER_THEN_ANNOUNCEMENT)
+    without_key("Level_3_1", "claw-short", button + key + drag(500, stage.CLAW_3_1, short, 60, 30)
+                + drag(720, hook, (-1.6, -5.6), 150, 300), windows)
+    # The key let go over the socket before the button was pressed: the socket refuses it and the
+    # latch pin keeps the shelf flat.
+    without_key("Level_3_1", "socket-shut", key + latch + drag(720, hook, (-1.6, -5.6), 150, 300), windows)
+    # The claw latched without the key: the pin keeps the shelf flat.
+    without_key("Level_3_1", "pin-in", button + latch + drag(720, hook, (-1.6, -5.6), 150, 300), windows)
     # Without the claw the locked shelf holds the hook in the cage, whichever way it is pulled.
-    hook_routes("Level_3_1", 420, windows=CLOSE_OFFER_THEN_ANNOUNCEMENT)
+    hook_routes("Level_3_1", 420, windows=windows)
 
 
 def level_3_2():
