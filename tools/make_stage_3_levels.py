@@ -53,7 +53,7 @@ SHELF_ANGLE_3_1 = 60
 LOCK_3_1 = (-1.85, -2.4)
 LOCK_SIZE_3_1 = (0.5, 0.8)
 SOCKET_3_1 = (LOCK_3_1[0], LOCK_3_1[1] + LOCK_SIZE_3_1[1] / 2 + 0.05)
-BUTTON_3_1 = (-2.15, -0.8)
+BUTTON_3_1 = (-2.05, -0.8)
 KEY_3_1 = (-2.15, 0.25)
 
 # Level_3_2: the cage's floor is a bolt on a spring that slides only sideways: the hook cannot
@@ -68,7 +68,7 @@ KNOB_3_2 = (1.35, GATE_Y)
 # pull over the spring, 2 units out with the hook's own pull, half a unit with a plain drag's 10.
 BOLT_SPRING = 300
 HOOK_PULL_3_2 = 40
-HOOK_3_2 = (2.25, -0.9)  # the hook's bite, where the knob sits once latched
+HOOK_3_2 = (1.9, -0.8)  # the hook's bite, where the knob sits once latched
 # The shaft goes on under the bolt down to the flap, whose hinge is its left end.
 FLAP_Y_3_2 = -3.45
 FLAP_ENDS_3_2 = (-1.05, 1.05)

@@ -85,7 +85,7 @@ def level_3_2():
     # The crane hook laid on the bolt's knob and let go: it latches.
     lay = drag(240, (bite[0] + shank[0], bite[1] + shank[1]), on_knob, 60, 30)
     # Taken again and drawn aside, it pulls the bolt out until it pops.
-    pull = drag(380, on_knob, (on_knob[0] + 1.6, on_knob[1]), 60, 40)
+    pull = drag(380, on_knob, (on_knob[0] + 1.3, on_knob[1]), 60, 40)
     # The flap dragged a little and let go: it turns free and swings down.
     flap = drag(520, (-0.4, stage.FLAP_Y_3_2), (-0.4, stage.FLAP_Y_3_2 - 0.6), 20, 10)
     down = drag(600, hook, (0.4, -5.6), 150, 150)
