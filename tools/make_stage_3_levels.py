@@ -223,6 +223,8 @@ def knob_sphere(scene, bolt, bolt_body):
     """The bolt's knob: an attach sphere for hooks, on a body fixed to the bolt, that the pointer
     cannot drag."""
     knob = scene.obj("Knob", 0, (KNOB_3_2[0], KNOB_3_2[1], 0), layer=mechanisms.MOUSE_LAYER)
+    # Heavy enough that a drag of its own would pull the bolt out: only the attach sphere's rule
+    # keeps the pointer off it.
     body = scene.comp(knob, "Rigidbody", mass=3, useGravity=False, constraints=worms.Z_LOCK)
     scene.comp(knob, "FixedJoint", connectedBody=ref(bolt_body))
     scene.comp(knob, "SphereCollider", radius=0.22)
@@ -254,7 +256,8 @@ def crane_hook(scene):
                _movePower=HOOK_PULL_3_2, _useGravity=False)
     scene.comp(root, "AttacherV2HighLight", _attacher=ref(attacher))
     steel = lit(0.35, 0.37, 0.42)
-    for part, at, size, turn in (("Shank", (0.32, 0.4), (0.12, 1.0, 0.12), 0), ("Bend", (0, -0.3), (0.76, 0.12, 0.12), 0),
+    for part, at, size, turn in (("Shank", (0.32, 0.4), (0.12, 1.0, 0.12), 0),
+                                 ("Bend", (0, -0.3), (0.76, 0.12, 0.12), 0),
                                  ("Point", (-0.32, -0.12), (0.12, 0.42, 0.12), 0),
                                  ("Barb", (-0.24, 0.06), (0.18, 0.07, 0.12), 35)):
         shape(scene, part, root["id"], (at[0], at[1], 0.05), size, steel, rotation=(0, 0, turn))
@@ -279,7 +282,8 @@ def latched_flap(scene):
     scene.comp(root, "HingeJoint", axis=[0, 0, 1], anchor=[(left - right) / 2, 0, 0])
     scene.comp(root, "BoxCollider", size=[right - left, 0.3, 0.6])
     shape(scene, "Board", root["id"], (0, 0, 0), (right - left, 0.3, 0.6), lit(0.45, 0.6, 0.4))
-    shape(scene, "Hinge", root["id"], ((left - right) / 2, 0, -0.35), (0.3, 0.3, 0.3), lit(0.3, 0.3, 0.35), mesh="Sphere")
+    shape(scene, "Hinge", root["id"], ((left - right) / 2, 0, -0.35), (0.3, 0.3, 0.3), lit(0.3, 0.3, 0.35),
+          mesh="Sphere")
     drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body))
     scene.comp(root, "DragRotation", _drag=ref(drag))
     return root
@@ -324,7 +328,8 @@ def lock_button(scene, place, cover):
 def key(scene):
     """A key on a nail, a first-generation attacher moved by its own drag handler."""
     root = scene.obj("Key", 0, (KEY_3_1[0], KEY_3_1[1], 0), layer=mechanisms.MOUSE_LAYER)
-    body = scene.comp(root, "Rigidbody", mass=0.3, useGravity=False, constraints=worms.Z_LOCK | mechanisms.FREEZE_ROTATION_Z)
+    body = scene.comp(root, "Rigidbody", mass=0.3, useGravity=False,
+                      constraints=worms.Z_LOCK | mechanisms.FREEZE_ROTATION_Z)
     # Its press volume (made a trigger by the handler), deep enough to meet the pointer first.
     scene.comp(root, "BoxCollider", center=[0, 0.45, 0], size=[0.45, 0.9, 1.0])
     drag = scene.comp(root, "DragHandler", Rigid=ref(body), Speed=8)
@@ -332,7 +337,8 @@ def key(scene):
     shape(scene, "Shaft", root["id"], (0, 0.3, 0), (0.1, 0.6, 0.1), brass)
     shape(scene, "Bit", root["id"], (0.1, 0.1, 0), (0.14, 0.14, 0.1), brass)
     shape(scene, "Bow", root["id"], (0, 0.78, 0), (0.36, 0.1, 0.36), brass, mesh="Cylinder", rotation=(90, 0, 0))
-    shape(scene, "Nail", 0, (KEY_3_1[0], KEY_3_1[1] + 0.85, 0.3), (0.16, 0.16, 0.16), lit(0.2, 0.2, 0.22), mesh="Sphere")
+    shape(scene, "Nail", 0, (KEY_3_1[0], KEY_3_1[1] + 0.85, 0.3), (0.16, 0.16, 0.16), lit(0.2, 0.2, 0.22),
+          mesh="Sphere")
     scene.comp(root, "Attacher", Drag=ref(drag), Interaction=ref(sensor(scene, root, 0.25)), Rigid=ref(body))
     return root
 
@@ -355,7 +361,7 @@ def level_3_1():
 def level_3_2():
     scene, _ = caged_level()
     mechanisms.stopper(scene, "Bolt", (BOLT_3_2[0], BOLT_3_2[1], 0), bolt=BOLT_SIZE, resistance=BOLT_SPRING,
-                       handle=lambda s, bolt, body: knob_sphere(s, bolt, body))
+                       handle=knob_sphere)
     crane_hook(scene)
     latched_flap(scene)
     return scene.doc()

@@ -55,8 +55,8 @@ def level_3_1():
     # The key taken by its shaft off its nail and let go just over the socket: it turns its tip
     # to the socket, slides in and the latch pin is drawn.
     grip = 0.45
-    key = drag(380, (stage.KEY_3_1[0], stage.KEY_3_1[1] + grip), (stage.SOCKET_3_1[0], stage.SOCKET_3_1[1] + grip + 0.2),
-               60, 20)
+    socket = stage.SOCKET_3_1
+    key = drag(380, (stage.KEY_3_1[0], stage.KEY_3_1[1] + grip), (socket[0], socket[1] + grip + 0.2), 60, 20)
     # The claw drawn down onto the shelf's handle and let go there: it latches, and its spring
     # lifts the handle until the shelf snaps down; then the hook slides out along the shelf.
     latch = drag(500, stage.CLAW_3_1, stage.HANDLE_3_1, 60, 30)
