@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Transform.h"
@@ -7,6 +9,9 @@
 #include "game/core/storage/PrefsHelper.h"
 #include "game/level/LevelBonusMiteController.h"
 #include "game/level/LevelEquipmentSelectorController.h"
+#include "game/level/display/GameSceneUiEquipmentDailyMiteHuntScoreEquipmentType.h"
+#include "game/level/display/GameSceneUiEquipmentMiteBonus.h"
+#include "game/level/display/GameSceneUiEquipmentToolsSelectorButton.h"
 #include "game/meta/newyear/GameSceneNewYearEventSock.h"
 #include "game/meta/newyear/HomeNewYearEvent.h"
 #include "game/meta/newyear/NewYearEventDisplayHooks.h"
@@ -144,6 +149,55 @@ TEST_F(NewYearHooksTest, ANewYearLevelOffersOnlyTheFlameThrowerAndKeepsFrostReco
     EXPECT_EQ(PrefsHelper::LoadDefault(RecordKeyOf(StageRecordType::MiteHuntFrostThrowerCollect), 0), 42);
     EXPECT_EQ(PrefsHelper::LoadDefault(RecordKeyOf(StageRecordType::MiteHuntFlameThrowerCollect), 0), 0);
     EXPECT_EQ(records->GetRecordTime(StageRecordType::MiteHuntFlameThrowerCollect), 42);
+}
+
+// The display's own panels carry the hooks: on a New Year level while the event runs the flame
+// thrower's button and the hunt panel show the frost thrower; elsewhere the hooks go.
+TEST_F(NewYearHooksTest, TheDisplayShowsTheFrostThrowerOnlyOnNewYearLevelsOfARunningEvent) {
+    struct Case {
+        const char* Scene;
+        bool Open;
+        bool Frost;
+    };
+    const std::string frost = "Sprites/Hexagon";
+    for (const Case c : {Case{"Level_NewYear_1", true, true}, Case{"Level_NewYear_1", false, false},
+                         Case{"Level_2_Bonus", true, false}}) {
+        SCOPED_TRACE(std::string(c.Scene) + (c.Open ? " open" : " closed"));
+        std::optional<Seam> open;
+        if (c.Open) open.emplace();
+        const bool newYear = std::string(c.Scene) == "Level_NewYear_1";
+        const auto& stage = newYear ? Progress().NewYear.at(0) : Progress().Stages.at(1);
+        const int at = stage->GetLevelNumberByScene(c.Scene);
+        ASSERT_GE(at, 0);
+        LevelMaster& level = Play(c.Scene, stage, stage->Levels[static_cast<size_t>(at)]);
+        ASSERT_TRUE(RunUntil([&] { return level.IsInitialized(); }));
+        RunFrames(3);
+
+        EXPECT_EQ(engine::FindObjectsOfType<NewYearEventGameSceneUiEquipmentToolsSelectorButton>().size(),
+                  c.Frost ? 1u : 0u);
+        EXPECT_EQ(engine::FindObjectsOfType<NewYearEventGameSceneUiEquipmentMiteBonus>().size(), c.Frost ? 1u : 0u);
+        GameSceneUiEquipmentToolsSelectorButton* flame = nullptr;
+        for (auto* button : engine::FindObjectsOfType<GameSceneUiEquipmentToolsSelectorButton>())
+            if (button->Type() == LevelEquipmentType::FlameThrower) flame = button;
+        ASSERT_NE(flame, nullptr);
+        const auto sprite = [](engine::Component& holder, std::string_view path) {
+            engine::Transform* found = holder.GetTransform().Find(path);
+            const engine::Image* image = found ? found->GetGameObject().GetComponent<engine::Image>() : nullptr;
+            return image ? image->Sprite() : std::string("(none)");
+        };
+        EXPECT_EQ(sprite(*flame, "Icon") == frost, c.Frost);
+
+        int flameRows = 0;
+        for (auto* row : engine::FindObjectsOfType<GameSceneUiEquipmentDailyMiteHuntScoreEquipmentType>()) {
+            if (row->Type() != StageRecordType::MiteHuntFlameThrowerCollect) continue;
+            ++flameRows;
+            EXPECT_EQ(row->GetGameObject().GetComponentInChildren<engine::Image>()->Sprite() == frost, c.Frost);
+        }
+        EXPECT_EQ(flameRows, 1);
+        auto* panel = engine::FindObjectOfType<GameSceneUiEquipmentMiteBonus>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(sprite(*panel, "Root/GamePhase/Icon") == frost, c.Frost);
+    }
 }
 
 // A usual hunt keeps its tools and its own records.
