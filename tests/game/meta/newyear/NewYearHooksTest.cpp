@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,7 @@
 #include "game/meta/newyear/NewYearEventDisplayHooks.h"
 #include "game/meta/newyear/NewYearEventLevel.h"
 #include "game/meta/newyear/NewYearEventSceneHooks.h"
+#include "game/meta/roadmap/WindowRoadMap.h"
 #include "game/profile/Stage.h"
 #include "game/ui/windows/WindowReward.h"
 #include "tests/game/meta/newyear/NewYearTestSupport.h"
@@ -72,6 +74,29 @@ TEST_F(NewYearHooksTest, WhileTheEventRunsTheHooksDressTheScene) {
     EXPECT_EQ(Find<NewYearEventGameSceneUiEquipmentToolsSelectorButton>(), nullptr);
     // The hint stays where it was, out of the sock.
     EXPECT_EQ(engine::GameObject::Find("Hint")->GetTransform().Parent(), nullptr);
+}
+
+// The road map is a window, not a scene: its decor hangs from the window's bar while the event
+// runs and goes at the window's first showing when it does not.
+TEST_F(NewYearHooksTest, TheRoadMapWindowWearsItsDecorOnlyWhileTheEventRuns) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running);
+        std::optional<Seam> open;
+        if (running) open.emplace();
+        Load("TestNewYear", 1);
+        WindowRoadMap* window = Windows().Show<WindowRoadMap>();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->GetGameObject().GetComponentInChildren<NewYearEventDecor>(), nullptr);
+        window->Initialize(nullptr, nullptr);
+        RunFrames(2);
+        auto* decor = window->GetGameObject().GetComponentInChildren<NewYearEventDecor>();
+        ASSERT_EQ(decor != nullptr, running);
+        if (!decor) continue;
+        std::vector<engine::Image*> images;
+        decor->GetGameObject().GetComponentsInChildren(images);
+        EXPECT_GT(images.size(), 10u);
+        for (const engine::Image* image : images) EXPECT_FALSE(image->RaycastTarget()) << "the map stays clickable";
+    }
 }
 
 TEST_F(NewYearHooksTest, ACollectedSockGrantsItsRewardAndGrowsBackTenMinutesLater) {
@@ -159,7 +184,7 @@ TEST_F(NewYearHooksTest, TheDisplayShowsTheFrostThrowerOnlyOnNewYearLevelsOfARun
         bool Open;
         bool Frost;
     };
-    const std::string frost = "Sprites/Hexagon";
+    const std::string frost = "Worm/Sprites/NewYear/FrostThrower";
     for (const Case c : {Case{"Level_NewYear_1", true, true}, Case{"Level_NewYear_1", false, false},
                          Case{"Level_2_Bonus", true, false}}) {
         SCOPED_TRACE(std::string(c.Scene) + (c.Open ? " open" : " closed"));
