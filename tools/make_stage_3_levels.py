@@ -12,6 +12,7 @@ They reuse the worm, fruit and level frame of tools/make_worm_levels.py and the 
 controls of tools/make_mechanism_levels.py.
 """
 import json
+import math
 import sys
 from pathlib import Path
 
@@ -56,10 +57,20 @@ BOLT_SIZE = (1.5, 0.3, 0.6)
 BOLT_SPRING = 100
 
 # Level_3_3: the gate answers a physical switch beside the cage, whose handle the player pulls
-# down its post.
+# down its post. The handle is locked until a triangular frame, sliding on a rod above the
+# switch, is drawn down round it: the handle moves only while its start lies inside the frame.
 SWITCH_3_3 = (-2.0, -1.6)
 # The handle starts a unit above the switch and turns it on near a unit below.
 HANDLE_3_3 = (SWITCH_3_3[0], SWITCH_3_3[1] + 1.0)
+# The frame's corners round its centre; the frame's knob stands FRAME_KNOB_3_3 above that centre.
+FRAME_CORNERS_3_3 = ((-0.4, -0.3), (0.4, -0.3), (0.0, 0.6))
+FRAME_KNOB_3_3 = 1.0
+# The frame starts 1.5 above the handle; drawn down 1.2 to 2.1 it holds the handle's start.
+FRAME_START_3_3 = (HANDLE_3_3[0], HANDLE_3_3[1] + 1.5)
+KNOB_3_3 = (FRAME_START_3_3[0], FRAME_START_3_3[1] + FRAME_KNOB_3_3)
+# The layer of first-generation drag handles, the only one the camera's event ray sees: a press
+# elsewhere still reaches the level's usual dragger.
+FIRST_DRAG_LAYER = 9
 
 # Level_3_4: the cage's floor is a trapdoor on a pin outside the cage's right wall, its short arm
 # outside weighted so that it rests closed against the walls' feet: the hook pushing on the long
@@ -215,9 +226,45 @@ def level_3_2():
 
 def level_3_3():
     scene, _ = caged_level()
-    mechanisms.physical_switch(scene, "Switch", (SWITCH_3_3[0], SWITCH_3_3[1], 0), on_targets=[(gate(scene), True)],
-                               draggable=True)
+    first_drag_input(scene)
+    switch = mechanisms.physical_switch(scene, "Switch", (SWITCH_3_3[0], SWITCH_3_3[1], 0),
+                                        on_targets=[(gate(scene), True)], draggable=True)
+    handle = next(o for o in scene.objects if o["name"] == "Handle" and o["parent"] == switch["id"])
+    drag = mechanisms.fields_of(scene, component_of(handle, "DragHandlerV2"))
+    drag["_limiter"] = ref(sliding_frame(scene))
+    # A refused step still leaves the handle the pointer's last push; let go, it stops at once
+    # instead of coasting down to on.
+    drag["_dragModifierEnd"] = 10
     return scene.doc()
+
+
+def sliding_frame(scene):
+    """A triangular frame on a rod, dragged up and down by its knob with a force of its own; it
+    stays where it is let go. Returns its triangle limiter."""
+    knob = scene.obj("SlidingFrame", 0, (KNOB_3_3[0], KNOB_3_3[1], 0))
+    # Still unless dragged, and then only along y.
+    body = scene.comp(knob, "Rigidbody", mass=1, useGravity=False, constraints=mechanisms.FREEZE_ALL)
+    scene.comp(knob, "SphereCollider", radius=0.3)
+    scene.comp(knob, "DragHandlerPhys", Layer=FIRST_DRAG_LAYER, Rigid=ref(body), Speed=30, DragOnPress=8,
+               DragStartDistance=0.02, UseGravity=False, LockX=True)
+    look = lit(0.95, 0.8, 0.3)
+    shape(scene, "Knob", knob["id"], (0, 0, 0), (0.45, 0.45, 0.45), look, mesh="Sphere")
+    frame = scene.obj("Frame", knob["id"], (0, -FRAME_KNOB_3_3, -0.45))
+    top = FRAME_CORNERS_3_3[2][1]
+    shape(scene, "Rod", knob["id"], (0, (top - FRAME_KNOB_3_3) / 2, -0.45), (0.08, FRAME_KNOB_3_3 - top, 0.08),
+          lit(0.55, 0.57, 0.62))
+    corners = []
+    for k, (x, y) in enumerate(FRAME_CORNERS_3_3):
+        corners.append(scene.obj(f"Corner{k + 1}", frame["id"], (x, y, 0)))
+        nx, ny = FRAME_CORNERS_3_3[(k + 1) % 3]
+        length = ((nx - x) ** 2 + (ny - y) ** 2) ** 0.5
+        angle = math.degrees(math.atan2(ny - y, nx - x))
+        shape(scene, f"Bar{k + 1}", frame["id"], ((x + nx) / 2, (y + ny) / 2, 0), (length + 0.08, 0.08, 0.08), look,
+              rotation=(0, 0, angle))
+    # The start of the switch's handle is checked, not where it is now; at StartPercent 1 the
+    # frame leaves the handle's drag alone.
+    return scene.comp(knob, "DragLimiterTriangle", Point1=ref(scene.transform(corners[0])),
+                      Point2=ref(scene.transform(corners[1])), Point3=ref(scene.transform(corners[2])), StartPercent=1)
 
 
 def trapdoor(scene):
@@ -314,6 +361,19 @@ def outputs():
     files["Scenes/Levels/Level_3_Bonus.json"] = render(level_3_bonus())
     files.update(level_data())
     return files
+
+
+def component_of(o, kind):
+    """The id of `o`'s first component of `kind`."""
+    return next(c["id"] for c in o["components"] if c["type"] == kind)
+
+
+def first_drag_input(scene):
+    """The event system that first-generation drag handles hear their presses through: the
+    camera's event ray sees only their layer."""
+    scene.comp(scene.objects[0], "ColliderRaycaster", _eventMask=1 << FIRST_DRAG_LAYER)
+    events = scene.obj("EventSystem")
+    scene.comp(events, "InputModuleV2")
 
 
 def main(argv):

@@ -73,9 +73,18 @@ def level_3_2():
 def level_3_3():
     hook = stage.HOOK
     handle = stage.HANDLE_3_3
-    # The switch's handle drawn down its post; the gate slides away in a second; then the hook.
-    solution("Level_3_3", drag(240, handle, (handle[0], handle[1] - 3.0), 60, 60)
-          + drag(420, hook, (0.4, -5.6), 150, 150))
+    knob = stage.KNOB_3_3
+    # The frame drawn down round the handle, which then moves: drawn down its post, the gate
+    # slides away in a second; then the hook.
+    frame = drag(240, knob, (knob[0], knob[1] - 1.5), 60, 40)
+    pull = drag(360, handle, (handle[0], handle[1] - 3.0), 60, 60)
+    solution("Level_3_3", frame + pull + drag(540, hook, (0.4, -5.6), 150, 150))
+    # The frame left where it is: the handle stays put and the gate shut.
+    without_key("Level_3_3", "frame-up", pull + drag(540, hook, (0.4, -5.6), 150, 300))
+    # The frame drawn down too little, and too far: either way it misses the handle's start.
+    for route, distance in (("frame-short", 0.8), ("frame-past", 2.6)):
+        without_key("Level_3_3", route, drag(240, knob, (knob[0], knob[1] - distance), 60, 40) + pull
+                    + drag(540, hook, (0.4, -5.6), 150, 300))
     hook_routes("Level_3_3", 420)
 
 
