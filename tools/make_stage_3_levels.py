@@ -86,6 +86,7 @@ TRAPDOOR_WEIGHT_3_4 = (2.3, GATE_Y - 0.375)
 TRAPDOOR_MASS = 50
 TRAPDOOR_BOARD_MASS = 20
 TETHER_3_4 = 1.0
+WEIGHT_PULL_3_4 = 10
 CATCH_REACH_3_4 = 1.2
 
 
@@ -105,7 +106,7 @@ CATCH_3_4 = on_arm(95)
 TETHER_END_3_4 = math.degrees(2 * math.asin(TETHER_3_4 / 2 / math.dist(TRAPDOOR_WEIGHT_3_4, PIN_3_4)))
 CATCH_LOW_3_4 = on_arm(TETHER_END_3_4, 0.15)
 # The weight's and the catch's sensors meet closer than the sum of these.
-ATTACH_SENSOR_3_4 = 0.15
+ATTACH_SENSOR_3_4 = 0.25
 
 # Level_3_Bonus: a mite hunt with the crossbow, its arrow a shock that knocks off the mites it
 # touches, three a shot.
@@ -316,7 +317,8 @@ def trapdoor(scene):
     shape(scene, "Bolt", root["id"], (0.05, 0.2, -0.37), (0.1, 0.1, 0.05), lit(0.75, 0.75, 0.8), mesh="Sphere")
     tether = scene.comp(root, "DragLimiterOtherObjectDistance", LimitDistance=TETHER_3_4,
                         OtherObject=ref(scene.transform(root)))
-    drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body), _limiter=ref(tether))
+    # A gentler pull than usual, so that the weld holds the weight to the board while it is lifted.
+    drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body), _limiter=ref(tether), _powerModifier=WEIGHT_PULL_3_4)
     # Let go at the catch, the weight hangs on it.
     scene.comp(root, "AttacherV2", _drag=ref(drag), _interaction=ref(sensor(scene, root, ATTACH_SENSOR_3_4)),
                _rigid=ref(body), _attachPoint=ref(body))

@@ -107,11 +107,12 @@ def level_3_4():
     at_wall = (2 * catch[0] - pin[0], 2 * catch[1] - pin[1] - 0.5)
     without_key("Level_3_4", "catch-by-wall", drag(400, weight, at_wall, 80, 40) + down)
     # The catch drawn only part of the way: the weight still misses it.
-    part = (stage.CATCH_3_4[0] + (stage.CATCH_LOW_3_4[0] - stage.CATCH_3_4[0]) * 0.4,
-            stage.CATCH_3_4[1] + (stage.CATCH_LOW_3_4[1] - stage.CATCH_3_4[1]) * 0.4)
+    part = (stage.CATCH_3_4[0] + (stage.CATCH_LOW_3_4[0] - stage.CATCH_3_4[0]) * 0.2,
+            stage.CATCH_3_4[1] + (stage.CATCH_LOW_3_4[1] - stage.CATCH_3_4[1]) * 0.2)
     without_key("Level_3_4", "catch-part-way", drag(240, stage.CATCH_3_4, part, 60, 60) + hang + down)
     # The weight lifted halfway and let go short of the lowered catch: the trapdoor falls shut.
-    halfway = (pin[0] + (weight[0] - pin[0]) * 0.9, pin[1] + (weight[0] - pin[0]) * 0.3)
+    low = stage.on_arm(25)
+    halfway = (low[0], low[1] - 0.5)
     without_key("Level_3_4", "let-go", lower + drag(400, weight, halfway, 60, 30) + down)
     # With the weight down, the hook pressing on the floor cannot lift it.
     hook_routes("Level_3_4", 420)
