@@ -86,7 +86,6 @@ TRAPDOOR_WEIGHT_3_4 = (2.3, GATE_Y - 0.375)
 TRAPDOOR_MASS = 50
 TRAPDOOR_BOARD_MASS = 20
 TETHER_3_4 = 1.0
-WEIGHT_PULL_3_4 = 10
 CATCH_REACH_3_4 = 1.2
 
 
@@ -298,8 +297,8 @@ def trapdoor(scene):
     end at the start, tethered to where it starts."""
     weight = TRAPDOOR_WEIGHT_3_4
     left, right = TRAPDOOR_ENDS
-    # The board's body turns about its own origin on the pin; its mass sits in its middle, on the
-    # cage's side, so that alone it swings open.
+    # The board's body turns about its own origin on the pin; its centre of mass is the plank's
+    # middle.
     board = scene.obj("Trapdoor", 0, (PIN_3_4[0], PIN_3_4[1], 0), layer=mechanisms.MOUSE_LAYER)
     board_body = scene.comp(board, "Rigidbody", mass=TRAPDOOR_BOARD_MASS, angularDrag=2,
                             constraints=mechanisms.FREEZE_Z | 16 | 32,
@@ -317,8 +316,7 @@ def trapdoor(scene):
     shape(scene, "Bolt", root["id"], (0.05, 0.2, -0.37), (0.1, 0.1, 0.05), lit(0.75, 0.75, 0.8), mesh="Sphere")
     tether = scene.comp(root, "DragLimiterOtherObjectDistance", LimitDistance=TETHER_3_4,
                         OtherObject=ref(scene.transform(root)))
-    # A gentler pull than usual, so that the weld holds the weight to the board while it is lifted.
-    drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body), _limiter=ref(tether), _powerModifier=WEIGHT_PULL_3_4)
+    drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body), _limiter=ref(tether))
     # Let go at the catch, the weight hangs on it.
     scene.comp(root, "AttacherV2", _drag=ref(drag), _interaction=ref(sensor(scene, root, ATTACH_SENSOR_3_4)),
                _rigid=ref(body), _attachPoint=ref(body))
