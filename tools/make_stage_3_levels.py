@@ -12,6 +12,7 @@ They reuse the worm, fruit and level frame of tools/make_worm_levels.py and the 
 controls of tools/make_mechanism_levels.py.
 """
 import json
+import math
 import sys
 from pathlib import Path
 
@@ -74,20 +75,55 @@ FLAP_Y_3_2 = -3.45
 FLAP_ENDS_3_2 = (-1.05, 1.05)
 
 # Level_3_3: the gate answers a physical switch beside the cage, whose handle the player pulls
-# down its post.
+# down its post. The handle is locked until a triangular frame, sliding on a rod above the
+# switch, is drawn down round it: the handle moves only while its start lies inside the frame.
 SWITCH_3_3 = (-2.0, -1.6)
 # The handle starts a unit above the switch and turns it on near a unit below.
 HANDLE_3_3 = (SWITCH_3_3[0], SWITCH_3_3[1] + 1.0)
+# The frame's corners round its centre; the frame's knob stands FRAME_KNOB_3_3 above that centre.
+FRAME_CORNERS_3_3 = ((-0.4, -0.3), (0.4, -0.3), (0.0, 0.6))
+FRAME_KNOB_3_3 = 1.0
+# The frame starts 1.5 above the handle; drawn down 1.2 to 2.1 it holds the handle's start.
+FRAME_START_3_3 = (HANDLE_3_3[0], HANDLE_3_3[1] + 1.5)
+KNOB_3_3 = (FRAME_START_3_3[0], FRAME_START_3_3[1] + FRAME_KNOB_3_3)
+# The layer of first-generation drag handles, the only one the camera's event ray sees: a press
+# elsewhere still reaches the level's usual dragger.
+FIRST_DRAG_LAYER = 9
 
 # Level_3_4: the cage's floor is a trapdoor on a pin outside the cage's right wall, its short arm
-# outside weighted so that it rests closed against the walls' feet: the hook pushing on the long
-# arm cannot lift the weight; the pointer lifts the weight up to the catch over the pin, which
-# holds it there, and the floor hangs open.
+# outside weighted (a weight welded onto the board at the start) so that it rests closed against
+# the walls' feet: the hook pushing on the long arm cannot lift the weight. The weight is
+# tethered: the pointer lifts it no farther than TETHER_3_4 from where it starts, short of the
+# catch by the wall. The catch is a heavy block that a pull moves at most CATCH_REACH_3_4 from
+# where that pull takes it, and only by the pointer: drawn down and out to CATCH_LOW_3_4, the
+# lifted weight meets it, the catch holds it, and the floor hangs open.
 PIN_3_4 = (1.3, GATE_Y)
-TRAPDOOR_WEIGHT_3_4 = (2.3, GATE_Y)
-TRAPDOOR_MASS = 40
 TRAPDOOR_ENDS = (-0.9, 2.5)
-CATCH_3_4 = (PIN_3_4[0] + 0.1, PIN_3_4[1] + TRAPDOOR_WEIGHT_3_4[0] - PIN_3_4[0])
+# The weight hangs under the board's outer end: only its weld holds it there.
+TRAPDOOR_WEIGHT_3_4 = (2.3, GATE_Y - 0.375)
+TRAPDOOR_MASS = 50
+TRAPDOOR_BOARD_MASS = 20
+TETHER_3_4 = 1.0
+CATCH_REACH_3_4 = 1.2
+
+
+def on_arm(angle, out=0.0):
+    """Where the weight is with the trapdoor turned `angle` degrees open, `out` farther from the
+    pin."""
+    a = math.radians(angle)
+    x, y = TRAPDOOR_WEIGHT_3_4[0] - PIN_3_4[0], TRAPDOOR_WEIGHT_3_4[1] - PIN_3_4[1]
+    scale = 1 + out / math.hypot(x, y)
+    return (round(PIN_3_4[0] + scale * (x * math.cos(a) - y * math.sin(a)), 3),
+            round(PIN_3_4[1] + scale * (x * math.sin(a) + y * math.cos(a)), 3))
+
+
+# The catch starts where the weight would hang with the board turned past upright.
+CATCH_3_4 = on_arm(95)
+# Lifted as far as its tether lets it, the weight meets the lowered catch.
+TETHER_END_3_4 = math.degrees(2 * math.asin(TETHER_3_4 / 2 / math.dist(TRAPDOOR_WEIGHT_3_4, PIN_3_4)))
+CATCH_LOW_3_4 = on_arm(TETHER_END_3_4, 0.15)
+# The weight's and the catch's sensors meet closer than the sum of these.
+ATTACH_SENSOR_3_4 = 0.25
 
 # Level_3_Bonus: a mite hunt with the crossbow, its arrow a shock that knocks off the mites it
 # touches, three a shot.
@@ -369,30 +405,79 @@ def level_3_2():
 
 def level_3_3():
     scene, _ = caged_level()
-    mechanisms.physical_switch(scene, "Switch", (SWITCH_3_3[0], SWITCH_3_3[1], 0), on_targets=[(gate(scene), True)],
-                               draggable=True)
+    first_drag_input(scene)
+    switch = mechanisms.physical_switch(scene, "Switch", (SWITCH_3_3[0], SWITCH_3_3[1], 0),
+                                        on_targets=[(gate(scene), True)], draggable=True)
+    handle = next(o for o in scene.objects if o["name"] == "Handle" and o["parent"] == switch["id"])
+    drag = mechanisms.fields_of(scene, component_of(handle, "DragHandlerV2"))
+    drag["_limiter"] = ref(sliding_frame(scene))
+    # A refused step still leaves the handle the pointer's last push; let go, it stops at once
+    # instead of coasting down to on.
+    drag["_dragModifierEnd"] = 10
     return scene.doc()
 
 
+def sliding_frame(scene):
+    """A triangular frame on a rod, dragged up and down by its knob with a force of its own; it
+    stays where it is let go. Returns its triangle limiter."""
+    knob = scene.obj("SlidingFrame", 0, (KNOB_3_3[0], KNOB_3_3[1], 0))
+    # Still unless dragged, and then only along y.
+    body = scene.comp(knob, "Rigidbody", mass=1, useGravity=False, constraints=mechanisms.FREEZE_ALL)
+    scene.comp(knob, "SphereCollider", radius=0.3)
+    scene.comp(knob, "DragHandlerPhys", Layer=FIRST_DRAG_LAYER, Rigid=ref(body), Speed=30, DragOnPress=8,
+               DragStartDistance=0.02, UseGravity=False, LockX=True)
+    look = lit(0.95, 0.8, 0.3)
+    shape(scene, "Knob", knob["id"], (0, 0, 0), (0.45, 0.45, 0.45), look, mesh="Sphere")
+    frame = scene.obj("Frame", knob["id"], (0, -FRAME_KNOB_3_3, -0.45))
+    top = FRAME_CORNERS_3_3[2][1]
+    shape(scene, "Rod", knob["id"], (0, (top - FRAME_KNOB_3_3) / 2, -0.45), (0.08, FRAME_KNOB_3_3 - top, 0.08),
+          lit(0.55, 0.57, 0.62))
+    corners = []
+    for k, (x, y) in enumerate(FRAME_CORNERS_3_3):
+        corners.append(scene.obj(f"Corner{k + 1}", frame["id"], (x, y, 0)))
+        nx, ny = FRAME_CORNERS_3_3[(k + 1) % 3]
+        length = ((nx - x) ** 2 + (ny - y) ** 2) ** 0.5
+        angle = math.degrees(math.atan2(ny - y, nx - x))
+        shape(scene, f"Bar{k + 1}", frame["id"], ((x + nx) / 2, (y + ny) / 2, 0), (length + 0.08, 0.08, 0.08), look,
+              rotation=(0, 0, angle))
+    # The start of the switch's handle is checked, not where it is now; at StartPercent 1 the
+    # frame leaves the handle's drag alone.
+    return scene.comp(knob, "DragLimiterTriangle", Point1=ref(scene.transform(corners[0])),
+                      Point2=ref(scene.transform(corners[1])), Point3=ref(scene.transform(corners[2])), StartPercent=1)
+
+
 def trapdoor(scene):
-    """The cage's floor as one body turning on its pin, its mass in the weight at its outer end."""
+    """The cage's floor as a board turning on its pin, its mass in a weight welded onto its outer
+    end at the start, tethered to where it starts."""
     weight = TRAPDOOR_WEIGHT_3_4
-    root = scene.obj("Trapdoor", 0, (weight[0], weight[1], 0), layer=mechanisms.MOUSE_LAYER)
-    body = scene.comp(root, "Rigidbody", mass=TRAPDOOR_MASS, angularDrag=2,
-                      constraints=mechanisms.FREEZE_Z | 16 | 32)
     left, right = TRAPDOOR_ENDS
-    board, _ = shape(scene, "Board", root["id"], ((left + right) / 2 - weight[0], 0, 0), (right - left, 0.3, 0.6),
+    # The board's body turns about its own origin on the pin; its centre of mass is the plank's
+    # middle.
+    board = scene.obj("Trapdoor", 0, (PIN_3_4[0], PIN_3_4[1], 0), layer=mechanisms.MOUSE_LAYER)
+    board_body = scene.comp(board, "Rigidbody", mass=TRAPDOOR_BOARD_MASS, angularDrag=2,
+                            constraints=mechanisms.FREEZE_Z | 16 | 32,
+                            centerOfMass=[(left + right) / 2 - PIN_3_4[0], 0, 0])
+    plank, _ = shape(scene, "Board", board["id"], ((left + right) / 2 - PIN_3_4[0], 0, 0), (right - left, 0.3, 0.6),
                      lit(0.55, 0.42, 0.3))
-    scene.comp(board, "BoxCollider", size=[1, 1, 1])
-    board["layer"] = mechanisms.MOUSE_LAYER
-    # The pointer takes the trapdoor by its weight, the collider of the body's own object.
+    scene.comp(plank, "BoxCollider", size=[1, 1, 1])
+    plank["layer"] = mechanisms.MOUSE_LAYER
+    root = scene.obj("Weight", 0, (weight[0], weight[1], 0), layer=mechanisms.MOUSE_LAYER)
+    body = scene.comp(root, "Rigidbody", mass=TRAPDOOR_MASS, angularDrag=2, constraints=mechanisms.FREEZE_Z | 16 | 32)
+    scene.comp(root, "PinHard", _targets=[ref(board_body)])
+    # The pointer takes the trapdoor by its weight.
     scene.comp(root, "BoxCollider", size=[0.45, 0.45, 0.7])
-    shape(scene, "Weight", root["id"], (0, 0, 0), (0.45, 0.45, 0.7), lit(0.35, 0.35, 0.4))
-    drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body))
+    shape(scene, "Block", root["id"], (0, 0, 0), (0.45, 0.45, 0.7), lit(0.35, 0.35, 0.4))
+    shape(scene, "Bolt", root["id"], (0.05, 0.2, -0.37), (0.1, 0.1, 0.05), lit(0.75, 0.75, 0.8), mesh="Sphere")
+    tether = scene.comp(root, "DragLimiterOtherObjectDistance", LimitDistance=TETHER_3_4,
+                        OtherObject=ref(scene.transform(root)))
+    drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body), _limiter=ref(tether))
     # Let go at the catch, the weight hangs on it.
-    scene.comp(root, "AttacherV2", _drag=ref(drag), _interaction=ref(sensor(scene, root)), _rigid=ref(body),
-               _attachPoint=ref(body))
-    mechanisms.pin(scene, "Pin", (PIN_3_4[0], PIN_3_4[1], 0), hung=[body])
+    scene.comp(root, "AttacherV2", _drag=ref(drag), _interaction=ref(sensor(scene, root, ATTACH_SENSOR_3_4)),
+               _rigid=ref(body), _attachPoint=ref(body))
+    mechanisms.pin(scene, "Pin", (PIN_3_4[0], PIN_3_4[1], 0), hung=[board_body])
+    anchor = scene.obj("Tether", 0, (weight[0], weight[1] - 0.3, 0.2))
+    shape(scene, "Ring", anchor["id"], (0, 0, 0), (0.3, 0.06, 0.3), lit(0.3, 0.3, 0.35), mesh="Cylinder",
+          rotation=(90, 0, 0))
     return root
 
 
@@ -404,17 +489,27 @@ def sensor(scene, owner, radius=0.35):
 
 
 def catch(scene):
-    """A hook on the cage's right wall over the pin, that holds the trapdoor's weight let go at it."""
+    """A heavy catch block over the pin, that holds the trapdoor's weight let go at it. It stays
+    where it is left; a pull draws it ever more slowly, to at most CATCH_REACH_3_4 from where the
+    pull took it."""
     root = scene.obj("Catch", 0, (CATCH_3_4[0], CATCH_3_4[1], 0))
-    body = scene.comp(root, "Rigidbody", isKinematic=True, useGravity=False)
-    scene.comp(root, "AttachPlaceV2", _rigid=ref(body), _interaction=ref(sensor(scene, root)), _isSolid=True)
-    shape(scene, "Arm", root["id"], (-0.2, 0.25, 0), (0.4, 0.12, 0.3), lit(0.3, 0.3, 0.35))
-    shape(scene, "Tip", root["id"], (0, 0.15, 0), (0.12, 0.3, 0.3), lit(0.3, 0.3, 0.35))
+    body = scene.comp(root, "Rigidbody", mass=1, useGravity=False, constraints=mechanisms.FREEZE_ALL)
+    # Its own volume only hears presses: it cannot push the trapdoor about.
+    scene.comp(root, "SphereCollider", radius=0.3)
+    scene.comp(root, "DragHandlerWithPower", Layer=FIRST_DRAG_LAYER, Rigid=ref(body), Speed=3,
+               MaxDistance=CATCH_REACH_3_4, DragMin=0, DragMax=1)
+    scene.comp(root, "AttachPlaceV2", _rigid=ref(body), _interaction=ref(sensor(scene, root, ATTACH_SENSOR_3_4)),
+               _isSolid=True)
+    look = lit(0.3, 0.3, 0.35)
+    shape(scene, "Block", root["id"], (0.05, 0.2, 0.1), (0.4, 0.3, 0.4), look)
+    shape(scene, "Tip", root["id"], (-0.1, 0.0, 0.1), (0.12, 0.3, 0.3), look)
+    shape(scene, "Grip", root["id"], (0.05, 0.2, -0.15), (0.2, 0.2, 0.2), lit(0.95, 0.8, 0.3), mesh="Sphere")
     return root
 
 
 def level_3_4():
     scene, _ = caged_level()
+    first_drag_input(scene)
     trapdoor(scene)
     catch(scene)
     return scene.doc()
@@ -468,6 +563,19 @@ def outputs():
     files["Scenes/Levels/Level_3_Bonus.json"] = render(level_3_bonus())
     files.update(level_data())
     return files
+
+
+def component_of(o, kind):
+    """The id of `o`'s first component of `kind`."""
+    return next(c["id"] for c in o["components"] if c["type"] == kind)
+
+
+def first_drag_input(scene):
+    """The event system that first-generation drag handles hear their presses through: the
+    camera's event ray sees only their layer."""
+    scene.comp(scene.objects[0], "ColliderRaycaster", _eventMask=1 << FIRST_DRAG_LAYER)
+    events = scene.obj("EventSystem")
+    scene.comp(events, "InputModuleV2")
 
 
 def main(argv):

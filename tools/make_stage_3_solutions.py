@@ -102,21 +102,47 @@ def level_3_2():
 def level_3_3():
     hook = stage.HOOK
     handle = stage.HANDLE_3_3
-    # The switch's handle drawn down its post; the gate slides away in a second; then the hook.
-    solution("Level_3_3", drag(240, handle, (handle[0], handle[1] - 3.0), 60, 60)
-          + drag(420, hook, (0.4, -5.6), 150, 150))
+    knob = stage.KNOB_3_3
+    # The frame drawn down round the handle, which then moves: drawn down its post, the gate
+    # slides away in a second; then the hook.
+    frame = drag(240, knob, (knob[0], knob[1] - 1.5), 60, 40)
+    pull = drag(360, handle, (handle[0], handle[1] - 3.0), 60, 60)
+    solution("Level_3_3", frame + pull + drag(540, hook, (0.4, -5.6), 150, 150))
+    # The frame left where it is: the handle stays put and the gate shut.
+    without_key("Level_3_3", "frame-up", pull + drag(540, hook, (0.4, -5.6), 150, 300))
+    # The frame drawn down too little, and too far: either way it misses the handle's start.
+    for route, distance in (("frame-short", 0.8), ("frame-past", 2.6)):
+        without_key("Level_3_3", route, drag(240, knob, (knob[0], knob[1] - distance), 60, 40) + pull
+                    + drag(540, hook, (0.4, -5.6), 150, 300))
     hook_routes("Level_3_3", 420)
 
 
 def level_3_4():
     hook = stage.HOOK
-    # The weight lifted over its pin and let go at the catch, which holds the trapdoor open; then
-    # the hook down past the hanging floor.
-    solution("Level_3_4", drag(240, stage.TRAPDOOR_WEIGHT_3_4, stage.CATCH_3_4, 80, 40) + drag(420, hook, (0.4, -5.6), 150, 150))
-    # The weight lifted halfway and let go short of the catch: the trapdoor falls shut again.
     weight, pin = stage.TRAPDOOR_WEIGHT_3_4, stage.PIN_3_4
-    halfway = (pin[0] + (weight[0] - pin[0]) * 0.7, pin[1] + (weight[0] - pin[0]) * 0.7)
-    without_key("Level_3_4", "let-go", drag(240, weight, halfway, 60, 30) + drag(420, hook, (0.4, -5.6), 150, 300))
+    # Drawn up and over toward the wall, the weight rises until its tether holds it.
+    lift = stage.on_arm(70, 2.0)
+    lower = drag(240, stage.CATCH_3_4, stage.CATCH_LOW_3_4, 60, 60)
+    hang = drag(400, weight, lift, 60, 40)
+    # The hook down and out along the hanging floor.
+    down = drag(560, hook, (-1.6, -5.6), 150, 150)
+    # The catch drawn down and out, the weight lifted to it and let go there: the catch holds the
+    # trapdoor open; then the hook down past the hanging floor.
+    solution("Level_3_4", lower + hang + down)
+    # The catch left by the wall and the weight drawn straight at it (the body aimed past the catch
+    # from the pin; the pointer half a unit under it): untethered, the weight would hang on it;
+    # tethered, it stops short and falls shut again.
+    catch = stage.CATCH_3_4
+    at_wall = (2 * catch[0] - pin[0], 2 * catch[1] - pin[1] - 0.5)
+    without_key("Level_3_4", "catch-by-wall", drag(400, weight, at_wall, 80, 40) + down)
+    # The catch drawn only part of the way: the weight still misses it.
+    part = (stage.CATCH_3_4[0] + (stage.CATCH_LOW_3_4[0] - stage.CATCH_3_4[0]) * 0.2,
+            stage.CATCH_3_4[1] + (stage.CATCH_LOW_3_4[1] - stage.CATCH_3_4[1]) * 0.2)
+    without_key("Level_3_4", "catch-part-way", drag(240, stage.CATCH_3_4, part, 60, 60) + hang + down)
+    # The weight lifted halfway and let go short of the lowered catch: the trapdoor falls shut.
+    low = stage.on_arm(25)
+    halfway = (low[0], low[1] - 0.5)
+    without_key("Level_3_4", "let-go", lower + drag(400, weight, halfway, 60, 30) + down)
     # With the weight down, the hook pressing on the floor cannot lift it.
     hook_routes("Level_3_4", 420)
 
