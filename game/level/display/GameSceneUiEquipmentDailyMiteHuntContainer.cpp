@@ -63,28 +63,52 @@ void GameSceneUiEquipmentDailyMiteHuntContainer::OnGetMite() {
         swell.Append(engine::Tweens::Scale(transform, 1.0f, TitleTime));
         swell.SetTarget(&transform);
     }
-    if (_flyScorePrefab.IsSet())
-        if (engine::GameObject* fly = engine::Instantiate(_flyScorePrefab.Path, &GetTransform())) {
-            if (auto* text = fly->GetComponent<engine::Text>()) text->SetText(NumberText(multiplier));
-            engine::Transform& transform = fly->GetTransform();
-            transform.SetLocalPosition({engine::Random::Range(-_width / 2, _width / 2), _height, 0});
-            engine::Tweens::LocalMoveY(transform, _height + _height / 3, FlyTime)
-                .OnComplete([ref = engine::Ref<engine::GameObject>(fly)] {
-                    if (engine::GameObject* gone = ref.Get()) engine::Destroy(gone);
+    const engine::Ref<GameSceneUiEquipmentDailyMiteHuntContainer> self(this);
+    if (engine::GameObject* fly = Take(_idleScores, _flyScorePrefab)) {
+        if (auto* text = fly->GetComponent<engine::Text>()) text->SetText(NumberText(multiplier));
+        engine::Transform& transform = fly->GetTransform();
+        transform.SetLocalPosition({engine::Random::Range(-_width / 2, _width / 2), _height, 0});
+        engine::Tweens::LocalMoveY(transform, _height + _height / 3, FlyTime)
+            .OnComplete([self, ref = engine::Ref<engine::GameObject>(fly)] {
+                if (engine::GameObject* gone = ref.Get())
+                    if (auto* label = self.Get()) label->Park(label->_idleScores, *gone);
+            });
+    }
+    if (engine::GameObject* wave = Take(_idleWaves, _wavePrefab)) {
+        engine::Transform& transform = wave->GetTransform();
+        transform.SetLocalPosition({0, 0, 0});
+        engine::Tweens::LocalMoveY(transform, _height, FlyTime);
+        if (auto* image = wave->GetComponent<engine::Image>()) {
+            engine::Color color = image->GetColor();
+            if (_waveAlpha < 0) _waveAlpha = color.a;
+            color.a = _waveAlpha;
+            image->SetColor(color);
+            engine::Tweens::Fade(*image, 0, WaveFadeTime)
+                .SetDelay(WaveFadeDelay)
+                .OnComplete([self, ref = engine::Ref<engine::GameObject>(wave)] {
+                    if (engine::GameObject* gone = ref.Get())
+                        if (auto* label = self.Get()) label->Park(label->_idleWaves, *gone);
                 });
         }
-    if (_wavePrefab.IsSet())
-        if (engine::GameObject* wave = engine::Instantiate(_wavePrefab.Path, &GetTransform())) {
-            engine::Transform& transform = wave->GetTransform();
-            transform.SetLocalPosition({0, 0, 0});
-            engine::Tweens::LocalMoveY(transform, _height, FlyTime);
-            if (auto* image = wave->GetComponent<engine::Image>())
-                engine::Tweens::Fade(*image, 0, WaveFadeTime)
-                    .SetDelay(WaveFadeDelay)
-                    .OnComplete([ref = engine::Ref<engine::GameObject>(wave)] {
-                        if (engine::GameObject* gone = ref.Get()) engine::Destroy(gone);
-                    });
-        }
+    }
+}
+
+engine::GameObject* GameSceneUiEquipmentDailyMiteHuntContainer::Take(std::vector<engine::Ref<engine::GameObject>>& idle,
+                                                                     const engine::TemplateRef& made) {
+    while (!idle.empty()) {
+        engine::GameObject* object = idle.back().Get();
+        idle.pop_back();
+        if (!object || object->IsDestroying()) continue;
+        object->SetActive(true);
+        return object;
+    }
+    return made.IsSet() ? engine::Instantiate(made.Path, &GetTransform()) : nullptr;
+}
+
+void GameSceneUiEquipmentDailyMiteHuntContainer::Park(std::vector<engine::Ref<engine::GameObject>>& idle,
+                                                      engine::GameObject& gone) {
+    gone.SetActive(false);
+    idle.emplace_back(&gone);
 }
 
 void GameSceneUiEquipmentDailyMiteHuntContainer::OnDestroy() {

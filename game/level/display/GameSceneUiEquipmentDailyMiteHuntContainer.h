@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -37,6 +39,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// An idle one of `idle` shown again, else a new one from `made` under the label.
+    engine::GameObject* Take(std::vector<engine::Ref<engine::GameObject>>& idle, const engine::TemplateRef& made);
+    void Park(std::vector<engine::Ref<engine::GameObject>>& idle, engine::GameObject& gone);
+
     engine::TemplateRef _flyScorePrefab;
     engine::TemplateRef _wavePrefab;
     engine::Ref<engine::RectTransform> _rect;
@@ -47,4 +53,8 @@ private:
     float _width = 0;
     float _height = 0;
     int _getMiteToken = 0;
+    // Scores and waves that went by, kept for the next catches.
+    std::vector<engine::Ref<engine::GameObject>> _idleScores;
+    std::vector<engine::Ref<engine::GameObject>> _idleWaves;
+    float _waveAlpha = -1;  // a wave's own alpha, read from the first one made
 };

@@ -79,13 +79,24 @@ TEST_F(GameSceneUiEquipmentDailyMiteHuntTest, ACatchFliesTheScoreUp) {
     Manager<EventManager>::Instance()->Publish(LevelEquipmentSelectEvent{LevelEquipmentType::Hand});
     RunFrames(1);
     GameSceneUiEquipmentDailyMiteHuntContainer* label = Labels().front();
-    const int children = label->GetTransform().ChildCount();
+    // The score and the wave that went by wait, hidden, for the next catch.
+    const auto shown = [label] {
+        int count = 0;
+        for (const engine::Transform* child : label->GetTransform().Children())
+            count += child->GetGameObject().ActiveSelf() && !child->GetGameObject().IsDestroying();
+        return count;
+    };
+    const int children = shown();
     label->OnGetMite();
-    EXPECT_EQ(label->GetTransform().ChildCount(), children + 2);
+    EXPECT_EQ(shown(), children + 2);
     RunFor(0.3);
     EXPECT_GT(engine::FindChild(label->GetGameObject(), "Title").GetTransform().LocalScale().x, 1.2f);
     RunFor(0.5);
-    EXPECT_EQ(label->GetTransform().ChildCount(), children);
+    EXPECT_EQ(shown(), children);
+    const int made = label->GetTransform().ChildCount();
+    label->OnGetMite();
+    EXPECT_EQ(shown(), children + 2);
+    EXPECT_EQ(label->GetTransform().ChildCount(), made) << "the next catch sends the same two up";
 }
 
 }  // namespace
