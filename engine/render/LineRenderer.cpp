@@ -13,6 +13,14 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return index >= 0 && index < PositionCount() ? _positions[static_cast<size_t>(index)] : Vector3::Zero();
 }
 
+void LineRenderer::Reserve(int count) {
+    const size_t room = count < 0 ? 0 : static_cast<size_t>(count);
+    _positions.reserve(room);
+    _points.reserve(room);
+    _widths.reserve(room);
+    _colors.reserve(room);
+}
+
 void LineRenderer::Collect(DrawCollector& collector) {
     if (_positions.size() < 2) return;
     const size_t n = _positions.size();

@@ -14,6 +14,9 @@ public:
     int PositionCount() const { return static_cast<int>(_positions.size()); }
     /// Keeps the storage when the count stays, so a line moved each frame allocates nothing.
     void SetPositionCount(int count) { _positions.resize(count < 0 ? 0 : static_cast<size_t>(count)); }
+    /// Room for `count` positions and what drawing them takes, so that a line that grows up to
+    /// it allocates nothing.
+    void Reserve(int count);
     void SetPosition(int index, Vector3 position);
     Vector3 GetPosition(int index) const;
     void SetPositions(const std::vector<Vector3>& positions) { _positions.assign(positions.begin(), positions.end()); }

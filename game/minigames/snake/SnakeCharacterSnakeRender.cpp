@@ -1,5 +1,7 @@
 #include "game/minigames/snake/SnakeCharacterSnakeRender.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/actors/worm/LineSmoother.h"
@@ -9,6 +11,13 @@
 void SnakeBodyLine::OnEnable() {
     _lineRender.Reset(GetComponent<engine::LineRenderer>());
     _worm.Reset(GetComponent<SnakeCharacterSnake>());
+    // Room for a long snake's line, so that growing draws without allocating.
+    constexpr int Parts = SnakeCharacterSnake::SpareParts + 16;
+    const int points = Parts * (std::max(smoothResolution, 0) + 1);
+    positions.reserve(Parts);
+    _cords.reserve(static_cast<size_t>(points));
+    currentCords.reserve(static_cast<size_t>(points));
+    if (engine::LineRenderer* line = _lineRender.Get()) line->Reserve(points);
 }
 
 void SnakeBodyLine::OnDisable() { _cords.clear(); }
