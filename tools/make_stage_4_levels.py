@@ -29,12 +29,22 @@ STAGE = "Stage_4"
 LEVELS = ["Level_4_1", "Level_4_2", "Level_4_3", "Level_4_4", "Level_4_Bonus"]
 FLOOR_SIZE = (2.3, 0.3)
 INTERACTION_LAYER = 11
+MOVE_RIGHT = 1  # Utils::MoveDirection
 
 # Level_4_1: the floor is a slab that a bell beside the cage breaks: the ball resting on its
 # stand at the left must be knocked against the bell at the right, under the cage.
 BALL_4_1 = (-2.0, -3.55)
 BALL_RADIUS = 0.35
 BELL_4_1 = (2.0, -3.55)
+# A latch on the stand keeps the ball from leaving it to the right until the button beside it
+# lifts the latch away.
+BUTTON_4_1 = (-2.0, -1.5)
+# A steel shutter stands between the stand and the bell from the start; it is drawn up into its
+# housing some seconds in, so that the ball knocked at once meets the shutter and falls away.
+SHUTTER_4_1 = (BELL_4_1[0] - 0.6, BELL_4_1[1])
+SHUTTER_SIZE = (0.2, 1.3)
+SHUTTER_UP_4_1 = (SHUTTER_4_1[0], -1.3)
+SHUTTER_DELAY = 9
 
 # Level_4_2: the floor is a plank lying loose on a rail; a fan at the left, off until the lever
 # switches it on, blows it along the rail out from under the cage.
@@ -119,7 +129,40 @@ def level_4_1():
     shape(scene, "Hanger", bell["id"], (0, 0.75, 0), (0.1, 0.8, 0.1), lit(0.35, 0.37, 0.42))
     scene.comp(bell, "TechnicalCollider", _collideObjects=[ref(ball["id"])],
                _objectsForReplaces=[{"Original": ref(floor["id"]), "Replacement": ref(broken["id"])}])
+    latch_4_1(scene, body)
+    shutter_4_1(scene)
     return scene.doc()
+
+
+def latch_4_1(scene, ball_body):
+    """The latch at the ball's right on its stand: while it is there the ball cannot pass its
+    start to the right. The button beside the stand takes it away."""
+    latch = scene.obj("Latch", 0, (*BALL_4_1, 0))
+    scene.comp(latch, "RigidBodyLockDirection", _bodyRigid=ref(ball_body), _lockMovements=[MOVE_RIGHT])
+    shape(scene, "Bolt", latch["id"], (BALL_RADIUS + 0.08, 0, -0.1), (0.14, 0.6, 0.3), lit(0.85, 0.2, 0.15))
+    shape(scene, "Socket", latch["id"], (BALL_RADIUS + 0.08, -0.35, -0.1), (0.3, 0.12, 0.35), lit(0.35, 0.37, 0.42))
+    signal = scene.comp(latch, "ExecutableBool", OnExecuteBool={"bindings": [binding(latch["id"], "SetActive", False)]})
+    mechanisms.button(scene, "Button", (*BUTTON_4_1, 0), on_targets=[(signal, True)])
+    return latch
+
+
+def shutter_4_1(scene):
+    """The shutter before the bell, drawn up into its housing a while after the start."""
+    housing_y = SHUTTER_UP_4_1[1] + 0.2
+    for side in (-1, 1):
+        shape(scene, "Guide", 0, (SHUTTER_4_1[0] + side * 0.16, (SHUTTER_4_1[1] + housing_y) / 2, 0.2),
+              (0.06, housing_y - SHUTTER_4_1[1] + SHUTTER_SIZE[1] / 2, 0.1), lit(0.35, 0.37, 0.42))
+    shape(scene, "Housing", 0, (SHUTTER_4_1[0], housing_y + 0.35, 0), (0.5, 0.5, 0.6), lit(0.35, 0.37, 0.42))
+    shutter = scene.obj("Shutter", 0, (*SHUTTER_4_1, 0))
+    # Kinematic, so that its collider goes where the shutter is put.
+    scene.comp(shutter, "Rigidbody", isKinematic=True, useGravity=False)
+    scene.comp(shutter, "BoxCollider", size=[*SHUTTER_SIZE, 0.8])
+    scene.comp(shutter, "MoveAtStart", Position=[*SHUTTER_UP_4_1, 0], Delay=SHUTTER_DELAY)
+    shape(scene, "Plate", shutter["id"], (0, 0, 0), (*SHUTTER_SIZE, 0.7), lit(0.6, 0.63, 0.68))
+    for k in range(3):
+        shape(scene, "Rivet", shutter["id"], (0, (k - 1) * 0.45, -0.36), (0.08, 0.08, 0.04), lit(0.3, 0.3, 0.34),
+              mesh="Sphere")
+    return shutter
 
 
 def fan_4_2(scene):

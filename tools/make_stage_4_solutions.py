@@ -30,14 +30,25 @@ def pull(start, to=(0.4, -5.6)):
 
 def level_4_1():
     ball, bell = stage.BALL_4_1, stage.BELL_4_1
-    # The ball swung under the cage against the bell, which breaks the floor; then the hook.
-    knock = drag(340, ball, (bell[0] + 0.3, bell[1]), 60, 30)
+    # The button lifts the latch off the ball; once the shutter has gone up, the ball swung under
+    # the cage against the bell, which breaks the floor; then the hook.
+    unlatch = click(340, stage.BUTTON_4_1)
+    knock = drag(620, ball, (bell[0] + 0.3, bell[1]), 60, 30)
     windows = CLOSE_OFFERS_THEN_ANNOUNCEMENT
-    solution("Level_4_1", knock + pull(520), windows)
+    solution("Level_4_1", unlatch + knock + pull(800), windows)
     hook_routes("Level_4_1", 460, windows=windows)
     # The ball taken up beside the cage instead, or laid against the floor from below.
-    without_key("Level_4_1", "ball-aside", drag(340, ball, (-2.0, -0.5), 60, 30) + drag(520, HOOK, (0.4, -5.6), 150, 300), windows)
-    without_key("Level_4_1", "ball-under-floor", drag(340, ball, (0.0, -2.9), 60, 60) + drag(520, HOOK, (0.4, -5.6), 150, 300), windows)
+    without_key("Level_4_1", "ball-aside", unlatch + drag(620, ball, (-2.0, -0.5), 60, 30)
+                + drag(800, HOOK, (0.4, -5.6), 150, 300), windows)
+    without_key("Level_4_1", "ball-under-floor", unlatch + drag(620, ball, (0.0, -2.9), 60, 60)
+                + drag(800, HOOK, (0.4, -5.6), 150, 300), windows)
+    # The ball swung at the bell while the latch still holds it on its stand.
+    without_key("Level_4_1", "latched", drag(620, ball, (bell[0] + 0.3, bell[1]), 60, 30)
+                + drag(800, HOOK, (0.4, -5.6), 150, 300), windows)
+    # The ball freed and swung at once, before the shutter has gone up: it meets the shutter and
+    # falls away.
+    without_key("Level_4_1", "before-the-shutter", unlatch + drag(360, ball, (bell[0] + 0.3, bell[1]), 60, 30)
+                + drag(800, HOOK, (0.4, -5.6), 150, 300), windows)
 
 
 def level_4_2():
