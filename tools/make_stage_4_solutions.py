@@ -24,6 +24,11 @@ CLOSE_OFFERS = CLOSE_OFFER + click_at(270, 477, 712) + click_at(300, 477, 712)
 CLOSE_OFFERS_THEN_ANNOUNCEMENT = CLOSE_OFFERS + click_at(325, *ANNOUNCEMENT_CLOSE)
 
 
+# Where the vane is laid to turn the fan's head onto the plank: a little above the head's
+# height, where the head turns no further than flat.
+ONTO_PLANK_4_2 = (stage.FAN_4_2[0] - 0.9, stage.FAN_4_2[1] + 0.12)
+
+
 def pull(start, to=(0.4, -5.6)):
     return drag(start, HOOK, to, 150, 150)
 
@@ -52,9 +57,16 @@ def level_4_1():
 
 
 def level_4_2():
-    # The lever switches the fan on; its wind builds up and blows the plank away; then the hook.
-    solution("Level_4_2", click(240, stage.LEVER_4_2) + pull(780, (0.0, -5.6)))
+    # The lever switches the fan on; the vane drawn down left of the fan turns its head onto the
+    # plank, whose wind builds up and blows it away; then the hook.
+    lever = click(240, stage.LEVER_4_2)
+    aim = drag(300, stage.VANE_4_2, ONTO_PLANK_4_2, 60, 60)
+    solution("Level_4_2", lever + aim + pull(780, (0.0, -5.6)))
     hook_routes("Level_4_2", 240)
+    # The fan switched on, but its head left facing up at the vane.
+    without_key("Level_4_2", "fan-aimed-up", lever + drag(780, HOOK, (0.0, -5.6), 150, 600))
+    # The fan aimed at the plank without being switched on.
+    without_key("Level_4_2", "fan-off", aim + drag(780, HOOK, (0.4, -5.6), 150, 300))
 
 
 def level_4_3():
