@@ -99,7 +99,7 @@ def level_3_bonus():
     # at the rim and drawn round toward the mark, then a press on the crossbow.
     lines = click_at(240, 270, 425)
     frame = 320
-    for k in range(9):
+    for k in range(15):
         lines += shock_shot(frame, SHOCK_MARKS[k % len(SHOCK_MARKS)])
         lines += gear_shot(frame + 60, GEAR_MARKS[k % len(GEAR_MARKS)])
         frame += 330
