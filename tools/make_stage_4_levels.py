@@ -15,6 +15,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import make_fish_level as fishes  # noqa: E402
 import make_flame_levels as flames  # noqa: E402
 import make_gofra as gofra  # noqa: E402
 import make_mechanism_levels as mechanisms  # noqa: E402
@@ -49,12 +50,32 @@ RAILS = ((-1.3, -0.85), (1.3, 3.6))
 
 # Level_4_3: the floor is a board on a manual gear right of the cage, locked until the gear is
 # clicked on; then the gear turns its arrow toward the pointer, and the board with it. A second
-# click stops it and locks it flat again.
+# click stops it and locks it flat again. Under the cage stands an aquarium whose floor has a drain
+# straight under the shaft: the hook must go down through its water, where a fish bites it and
+# holds it in. A pipe reaches down into the aquarium's left end from a vacuum off the screen's
+# left edge; a click turns its loose middle piece into line, and the next time the fish patrols
+# past the pipe's mouth the pipe sucks it out of the level.
 GEAR_4_3 = (1.3, GATE_Y)
 GEAR_RADIUS = 0.45
 BOARD_LENGTH = 2.4
 GEAR_DRAG = 20
 GEAR_MASS = 200
+AQUARIUM_4_3 = (0.0, -4.35)
+AQUARIUM_SIZE = (5.0, 1.6)
+AQUARIUM_WATER = 1.2
+AQUARIUM_WALL = 0.2
+DRAIN_4_3 = 0.7
+PIPE_X_4_3 = -2.05
+PIPE_MOUTH_4_3 = (PIPE_X_4_3, -3.0)
+PIPE_TURN_4_3 = (PIPE_X_4_3, -1.0)
+PIPE_CORNER_4_3 = (PIPE_X_4_3, 1.0)
+VACUUM_4_3 = (PIPE_X_4_3 - 2 * pipes.REACH, 1.0)
+# The fish patrols from the pipe's mouth to the aquarium's right end, low in the water, where the
+# mouth's suction reaches it.
+FISH_4_3 = (1.2, -3.75)
+# Long enough that the worm comes out only once its hook is below the aquarium's floor.
+WORM_LENGTH_4_3 = 4.4
+FISH_PATROL_4_3 = ((-1.75, -3.8), (1.6, -3.7))
 
 # Level_4_4: the shaft is open, but a reflecting box under it throws the hook back up; the box
 # rides on a cart, and the button beside the cage moves the cart aside. A glass pane slides down
@@ -158,7 +179,7 @@ def level_4_2():
 
 
 def level_4_3():
-    scene, _ = stage3.caged_level()
+    scene, _ = stage3.caged_level(max_length=WORM_LENGTH_4_3)
     gear = mechanisms.manual_gear(scene, "ManualGear", (*GEAR_4_3, 0), radius=GEAR_RADIUS)
     gear["layer"] = mechanisms.MOUSE_LAYER
     body = next(c for c in gear["components"] if c["type"] == "Rigidbody")
@@ -187,7 +208,25 @@ def level_4_3():
         binding(manual, "ActivateRotation"), binding(lock, "SetLockRotation", 0), binding(changer, "Activate")]},
                ActionOf={"bindings": [binding(manual, "DeactivateRotation"), binding(lock, "SetLockRotation", 1),
                                       binding(changer, "DeActivate")]})
+    fishes.bait(scene, next(o for o in scene.objects if o["name"] == "Hook"))
+    aquarium(scene, "Aquarium", AQUARIUM_4_3, AQUARIUM_SIZE, AQUARIUM_WATER, patrol=FISH_PATROL_4_3)
+    fish = fishes.fish(scene, "Fish", (*FISH_4_3, 0), size=fishes.FISH_SIZE, scan=3.0, jump=2.5)
+    scene.comp(fish, "FishView", _catchingBreakTime=3)
+    pipe_4_3(scene)
     return scene.doc()
+
+
+def pipe_4_3(scene):
+    """The pipe from the aquarium's left end up past the cage to a vacuum off the screen's left
+    edge; its middle piece lies across the column until a click turns it into line."""
+    network, container, system = pipes.network(scene, worms_ride=False, fish_ride=True)
+    # Out of the vacuum the fish is blown on out of the level.
+    next(c for c in network["components"] if c["type"] == "PipeFishBehaviour")["fields"]["_pushPower"] = 5
+    pipes.piece(scene, "Vacuum", container["id"], (*VACUUM_4_3, 0), 90, name="Vacuum", source=True)
+    pipes.piece(scene, "Corner", container["id"], (*PIPE_CORNER_4_3, 0), 90, name="Corner")
+    pipes.piece(scene, "Straight", container["id"], (*PIPE_TURN_4_3, 0), 0, name="TurnStraight", turnable=True)
+    pipes.piece(scene, "Straight", container["id"], (*PIPE_MOUTH_4_3, 0), 90, name="Mouth")
+    return network
 
 
 def carriage_4_4(scene):
@@ -306,6 +345,56 @@ def outputs():
 
 def main(argv):
     return worms.write_or_check(outputs, argv, "tools/make_stage_4_levels.py")
+
+
+def aquarium(scene, name, bottom, size, water_height, wall=AQUARIUM_WALL, drain=DRAIN_4_3, patrol=()):
+    """A glass tank round a water, laid out as its GameSceneAquarium lays it out when the level is
+    edited: walls `size` apart and high, a floor of two halves either side of a drain `drain`
+    wide, and its water `water_height` deep. `patrol`: the left and right patrol points, in the
+    level's space. Returns (water id, root)."""
+    size_x, size_y = size
+    root = scene.obj(name, 0, (*bottom, 0))
+    glass = "Worm/Materials/Fish/Glass"
+    # The drain's grate, behind the level's plane: the gap between the floor's halves.
+    centre, _ = shape(scene, "BottomCenter", root["id"], (0, -0.1, 0.3), (drain, 0.05, 0.2), lit(0.2, 0.22, 0.25))
+    offset = drain * 0.5 - wall - 0.2
+    w = (size_x + offset) * 0.5
+    walls = {}
+    for side, sign in (("Left", -1), ("Right", 1)):
+        foot, _ = shape(scene, f"{side}Wall1", root["id"], (sign * w, 0, 0), (wall, 0.5, 1), glass)
+        scene.comp(foot, "BoxCollider", size=[1, 1, 1])
+        pane_scale = scene.obj(f"{side}Wall3Scale", foot["id"], scale=(1, size_y * 2, 0.8))
+        pane, _ = shape(scene, "Pane", pane_scale["id"], (0, 0.5, 0), (1, 1, 1), glass)
+        scene.comp(pane, "BoxCollider", size=[1, 1, 1])
+        rim, _ = shape(scene, f"{side}Wall2", root["id"], (sign * w, size_y, 0), (wall * 1.5, 0.15, 0.9), glass)
+        scene.comp(rim, "BoxCollider", size=[1, 1, 1])
+        # Turned a quarter about y, so that its depth (z) runs along the tank.
+        floor, _ = shape(scene, f"BottomWall{side}", root["id"], (sign * (drain + size_x * 0.5) * 0.5, -0.1, 0),
+                         (0.8, 0.2, size_x * 0.5), glass, rotation=(0, 90, 0))
+        scene.comp(floor, "BoxCollider", size=[1, 1, 1])
+        walls[side] = (foot, rim, pane_scale, floor)
+    # The water's own object takes the tank's width; its first child is the foam on the surface.
+    holder = scene.obj("Water", root["id"], scale=(size_x, 1, 1))
+    shape(scene, "Foam", holder["id"], (0, water_height, -0.45), ((size_x + 1.2) * 0.5 * 0.3, 0.06, 1),
+          {"_shader": "Unlit", "_color": [0.85, 0.93, 1, 0.8], "_renderQueue": fishes.TRANSPARENT}, mesh="Quad")
+    body = scene.obj("Body", holder["id"], scale=(1, water_height, 1))
+    scene.comp(body, "BoxCollider", center=[0, 0.5, 0], isTrigger=True)
+    shape(scene, "Surface", body["id"], (0, 0.5, 0.05), (1, 1, 1), "Worm/Materials/Fish/Water", mesh="Quad")
+    container = scene.obj("Container", body["id"])
+    fields = dict(_water=ref(scene.transform(body)), _container=ref(scene.transform(container)), _waterHeight=water_height)
+    if patrol:
+        points = [ref(scene.transform(scene.obj(f"{side}Point", root["id"], (p[0] - bottom[0], p[1] - bottom[1], 0))))
+                  for side, p in zip(("Left", "Right"), patrol)]
+        fields["_patrolPoints"] = ref(scene.comp(root, "FishPatrolPoints", _leftPoints=[points[0]], _rightPoints=[points[1]]))
+    water_id = scene.comp(holder, "Water", **fields)
+    t = scene.transform
+    scene.comp(root, "GameSceneAquarium", _leftWall1=ref(t(walls["Left"][0])), _leftWall2=ref(t(walls["Left"][1])),
+               _leftWall3Scale=ref(t(walls["Left"][2])), _rightWall1=ref(t(walls["Right"][0])),
+               _rightWall2=ref(t(walls["Right"][1])), _rightWall3Scale=ref(t(walls["Right"][2])),
+               _bottomWallLeft=ref(t(walls["Left"][3])), _bottomWallRight=ref(t(walls["Right"][3])),
+               _bottomCenter=ref(centre["id"]), _water=ref(water_id), _sizeX=size_x, _sizeY=size_y,
+               _sizeWaterMultiplier=1, _sizeWaterOffset=0)
+    return water_id, root
 
 
 if __name__ == "__main__":

@@ -48,17 +48,21 @@ def level_4_2():
 
 def level_4_3():
     gear = stage.GEAR_4_3
-    # A click frees the gear; the pointer held above it turns the board down; then the hook,
-    # the gear following the pointer away from the cage.
-    above = (gear[0], gear[1] + 3.0)
-    x, y = pixel(*above)
-    turn = [{"frame": 260, "type": "move", "x": x, "y": y}, {"frame": 400, "type": "move", "x": x, "y": y}]
-    solution("Level_4_3", click(240, gear) + turn + pull(480))
-    hook_routes("Level_4_3", 240)
-    # The pointer held above the gear without the click that frees it.
-    without_key("Level_4_3", "no-click", turn + drag(480, HOOK, (0.4, -5.6), 150, 300))
-
-
+    # A click turns the pipe's loose piece into line; the fish, patrolling past the pipe's mouth,
+    # is sucked out of the aquarium. Then a click frees the gear, the pointer held below it turns
+    # the board up out of the shaft, and the hook goes down through the empty water and the drain.
+    below = (gear[0], gear[1] - 2.0)
+    x, y = pixel(*below)
+    turn = [{"frame": 720, "type": "move", "x": x, "y": y}, {"frame": 860, "type": "move", "x": x, "y": y}]
+    pipe = click(240, stage.PIPE_TURN_4_3)
+    down = (0.0, -5.6)
+    solution("Level_4_3", pipe + click(700, gear) + turn + pull(900, down))
+    hook_routes("Level_4_3", 700, before=pipe)
+    # The pointer held below the gear without the click that frees it.
+    without_key("Level_4_3", "no-click", pipe + turn + drag(900, HOOK, down, 150, 300))
+    # The gear turned and the hook drawn down with the fish still in its water: it bites the hook
+    # and holds it in.
+    without_key("Level_4_3", "fish-in-water", click(700, gear) + turn + drag(900, HOOK, down, 150, 300))
 def level_4_4():
     # The button, pressed before the pane slides over it, moves the reflecting box aside; then the
     # hook goes down the open shaft.
