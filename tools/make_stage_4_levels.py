@@ -19,6 +19,7 @@ import make_fish_level as fishes  # noqa: E402
 import make_flame_levels as flames  # noqa: E402
 import make_gofra as gofra  # noqa: E402
 import make_mechanism_levels as mechanisms  # noqa: E402
+import make_mite_levels as mites  # noqa: E402
 import make_pipes as pipes  # noqa: E402
 import make_stage_3_levels as stage3  # noqa: E402
 import make_worm_levels as worms  # noqa: E402
@@ -94,6 +95,9 @@ GLASS_Z = -0.6
 # seconds and shuts it in after eight and a half.
 GLASS_SPEED = 0.2
 GLASS_MATERIAL = {"_shader": "Unlit", "_color": [0.7, 0.88, 1.0, 0.35], "_renderQueue": 3000}
+# Mites bite the top of the fruit, clear of the cage: the level is won only once the worm is out
+# and the hand has torn every mite off.
+MITE_SPOTS_4_4 = ((-0.95, 0.0), (-0.6, 0.5), (0.0, 0.6), (0.6, 0.5), (0.95, 0.0))
 
 # Level_4_Bonus: a mite hunt with the corrugated tube: a vacuum below the fruit at the right, clear
 # of the screen's edge and the corner button,
@@ -262,7 +266,25 @@ def level_4_4():
     scene.comp(root, "FallowTarget", _target=ref(scene.transform(cart)), _useOffset=True)
     mechanisms.button(scene, "Button", (*BUTTON_4_4, 0), on_targets=[(signal, True)])
     glass_4_4(scene)
+    mites_4_4(scene)
     return scene.doc()
+
+
+def mites_4_4(scene):
+    """The mites on the fruit's top, their goal, and the hand that tears them off."""
+    master = mechanisms.master_of(scene)
+    root = next(o for o in scene.objects if o["name"] == "Apple")
+    fruit = next(c["id"] for c in root["components"] if c["type"] == "Fruit.Fruit")
+    radius = 1.2
+    spots = [[x, y, -round(math.sqrt(radius * radius - x * x - y * y), 4)] for x, y in MITE_SPOTS_4_4]
+    mite_fruit = scene.comp(root, "GameSceneMiteFruit", _fruit=ref(fruit), _positions=[
+        {"Local": ref(scene.transform(root)), "LocalPosition": p} for p in spots])
+    # The hand waits beside the cage from the start: no tool to choose, so nothing covers the worm.
+    mites.hand(scene)
+    count = len(MITE_SPOTS_4_4)
+    scene.comp(master, "LevelMiteController", _fruit=ref(mite_fruit), _mite="Worm/Prefabs/Mites/Mite", _startCount=count,
+               _maxSameMoment=count, _minScale=0.8, _maxScale=0.95, _minCenterOffset=0.1, _maxCenterOffset=0.1, _miteGold=1)
+    scene.comp(master, "LevelMiteGoalController")
 
 
 def glass_4_4(scene):

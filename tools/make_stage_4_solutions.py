@@ -5,6 +5,7 @@ win it.
 
 Run from the repository root: python3 tools/make_stage_4_solutions.py
 """
+import math
 import sys
 from pathlib import Path
 
@@ -64,12 +65,38 @@ def level_4_3():
     # and holds it in.
     without_key("Level_4_3", "fish-in-water", click(700, gear) + turn + drag(900, HOOK, down, 150, 300))
 def level_4_4():
-    # The button, pressed before the pane slides over it, moves the reflecting box aside; then the
-    # hook goes down the open shaft.
-    solution("Level_4_4", click(240, stage.BUTTON_4_4) + pull(420))
+    # The button, pressed before the pane slides over it, moves the reflecting box aside; the hand
+    # sweeps in to each mite on the fruit's top and out again, twice round; then the hook goes
+    # down the open shaft.
+    opened = click(240, stage.BUTTON_4_4)
+    # The hand, knocked aside by the box as it goes, has come back to its place by then.
+    hunt, end = hunt_4_4(620)
+    solution("Level_4_4", opened + hunt + pull(end + 60))
     hook_routes("Level_4_4", 240)
     # The button pressed once the pane has shut it in: the pane swallows the click.
     without_key("Level_4_4", "too-late", click(600, stage.BUTTON_4_4) + drag(780, HOOK, (0.4, -5.6), 150, 300))
+    # The worm freed, but the mites left on the fruit.
+    without_key("Level_4_4", "mites-left", opened + pull(420))
+
+
+def hunt_4_4(start):
+    """The hand pressed where it waits and swept in to each mite and out again, twice round;
+    returns the lines and the frame it is let go."""
+    hand = mites.HAND_START[:2]
+    x, y = pixel(*hand)
+    lines = [{"frame": start - 5, "type": "move", "x": x, "y": y}, {"frame": start, "type": "down", "x": x, "y": y}]
+    centre = stage.stage3.FRUIT
+    points = [hand, (2.3, -1.0), (2.3, centre[1])]
+    for _ in range(2):
+        for sx, sy in stage.MITE_SPOTS_4_4:
+            length = math.hypot(sx, sy)
+            out = (centre[0] + 1.8 * sx / length, centre[1] + 1.8 * sy / length)
+            points += [out, (centre[0] + sx, centre[1] + sy), out]
+    moves, end = path(start, points, frames_per_unit=12, dwell=20)
+    lines += moves
+    x, y = lines[-1]["x"], lines[-1]["y"]
+    lines.append({"frame": end + 10, "type": "up", "x": x, "y": y})
+    return lines, end + 10
 
 
 def level_4_bonus():
