@@ -53,9 +53,10 @@ RAILS = ((-1.3, -0.85), (1.3, 3.6))
 # clicked on; then the gear turns its arrow toward the pointer, and the board with it. A second
 # click stops it and locks it flat again. Under the cage stands an aquarium whose floor has a drain
 # straight under the shaft: the hook must go down through its water, where a fish bites it and
-# holds it in. A pipe reaches down into the aquarium's left end from a vacuum off the screen's
-# left edge; a click turns its loose middle piece into line, and the next time the fish patrols
-# past the pipe's mouth the pipe sucks it out of the level.
+# holds it in. A pipe reaches down toward the aquarium's left end from a vacuum off the screen's
+# left edge, its mouth above the water, out of the fish's reach; a click turns its loose lower
+# piece into line. A water pocket on a short leash beside the cage scoops the fish out of the water
+# and holds it up to the pipe's mouth, which sucks it out of the level.
 GEAR_4_3 = (1.3, GATE_Y)
 GEAR_RADIUS = 0.45
 BOARD_LENGTH = 2.4
@@ -67,16 +68,19 @@ AQUARIUM_WATER = 1.2
 AQUARIUM_WALL = 0.2
 DRAIN_4_3 = 0.7
 PIPE_X_4_3 = -2.05
-PIPE_MOUTH_4_3 = (PIPE_X_4_3, -3.0)
 PIPE_TURN_4_3 = (PIPE_X_4_3, -1.0)
 PIPE_CORNER_4_3 = (PIPE_X_4_3, 1.0)
 VACUUM_4_3 = (PIPE_X_4_3 - 2 * pipes.REACH, 1.0)
-# The fish patrols from the pipe's mouth to the aquarium's right end, low in the water, where the
-# mouth's suction reaches it.
+# The fish patrols low in the water, out of reach of the pipe's mouth.
 FISH_4_3 = (1.2, -3.75)
 # Long enough that the worm comes out only once its hook is below the aquarium's floor.
 WORM_LENGTH_4_3 = 4.4
-FISH_PATROL_4_3 = ((-1.75, -3.8), (1.6, -3.7))
+FISH_PATROL_4_3 = ((-0.3, -3.85), (1.6, -3.7))
+# The pocket rests beside the cage's left wall, over the aquarium's water. Its leash reaches the
+# water's left end and the pipe's mouth; let go anywhere, the fish's weight swings it down into
+# the water, which frees the fish.
+POCKET_4_3 = (-1.5, -2.5)
+POCKET_LEASH_4_3 = ((-1.0, -2.55), 1.25)
 
 # Level_4_4: the shaft is open, but a reflecting box under it throws the hook back up; the box
 # rides on a cart, and the button beside the cage moves the cart aside. A glass pane slides down
@@ -216,20 +220,24 @@ def level_4_3():
     aquarium(scene, "Aquarium", AQUARIUM_4_3, AQUARIUM_SIZE, AQUARIUM_WATER, patrol=FISH_PATROL_4_3)
     fish = fishes.fish(scene, "Fish", (*FISH_4_3, 0), size=fishes.FISH_SIZE, scan=3.0, jump=2.5)
     scene.comp(fish, "FishView", _catchingBreakTime=3)
-    pipe_4_3(scene)
+    pocket = water_pocket(scene, "WaterPocket", POCKET_4_3, POCKET_LEASH_4_3)
+    # The pocket lets its fish go as the pipe takes it.
+    pipe_4_3(scene, on_carry=[binding(next(c["id"] for c in pocket["components"] if c["type"] == "FishWaterPocket"),
+                                      "Release")])
     return scene.doc()
 
 
-def pipe_4_3(scene):
-    """The pipe from the aquarium's left end up past the cage to a vacuum off the screen's left
-    edge; its middle piece lies across the column until a click turns it into line."""
+def pipe_4_3(scene, on_carry=()):
+    """The pipe from above the aquarium's left end up past the cage to a vacuum off the screen's
+    left edge; its lower piece lies across the column until a click turns it into line."""
     network, container, system = pipes.network(scene, worms_ride=False, fish_ride=True)
+    if on_carry:
+        mechanisms.fields_of(scene, system)["OnStartMoveObjectEvent"] = {"bindings": list(on_carry)}
     # Out of the vacuum the fish is blown on out of the level.
     next(c for c in network["components"] if c["type"] == "PipeFishBehaviour")["fields"]["_pushPower"] = 5
     pipes.piece(scene, "Vacuum", container["id"], (*VACUUM_4_3, 0), 90, name="Vacuum", source=True)
     pipes.piece(scene, "Corner", container["id"], (*PIPE_CORNER_4_3, 0), 90, name="Corner")
     pipes.piece(scene, "Straight", container["id"], (*PIPE_TURN_4_3, 0), 0, name="TurnStraight", turnable=True)
-    pipes.piece(scene, "Straight", container["id"], (*PIPE_MOUTH_4_3, 0), 90, name="Mouth")
     return network
 
 
@@ -367,6 +375,36 @@ def outputs():
 
 def main(argv):
     return worms.write_or_check(outputs, argv, "tools/make_stage_4_levels.py")
+
+
+def water_pocket(scene, name, position, leash):
+    """A glass pocket the pointer drags on a leash (centre, length): carried, its grip catches the
+    fish in its reach; put down out of water it keeps the fish, in water it lets it go."""
+    root = scene.obj(name, 0, (*position, 0), layer=mechanisms.MOUSE_LAYER)
+    body = scene.comp(root, "Rigidbody", mass=0.5, useGravity=False, drag=0.1,
+                      constraints=worms.Z_LOCK | mechanisms.FREEZE_ROTATION_Z)
+    scene.comp(root, "BoxCollider", size=[0.9, 0.5, 1.0])
+    glass = "Worm/Materials/Fish/Glass"
+    for part, at, size in (("Bottom", (0, -0.22, 0), (0.9, 0.06, 0.5)), ("Left", (-0.42, 0, 0), (0.06, 0.5, 0.5)),
+                           ("Right", (0.42, 0, 0), (0.06, 0.5, 0.5))):
+        shape(scene, part, root["id"], at, size, glass)
+    shape(scene, "Water", root["id"], (0, -0.05, 0.1), (0.78, 0.3, 1), "Worm/Materials/Fish/Water", mesh="Quad")
+    anchor = scene.obj("Leash", 0, (*leash[0], 0))
+    anchor_body = scene.comp(anchor, "Rigidbody", isKinematic=True, useGravity=False)
+    shape(scene, "Peg", anchor["id"], (0, 0, 0.3), (0.15, 0.15, 0.15), lit(0.35, 0.37, 0.42), mesh="Sphere")
+    # Slack within its length, a strong pull beyond it.
+    scene.comp(root, "SpringJoint", connectedBody=ref(anchor_body), autoConfigureConnectedAnchor=False,
+               connectedAnchor=[0, 0, 0], spring=400, damper=20, minDistance=0, maxDistance=leash[1])
+    # Held right at the pointer, so that it can be laid at the pipe's mouth.
+    drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body), _offset=[0, 0], _minimalDistanceToMove=0.1)
+    pocket = scene.id()
+    grip = scene.comp(root, "AttacherV2", _rigid=ref(body), _attachPoint=ref(body),
+                      _interaction=ref(stage3.sensor(scene, root, 0.6)), _allowAttach=[fishes.FISH],
+                      OnAttachEvent={"bindings": [binding(pocket, "OnCatch")]},
+                      OnDeAttachEvent={"bindings": [binding(pocket, "OnDeCatch")]})
+    root["components"].append({"type": "FishWaterPocket", "id": pocket, "fields": dict(
+        _mouseDragger=ref(drag), _catcher=ref(grip), _rigid=ref(body), _controlType=1, _dragOnAttach=2)})
+    return root
 
 
 def aquarium(scene, name, bottom, size, water_height, wall=AQUARIUM_WALL, drain=DRAIN_4_3, patrol=()):

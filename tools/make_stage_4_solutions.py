@@ -49,21 +49,51 @@ def level_4_2():
 
 def level_4_3():
     gear = stage.GEAR_4_3
-    # A click turns the pipe's loose piece into line; the fish, patrolling past the pipe's mouth,
-    # is sucked out of the aquarium. Then a click frees the gear, the pointer held below it turns
-    # the board up out of the shaft, and the hook goes down through the empty water and the drain.
+    # A click turns the pipe's loose piece into line. The water pocket, drawn down into the water's
+    # left end, catches the fish as it patrols by and is held up to the pipe's mouth, which sucks
+    # the fish out of the level. Then a click frees the gear, the pointer held below it turns the
+    # board up out of the shaft, and the hook goes down through the empty water and the drain.
     below = (gear[0], gear[1] - 2.0)
     x, y = pixel(*below)
-    turn = [{"frame": 720, "type": "move", "x": x, "y": y}, {"frame": 860, "type": "move", "x": x, "y": y}]
+    turn = [{"frame": 920, "type": "move", "x": x, "y": y}, {"frame": 1060, "type": "move", "x": x, "y": y}]
     pipe = click(240, stage.PIPE_TURN_4_3)
+    scoop = pocket_4_3(300, 600)
     down = (0.0, -5.6)
-    solution("Level_4_3", pipe + click(700, gear) + turn + pull(900, down))
-    hook_routes("Level_4_3", 700, before=pipe)
+    solution("Level_4_3", pipe + scoop + click(900, gear) + turn + pull(1100, down))
+    hook_routes("Level_4_3", 900, before=pipe + scoop)
     # The pointer held below the gear without the click that frees it.
-    without_key("Level_4_3", "no-click", pipe + turn + drag(900, HOOK, down, 150, 300))
+    without_key("Level_4_3", "no-click", pipe + scoop + turn + drag(1100, HOOK, down, 150, 300))
     # The gear turned and the hook drawn down with the fish still in its water: it bites the hook
     # and holds it in.
-    without_key("Level_4_3", "fish-in-water", click(700, gear) + turn + drag(900, HOOK, down, 150, 300))
+    without_key("Level_4_3", "fish-in-water", click(900, gear) + turn + drag(1100, HOOK, down, 150, 300))
+    # The pipe turned into line, but the fish left in the water: it never comes near the mouth.
+    without_key("Level_4_3", "pipe-only", pipe + click(900, gear) + turn + drag(1100, HOOK, down, 150, 300))
+    # The fish scooped and held up at the mouth of a pipe not in line: let go, the pocket sinks back
+    # into the water with the fish's weight and lets it go.
+    without_key("Level_4_3", "pocket-only", scoop + click(900, gear) + turn + drag(1100, HOOK, down, 150, 300))
+    # The fish scooped and carried as far from the shaft as the leash lets it.
+    without_key("Level_4_3", "pocket-away", pocket_4_3(300, 600, away=(-2.6, -1.4)) + click(900, gear) + turn
+                + drag(1100, HOOK, down, 150, 300))
+
+
+def pocket_4_3(start, lift, away=None):
+    """The pocket pressed at its right end (its left reaches the pipe's mouth, where a press
+    would turn the pipe), drawn down into the water's left end, held there until `lift`, then
+    held up at the pipe's mouth and let go."""
+    grip = 0.3
+    rest = (stage.POCKET_4_3[0] + grip, stage.POCKET_4_3[1])
+    water, mouth = (-0.6 + grip, -3.6), away or (stage.PIPE_X_4_3 + 0.1 + grip, -2.4)
+    x, y = pixel(*rest)
+    lines = [{"frame": start - 5, "type": "move", "x": x, "y": y}, {"frame": start, "type": "down", "x": x, "y": y}]
+    moves, _ = path(start, [rest, water], frames_per_unit=12)
+    lines += moves
+    moves, end = path(lift, [water, mouth], frames_per_unit=12, dwell=10)
+    lines += moves
+    x, y = lines[-1]["x"], lines[-1]["y"]
+    lines.append({"frame": end, "type": "up", "x": x, "y": y})
+    return lines
+
+
 def level_4_4():
     # The button, pressed before the pane slides over it, moves the reflecting box aside; the hand
     # sweeps in to each mite on the fruit's top and out again, twice round; then the hook goes

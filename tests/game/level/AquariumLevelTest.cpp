@@ -1,6 +1,6 @@
 // The aquarium level (Level_4_3): its tank stands as the aquarium lays it out, its fish bites the
-// hook drawn down through the water and holds the worm in, and the pipe, once its loose piece is
-// turned into line, carries the fish out of the level.
+// hook drawn down through the water and holds the worm in, and the water pocket lifts the fish to
+// the pipe, which, once its loose piece is turned into line, carries it out of the level.
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/actors/fish/Fish.h"
+#include "game/actors/fish/FishWaterPocket.h"
 #include "game/actors/fish/GameSceneAquarium.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/LevelHarness.h"
@@ -40,7 +41,7 @@ TEST_F(AquariumLevelTest, TheTankStandsAsTheAquariumLaysItOut) {
 }
 
 TEST_F(AquariumLevelTest, TheFishInItsWaterBitesTheHookAndHoldsTheWormIn) {
-    const Outcome outcome = Play("Level_4_3", FishInWater(), 60 * 20);
+    const Outcome outcome = Play("Level_4_3", FishInWater(), 60 * 30);
     EXPECT_FALSE(outcome.Completed) << "completed after " << outcome.Frames << " frames";
     const Fish* fish = engine::FindObjectOfType<Fish>();
     ASSERT_NE(fish, nullptr);
@@ -48,21 +49,26 @@ TEST_F(AquariumLevelTest, TheFishInItsWaterBitesTheHookAndHoldsTheWormIn) {
     EXPECT_NE(fish->GetWater(), nullptr);
 }
 
-// Turned into line, the pipe sucks the fish in as it patrols past the mouth and blows it out of
-// the level before the gear is freed; the hook then goes down through the empty water.
-TEST_F(AquariumLevelTest, ThePipeCarriesTheFishOutOfTheLevel) {
+// The pocket, drawn into the water, catches the fish and lifts it out to the pipe's mouth; the
+// pipe, turned into line, sucks it in and blows it out of the level before the gear is freed; the
+// hook then goes down through the empty water.
+TEST_F(AquariumLevelTest, ThePocketLiftsTheFishToThePipeWhichCarriesItOutOfTheLevel) {
+    long long caught = -1;
     long long leftWater = -1;
     float heightAtGear = 0;
     EachFrame = [&](long long frame) {
         const Fish* fish = engine::FindObjectOfType<Fish>();
-        if (!fish) return;
+        const FishWaterPocket* pocket = engine::FindObjectOfType<FishWaterPocket>();
+        if (!fish || !pocket) return;
+        if (caught < 0 && pocket->IsCatchPocket()) caught = frame;
         if (leftWater < 0 && frame > 60 && !fish->GetWater()) leftWater = frame;
-        if (frame == 690) heightAtGear = fish->GetTransform().Position().y;
+        if (frame == 890) heightAtGear = fish->GetTransform().Position().y;
     };
     const Outcome outcome = Play("Level_4_3", *SolutionOf("Level_4_3"));
     ASSERT_TRUE(outcome.Completed && outcome.IsWin) << outcome.Frames << " frames";
-    EXPECT_GT(leftWater, 240);
-    EXPECT_LT(leftWater, 690);
+    ASSERT_GT(caught, 300);
+    EXPECT_GT(leftWater, caught);
+    EXPECT_LT(leftWater, 890);
     EXPECT_LT(heightAtGear, -10.0f);
     const Fish* fish = engine::FindObjectOfType<Fish>();
     ASSERT_NE(fish, nullptr);
