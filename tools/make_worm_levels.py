@@ -413,7 +413,7 @@ WORM_LOOKS = {
             {"_boneType": LID_RIGHT, "_isDisableSource": True, "_isFallowPosition": True,
              "_positionOffset": [0, -0.135, -0.03]}]),
         ("Moustache", "Hexagon", (0.2, 0.12, 0.06, 1), (0.36, 0.09, 1), [
-            {"_boneType": MOUTH, "_isFallowPosition": True, "_positionOffset": [0, 0.07, -0.03]}])],
+            {"_boneType": MOUTH, "_isFallowPosition": True, "_positionOffset": [0, 0.09, -0.12]}])],
 }
 
 
