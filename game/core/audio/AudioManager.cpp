@@ -57,7 +57,10 @@ void AudioManager::OnAwaken() {
 }
 
 void AudioManager::Start() {
-    LoadClips();
+    // Every sound read before the first scene plays, so that one first heard mid-game reads no
+    // file; the background form stays for scene objects to start.
+    IAudioSettings* settings = Settings();
+    if (!settings || !settings->LoadAudioOnStartAsync()) StartRoutine(_loadAsync());
     Manager<EventManager>::Instance()->Subscribe(
         EventHandler<SettingsAudioChangeEvent>::Bind<&AudioManager::OnChangeAudio>(this));
     _sceneListener = Provided<ISceneManager>::Instance()->LoadEvent().AddListener(
@@ -90,10 +93,28 @@ std::shared_ptr<engine::AudioClip> AudioManager::GetClip(std::string_view id) {
     return clip;
 }
 
-void AudioManager::LoadClips() {
-    const std::string_view folder(Paths::ResourcesAudio);
-    for (const std::string& path : engine::Assets::List(folder.substr(0, folder.size() - 1), ".wav"))
-        GetClip(std::string_view(path).substr(folder.size()));
+engine::Routine AudioManager::_loadAsync() {
+    std::vector<std::string> paths;
+    for (const std::string& name :
+         Utils::GetAllFilesInInnerDictionary(engine::Assets::Root() / Paths::ResourcesAudio)) {
+        // Names come without their folder: a voice line below the folder is no sound of it.
+        const std::string path = Paths::ResourcesAudio + name;
+        if (name.find(".meta") == std::string::npos && engine::Assets::Exists(path, ".wav")) paths.push_back(path);
+    }
+    auto keep = [this](const std::shared_ptr<engine::AudioClip>& clip) {
+        if (clip) _catch.try_emplace(clip->Name(), clip);
+    };
+    IAudioSettings* settings = Settings();
+    if (!settings || !settings->LoadAudioOnStartAsync()) {
+        for (const std::string& path : paths) keep(engine::AudioClip::Load(path));
+        co_return;
+    }
+    co_await engine::NextFrame();
+    for (const std::string& path : paths) {
+        auto request = engine::AudioClipRequest::Start(path);
+        co_await engine::WaitFor(request);
+        keep(request->Clip());
+    }
 }
 
 void AudioManager::PlayOneShot(std::string_view id) {

@@ -65,6 +65,13 @@ public:
     std::shared_ptr<engine::AudioClip> GetClip(std::string_view id);
     void Load(std::string_view id) { GetClip(id); }
     void PreLoad() {}
+    /// Fills the cache with every sound of the audio folder, each under its clip's name unless
+    /// that name is cached already: all at once, or (with the settings' async switch) one clip
+    /// at a time in the background from the next frame. The start-up runs it when the switch
+    /// asks for all at once; scene objects may start it.
+    engine::Routine _loadAsync();
+    /// Whether the cache has an entry (a clip or a recorded absence) under `id`.
+    bool IsCached(std::string_view id) const { return _catch.contains(id); }
 
     /// Plays the voice line of `key` in the current language, else in English, and calls
     /// `onComplete` after its length in game time. Nothing plays and nothing is called when
@@ -92,9 +99,6 @@ protected:
     void OnAwaken() override;
 
 private:
-    /// Every clip of the audio folder into the cache, so that a sound first heard mid-game reads
-    /// no file.
-    void LoadClips();
     void PlayMusic(std::string_view id, bool fromSequence);
     void SwitchMusic(std::shared_ptr<engine::AudioClip> clip);
     engine::Routine PlayMusicSequenceCor(std::vector<std::string> random, std::string last);
