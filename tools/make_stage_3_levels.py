@@ -127,8 +127,19 @@ ATTACH_SENSOR_3_4 = 0.25
 
 # Level_3_Bonus: a mite hunt with the crossbow, its arrow a shock that knocks off the mites it
 # touches, three a shot.
-CROSSBOW_BONUS = (0.0, -3.9)
+CROSSBOW_BONUS = (-0.5, -3.9)
 CROSSBOW_TOOL = 2
+# Its chain reaches through the fruit's lower part and its sides, not up to the top of the fruit.
+CROSSBOW_REACH_BONUS = 5.4
+# Beside the fruit, at its right, a second crossbow sits on a gear and cannot be aimed by a drag:
+# it shoots where the gear is turned, held at its rim and drawn round. Its arrow grips the mites
+# it passes, one on each of its grips; its chain reaches over the whole fruit and soon reels back.
+GEAR_CROSSBOW_BONUS = (2.3, 2.2)
+GEAR_CROSSBOW_REACH = 3.2
+GEAR_RADIUS_BONUS = 0.6
+# The gear stands behind the crossbow, whose press volume covers its middle; the rim is the gear's.
+GEAR_DEPTH_BONUS = 0.5
+CROSSBOW_PRESS_RADIUS = 0.35
 
 SPHERE_PLACE = 2  # AttachType.Sphere
 
@@ -527,8 +538,9 @@ def level_3_bonus():
     mite_fruit = flames.scorchable_fruit(scene, "Apple", "Worm/Materials/Fruits/Apple")
     # The selector switches the crossbow, its spool and its chain on together.
     kit = scene.obj("CrossbowKit", active=False)
-    # Its reach ends just past the fruit, so that a shot is soon reeled back for the next.
-    crossbows.crossbow(scene, CROSSBOW_BONUS, effect="electrical", parent=kit["id"], _maxDistance=7)
+    # The shock crossbow's chain stops short of the fruit's top: the mites there take the gear's.
+    crossbows.crossbow(scene, CROSSBOW_BONUS, effect="electrical", parent=kit["id"], _maxDistance=CROSSBOW_REACH_BONUS)
+    gear_crossbow(scene, GEAR_CROSSBOW_BONUS, kit["id"], _maxDistance=GEAR_CROSSBOW_REACH)
     scene.comp(master, "LevelMiteController", _fruit=ref(mite_fruit), _mite="Worm/Prefabs/Mites/Mite", _startCount=12,
                _maxSameMoment=4, _minScale=0.9, _maxScale=1.15, _minCenterOffset=0.1, _maxCenterOffset=0.1, _miteGold=1)
     scene.comp(master, "LevelEquipmentSelectorController", _props=[crossbows.SELECTOR_PROPS],
@@ -576,6 +588,38 @@ def first_drag_input(scene):
     scene.comp(scene.objects[0], "ColliderRaycaster", _eventMask=1 << FIRST_DRAG_LAYER)
     events = scene.obj("EventSystem")
     scene.comp(events, "InputModuleV2")
+
+
+def gear_crossbow(scene, at, parent, radius=GEAR_RADIUS_BONUS, **tuning):
+    """A crossbow with the many-grip arrow on a manual gear at `at`: held at its rim, the gear
+    turns its arrow, and the crossbow with it, toward the pointer until let go; a press on the
+    crossbow in its middle shoots where it points. The gear is locked while a shot is out."""
+    gear = mechanisms.manual_gear(scene, "AimGear", (at[0], at[1], GEAR_DEPTH_BONUS), radius=radius)
+    gear["parent"] = parent
+    gear["layer"] = mechanisms.MOUSE_LAYER
+    for k in range(8):
+        a = math.radians(k * 45 + 22.5)
+        shape(scene, f"Tooth{k}", gear["id"], (math.cos(a) * radius, math.sin(a) * radius, 0), (0.2, 0.2, 0.3),
+              lit(0.4, 0.48, 0.6), rotation=(0, 0, k * 45 + 22.5))
+    body = next(c for c in gear["components"] if c["type"] == "Rigidbody")
+    # Awake, so that the crossbow's parts on it do not wake it again and again.
+    body["fields"]["sleepThreshold"] = 0
+    body = body["id"]
+    manual = next(c["id"] for c in gear["components"] if c["type"] == "ManualGear")
+    scene.comp(gear, "DragEventHandler", OnDrag={"bindings": [binding(manual, "ActivateRotation")]},
+               OnDragEnd={"bindings": [binding(manual, "DeactivateRotation")]})
+    # The crossbow's up along the gear's right, where the gear's own arrow points.
+    mount = scene.obj("Mount", gear["id"], (0, 0, -GEAR_DEPTH_BONUS), rotation=(0, 0, -90))
+    made = crossbows.crossbow(scene, (0, 0), effect="multi", gear=body, name="GearCrossbow", parent=mount["id"],
+                              **tuning)
+    # Held still on its gear, and aimed by the gear alone.
+    pedestal = next(c for c in made["pedestal"]["components"] if c["type"] == "CrossbowPedestal")
+    pedestal["fields"]["_rotationCurve"] = {"keys": [{"time": 0, "value": 0}, {"time": 2, "value": 0}]}
+    bow = next(c for c in made["root"]["components"] if c["id"] == made["crossbow"])
+    del bow["fields"]["_rotator"]
+    press = next(c for c in made["root"]["components"] if c["type"] == "SphereCollider")
+    press["fields"]["radius"] = CROSSBOW_PRESS_RADIUS
+    return gear, made
 
 
 def main(argv):

@@ -13,7 +13,7 @@ import make_stage_3_levels as stage  # noqa: E402
 from make_crossbow_solutions import aim_pixel  # noqa: E402
 from make_mechanism_solutions import click  # noqa: E402
 from make_worm_solutions import click as click_at
-from make_worm_solutions import drag, write, write_script  # noqa: E402
+from make_worm_solutions import drag, pixel, write, write_script  # noqa: E402
 
 FIXTURES = Path(__file__).resolve().parent.parent / "tests" / "fixtures" / "levels"
 
@@ -148,18 +148,43 @@ def level_3_4():
 
 
 def level_3_bonus():
-    # The crossbow's button, then shot after shot across the fruit, each given three seconds
-    # to fly, knock its mites off and be reeled back in.
+    # The crossbows' button, then shot after shot across the fruit, each given five seconds to fly,
+    # catch or knock off its mites and be reeled back in: the shock crossbow below the fruit aimed
+    # by a drag from it, and between its shots the gear crossbow beside the fruit, its gear held
+    # at the rim and drawn round toward the mark, then a press on the crossbow.
     lines = click_at(240, 270, 425)
-    bow = stage.CROSSBOW_BONUS
-    # Lines through the fruit from side to side and back: each crosses a few painted spots.
-    targets = [(x / 10, 1.4) for x in (0, -8, 8, -4, 4, -11, 11, -2, 2, -6, 6)]
     frame = 320
-    for _ in range(2):
-        for target in targets:
-            lines += drag(frame, bow, aim_pixel(target, bow), 30, 10)
-            frame += 300
+    for k in range(15):
+        lines += shock_shot(frame, SHOCK_MARKS[k % len(SHOCK_MARKS)])
+        lines += gear_shot(frame + 60, GEAR_MARKS[k % len(GEAR_MARKS)])
+        frame += 330
     solution("Level_3_Bonus", lines)
+    # The shock crossbow alone, shot after shot: it does not reach the mites at the fruit's top.
+    lines, frame = click_at(240, 270, 425), 320
+    for k in range(18):
+        lines += shock_shot(frame, SHOCK_MARKS[k % len(SHOCK_MARKS)])
+        frame += 290
+    without_key("Level_3_Bonus", "shock-crossbow-only", lines)
+
+
+# Lines through the fruit from the shock crossbow, side to side and back.
+SHOCK_MARKS = [(x / 10, 1.4) for x in (0, -8, 8, -4, 4, -11, 11, -2, 2, -6, 6)]
+# Lines from the gear crossbow across the fruit's rings.
+GEAR_MARKS = [(-1.0, 1.4), (-1.0, 2.4), (-1.0, 0.6), (-1.0, 1.9), (-0.4, 0.0), (-1.0, 2.9), (0.2, -0.4)]
+
+
+def shock_shot(start, target):
+    """A drag from the shock crossbow toward `target`, let go: it shoots there."""
+    bow = stage.CROSSBOW_BONUS
+    return drag(start, bow, aim_pixel(target, bow), 30, 10)
+
+
+def gear_shot(start, mark):
+    """The gear held at its rim and drawn toward `mark` until the crossbow on it points there,
+    then a press on the crossbow."""
+    gear = stage.GEAR_CROSSBOW_BONUS
+    rim = (gear[0], gear[1] - 0.5 * stage.GEAR_RADIUS_BONUS - 0.5 * stage.CROSSBOW_PRESS_RADIUS)
+    return drag(start, rim, mark, 40, 110) + click_at(start + 175, *pixel(*gear))
 
 
 if __name__ == "__main__":

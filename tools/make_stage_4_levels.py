@@ -29,23 +29,40 @@ STAGE = "Stage_4"
 LEVELS = ["Level_4_1", "Level_4_2", "Level_4_3", "Level_4_4", "Level_4_Bonus"]
 FLOOR_SIZE = (2.3, 0.3)
 INTERACTION_LAYER = 11
+MOVE_RIGHT = 1  # Utils::MoveDirection
 
 # Level_4_1: the floor is a slab that a bell beside the cage breaks: the ball resting on its
 # stand at the left must be knocked against the bell at the right, under the cage.
 BALL_4_1 = (-2.0, -3.55)
 BALL_RADIUS = 0.35
 BELL_4_1 = (2.0, -3.55)
+# A latch on the stand keeps the ball from leaving it to the right until the button beside it
+# lifts the latch away.
+BUTTON_4_1 = (-2.0, -1.5)
+# A steel shutter stands between the stand and the bell from the start; it is drawn up into its
+# housing some seconds in, so that the ball knocked at once meets the shutter and falls away.
+SHUTTER_4_1 = (BELL_4_1[0] - 0.6, BELL_4_1[1])
+SHUTTER_SIZE = (0.2, 1.3)
+SHUTTER_UP_4_1 = (SHUTTER_4_1[0], -1.3)
+SHUTTER_DELAY = 9
 
-# Level_4_2: the floor is a plank lying loose on a rail; a fan at the left, off until the lever
-# switches it on, blows it along the rail out from under the cage.
-FAN_4_2 = (-2.0, GATE_Y)
+# Level_4_2: the floor is a plank lying loose on a rail; a fan at the right, off until the lever
+# switches it on, blows it along the rail out from under the cage, to the left. The fan's head
+# faces a vane on a stick, which stands above it at the start: dragged down left of the fan, the
+# vane turns the head onto the plank.
+FAN_4_2 = (2.0, GATE_Y)
 LEVER_4_2 = (-2.0, -0.6)
+VANE_4_2 = (FAN_4_2[0], FAN_4_2[1] + 1.4)
+VANE_RADIUS = 0.3
 PLANK_MASS = 1
 # Enough to blow the plank along, little enough that the worm is pulled out through the wind.
 FAN_POWER = 30
-# The rails under the plank leave the way down open below the shaft: one under the left wall,
-# one from past the right wall out. The plank does not turn, so the left one holds it alone.
-RAILS = ((-1.3, -0.85), (1.3, 3.6))
+# The rails under the plank leave the way down open below the shaft: one under the right wall,
+# one from past the left wall out. The plank does not turn, so the right one holds it alone.
+RAILS = ((-3.6, -1.3), (0.85, 1.3))
+# The head turns no further than flat to either side of up.
+FAN_TURN_LIMIT = 90
+FAN_TURN_SPEED = 4
 
 # Level_4_3: the floor is a board on a manual gear right of the cage, locked until the gear is
 # clicked on; then the gear turns its arrow toward the pointer, and the board with it. A second
@@ -119,20 +136,62 @@ def level_4_1():
     shape(scene, "Hanger", bell["id"], (0, 0.75, 0), (0.1, 0.8, 0.1), lit(0.35, 0.37, 0.42))
     scene.comp(bell, "TechnicalCollider", _collideObjects=[ref(ball["id"])],
                _objectsForReplaces=[{"Original": ref(floor["id"]), "Replacement": ref(broken["id"])}])
+    latch_4_1(scene, body)
+    shutter_4_1(scene)
     return scene.doc()
 
 
+def latch_4_1(scene, ball_body):
+    """The latch at the ball's right on its stand: while it is there the ball cannot pass its
+    start to the right. The button beside the stand takes it away."""
+    latch = scene.obj("Latch", 0, (*BALL_4_1, 0))
+    scene.comp(latch, "RigidBodyLockDirection", _bodyRigid=ref(ball_body), _lockMovements=[MOVE_RIGHT])
+    shape(scene, "Bolt", latch["id"], (BALL_RADIUS + 0.08, 0, -0.1), (0.14, 0.6, 0.3), lit(0.85, 0.2, 0.15))
+    shape(scene, "Socket", latch["id"], (BALL_RADIUS + 0.08, -0.35, -0.1), (0.3, 0.12, 0.35), lit(0.35, 0.37, 0.42))
+    signal = scene.comp(latch, "ExecutableBool", OnExecuteBool={"bindings": [binding(latch["id"], "SetActive", False)]})
+    mechanisms.button(scene, "Button", (*BUTTON_4_1, 0), on_targets=[(signal, True)])
+    return latch
+
+
+def shutter_4_1(scene):
+    """The shutter before the bell, drawn up into its housing a while after the start."""
+    housing_y = SHUTTER_UP_4_1[1] + 0.2
+    for side in (-1, 1):
+        shape(scene, "Guide", 0, (SHUTTER_4_1[0] + side * 0.16, (SHUTTER_4_1[1] + housing_y) / 2, 0.2),
+              (0.06, housing_y - SHUTTER_4_1[1] + SHUTTER_SIZE[1] / 2, 0.1), lit(0.35, 0.37, 0.42))
+    shape(scene, "Housing", 0, (SHUTTER_4_1[0], housing_y + 0.35, 0), (0.5, 0.5, 0.6), lit(0.35, 0.37, 0.42))
+    shutter = scene.obj("Shutter", 0, (*SHUTTER_4_1, 0))
+    # Kinematic, so that its collider goes where the shutter is put.
+    scene.comp(shutter, "Rigidbody", isKinematic=True, useGravity=False)
+    scene.comp(shutter, "BoxCollider", size=[*SHUTTER_SIZE, 0.8])
+    scene.comp(shutter, "MoveAtStart", Position=[*SHUTTER_UP_4_1, 0], Delay=SHUTTER_DELAY)
+    shape(scene, "Plate", shutter["id"], (0, 0, 0), (*SHUTTER_SIZE, 0.7), lit(0.6, 0.63, 0.68))
+    for k in range(3):
+        shape(scene, "Rivet", shutter["id"], (0, (k - 1) * 0.45, -0.36), (0.08, 0.08, 0.04), lit(0.3, 0.3, 0.34),
+              mesh="Sphere")
+    return shutter
+
+
 def fan_4_2(scene):
-    """The fan, its lamp and its lever: the lever's signal switches the fan's object on and the
-    lamp's texture to on."""
-    fan = mechanisms.fan(scene, "Fan", (*FAN_4_2, 0))
-    fan["active"] = False
-    next(c for c in fan["components"] if c["type"] == "Fan")["fields"]["_power"] = FAN_POWER
+    """The fan on its stand, its head turning toward its vane, its lamp and its lever: the
+    lever's signal switches the fan's object on and the lamp's texture to on."""
     stand = scene.obj("FanStand", 0, (*FAN_4_2, 0))
-    shape(scene, "Body", stand["id"], (0, 0, 0.1), (0.8, 0.8, 0.3), lit(0.4, 0.45, 0.5), mesh="Cylinder",
-          rotation=(90, 0, 0))
     shape(scene, "Foot", stand["id"], (0, -0.75, 0), (0.3, 0.8, 0.3), lit(0.35, 0.37, 0.42))
-    lamp, lamp_render = shape(scene, "Lamp", 0, (FAN_4_2[0], FAN_4_2[1] + 0.7, -0.2), (0.3, 0.3, 0.1),
+    vane = vane_4_2(scene)
+    # The head faces up at the start; the fan in it reaches out along the head's own x.
+    head = scene.obj("FanHead", 0, (*FAN_4_2, 0), rotation=(0, 0, 90))
+    scene.comp(head, "LookAtTarget", Target=ref(scene.transform(vane)), RotationSpeed=FAN_TURN_SPEED, IsEnable=True,
+               _maxAngleOffset=FAN_TURN_LIMIT, _useLimits=True)
+    shape(scene, "Body", head["id"], (0, 0, 0.1), (0.8, 0.8, 0.3), lit(0.4, 0.45, 0.5), mesh="Cylinder",
+          rotation=(90, 0, 0))
+    shape(scene, "Nozzle", head["id"], (0.5, 0, 0.05), (0.35, 0.55, 0.35), lit(0.55, 0.6, 0.66))
+    shape(scene, "Lip", head["id"], (0.7, 0, 0.05), (0.08, 0.7, 0.4), lit(0.3, 0.32, 0.36))
+    fan = mechanisms.fan(scene, "Fan", (0, 0, 0))
+    fan["parent"] = head["id"]
+    fan["active"] = False
+    # Whichever way the head faces, its wind blows to the left.
+    next(c for c in fan["components"] if c["type"] == "Fan")["fields"].update(_power=FAN_POWER, Direction=[-1, 0, 0])
+    lamp, lamp_render = shape(scene, "Lamp", 0, (FAN_4_2[0], FAN_4_2[1] - 0.9, -0.2), (0.3, 0.3, 0.1),
                               lit(1, 1, 1, "Sprites/Square"))
     changer = scene.comp(lamp, "TextureChanger", _render=ref(lamp_render), _on="Sprites/Star", _off="Sprites/Square")
     power = scene.obj("Power", stand["id"])
@@ -142,11 +201,26 @@ def fan_4_2(scene):
     return fan
 
 
+def vane_4_2(scene):
+    """The vane the fan's head turns to: a knob the pointer drags, which stays where it is let
+    go and passes through the level."""
+    vane = scene.obj("Vane", 0, (*VANE_4_2, -0.3), layer=mechanisms.MOUSE_LAYER)
+    body = scene.comp(vane, "Rigidbody", mass=1, drag=8, useGravity=False,
+                      constraints=worms.Z_LOCK | mechanisms.FREEZE_ROTATION_Z)
+    scene.comp(vane, "SphereCollider", radius=VANE_RADIUS, isTrigger=True)
+    # Held right at the pointer, so that it can be laid where the head should face.
+    scene.comp(vane, "DragHandlerV2", _rigid=ref(body), _offset=[0, 0], _minimalDistanceToMove=0.05)
+    shape(scene, "Knob", vane["id"], (0, 0, 0), (2 * VANE_RADIUS,) * 3, lit(0.95, 0.75, 0.15), mesh="Sphere")
+    shape(scene, "Ring", vane["id"], (0, 0, 0.05), (2.6 * VANE_RADIUS, 2.6 * VANE_RADIUS, 0.05),
+          lit(0.85, 0.4, 0.15), mesh="Cylinder", rotation=(90, 0, 0))
+    return vane
+
+
 def level_4_2():
     scene, _ = stage3.caged_level()
     for name, (left, right) in zip(("RailLeft", "RailRight"), RAILS):
         box(scene, name, ((left + right) / 2, GATE_Y - 0.3), (right - left, 0.3), lit(0.4, 0.4, 0.44))
-    box(scene, "RailEnd", (RAILS[1][1] + 0.15, GATE_Y), (0.3, 0.3), lit(0.4, 0.4, 0.44))
+    box(scene, "RailEnd", (RAILS[0][0] - 0.15, GATE_Y), (0.3, 0.3), lit(0.4, 0.4, 0.44))
     # A hair under the walls' feet, so that it slides under them.
     plank = scene.obj("Plank", 0, (0, GATE_Y - 0.02, 0))
     scene.comp(plank, "Rigidbody", mass=PLANK_MASS, constraints=worms.Z_LOCK | mechanisms.FREEZE_ROTATION_Z)

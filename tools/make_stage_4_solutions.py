@@ -24,26 +24,49 @@ CLOSE_OFFERS = CLOSE_OFFER + click_at(270, 477, 712) + click_at(300, 477, 712)
 CLOSE_OFFERS_THEN_ANNOUNCEMENT = CLOSE_OFFERS + click_at(325, *ANNOUNCEMENT_CLOSE)
 
 
+# Where the vane is laid to turn the fan's head onto the plank: a little above the head's
+# height, where the head turns no further than flat.
+ONTO_PLANK_4_2 = (stage.FAN_4_2[0] - 0.9, stage.FAN_4_2[1] + 0.12)
+
+
 def pull(start, to=(0.4, -5.6)):
     return drag(start, HOOK, to, 150, 150)
 
 
 def level_4_1():
     ball, bell = stage.BALL_4_1, stage.BELL_4_1
-    # The ball swung under the cage against the bell, which breaks the floor; then the hook.
-    knock = drag(340, ball, (bell[0] + 0.3, bell[1]), 60, 30)
+    # The button lifts the latch off the ball; once the shutter has gone up, the ball swung under
+    # the cage against the bell, which breaks the floor; then the hook.
+    unlatch = click(340, stage.BUTTON_4_1)
+    knock = drag(620, ball, (bell[0] + 0.3, bell[1]), 60, 30)
     windows = CLOSE_OFFERS_THEN_ANNOUNCEMENT
-    solution("Level_4_1", knock + pull(520), windows)
+    solution("Level_4_1", unlatch + knock + pull(800), windows)
     hook_routes("Level_4_1", 460, windows=windows)
     # The ball taken up beside the cage instead, or laid against the floor from below.
-    without_key("Level_4_1", "ball-aside", drag(340, ball, (-2.0, -0.5), 60, 30) + drag(520, HOOK, (0.4, -5.6), 150, 300), windows)
-    without_key("Level_4_1", "ball-under-floor", drag(340, ball, (0.0, -2.9), 60, 60) + drag(520, HOOK, (0.4, -5.6), 150, 300), windows)
+    without_key("Level_4_1", "ball-aside", unlatch + drag(620, ball, (-2.0, -0.5), 60, 30)
+                + drag(800, HOOK, (0.4, -5.6), 150, 300), windows)
+    without_key("Level_4_1", "ball-under-floor", unlatch + drag(620, ball, (0.0, -2.9), 60, 60)
+                + drag(800, HOOK, (0.4, -5.6), 150, 300), windows)
+    # The ball swung at the bell while the latch still holds it on its stand.
+    without_key("Level_4_1", "latched", drag(620, ball, (bell[0] + 0.3, bell[1]), 60, 30)
+                + drag(800, HOOK, (0.4, -5.6), 150, 300), windows)
+    # The ball freed and swung at once, before the shutter has gone up: it meets the shutter and
+    # falls away.
+    without_key("Level_4_1", "before-the-shutter", unlatch + drag(360, ball, (bell[0] + 0.3, bell[1]), 60, 30)
+                + drag(800, HOOK, (0.4, -5.6), 150, 300), windows)
 
 
 def level_4_2():
-    # The lever switches the fan on; its wind builds up and blows the plank away; then the hook.
-    solution("Level_4_2", click(240, stage.LEVER_4_2) + pull(780, (0.0, -5.6)))
+    # The lever switches the fan on; the vane drawn down left of the fan turns its head onto the
+    # plank, whose wind builds up and blows it away; then the hook.
+    lever = click(240, stage.LEVER_4_2)
+    aim = drag(300, stage.VANE_4_2, ONTO_PLANK_4_2, 60, 60)
+    solution("Level_4_2", lever + aim + pull(780, (0.0, -5.6)))
     hook_routes("Level_4_2", 240)
+    # The fan switched on, but its head left facing up at the vane.
+    without_key("Level_4_2", "fan-aimed-up", lever + drag(780, HOOK, (0.0, -5.6), 150, 600))
+    # The fan aimed at the plank without being switched on.
+    without_key("Level_4_2", "fan-off", aim + drag(780, HOOK, (0.4, -5.6), 150, 300))
 
 
 def level_4_3():
