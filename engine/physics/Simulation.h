@@ -156,6 +156,8 @@ struct JointState {
     /// take most of each correction and not move, and the joint would give way.
     enum class Held { None, Own, Connected } held = Held::None;
     btTransform heldPose = btTransform::getIdentity();
+    /// The bodies' scales the anchors were placed at.
+    Vector3 scaleA, scaleB;
     Vector3 lastForce, lastTorque;
 };
 
@@ -314,8 +316,9 @@ private:
     /// The connected side's frame, worked out once so rebuilding keeps the rest pose.
     void PlaceConnectedFrame(JointState& state, const btTransform& frameA);
     void IgnorePartner(JointState& state);
-    /// Keeps a frozen side's stand-in frame on that body's pose; rebuilds when the freeze changes.
-    void FollowHeldSide(JointState& state);
+    /// Keeps the constraint on its bodies: a new freeze or scale rebuilds it, and a frozen side's
+    /// stand-in frame follows that body's moves.
+    void FollowBodies(JointState& state);
     std::unique_ptr<btTypedConstraint> MakeConstraint(const JointState& state, const btTransform& frameA);
     void AddConstraint(JointState& state);
     void RemoveConstraint(JointState& state);

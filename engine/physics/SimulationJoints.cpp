@@ -217,6 +217,8 @@ void Simulation::RebuildJoint(JointState& state) {
     if (state.broken || !ConnectJoint(state)) return;
     const btTransform frameA = OwnJointFrame(state);
     PlaceConnectedFrame(state, frameA);
+    state.scaleA = state.a->lastScale;
+    if (state.b) state.scaleB = state.b->lastScale;
     if (state.kind == JointKind::Spring) {
         IgnorePartner(state);  // a force law applied each step, not a constraint
         return;
@@ -321,13 +323,14 @@ std::unique_ptr<btTypedConstraint> Simulation::MakeConstraint(const JointState& 
     return std::make_unique<btFixedConstraint>(*rbA, *rbB, frameA, frameB);
 }
 
-void Simulation::FollowHeldSide(JointState& state) {
-    if (!state.a || !state.constraint) return;
-    if (HeldSideOf(state) != state.held) {
+void Simulation::FollowBodies(JointState& state) {
+    if (!state.a) return;
+    const bool rescaled = !(state.a->lastScale == state.scaleA) || (state.b && !(state.b->lastScale == state.scaleB));
+    if (rescaled || (state.constraint && HeldSideOf(state) != state.held)) {
         RebuildJoint(state);
         return;
     }
-    if (state.held == JointState::Held::None) return;
+    if (state.held == JointState::Held::None || !state.constraint) return;
     const BodyState& side = state.held == JointState::Held::Own ? *state.a : *state.b;
     const btTransform& pose = side.body->getWorldTransform();
     if (pose == state.heldPose) return;
@@ -360,7 +363,7 @@ void Simulation::AddConstraint(JointState& state) {
 }
 
 void Simulation::ApplyJointForces(JointState& state, float step) {
-    FollowHeldSide(state);
+    FollowBodies(state);
     if (!state.a) return;
     btRigidBody& a = *state.a->body;
     if (btHingeConstraint* hinge = HingeOf(state)) {

@@ -177,5 +177,24 @@ TEST_F(FrozenHolderTest, AFreezeLiftedOrLaidAtRunTimeChangesWhoMoves) {
     EXPECT_LT(Vector3::Distance(anchor, pin->GetTransform().Position()), 0.003f);
 }
 
+TEST_F(FrozenHolderTest, AnAnchorFollowsItsBodysNewScale) {
+    // With the centre of mass at the origin or off it, alike.
+    for (const Vector3 centre : {Vector3(), Vector3(0.2f, 0, 0)}) {
+        GameObject* bob = Box("bob", {1, 0, 0}, {0.2f, 0.2f, 0.2f});
+        auto* body = FloatingBody(bob);
+        body->SetCenterOfMass(centre);
+        auto* hinge = bob->AddComponent<HingeJoint>();
+        hinge->SetAxis({0, 0, 1});
+        hinge->SetAnchor({-1, 0, 0});
+        Step(10);
+        bob->GetTransform().SetLocalScale({2, 1, 1});
+        Step(200);
+        // The anchor, now two units left of the body, is drawn back onto the world's anchor.
+        EXPECT_LT(bob->GetTransform().TransformPoint(hinge->Anchor()).Magnitude(), 0.003f) << centre.x;
+        EXPECT_NEAR(bob->GetTransform().Position().x, 2, 0.003f) << centre.x;
+        DestroyImmediate(bob);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing
