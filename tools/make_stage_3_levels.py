@@ -158,12 +158,12 @@ def hooked_worm(scene, hole, fruit_center, fruit_radius, name="Worm", fruit_name
     return worm_id, outer
 
 
-def caged_level():
+def caged_level(max_length=4.0):
     """The frame, the worm and its hook in the cage: the usual levels of the stage differ in
     what opens the cage's floor. Returns the scene and its level master."""
     scene = Scene()
     master = worms.level_frame(scene, CAMERA)
-    _, outer = hooked_worm(scene, HOLE, FRUIT, 1.2)
+    _, outer = hooked_worm(scene, HOLE, FRUIT, 1.2, max_length=max_length)
     worms.hook(scene, "Hook", (HOOK[0], HOOK[1], 0), outer)
     cage(scene, HOLE, GATE_Y + 0.15)
     return scene, master
