@@ -151,6 +151,13 @@ struct JointState {
     /// The connected side's frame once worked out, so rebuilding keeps the rest pose.
     bool configured = false;
     btTransform frameB = btTransform::getIdentity();
+    /// A side frozen on every axis, which the constraint holds as the world at that side's pose:
+    /// Bullet sizes a joint's impulses by the bodies' whole masses, so a frozen light body would
+    /// take most of each correction and not move, and the joint would give way.
+    enum class Held { None, Own, Connected } held = Held::None;
+    btTransform heldPose = btTransform::getIdentity();
+    /// The bodies' scales the anchors were placed at.
+    Vector3 scaleA, scaleB;
     Vector3 lastForce, lastTorque;
 };
 
@@ -308,7 +315,10 @@ private:
     btTransform OwnJointFrame(const JointState& state) const;
     /// The connected side's frame, worked out once so rebuilding keeps the rest pose.
     void PlaceConnectedFrame(JointState& state, const btTransform& frameA);
-    void IgnoreSpringPartner(JointState& state);
+    void IgnorePartner(JointState& state);
+    /// Keeps the constraint on its bodies: a new freeze or scale rebuilds it, and a frozen side's
+    /// stand-in frame follows that body's moves.
+    void FollowBodies(JointState& state);
     std::unique_ptr<btTypedConstraint> MakeConstraint(const JointState& state, const btTransform& frameA);
     void AddConstraint(JointState& state);
     void RemoveConstraint(JointState& state);

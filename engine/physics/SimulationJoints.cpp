@@ -84,6 +84,23 @@ void SetDrive(btGeneric6DofSpring2Constraint& c, int index, const JointDrive& dr
     }
 }
 
+/// A dynamic body frozen on every axis: no impulse moves it.
+bool Frozen(const BodyState* side) {
+    if (!side) return false;
+    const btRigidBody& body = *side->body;
+    return !body.isStaticOrKinematicObject() && body.getLinearFactor().fuzzyZero() &&
+           body.getAngularFactor().fuzzyZero();
+}
+
+bool Immovable(const BodyState* side) { return !side || side->body->isStaticOrKinematicObject() || Frozen(side); }
+
+JointState::Held HeldSideOf(const JointState& state) {
+    if (state.kind == JointKind::Spring) return JointState::Held::None;
+    if (Frozen(state.a) && !Immovable(state.b)) return JointState::Held::Own;
+    if (Frozen(state.b) && !Immovable(state.a)) return JointState::Held::Connected;
+    return JointState::Held::None;
+}
+
 btHingeConstraint* HingeOf(const JointState& state) {
     return state.kind == JointKind::Hinge ? static_cast<btHingeConstraint*>(state.constraint.get()) : nullptr;
 }
@@ -200,10 +217,15 @@ void Simulation::RebuildJoint(JointState& state) {
     if (state.broken || !ConnectJoint(state)) return;
     const btTransform frameA = OwnJointFrame(state);
     PlaceConnectedFrame(state, frameA);
+    state.scaleA = state.a->lastScale;
+    if (state.b) state.scaleB = state.b->lastScale;
     if (state.kind == JointKind::Spring) {
-        IgnoreSpringPartner(state);  // a force law applied each step, not a constraint
+        IgnorePartner(state);  // a force law applied each step, not a constraint
         return;
     }
+    state.held = HeldSideOf(state);
+    if (state.held == JointState::Held::Own) state.heldPose = state.a->body->getWorldTransform();
+    if (state.held == JointState::Held::Connected) state.heldPose = state.b->body->getWorldTransform();
     state.constraint = MakeConstraint(state, frameA);
     AddConstraint(state);
 }
@@ -267,40 +289,81 @@ void Simulation::PlaceConnectedFrame(JointState& state, const btTransform& frame
     state.pivotB = state.frameB.getOrigin();
 }
 
-void Simulation::IgnoreSpringPartner(JointState& state) {
+void Simulation::IgnorePartner(JointState& state) {
     if (!state.b || state.joint->EnableCollision()) return;
     state.a->body->setIgnoreCollisionCheck(state.b->body.get(), true);
     state.b->body->setIgnoreCollisionCheck(state.a->body.get(), true);
     state.ignoringCollision = true;
 }
 
-std::unique_ptr<btTypedConstraint> Simulation::MakeConstraint(const JointState& state, const btTransform& frameA) {
-    btRigidBody& rbA = *state.a->body;
-    btRigidBody& rbB = state.b ? *state.b->body : btTypedConstraint::getFixedBody();
+std::unique_ptr<btTypedConstraint> Simulation::MakeConstraint(const JointState& state, const btTransform& ownFrame) {
+    btRigidBody* rbA = state.a->body.get();
+    btRigidBody* rbB = state.b ? state.b->body.get() : &btTypedConstraint::getFixedBody();
+    btTransform frameA = ownFrame, frameB = state.frameB;
+    // The frozen side's frame moves to world space, where the world stands in for it.
+    if (state.held == JointState::Held::Own) {
+        rbA = &btTypedConstraint::getFixedBody();
+        frameA = state.heldPose * frameA;
+    } else if (state.held == JointState::Held::Connected) {
+        rbB = &btTypedConstraint::getFixedBody();
+        frameB = state.heldPose * frameB;
+    }
     Joint& joint = *state.joint;
     switch (state.kind) {
         case JointKind::Hinge:
-            return MakeHinge(static_cast<HingeJoint&>(joint), rbA, rbB, frameA, state.frameB,
+            return MakeHinge(static_cast<HingeJoint&>(joint), *rbA, *rbB, frameA, frameB,
                              world->getSolverInfo().m_timeStep);
         case JointKind::Character:
-            return MakeCharacter(static_cast<CharacterJoint&>(joint), rbA, rbB, frameA, state.frameB);
+            return MakeCharacter(static_cast<CharacterJoint&>(joint), *rbA, *rbB, frameA, frameB);
         case JointKind::Configurable:
-            return MakeConfigurable(static_cast<ConfigurableJoint&>(joint), rbA, rbB, frameA, state.frameB);
+            return MakeConfigurable(static_cast<ConfigurableJoint&>(joint), *rbA, *rbB, frameA, frameB);
         case JointKind::Fixed:
         case JointKind::Spring: break;
     }
-    return std::make_unique<btFixedConstraint>(rbA, rbB, frameA, state.frameB);
+    return std::make_unique<btFixedConstraint>(*rbA, *rbB, frameA, frameB);
+}
+
+void Simulation::FollowBodies(JointState& state) {
+    if (!state.a) return;
+    const bool rescaled = !(state.a->lastScale == state.scaleA) || (state.b && !(state.b->lastScale == state.scaleB));
+    if (rescaled || (state.constraint && HeldSideOf(state) != state.held)) {
+        RebuildJoint(state);
+        return;
+    }
+    if (state.held == JointState::Held::None || !state.constraint) return;
+    const BodyState& side = state.held == JointState::Held::Own ? *state.a : *state.b;
+    const btTransform& pose = side.body->getWorldTransform();
+    if (pose == state.heldPose) return;
+    // Moved by its transform or a placing move: the stand-in frame goes with it.
+    const btTransform moved = pose * state.heldPose.inverse();
+    const bool own = state.held == JointState::Held::Own;
+    if (btHingeConstraint* hinge = HingeOf(state)) {
+        hinge->setFrames(own ? moved * hinge->getAFrame() : hinge->getAFrame(),
+                         own ? hinge->getBFrame() : moved * hinge->getBFrame());
+    } else {
+        auto& c = static_cast<btGeneric6DofSpring2Constraint&>(*state.constraint);
+        c.setFrames(own ? moved * c.getFrameOffsetA() : c.getFrameOffsetA(),
+                    own ? c.getFrameOffsetB() : moved * c.getFrameOffsetB());
+    }
+    state.heldPose = pose;
 }
 
 void Simulation::AddConstraint(JointState& state) {
     state.constraint->setJointFeedback(&state.feedback);
     state.constraint->enableFeedback(true);
-    world->addConstraint(state.constraint.get(), state.b && !state.joint->EnableCollision());
+    if (state.held != JointState::Held::None) {
+        // Bullet does not know the stand-in's body: the pair's collisions are left out here.
+        world->addConstraint(state.constraint.get(), false);
+        IgnorePartner(state);
+    } else {
+        world->addConstraint(state.constraint.get(), state.b && !state.joint->EnableCollision());
+    }
     state.a->body->activate();
     if (state.b) state.b->body->activate();
 }
 
 void Simulation::ApplyJointForces(JointState& state, float step) {
+    FollowBodies(state);
     if (!state.a) return;
     btRigidBody& a = *state.a->body;
     if (btHingeConstraint* hinge = HingeOf(state)) {

@@ -44,6 +44,8 @@ void Pin::Awake() {
 
 void Pin::CreateJoint(engine::Rigidbody& pin, engine::Rigidbody& body) {
     auto* hinge = body.GetGameObject().AddComponent<engine::HingeJoint>();
+    // A pin of the level's plane: the body swings in that plane, about z.
+    hinge->SetAxis({0, 0, 1});
     hinge->SetAutoConfigureConnectedAnchor(_autoConfigure);
     hinge->SetAnchor(body.GetTransform().InverseTransformPoint(pin.GetTransform().Position()));
     if (!_autoConfigure) hinge->SetConnectedAnchor({});

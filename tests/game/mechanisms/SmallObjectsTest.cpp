@@ -1,9 +1,14 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/mechanisms/ExecutableBool.h"
 #include "game/mechanisms/Fan.h"
 #include "game/mechanisms/GameScenePlatformMoving.h"
+#include "game/mechanisms/Pin.h"
 #include "game/mechanisms/ReflectColliderBox.h"
 #include "tests/game/mechanisms/input/InputScene.h"
 
@@ -37,6 +42,34 @@ TEST_F(SmallObjectsTest, APlatformIgnoresItsOwnStateAndTurnsBackAtOnceMidMove) {
     Frame(110);
     EXPECT_FALSE(platform->IsActivate());
     EXPECT_NEAR(part->GetTransform().LocalPosition().x, 0, 1e-4f);
+}
+
+TEST_F(SmallObjectsTest, ABoardHungOnAPinSwingsDownInTheLevelPlaneAboutThePin) {
+    const Vector3 pinAt{1, 0.5f, 0};
+    engine::GameObject* board = engine::GameObject::Create("board");
+    board->GetTransform().SetPosition({2, 0.5f, 0});  // its middle, a unit right of the pin
+    board->AddComponent<engine::BoxCollider>()->SetSize({2.4f, 0.3f, 0.6f});
+    auto* body = board->AddComponent<engine::Rigidbody>();
+    body->SetConstraints(engine::RigidbodyConstraints::FreezePositionZ | engine::RigidbodyConstraints::FreezeRotationX |
+                         engine::RigidbodyConstraints::FreezeRotationY);
+    body->SetAngularDrag(2);
+    engine::GameObject* pinObject = engine::GameObject::Create("pin");
+    pinObject->GetTransform().SetPosition(pinAt);
+    auto* pinBody = pinObject->AddComponent<engine::Rigidbody>();
+    AddConfigured<Pin>(pinObject, [&](auto& p) {
+        SetField(p, "_rigid", engine::Ref<engine::Rigidbody>(pinBody));
+        SetField(p, "_attach", std::vector<engine::Ref<engine::Rigidbody>>{body});
+    });
+    Frame(240);
+    auto* hinge = board->GetComponent<engine::HingeJoint>();
+    ASSERT_NE(hinge, nullptr);
+    EXPECT_EQ(hinge->Axis(), Vector3(0, 0, 1));
+    EXPECT_LT(Vector3::Distance(board->GetTransform().TransformPoint(hinge->Anchor()), pinAt), 0.003f);
+    EXPECT_EQ(pinObject->GetTransform().Position(), pinAt);
+    // Its middle swung down, still a unit from the pin.
+    EXPECT_NEAR(Vector3::Distance(board->GetTransform().Position(), pinAt), 1, 0.005f);
+    EXPECT_LT(board->GetTransform().Position().y, pinAt.y - 0.5f);
+    EXPECT_GT(std::fabs(hinge->Angle()), 30);
 }
 
 TEST_F(SmallObjectsTest, AFanBuildsUpItsPowerThenDropsToAtMostHalf) {
