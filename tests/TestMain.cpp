@@ -3,6 +3,7 @@
 
 #include "engine/app/RegisterEngineTypes.h"
 #include "engine/core/HookFailures.h"
+#include "engine/core/Random.h"
 #include "game/app/RegisterGameTypes.h"
 
 namespace {
@@ -13,6 +14,12 @@ class HookFailureWatch : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { engine::HookFailures::ForgetSites(); }
 };
 
+// The game seeds its random numbers from the system; a test starts from one sequence, so it
+// plays the same alone or beside others, on any machine.
+class FixedRandomSeed : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { engine::Random::Seed(1); }
+};
+
 }  // namespace
 
 // The types register before any test runs, as in the app.
@@ -21,6 +28,7 @@ int main(int argc, char** argv) {
     RegisterGameTypes();
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new HookFailureWatch);
+    testing::UnitTest::GetInstance()->listeners().Append(new FixedRandomSeed);
     engine::HookFailures::SetUnexpectedListener(
         [](std::string_view line) { ADD_FAILURE() << "a hook or handler threw: " << std::string(line); });
     return RUN_ALL_TESTS();

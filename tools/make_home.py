@@ -174,7 +174,7 @@ def home_scene():
     from make_new_year import home_worms  # noqa: E402 (it builds on this tool)
     home_worms(scene, screen_id)
     from make_services import scene_ads  # noqa: E402 (it builds on this tool)
-    scene_ads(scene, [("home_billboard", (0, 7.5, 0.5), (3.2, 1.6))])
+    scene_ads(scene, [("home_billboard", (0, 5.6, 0.5), (3.2, 1.6))])
     return scene.doc()
 
 

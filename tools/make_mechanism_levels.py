@@ -125,9 +125,11 @@ def physical_switch(scene, name, position, on_targets=(), draggable=False):
     return root
 
 
-def stopper(scene, name, position, bolt=None, resistance=None):
+def stopper(scene, name, position, bolt=None, resistance=None, handle=None):
     """A plug on a spring, pulled out by the pointer; with `bolt` (a size) a bar that slides
-    along x, such as closes a cage's floor. `resistance` sets the spring's strength."""
+    along x, such as closes a cage's floor. `resistance` sets the spring's strength. With
+    `handle`, a builder given the scene, the plug's object and its body that returns an attach
+    place, the pointer cannot take the plug: only an attacher joined to that place pulls it."""
     root = scene.obj(name, 0, position, layer=MOUSE_LAYER)
     body = scene.comp(root, "Rigidbody", mass=1, useGravity=False, constraints=Z_LOCK)
     if bolt:
@@ -135,10 +137,12 @@ def stopper(scene, name, position, bolt=None, resistance=None):
     else:
         scene.comp(root, "SphereCollider", radius=0.3)
     spring = scene.comp(root, "SpringJoint", spring=2000 if resistance is None else resistance, damper=5)
-    drag = scene.comp(root, "DragHandlerV2", _rigid=ref(body))
+    drag = None if handle else scene.comp(root, "DragHandlerV2", _rigid=ref(body))
     if bolt:
         shape(scene, "Bolt", root["id"], (0, 0, 0), bolt, lit(0.8, 0.3, 0.2))
-        shape(scene, "Knob", root["id"], (bolt[0] / 2, 0, 0), (0.35, 0.35, 0.35), lit(0.95, 0.8, 0.3), mesh="Sphere")
+        if not handle:
+            shape(scene, "Knob", root["id"], (bolt[0] / 2, 0, 0), (0.35, 0.35, 0.35), lit(0.95, 0.8, 0.3),
+                  mesh="Sphere")
     else:
         shape(scene, "Plug", root["id"], (0, 0, 0), (0.5, 0.5, 0.5), lit(0.8, 0.3, 0.2), mesh="Sphere")
     pop = scene.obj("Pop", root["id"], active=False)
@@ -149,6 +153,16 @@ def stopper(scene, name, position, bolt=None, resistance=None):
         extra["_horizontal"] = True
     if resistance is not None:
         extra["_resistance"] = resistance
+    if handle:
+        place = handle(scene, root, body)
+        stopper_id = scene.comp(root, "Stopper", _rigid=ref(body), _joint=ref(spring), _attachDragger=ref(place),
+                                _particle=ref(pop["id"]), _executor=ref(out), _controlType=0, **extra)
+        # The plug is held hard while an attacher pulls it and loosens once let go.
+        fields_of(scene, place).update(OnAttachEvent={"bindings": [{"target": ref(stopper_id), "operation": "OnAttach",
+                                                                    "argument": None}]},
+                                       OnDeAttachEvent={"bindings": [{"target": ref(stopper_id),
+                                                                      "operation": "OnDeAttach", "argument": None}]})
+        return root
     scene.comp(root, "Stopper", _rigid=ref(body), _joint=ref(spring), _mouseDragger=ref(drag), _particle=ref(pop["id"]),
                _executor=ref(out), _controlType=1, **extra)
     return root

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the mite, its hole, burst and fire, the hand, the mite-hunt panels of the in-level
-display and the first bonus level, a mite hunt with the hand.
+display (with the New Year event's hooks of the bonus panel and the flame thrower's button) and
+the first bonus level, a mite hunt with the hand.
 
 Run from the repository root: python3 tools/make_mite_levels.py
 The mites bite spots on the front of the fruit; their sensors lie in the level's plane (z 0),
@@ -201,10 +202,11 @@ def text(scene, o, value="", size=44, color=(1, 1, 1, 1), key_=None):
 
 
 PANEL = (0.16, 0.2, 0.3, 0.85)
+FLAME_THROWER = 3
 # The tools' buttons of the selector: name, tool, icon, icon colour.
 TOOL_BUTTONS = [
     ("HandButton", 0, "Sprites/Heart", (0.98, 0.8, 0.66, 1)),
-    ("FlameThrowerButton", 3, "Sprites/Triangle", (1, 0.5, 0.1, 1)),
+    ("FlameThrowerButton", FLAME_THROWER, "Sprites/Triangle", (1, 0.5, 0.1, 1)),
     ("CrossbowButton", 2, "Sprites/Star", (0.62, 0.64, 0.68, 1)),
     ("GofraButton", 1, "Sprites/Circle", (0.3, 0.62, 0.5, 1)),
 ]
@@ -253,6 +255,7 @@ def mite_counter():
 
 
 def tools_selector():
+    from make_new_year import tool_button_hook  # noqa: E402 (it builds on this tool)
     scene = Scene()
     # The choice sits low on the screen, clear of the fruit and of the hand's start.
     root = ui(scene, "GameSceneUiEquipmentToolsSelector", position=(0, -1000), anchor=(0.5, 0), size=(900, 360))
@@ -267,7 +270,7 @@ def tools_selector():
         button = ui(scene, name, templates["id"], size=(220, 220))
         picture = image(scene, button, "Sprites/Hexagon", raycast=True)
         icon = ui(scene, "Icon", button["id"], size=(110, 110))
-        image(scene, icon, picture_sprite, colour)
+        icon_image = image(scene, icon, picture_sprite, colour)
         lock = ui(scene, "Lock", button["id"], size=(220, 220), active=False)
         image(scene, lock, "Sprites/Square", (0, 0, 0, 0.55))
         lock_title = ui(scene, "LockTitle", lock["id"], size=(210, 80))
@@ -275,6 +278,8 @@ def tools_selector():
         button_id = scene.comp(button, "GameSceneUiEquipmentToolsSelectorButton", _picture=ref(picture), _type=tool,
                                _lock=ref(lock["id"]), _lockTitle=ref(lock_text))
         scene.comp(button, "Button", onClick={"bindings": [{"target": ref(button_id), "operation": "OnClick", "argument": None}]})
+        if tool == FLAME_THROWER:
+            tool_button_hook(scene, button_id, icon_image, button["id"])
         prefabs.append(ref(button_id))
     scene.comp(root, "GameSceneUiEquipmentToolsSelector", _title=ref(title_text), _buttons=ref(buttons["id"]),
                _buttonPrefab=prefabs)
@@ -282,6 +287,7 @@ def tools_selector():
 
 
 def mite_bonus():
+    from make_new_year import mite_bonus_hook  # noqa: E402 (it builds on this tool)
     scene = Scene()
     # Low enough to stay above the fruit in the middle of the hunt.
     root = ui(scene, "GameSceneUiEquipmentMiteBonus", anchor=(0.5, 1), pivot=(0.5, 1), size=(600, 210))
@@ -304,13 +310,14 @@ def mite_bonus():
     best_text = text(scene, best_score, "00:00", 40, (1, 0.85, 0.3, 1))
     go = ui(scene, "Go", root["id"], (0, -700), size=(400, 200), active=False)
     text(scene, go, "GO!", 120, (1, 0.85, 0.3, 1))
-    scene.comp(root, "GameSceneUiEquipmentMiteBonus",
+    panel = scene.comp(root, "GameSceneUiEquipmentMiteBonus",
                _newRecPrefab="Worm/Prefabs/Scenes/GameScene/GameSceneUiEquipmentMiteBonusNewRecordPrefab",
                _root=ref(records["id"]), _icon=ref(icon_image), _selectPhase=ref(select["id"]), _gamePhase=ref(game["id"]),
                _recordsPicture=RECORD_PICTURES,
                _equipmentScorePrefab="Worm/Prefabs/Scenes/GameScene/GameSceneUiEquipmentScoreEquipmentTypePrefab",
                _equipmentsScoreContainer=ref(scene.transform(rows)), _go=ref(go["id"]), _titleBestScore=ref(best_text),
                _titleScore=ref(score_text))
+    mite_bonus_hook(scene, panel, icon_image, root["id"])
     write("Worm/Prefabs/Scenes/GameScene/GameSceneUiEquipmentMiteBonusPrefab.json", scene.doc())
 
     scene = Scene()

@@ -5,13 +5,14 @@ flame-thrower hunts tagged NewYear with their solution scripts, the hooks' test 
 event's texts (English and Russian).
 
 The hooks that dress other scenes are built by the functions below, which the tools of those
-scenes call: decor(), judgement_hook(), circle_hook() (heaven and hell), snake_hook(),
-minigames_hook(), sock(), home_button(), home_worms(), level_hook(), mite_bonus_hook() and
-tool_button_hook() (the in-level display).
+scenes call: decor(), window_decor() (the road map), judgement_hook(), circle_hook() (heaven and
+hell), snake_hook(), minigames_hook(), sock(), home_button(), home_worms(), level_hook(),
+mite_bonus_hook() and tool_button_hook() (the in-level display).
 
 Run from the repository root: python3 tools/make_new_year.py  (--check compares instead of writing)
 """
 import json
+import math
 import sys
 from pathlib import Path
 
@@ -20,6 +21,7 @@ import make_flame_levels as flames  # noqa: E402
 from make_flame_solutions import sweep  # noqa: E402
 from make_judgement import ACTIVE, INK, SCALE, key, state, texts, track  # noqa: E402
 from make_mite_levels import hand  # noqa: E402
+from make_roadmap import picture  # noqa: E402
 from make_worm_levels import ROOT, Scene, ref, render, sprite, write_or_check  # noqa: E402
 from ui_template import Document  # noqa: E402
 from ui_template import ref as uiref  # noqa: E402
@@ -46,7 +48,8 @@ LEVEL_MITES = [(8, 4, 2, 12), (10, 4, 2, 12), (10, 5, 3, 12), (12, 5, 3, 14), (1
 SOCK_REWARD = [{"Name": "", "Count": 20, "CountMax": 41, "Type": 0}]
 NEW_YEAR_TAG = 0
 EVENT_LEVEL = 3
-FROST_SPRITE = "Sprites/Hexagon"
+FROST_SPRITE = "Worm/Sprites/NewYear/FrostThrower"
+ICE = (200, 235, 255, 255)
 
 
 # Hooks placed in other scenes
@@ -142,6 +145,31 @@ def tool_button_hook(scene, button, target, parent=0):
         fields["_target"] = ref(target)
     scene.comp(root, "NewYearEventGameSceneUiEquipmentToolsSelectorButton", **fields)
     return root
+
+
+def ui_garland(parent, width, pos, count=9):
+    """A row of coloured bulbs `width` wide, a ui_template node hanging from `parent`'s top edge."""
+    garland = parent.child("Garland", (0.5, 1), size=(width, 40), pos=pos)
+    for i in range(count):
+        bulb = garland.child(f"Bulb{i + 1}", (i / (count - 1), 0.5), size=(36, 36))
+        bulb.image(tuple(TITLE_COLOURS[i % len(TITLE_COLOURS)]), "Sprites/Circle")
+    return garland
+
+
+# Snowflakes of a window's decor: across (0 to 1), down from its top edge, size.
+WINDOW_SNOW = [(0.07, -110, 64), (0.93, -95, 54), (0.22, -185, 42), (0.78, -200, 46), (0.5, -150, 34)]
+
+
+def window_decor(parent, width, pos=(0, 0), count=13):
+    """The decor of a window (`parent` a ui_template node): a garland `width` wide hanging from the
+    parent's top edge and snowflakes beneath it; it stays while the event runs. Nothing in it takes
+    the pointer."""
+    node = parent.child("NewYearEventDecor", (0, 1), (1, 1), pivot=(0.5, 1), size=(0, 240), pos=pos)
+    ui_garland(node, width, (0, -20), count)
+    for i, (x, y, size) in enumerate(WINDOW_SNOW):
+        node.child(f"Snowflake{i + 1}", (x, 1), size=(size, size), pos=(0, y)).image(SNOW, "Sprites/Star")
+    node.add("NewYearEventDecor")
+    return node
 
 
 def minigames_hook(node, images):
@@ -277,7 +305,8 @@ def new_year_level(index):
     background = next((c["id"] for o in scene.objects for c in o["components"] if c["type"].startswith("GameSceneBackground")), None)
     level_hook(scene, selector["id"], background, records)
     decor(scene, position=(0, -0.6, 0), width=9, height=9)
-    sock(scene, position=(3.2, 3.4, -1), hint=index == 0)
+    # Right of the fruit, clear of the buttons above and of the screen's edge.
+    sock(scene, position=(2.4, 2.2, -1), hint=index == 0)
     return scene.doc()
 
 
@@ -322,9 +351,7 @@ def window_root(name):
 def panel(window, size):
     root = window.child("Root", size=size)
     root.image(PANEL, "Sprites/Panel", raycast=True, _type=1)
-    border = root.child("Garland", (0.5, 1), size=(size[0] - 60, 40), pos=(0, -20))
-    for i in range(9):
-        border.child(f"Bulb{i + 1}", (i / 8, 0.5), size=(36, 36)).image(tuple(TITLE_COLOURS[i % 4]), "Sprites/Circle")
+    ui_garland(root, size[0] - 60, (0, -20))
     return root
 
 
@@ -509,6 +536,25 @@ TEXTS = {
 }
 
 
+def snowflake(u, v):
+    """The frost thrower's picture: a flake of six arms, each with two twigs, about a hub."""
+    if math.hypot(u, v) < 0.2:
+        return ICE
+    for k in range(6):
+        angle = k * math.pi / 3
+        along = u * math.cos(angle) + v * math.sin(angle)
+        across = abs(v * math.cos(angle) - u * math.sin(angle))
+        if 0 <= along <= 0.92 and across < 0.08:
+            return ICE
+        if 0.45 <= along <= 0.75 and abs(across - (along - 0.45) * 1.3) < 0.07:
+            return ICE
+    return None
+
+
+def pictures():
+    return {FROST_SPRITE + ".png": picture(snowflake)}
+
+
 def outputs():
     files = {}
     for i, name in enumerate(LEVELS):
@@ -530,7 +576,7 @@ def outputs():
 
 
 def main(argv):
-    status = write_or_check(outputs, argv, "tools/make_new_year.py")
+    status = write_or_check(outputs, argv, "tools/make_new_year.py", pictures)
     fixture = ROOT.parent / "tests" / "fixtures" / "levels" / f"{LEVELS[0]}.without-key.nosweep.input.jsonl"
     if "--check" in argv:
         if not fixture.is_file() or fixture.read_text() != without_key_script():

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the road map: its table of sections for stages 0 to 7 with the default section, the price
 table, the section, mechanic and stage-dot templates, the lock's animation, the road-map window
-and its not-enough-gold window with a test scene for each, their pictures and texts (English and
+(with the New Year event's decor) and its not-enough-gold window with a test scene for each, their pictures and texts (English and
 Russian).
 
 Run from the repository root: python3 tools/make_roadmap.py  (--check compares instead of writing)
@@ -252,6 +252,9 @@ def window_road_map():
                  lambda n: n.fill("Label").text("", 28, INK, key="home"), component, ["OnClickHome"])
     round_button(bar, "Close", (1, 0.5), (-100, 0), (0.85, 0.3, 0.3, 1),
                  lambda n: n.fill("X").text("X", 56), component, ["OnClickHome"])
+    # The New Year garland hangs from the bar over the map.
+    from make_new_year import window_decor  # noqa: E402 (it builds on this tool)
+    window_decor(window, 1000, pos=(0, -200))
     later = window.child("Next", (0.5, 0), size=(380, 120), pos=(0, 110))
     later.image((0.3, 0.55, 0.85, 1), "Sprites/Panel", raycast=True, _type=1)
     later.add("Button", onClick={"bindings": [call(component, op)["bindings"][0]

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the outside services' content: the ad revenue table, the publisher SDK's settings and daily reminders, the
-texts and icons of the game's own notifications, the SDK's root object and the in-scene ad manager in the start-up
-scene, and the scene objects of in-scene advertising that the scene tools place through `scene_ads`.
+"""Writes the outside services' content: the ad revenue table, the ad identifiers, the publisher SDK's settings and
+daily reminders, the texts and icons of the game's own notifications, the SDK's root object and the in-scene ad manager
+in the start-up scene, and the scene objects of in-scene advertising that the scene tools place through `scene_ads`.
 
 Run from the repository root: python3 tools/make_services.py [--check]
 """
@@ -37,6 +37,12 @@ RUSKEL_SETTINGS = {
     "androidGameKey": "pelgrin-android-game", "androidSecretKey": "pelgrin-android-secret",
     "iosGameKey": "pelgrin-ios-game", "iosSecretKey": "pelgrin-ios-secret",
     "socialApplicationId": "pelgrin-social", "pushNotificationTime": "20:00", "gameGenre": 0,
+}
+
+AD_IDENTIFIERS = {
+    # The mediation stand-in reads none of them; a release build puts the publisher's own here.
+    "bannerAdUnit": "6b4f469c4a324407", "interstitialAdUnit": "ffd5799cf28683e4", "rewardedAdUnit": "c80b4ae2b9e68c1b",
+    "SdkKey": "wN4E5P1VpZR5ul1NfxFc0MOAR05nWzT5X9JHFNrwEQof96LJD9RTerleSz2RSNTYdCkprhKuJ8pwQmQEJyIDZT",
 }
 
 SDK_REMINDERS = [
@@ -137,6 +143,7 @@ def outputs():
             {"_notifications": [{"_title": t, "_message": m} for t, m in SDK_REMINDERS]}, indent=1) + "\n",
         "Scenes/Initialize.json": start_up_scene(),
         "Worm/Data/Ads/ConfRevenues.json": revenue_table(),
+        "Worm/Data/Ads/AdsSettings.json": json.dumps(AD_IDENTIFIERS, indent=1) + "\n",
         "Worm/Data/Localization/English.json": texts("Worm/Data/Localization/English.json", 0, TEXTS),
         "Worm/Data/Localization/Russian.json": texts("Worm/Data/Localization/Russian.json", 1, TEXTS),
     }

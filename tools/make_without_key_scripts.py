@@ -18,7 +18,7 @@ from make_crossbow_solutions import aim_pixel  # noqa: E402
 from make_fish_solutions import pull  # noqa: E402
 from make_mechanism_solutions import at_depth, click  # noqa: E402
 from make_ropes import HOOK_AT  # noqa: E402
-from make_worm_solutions import AFTER_COVER, drag, write_script  # noqa: E402
+from make_worm_solutions import AFTER_COVER, RIGHT_HOOK_THROUGH, drag, write_script  # noqa: E402
 
 FIXTURES = Path(__file__).resolve().parent.parent / "tests" / "fixtures" / "levels"
 START = AFTER_COVER + 60
@@ -45,6 +45,10 @@ def scripts():
         START + 600, (0.75, -0.2), (0.75, -5.4), 150, 300)
     s["Level_1_2", "through-wasp"] = drag(START, (-0.75, -0.2), (0.3, -5.4), 150, 300) + drag(
         START + 600, (0.75, -0.2), (-0.3, -5.4), 150, 300)
+    # The right hook pressed where it hangs at rest while the wriggle has swung it aside: the
+    # press closes on nothing and the pull draws no worm.
+    s["Level_1_2", "mistimed"] = drag(START, (-0.75, -0.2), (-2.7, -5.4), 150, 150) + drag(
+        RIGHT_HOOK_THROUGH - 30, (0.75, -0.2), (2.7, -5.4), 150, 150)
     # The gate left shut: the chest opened, the hook drawn down onto the gate, aside, and up.
     chest = drag(START, at_depth(2.0, -3.4, -1), at_depth(2.0, -1.0, -1), 80, 40)
     s["Level_1_3", "straight"] = chest + drag(START + 200, HOOK, (0.6, -5.5), 150, 300)

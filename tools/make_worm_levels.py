@@ -2,6 +2,8 @@
 """Writes the worm's template, colour table, materials and face states, and the first worm levels.
 
 Run from the repository root: python3 tools/make_worm_levels.py
+With --check nothing is written: the tool builds everything twice and fails when the two builds
+differ or when a file on disk differs from what it builds.
 A level's worms are written with their start segments already in place, so that the hooks can
 be jointed to the outer segment in the scene; the worm keeps segments laid out this way.
 """
@@ -14,6 +16,7 @@ SPACING = 0.5
 # The worm pulls itself in more weakly than the dragger pulls a hook (15 x 10 per unit of mass).
 POWER = 100
 Z_LOCK = 8 | 16 | 32  # position z, rotation x and y
+WAVE_POWER, WAVE_TIMER = 60, 1.0
 
 
 def render(document):
@@ -393,17 +396,37 @@ def worm_prefab():
     write("Worm/Prefabs/Worms/GameSceneWormCatchable.json", scene.doc())
 
 
-def worm_skin():
-    """The default worm skin: a star over the left eye that tints both eyelids."""
-    scene = Scene()
-    root = scene.obj("WormSkinDefault")
-    star = scene.obj("Star", root["id"], scale=(0.3, 0.3, 1))
-    render = scene.comp(star, "SpriteRenderer", _sprite=sprite("Star"), _color=[1, 0.85, 0.2, 1], _sortingOrder=13)
-    scene.comp(root, "WormSkin", _parts=[
-        {"_part": ref(render), "_boneType": 5, "_isFallowPosition": True, "_positionOffset": [0, 0.25, -0.03],
+WORM_SKINS = "Worm/Prefabs/Worms/Skins/"
+MOUTH, LID_LEFT, LID_RIGHT = 4, 5, 6
+# Each worm skin: its pieces as (name, picture, colour, scale, and what the piece does to the
+# face parts of its bone kind: the fields of a skin part). A following piece is placed on its
+# part every frame, its offset added.
+WORM_LOOKS = {
+    # A star over the left eye that tints both eyelids.
+    "WormSkinDefault": [("Star", "Star", (1, 0.85, 0.2, 1), (0.3, 0.3, 1), [
+        {"_boneType": LID_LEFT, "_isFallowPosition": True, "_positionOffset": [0, 0.25, -0.03],
          "_isChangeColor": True, "_color": [0.55, 0.3, 0.7, 1]},
-        {"_part": ref(render), "_boneType": 6, "_isChangeColor": True, "_color": [0.55, 0.3, 0.7, 1]}])
-    write("Worm/Prefabs/Worms/Skins/WormSkinDefault.json", scene.doc())
+        {"_boneType": LID_RIGHT, "_isChangeColor": True, "_color": [0.55, 0.3, 0.7, 1]}])],
+    # A pirate: a patch over the right eye in place of its lid, and a moustache over the mouth.
+    "WormSkinPirate": [
+        ("Patch", "Circle", (0.1, 0.08, 0.08, 1), (0.34, 0.34, 1), [
+            {"_boneType": LID_RIGHT, "_isDisableSource": True, "_isFallowPosition": True,
+             "_positionOffset": [0, -0.135, -0.03]}]),
+        ("Moustache", "Hexagon", (0.2, 0.12, 0.06, 1), (0.36, 0.09, 1), [
+            {"_boneType": MOUTH, "_isFallowPosition": True, "_positionOffset": [0, 0.09, -0.12]}])],
+}
+
+
+def worm_skin(skin_id):
+    scene = Scene()
+    root = scene.obj(skin_id)
+    parts = []
+    for name, picture, color, scale, effects in WORM_LOOKS[skin_id]:
+        piece = scene.obj(name, root["id"], scale=scale)
+        render = scene.comp(piece, "SpriteRenderer", _sprite=sprite(picture), _color=list(color), _sortingOrder=13)
+        parts += [{"_part": ref(render), **effect} for effect in effects]
+    scene.comp(root, "WormSkin", _parts=parts)
+    write(f"{WORM_SKINS}{skin_id}.json", scene.doc())
 
 
 def wasp(scene, name, position):
@@ -442,7 +465,11 @@ def level_1_2():
     scene = Scene()
     level_frame(scene, (0, -0.6, -20))
     left, left_outer, _ = worm(scene, "WormLeft", (-0.75, 1.4, 0), "Green")
-    right, right_outer, _ = worm(scene, "WormRight", (0.75, 1.4, 0), "Green")
+    right, right_outer, right_root = worm(scene, "WormRight", (0.75, 1.4, 0), "Green")
+    # The right worm wriggles, swinging its hook to and fro under the fruit: a press where the hook
+    # hangs at rest takes it only as it swings through. It wears a pirate's skin of its own.
+    scene.comp(right_root, "GameSceneWormWave", _worm=ref(right), _power=WAVE_POWER, _timer=WAVE_TIMER)
+    scene.comp(right_root, "GameSceneWormSkinSetter", _worm=ref(right), _skinId="WormSkinPirate")
     fruit(scene, "Watermelon", (0, 2.75, 0), 1.6, "Worm/Materials/Fruits/Watermelon", 3, [left, right])
     hook(scene, "HookLeft", (-0.75, 0.4 - 0.6, 0), left_outer)
     hook(scene, "HookRight", (0.75, 0.4 - 0.6, 0), right_outer)
@@ -468,12 +495,34 @@ def level_1_2():
     write("Scenes/Levels/Level_1_2.json", scene.doc())
 
 
-if __name__ == "__main__":
+def build():
     materials()
     face_states()
     segment_template()
     worm_prefab()
-    worm_skin()
+    for skin_id in WORM_LOOKS:
+        worm_skin(skin_id)
     detach_puff()
     level_1_1()
     level_1_2()
+
+
+def outputs():
+    """Every file this tool writes, by path under assets/, with its text: the builders' writes
+    are collected instead of written."""
+    global write
+    files, kept = {}, write
+
+    def collect(path, document):
+        files[str(path)] = render(document)
+
+    write = collect
+    try:
+        build()
+    finally:
+        write = kept
+    return files
+
+
+if __name__ == "__main__":
+    sys.exit(write_or_check(outputs, sys.argv[1:], "tools/make_worm_levels.py"))

@@ -22,6 +22,9 @@ PIXELS_PER_UNIT = 480 / (20 * math.tan(math.radians(15)))
 # The first frame a player can act on: the cover of the first level load lifts after two seconds
 # and its fade; a press on the cover reaches no level object.
 AFTER_COVER = 180
+# Level_1_2's right hook swings through its rest place every second (its worm's wriggle), from
+# the level's first frame on; this is one of those moments, half-way between two misses.
+RIGHT_HOOK_THROUGH = AFTER_COVER + 480
 # Level_1_4's rope: the link two before the hook.
 ROPE_GRIP = rope_path()[-2]
 
@@ -98,9 +101,10 @@ def write(name, lines):
 
 if __name__ == "__main__":
     write("Level_1_1", drag(AFTER_COVER + 60, (0, -0.4), (2.2, -5.5), 150, 150))
-    # Each worm to its own side, clear of the wasp under the fruit.
+    # Each worm to its own side, clear of the wasp under the fruit; the right one's hook is taken
+    # where it hangs at rest, as its wriggle swings it through there.
     write("Level_1_2", drag(AFTER_COVER + 60, (-0.75, -0.2), (-2.7, -5.4), 150, 150)
-          + drag(AFTER_COVER + 440, (0.75, -0.2), (2.7, -5.4), 150, 150))
+          + drag(RIGHT_HOOK_THROUGH, (0.75, -0.2), (2.7, -5.4), 150, 150))
     # The rope's link next to the hook, drawn down to the right once the level's fade is gone: the
     # rope pulls the hook.
     write("Level_1_4", drag(AFTER_COVER + 60, ROPE_GRIP, (2.4, -5.7), 150, 150))

@@ -12,9 +12,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed: a loader thread may still fill it while the process runs its exit handlers.
 DecodedAssetCache<AudioClip>& Cache() {
-    static DecodedAssetCache<AudioClip> cache;
-    return cache;
+    static auto* cache = new DecodedAssetCache<AudioClip>;
+    return *cache;
 }
 
 std::uint32_t ReadLittle(const char* p, int bytes) {

@@ -21,9 +21,10 @@ struct LogState {
     std::vector<std::pair<int, Log::Listener>> Listeners;
 };
 
+// Never destroyed: a worker thread may still log while the process runs its exit handlers.
 LogState& State() {
-    static LogState state;
-    return state;
+    static LogState* state = new LogState;
+    return *state;
 }
 
 const char* LevelName(LogLevel level) {

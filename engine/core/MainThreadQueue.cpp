@@ -18,9 +18,10 @@ struct QueueState {
     bool Draining = false;  // main thread only
 };
 
+// Never destroyed: a worker thread may still post while the process runs its exit handlers.
 QueueState& State() {
-    static QueueState state;
-    return state;
+    static QueueState* state = new QueueState;
+    return *state;
 }
 
 void RunLogged(const std::function<void()>& job) {

@@ -117,15 +117,18 @@ void AdMediationService::Finish(AdKind kind) {
     }
 }
 
-void AdMediationService::ShowBanner(BannerPosition position) {
-    _bannerVisible = true;
-    ServicesJournal::Record(Service, "bannerShown",
-                            {{"position", position == BannerPosition::BottomCenter ? "bottomCenter" : "topCenter"}});
+std::shared_ptr<BannerView> AdMediationService::AdaptiveBanner() {
+    if (!_banner) _banner = std::make_shared<BannerView>();
+    return _banner;
 }
 
-void AdMediationService::HideBanner() {
-    _bannerVisible = false;
-    ServicesJournal::Record(Service, "bannerHidden");
+void BannerView::SetActive(bool active) {
+    _active = active;
+    if (!active) ServicesJournal::Record(Service, "bannerHidden");
+    else
+        ServicesJournal::Record(
+            Service, "bannerShown",
+            {{"position", _position == BannerPosition::BottomCenter ? "bottomCenter" : "topCenter"}});
 }
 
 }  // namespace engine

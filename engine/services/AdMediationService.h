@@ -15,6 +15,20 @@ enum class AdKind { Interstitial, Rewarded };
 enum class ConsentStatus { Undefined, Accepted, Denied };
 enum class BannerPosition { BottomCenter, TopCenter };
 
+/// The mediation service's adaptive banner: placed at a position and switched on and off.
+/// Each switch is journaled ("bannerShown" with its position, "bannerHidden").
+class BannerView {
+public:
+    BannerPosition Position() const { return _position; }
+    void SetPosition(BannerPosition position) { _position = position; }
+    bool IsActive() const { return _active; }
+    void SetActive(bool active);
+
+private:
+    BannerPosition _position = BannerPosition::BottomCenter;
+    bool _active = false;
+};
+
 /// The ad mediation service's local stand-in, configured by the "ads" section of the services
 /// settings: {"initDelay": 0.5, "consentRequired": false, "consent": "accepted",
 /// "interstitialReady": true, "rewardedReady": true, "rewardedOutcome": "completed" or "skipped",
@@ -55,9 +69,8 @@ public:
     /// False (and recorded) when no rewarded video is ready or another ad is on screen.
     bool ShowRewarded();
 
-    void ShowBanner(BannerPosition position);
-    void HideBanner();
-    bool IsBannerVisible() const { return _bannerVisible; }
+    /// The service's one banner view, made at the first call.
+    std::shared_ptr<BannerView> AdaptiveBanner();
 
     /// Raised once per shown interstitial, when it closes.
     CallbackList<> OnInterstitialClosed;
@@ -82,7 +95,7 @@ private:
     bool _initialized = false;
     bool _initializing = false;
     bool _showing = false;
-    bool _bannerVisible = false;
+    std::shared_ptr<BannerView> _banner;
     World* _coveredWorld = nullptr;
 };
 

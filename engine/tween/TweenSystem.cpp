@@ -63,7 +63,10 @@ void TweenSystem::Adopt(Tween& sequence, Tween& child) {
 }
 
 void TweenSystem::ReplaceRunning(Tween& tween) {
-    for (Tween* other : _running) {
+    // A kill callback may start tweens, which grows the list: walk it by index.
+    const size_t size = _running.size();
+    for (size_t i = 0; i < size; ++i) {
+        Tween* other = _running[i];
         if (other == &tween || other->_killed || other->_owner || other->_isSequence) continue;
         if (other->_accessor == tween._accessor && other->_target == tween._target) Kill(*other, false);
     }
@@ -85,7 +88,26 @@ int TweenSystem::ForTarget(const Object* target, Act act) {
 }
 
 int TweenSystem::Kill(const Object* target, bool complete) {
-    return ForTarget(target, [&](Tween& tween) { Kill(tween, complete); });
+    if (!target) return 0;
+    int count = 0;
+    // Kill callbacks may make new tweens (of other targets); those are not looked at.
+    const size_t size = _running.size();
+    for (size_t i = 0; i < size; ++i)
+        if (!_running[i]->_owner) count += KillTargeted(*_running[i], target, complete);
+    return count;
+}
+
+int TweenSystem::KillTargeted(Tween& tween, const Object* target, bool complete) {
+    if (tween._killed) return 0;
+    if (tween._target.Get() == target) {
+        Kill(tween, complete);
+        return 1;
+    }
+    int count = 0;
+    // By index: a member's callback may still add members to a sequence that has not played.
+    for (size_t i = 0; i < tween._children.size() && !tween._killed; ++i)
+        if (Tween* member = tween._children[i].Item) count += KillTargeted(*member, target, complete);
+    return count;
 }
 
 int TweenSystem::Complete(const Object* target) {

@@ -30,8 +30,10 @@ public:
     void Adopt(Tween& sequence, Tween& child);
     void ReplaceRunning(Tween& tween);
 
-    /// Counts the tweens it acted on (tweens playing on their own, not sequence members).
+    /// Counts the tweens it acted on. Killing by target also reaches the members of sequences:
+    /// a killed member stops (or jumps to its end) and its sequence plays on without it.
     int Kill(const Object* target, bool complete);
+    /// The others act on tweens playing on their own, not on sequence members.
     int Complete(const Object* target);
     int Pause(const Object* target);
     int Play(const Object* target);
@@ -45,6 +47,8 @@ public:
 private:
     template <class Act>
     int ForTarget(const Object* target, Act act);
+    /// Kills `tween` when it is tied to `target`, else the members of it that are.
+    int KillTargeted(Tween& tween, const Object* target, bool complete);
     void Compact();
     void Recycle(Tween& tween);
 

@@ -81,7 +81,8 @@ public:
     static Sequence NewSequence();
 
     // Control by target (the object a tween animates or was tied to). Each returns how many
-    // tweens it acted on.
+    // tweens it acted on. Only Kill reaches the members of sequences (a killed member stops and
+    // its sequence plays on without it); the others act on tweens playing on their own.
     static int Kill(const Object* target, bool complete = false);
     static int Complete(const Object* target);
     static int Pause(const Object* target);

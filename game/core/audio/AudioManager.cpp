@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -86,6 +87,30 @@ std::shared_ptr<engine::AudioClip> AudioManager::GetClip(std::string_view id) {
     auto clip = id.empty() ? nullptr : engine::AudioClip::Load(Paths::ResourcesAudio + std::string(id));
     _catch.emplace(std::string(id), clip);
     return clip;
+}
+
+engine::Routine AudioManager::_loadAsync() {
+    std::vector<std::string> paths;
+    for (const std::string& name :
+         Utils::GetAllFilesInInnerDictionary(engine::Assets::Root() / Paths::ResourcesAudio)) {
+        // Names come without their folder: a voice line below the folder is no sound of it.
+        const std::string path = Paths::ResourcesAudio + name;
+        if (name.find(".meta") == std::string::npos && engine::Assets::Exists(path, ".wav")) paths.push_back(path);
+    }
+    auto keep = [this](const std::shared_ptr<engine::AudioClip>& clip) {
+        if (clip) _catch.try_emplace(clip->Name(), clip);
+    };
+    IAudioSettings* settings = Settings();
+    if (!settings || !settings->LoadAudioOnStartAsync()) {
+        for (const std::string& path : paths) keep(engine::AudioClip::Load(path));
+        co_return;
+    }
+    co_await engine::NextFrame();
+    for (const std::string& path : paths) {
+        auto request = engine::AudioClipRequest::Start(path);
+        co_await engine::WaitFor(request);
+        keep(request->Clip());
+    }
 }
 
 void AudioManager::PlayOneShot(std::string_view id) {

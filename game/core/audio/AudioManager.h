@@ -65,6 +65,12 @@ public:
     std::shared_ptr<engine::AudioClip> GetClip(std::string_view id);
     void Load(std::string_view id) { GetClip(id); }
     void PreLoad() {}
+    /// Fills the cache with every sound of the audio folder, each under its clip's name unless
+    /// that name is cached already: all at once, or (with the settings' async switch) one clip
+    /// at a time in the background from the next frame. Nothing starts it; scene objects may.
+    engine::Routine _loadAsync();
+    /// Whether the cache has an entry (a clip or a recorded absence) under `id`.
+    bool IsCached(std::string_view id) const { return _catch.contains(id); }
 
     /// Plays the voice line of `key` in the current language, else in English, and calls
     /// `onComplete` after its length in game time. Nothing plays and nothing is called when

@@ -20,6 +20,7 @@ public:
 
     float MusicVolumeMultiplier() override { return Data().SettingsData().MusicVolumeMultiplier(); }
     float SoundVolumeMultiplier() override { return Data().SettingsData().SoundVolumeMultiplier(); }
+    bool LoadAudioOnStartAsync() override { return Data().SettingsData().LoadAudioOnStartAsync(); }
     const std::vector<std::shared_ptr<LocalizationLanguage>>& Languages() override {
         return Data().LocalizationData().Values;
     }

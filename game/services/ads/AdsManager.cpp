@@ -1,12 +1,24 @@
 #include "game/services/ads/AdsManager.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/core/storage/PrefsHelper.h"
+#include "game/services/ads/AdsSettings.h"
 #include "game/services/ads/InternetChecker.h"
 #include "game/services/ads/MediationAds.h"
+
+const AdsSettings& AdsManager::Identifiers() {
+    static const std::shared_ptr<const AdsSettings> settings = [] {
+        std::shared_ptr<const AdsSettings> loaded =
+            engine::Assets::Exists(AdsSettings::Path) ? LoadDataAsset<AdsSettings>(AdsSettings::Path) : nullptr;
+        if (!loaded) engine::Log::Error(std::string("The ad identifiers are missing: ") + AdsSettings::Path);
+        return loaded ? loaded : std::make_shared<const AdsSettings>();
+    }();
+    return *settings;
+}
 
 void AdsManager::Awake() {
     if (AdsManager* live = instance.Get(); live && live != this) {

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "game/services/ads/IMediationAdManager.h"
 
+class AdsSettings;
 class InternetChecker;
 
 /// The facade through which the game shows banners, interstitials and rewarded videos. The
@@ -29,9 +30,19 @@ public:
     bool isConnectAfterDisconnect = false;
     /// Set once the mediation service has initialised; banners and interstitials need it.
     bool AdsInit = false;
+    /// An action nothing reads.
+    std::function<void()> rewardDelegate;
     /// Raised whenever "ads_removed" is written through IsAdsRemoved or RemoveAds.
     engine::CallbackList<> OnRemoveAdsStateChanged;
     bool InterIsDisabled = true;
+    /// Retry counters nothing reads.
+    int interRetryAttempt = 0;
+    int rewardRetryAttempt = 0;
+
+    /// The ad unit identifiers and the mediation key (bannerAdUnit, interstitialAdUnit,
+    /// rewardedAdUnit, SdkKey), read from their settings asset at first use; no operation
+    /// reads them. All empty, with an error logged, when the asset is missing.
+    static const AdsSettings& Identifiers();
 
     /// Not NoAds.
     bool IsAdEnable();

@@ -5,7 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "game/core/ads/IAdvertisementService.h"
 
-/// An ad service that shows nothing and reports nothing ready. Nothing creates it.
+/// An ad service that shows nothing, calls nothing back and reports nothing ready; every show
+/// answers true. Nothing creates it.
 class AdvertisementEmptyService : public engine::Behaviour, public IAdvertisementService {
 public:
     std::shared_ptr<::InterstitialSystem> InterstitialSystem() const override { return _interstitialSystem; }
@@ -24,13 +25,16 @@ public:
     VideoCompletedEvent& OnVideoCompleted() override { return _onVideoCompleted; }
     void Initialize() override {}
     void LateInitialize() override {}
-    bool ShowRewardedVideo(std::string_view, OnEnd) override { return false; }
-    bool ShowInterstitialVideo(std::string_view, OnEnd) override { return false; }
-    bool ShowRewardedVideo(AdSource, OnEnd) override { return false; }
-    bool ShowInterstitialVideo(AdSource, OnEnd) override { return false; }
+    bool ShowRewardedVideo(std::string_view, OnEnd) override { return true; }
+    bool ShowInterstitialVideo(std::string_view, OnEnd) override { return true; }
+    bool ShowRewardedVideo(AdSource, OnEnd) override { return true; }
+    bool ShowInterstitialVideo(AdSource, OnEnd) override { return true; }
     void ShowBanner(bool) override {}
     void EnableAds(bool) override {}
     void SetRemoveSettings() override {}
+    // Outside the interface: placements with a text, doing nothing.
+    void ShowRewardedVideo(AdSource, std::string_view) {}
+    void ShowInterstitialVideo(AdSource, std::string_view) {}
 
 private:
     std::shared_ptr<::InterstitialSystem> _interstitialSystem;

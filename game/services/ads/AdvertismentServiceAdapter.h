@@ -55,6 +55,11 @@ public:
     /// The earliest game time, in whole seconds, of the next interstitial.
     std::int64_t LastTimeShowedInter() const { return _lastTimeShowedInter; }
 
+    /// The mediation service's ad unit ids as this service would name them; set and read by nothing.
+    std::string RewardId, BannerId, AppOpenAdUnitId, InterstitialId;
+    /// Read by nothing.
+    bool IsLoadReady = false;
+
     void Update() override { ConnectMediation(); }
     /// On every pause and every resume alike: the sound output starts again and the music
     /// restarts, as an app switch may have left the output stale.
@@ -78,10 +83,17 @@ private:
     bool _isBannerShowed = false;
     bool _isBannerLoaded = false;
     VideoCompletedEvent _onVideoCompleted;
+    // Retry counters, load flags and the ad-load delay (seconds) that nothing reads.
+    [[maybe_unused]] int _interRetryAttempt = 0;
+    [[maybe_unused]] int _rewardRetryAttempt = 0;
+    [[maybe_unused]] bool _isAdsLoaded = false;
     bool _isConfigReceived = false;
     bool _isInitialized = false;
+    [[maybe_unused]] bool _isInitializedSdk = false;
     OnEnd _onRewardEnd;
     OnEnd _onInterEnd;
+    [[maybe_unused]] float _loadAdsDelay = 5;
+    [[maybe_unused]] bool _isLoadAdsDelay = false;
     std::string _fromInter;
     std::string _fromReward;
     bool _secondEnter = false;

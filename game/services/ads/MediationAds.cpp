@@ -60,16 +60,16 @@ void MediationAds::ShowBanner(engine::BannerPosition position) {
     MediationAds* wrapper = instance.Get();
     if (!wrapper || !wrapper->_manager) return;
     // The first banner view takes the position; later shows re-activate it where it is.
-    if (!wrapper->_hasBannerView) {
-        wrapper->_hasBannerView = true;
-        wrapper->_bannerPosition = position;
+    if (!wrapper->_lastAdView) {
+        wrapper->_lastAdView = wrapper->_manager->AdaptiveBanner();
+        wrapper->_lastAdView->SetPosition(position);
     }
-    wrapper->_manager->ShowBanner(wrapper->_bannerPosition);
+    wrapper->_lastAdView->SetActive(true);
 }
 
 void MediationAds::HideBanner() {
     MediationAds* wrapper = instance.Get();
-    if (wrapper && wrapper->_hasBannerView && wrapper->_manager) wrapper->_manager->HideBanner();
+    if (wrapper && wrapper->_lastAdView) wrapper->_lastAdView->SetActive(false);
 }
 
 void MediationAds::ShowInterstitial() {

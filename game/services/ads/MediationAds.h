@@ -59,7 +59,7 @@ private:
 
     engine::Ref<SceneAdsManager> _sceneAdsManager;
     std::shared_ptr<engine::AdMediationService> _manager;
-    bool _hasBannerView = false;
-    engine::BannerPosition _bannerPosition = engine::BannerPosition::BottomCenter;
+    // The banner view, taken from the manager with the first banner.
+    std::shared_ptr<engine::BannerView> _lastAdView;
     std::function<void()> _lastAction;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/MainThreadQueue.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
@@ -81,6 +82,23 @@ TEST_F(MainThreadQueueTest, ClearDropsPendingJobs) {
     MainThreadQueue::Clear();
     EXPECT_EQ(MainThreadQueue::Drain(), 0u);
     EXPECT_FALSE(ran);
+}
+
+// A worker that outlives main (a service's check at the end of a short run) may post and log
+// while the exit handlers run; both must still take it.
+TEST(MainThreadQueueExitTest, TakesAPostWhileTheProcessExits) {
+    EXPECT_EXIT(
+        {
+            std::atexit([] {
+                MainThreadQueue::Post([] {});
+                Log::Info("posted at exit");
+            });
+            // Made after the handler was registered, so a static queue would be torn down first.
+            MainThreadQueue::Post([] {});
+            Log::Info("posted before exit");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

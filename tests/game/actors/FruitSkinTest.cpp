@@ -14,6 +14,9 @@
 #include "game/app/GameApp.h"
 #include "game/app/GameMasterManager.h"
 #include "game/core/Paths.h"
+#include "game/profile/FruitsProgress.h"
+#include "game/profile/ProfilerController.h"
+#include "game/profile/Player.h"
 #include "tests/support/GameEnvironment.h"
 
 namespace {
@@ -61,6 +64,44 @@ TEST_P(FruitSkinTest, PiecesFollowTheFacePartsTheySitOn) {
         }
         ++i;
     }
+}
+
+// The fruit of a level puts on the skin the player chose for its kind, and changes it at once when
+// the player dresses it anew during the level.
+TEST(LevelFruitSkinTest, TheLevelFruitWearsTheChosenSkinAndChangesItAtOnce) {
+    engine::GameEnvironment environment;
+    engine::World world;
+    SetUpGameWorld(world);
+    Manager<GameMasterManager>::Instance();
+    const auto step = [&world] { world.RunFrame(1.0f / 60.0f); };
+    Core::Profile::Player* player = ProfilerController::Current();
+    ASSERT_NE(player, nullptr);
+    player->FruitProgress.AddGetFruit(FruitsType::Apple)->SetSkin("apple_skin_1", false);
+
+    ASSERT_TRUE(engine::Scenes::LoadScene("Level_1_1"));
+    step();
+    Fruit::Fruit* fruit = engine::FindObjectOfType<Fruit::Fruit>();
+    ASSERT_NE(fruit, nullptr);
+    ASSERT_EQ(fruit->Type(), FruitsType::Apple);
+    const auto worn = [fruit] {
+        std::vector<std::string> names;
+        for (engine::Transform* child : fruit->SkinContainer()->Children())
+            names.push_back(child->GetGameObject().Name());
+        return names;
+    };
+    ASSERT_NE(fruit->Skin(), nullptr) << "the chosen skin is on the fruit from the first frame";
+    EXPECT_EQ(worn(), std::vector<std::string>{"apple_skin_1(Clone)"});
+
+    player->FruitProgress.SetSkin({"apple_skin_2"});
+    ASSERT_NE(fruit->Skin(), nullptr);
+    EXPECT_EQ(fruit->Skin()->GetGameObject().Name(), "apple_skin_2(Clone)") << "re-skinned when the change is announced";
+    step();
+    EXPECT_EQ(worn(), std::vector<std::string>{"apple_skin_2(Clone)"});
+
+    player->FruitProgress.RemoveSkin();
+    step();
+    EXPECT_EQ(fruit->Skin(), nullptr);
+    EXPECT_TRUE(worn().empty()) << "a plain fruit wears no overlay";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fruits, FruitSkinTest,

@@ -47,15 +47,16 @@ protected:
     void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) _world->RunFrame(1.0f / 60.0f);
     }
-    /// The warnings and errors of a load. Two complaints of objects that expect the game around them are
-    /// not load faults: a profile set up once more in a fresh world, and a badge whose key its
-    /// owner sets later.
+    /// The warnings and errors of a load. Three complaints of objects that expect the game around them
+    /// are not load faults: a profile set up once more in a fresh world, a badge whose key its
+    /// owner sets later, and a level of several worms that drew more wanted worms than the worm
+    /// data has skins for them (the worm controller says so and the level goes on).
     static std::string Errors(const engine::LogCapture& log) {
         std::string errors;
         for (const auto& line : log.Lines())
             if (line.Level == engine::LogLevel::Error &&
                 line.Text.find("Cant assign stage preset") == std::string::npos &&
-                line.Text != "Notification None not exist")
+                line.Text != "Notification None not exist" && line.Text != "No free skin for wanted!")
                 errors += "\n  " + line.Text;
         return errors;
     }

@@ -30,6 +30,7 @@
 #include "game/services/ads/MediationAds.h"
 #include "tests/support/GameEnvironment.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/WindowTemplate.h"
 
 namespace LevelTest {
 
@@ -98,13 +99,7 @@ inline void Listen(const std::shared_ptr<Journal>& journal) {
     bus.Subscribe(EventHandler<LevelEndEvent>::Bind<&Journal::OnEnd>(journal));
 }
 
-/// A window template holding only a canvas and the window component `type`.
-inline void MountWindow(const std::string& type) {
-    engine::Assets::Mount("Worm/Prefabs/Windows/" + type + "Prefab", R"({"objects": [{"id": 1, "name": ")" + type +
-                                                                         R"(", "layer": 5, "components": [
-                              {"type": "RectTransform", "id": 2}, {"type": "Canvas", "id": 3},
-                              {"type": ")" + type + R"(", "id": 4}]}]})");
-}
+using ::MountWindow;
 
 /// The game started outside the start-up scene (the profile is made at once), with the shipped
 /// data unless the test puts its own tables in first.

@@ -1,10 +1,13 @@
 #include "game/core/audio/AudioManager.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/app/scenes/SceneManager.h"
@@ -210,6 +213,50 @@ TEST(AudioManager, WithSoundOffVoicesStillCompleteAndOneShotsPlaySilently) {
     EXPECT_EQ(game.audio->VoiceSource().Volume(), 0.0f);
     game.Run(1.0f);
     EXPECT_EQ(done, 1);
+}
+
+// The preload takes the sounds directly in the audio folder, never the voice lines below it:
+// all in one step, or with the async switch one clip a frame at most, starting a frame later.
+TEST(AudioManager, ThePreloadCachesEverySoundOfTheAudioFolderAtOnceOrOneByOne) {
+    std::vector<std::string> sounds;
+    for (const std::string& path : engine::Assets::List("Worm/Audio", ".wav"))
+        sounds.push_back(path.substr(path.rfind('/') + 1));
+    ASSERT_GT(sounds.size(), 10u);
+    for (const bool async : {false, true}) {
+        SCOPED_TRACE(async ? "async" : "at once");
+        AudioTest::Game game([async] {
+            std::string settings = engine::Assets::ReadText("Worm/Data/GameSettingsData").value();
+            const std::string off = R"("_loadAudioOnStartAsync": false)";
+            settings.replace(settings.find(off), off.size(),
+                             std::string(R"("_loadAudioOnStartAsync": )") + (async ? "true" : "false"));
+            engine::Assets::Mount("Worm/Data/GameSettingsData", settings);
+        });
+        auto cached = [&] {
+            size_t count = 0;
+            for (const std::string& id : sounds) count += game.audio->IsCached(id);
+            return count;
+        };
+        // Past the start-up, with the menu sequence stopped so that only the preload caches.
+        game.world->RunFrame(0.01f);
+        game.audio->PlayMusic("mainTrack4Hell");
+        const size_t before = cached();
+        const engine::RoutineHandle preload = game.audio->StartRoutine(game.audio->_loadAsync());
+        if (async) {
+            EXPECT_EQ(cached(), before);
+            // The worker's pace is the machine's: wait for it, one frame a turn.
+            size_t last = before;
+            for (int frame = 0; frame < 20000 && preload.IsRunning(); ++frame) {
+                game.world->RunFrame(0.01f);
+                EXPECT_LE(cached(), last + 1);
+                last = cached();
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
+        EXPECT_FALSE(preload.IsRunning());
+        EXPECT_EQ(cached(), sounds.size());
+        EXPECT_FALSE(game.audio->IsCached("greeting"));  // a voice line
+        engine::Assets::ClearMounts();
+    }
 }
 
 }  // namespace

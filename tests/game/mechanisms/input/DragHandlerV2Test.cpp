@@ -6,6 +6,7 @@
 
 #include "game/mechanisms/input/ClickHandler.h"
 #include "game/mechanisms/input/DragLimiter.h"
+#include "game/mechanisms/input/DragRotation.h"
 #include "game/mechanisms/input/ObjectsDragger.h"
 #include "tests/game/mechanisms/input/InputScene.h"
 
@@ -118,6 +119,56 @@ TEST_F(DragHandlerV2Test, ARefusalBeforeAnyAcceptedStepKeepsTheBodyWhereTheDragS
     Frame(10);
     EXPECT_NEAR((handler->GetRigidBody()->Position() - Vector3(2, 1, 0)).Magnitude(), 0, 0.02f);
     Release();
+}
+
+class DragRotationTest : public DragHandlerV2Test {
+protected:
+    /// A handler whose body is saved with its turn about z frozen, and its drag rotation.
+    DragRotation* MakeRotation(float startAngle, float minZ = -360, float maxZ = 360) {
+        DragHandlerV2* handler = MakeHandler({0, 0, 0});
+        engine::Rigidbody* body = handler->GetRigidBody();
+        body->SetConstraints(body->Constraints() | engine::RigidbodyConstraints::FreezeRotationZ);
+        handler->GetTransform().SetEulerAngles({0, 0, startAngle});
+        return AddConfigured<DragRotation>(&handler->GetGameObject(), [&](DragRotation& r) {
+            SetField(r, "_drag", handler);
+            SetField(r, "_minZAngle", minZ);
+            SetField(r, "_maxZAngle", maxZ);
+        });
+    }
+};
+
+TEST_F(DragRotationTest, TheBodyCannotTurnWhileDraggedAndTurnsFreelyAfterEvenThoughItWasSavedFrozen) {
+    DragRotation* rotation = MakeRotation(0);
+    Frame();
+    auto* handler = rotation->GetComponent<DragHandlerV2>();
+    engine::Rigidbody* body = handler->GetRigidBody();
+    const auto turnFrozen = [&] {
+        return (body->Constraints() & engine::RigidbodyConstraints::FreezeRotationZ) !=
+               engine::RigidbodyConstraints::None;
+    };
+    ASSERT_TRUE(handler->TryStartDrag());
+    EXPECT_TRUE(turnFrozen());
+    body->SetAngularVelocity({0, 0, 3});
+    Frame(10);
+    EXPECT_NEAR(handler->GetTransform().EulerAngles().z, 0, 1e-3f);
+
+    handler->TryEndDrag();
+    EXPECT_FALSE(turnFrozen());
+    // The position and x/y turn locks the body was saved with stay.
+    EXPECT_NE(body->Constraints() & engine::RigidbodyConstraints::FreezePositionZ, engine::RigidbodyConstraints::None);
+    body->SetAngularVelocity({0, 0, 3});
+    Frame(10);
+    EXPECT_GT(handler->GetTransform().EulerAngles().z, 5);
+}
+
+TEST_F(DragRotationTest, ItsRangeIsCountedFromItsStartAngleLessAQuarterTurn) {
+    DragRotation* rotation = MakeRotation(30, -45, 45);
+    // From 30 degrees: -105 .. -15.
+    for (const auto& [angle, limited] : {std::pair{0.0f, -15.0f}, {-200.0f, -105.0f}, {-50.0f, -50.0f}}) {
+        float a = angle;
+        rotation->LimitRotationAngle(a);
+        EXPECT_FLOAT_EQ(a, limited) << angle;
+    }
 }
 
 class ClickHandlerTest : public InputScene {};

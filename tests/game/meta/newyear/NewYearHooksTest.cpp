@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Transform.h"
@@ -7,11 +10,15 @@
 #include "game/core/storage/PrefsHelper.h"
 #include "game/level/LevelBonusMiteController.h"
 #include "game/level/LevelEquipmentSelectorController.h"
+#include "game/level/display/GameSceneUiEquipmentDailyMiteHuntScoreEquipmentType.h"
+#include "game/level/display/GameSceneUiEquipmentMiteBonus.h"
+#include "game/level/display/GameSceneUiEquipmentToolsSelectorButton.h"
 #include "game/meta/newyear/GameSceneNewYearEventSock.h"
 #include "game/meta/newyear/HomeNewYearEvent.h"
 #include "game/meta/newyear/NewYearEventDisplayHooks.h"
 #include "game/meta/newyear/NewYearEventLevel.h"
 #include "game/meta/newyear/NewYearEventSceneHooks.h"
+#include "game/meta/roadmap/WindowRoadMap.h"
 #include "game/profile/Stage.h"
 #include "game/ui/windows/WindowReward.h"
 #include "tests/game/meta/newyear/NewYearTestSupport.h"
@@ -67,6 +74,29 @@ TEST_F(NewYearHooksTest, WhileTheEventRunsTheHooksDressTheScene) {
     EXPECT_EQ(Find<NewYearEventGameSceneUiEquipmentToolsSelectorButton>(), nullptr);
     // The hint stays where it was, out of the sock.
     EXPECT_EQ(engine::GameObject::Find("Hint")->GetTransform().Parent(), nullptr);
+}
+
+// The road map is a window, not a scene: its decor hangs from the window's bar while the event
+// runs and goes at the window's first showing when it does not.
+TEST_F(NewYearHooksTest, TheRoadMapWindowWearsItsDecorOnlyWhileTheEventRuns) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running);
+        std::optional<Seam> open;
+        if (running) open.emplace();
+        Load("TestNewYear", 1);
+        WindowRoadMap* window = Windows().Show<WindowRoadMap>();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->GetGameObject().GetComponentInChildren<NewYearEventDecor>(), nullptr);
+        window->Initialize(nullptr, nullptr);
+        RunFrames(2);
+        auto* decor = window->GetGameObject().GetComponentInChildren<NewYearEventDecor>();
+        ASSERT_EQ(decor != nullptr, running);
+        if (!decor) continue;
+        std::vector<engine::Image*> images;
+        decor->GetGameObject().GetComponentsInChildren(images);
+        EXPECT_GT(images.size(), 10u);
+        for (const engine::Image* image : images) EXPECT_FALSE(image->RaycastTarget()) << "the map stays clickable";
+    }
 }
 
 TEST_F(NewYearHooksTest, ACollectedSockGrantsItsRewardAndGrowsBackTenMinutesLater) {
@@ -144,6 +174,55 @@ TEST_F(NewYearHooksTest, ANewYearLevelOffersOnlyTheFlameThrowerAndKeepsFrostReco
     EXPECT_EQ(PrefsHelper::LoadDefault(RecordKeyOf(StageRecordType::MiteHuntFrostThrowerCollect), 0), 42);
     EXPECT_EQ(PrefsHelper::LoadDefault(RecordKeyOf(StageRecordType::MiteHuntFlameThrowerCollect), 0), 0);
     EXPECT_EQ(records->GetRecordTime(StageRecordType::MiteHuntFlameThrowerCollect), 42);
+}
+
+// The display's own panels carry the hooks: on a New Year level while the event runs the flame
+// thrower's button and the hunt panel show the frost thrower; elsewhere the hooks go.
+TEST_F(NewYearHooksTest, TheDisplayShowsTheFrostThrowerOnlyOnNewYearLevelsOfARunningEvent) {
+    struct Case {
+        const char* Scene;
+        bool Open;
+        bool Frost;
+    };
+    const std::string frost = "Worm/Sprites/NewYear/FrostThrower";
+    for (const Case c : {Case{"Level_NewYear_1", true, true}, Case{"Level_NewYear_1", false, false},
+                         Case{"Level_2_Bonus", true, false}}) {
+        SCOPED_TRACE(std::string(c.Scene) + (c.Open ? " open" : " closed"));
+        std::optional<Seam> open;
+        if (c.Open) open.emplace();
+        const bool newYear = std::string(c.Scene) == "Level_NewYear_1";
+        const auto& stage = newYear ? Progress().NewYear.at(0) : Progress().Stages.at(1);
+        const int at = stage->GetLevelNumberByScene(c.Scene);
+        ASSERT_GE(at, 0);
+        LevelMaster& level = Play(c.Scene, stage, stage->Levels[static_cast<size_t>(at)]);
+        ASSERT_TRUE(RunUntil([&] { return level.IsInitialized(); }));
+        RunFrames(3);
+
+        EXPECT_EQ(engine::FindObjectsOfType<NewYearEventGameSceneUiEquipmentToolsSelectorButton>().size(),
+                  c.Frost ? 1u : 0u);
+        EXPECT_EQ(engine::FindObjectsOfType<NewYearEventGameSceneUiEquipmentMiteBonus>().size(), c.Frost ? 1u : 0u);
+        GameSceneUiEquipmentToolsSelectorButton* flame = nullptr;
+        for (auto* button : engine::FindObjectsOfType<GameSceneUiEquipmentToolsSelectorButton>())
+            if (button->Type() == LevelEquipmentType::FlameThrower) flame = button;
+        ASSERT_NE(flame, nullptr);
+        const auto sprite = [](engine::Component& holder, std::string_view path) {
+            engine::Transform* found = holder.GetTransform().Find(path);
+            const engine::Image* image = found ? found->GetGameObject().GetComponent<engine::Image>() : nullptr;
+            return image ? image->Sprite() : std::string("(none)");
+        };
+        EXPECT_EQ(sprite(*flame, "Icon") == frost, c.Frost);
+
+        int flameRows = 0;
+        for (auto* row : engine::FindObjectsOfType<GameSceneUiEquipmentDailyMiteHuntScoreEquipmentType>()) {
+            if (row->Type() != StageRecordType::MiteHuntFlameThrowerCollect) continue;
+            ++flameRows;
+            EXPECT_EQ(row->GetGameObject().GetComponentInChildren<engine::Image>()->Sprite() == frost, c.Frost);
+        }
+        EXPECT_EQ(flameRows, 1);
+        auto* panel = engine::FindObjectOfType<GameSceneUiEquipmentMiteBonus>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(sprite(*panel, "Root/GamePhase/Icon") == frost, c.Frost);
+    }
 }
 
 // A usual hunt keeps its tools and its own records.

@@ -1,12 +1,14 @@
 #include "game/services/ads/AdsManager.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 #include <tuple>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/services/ads/AdsSettings.h"
 #include "game/services/ads/BannerHider.h"
 #include "tests/game/services/ads/AdsFixture.h"
 
@@ -117,6 +119,24 @@ TEST_F(AdsManagerTest, ABannerHiderHidesAndShowsAtEachEnableAndDisable) {
     EXPECT_EQ(Count("ads", "bannerShown"), 3);
     EXPECT_EQ(Count("ads", "bannerHidden"), 2 + 2);  // each show hides the view first
     EXPECT_TRUE(ads->isBannerShowed);
+}
+
+TEST_F(AdsManagerTest, TheBannerViewKeepsThePlaceOfItsFirstShow) {
+    Build();  // the start-up banner, at the bottom
+    MediationAds::ShowBanner(engine::BannerPosition::TopCenter);
+    const auto shown = Entries("ads", "bannerShown");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1]["position"], "bottomCenter");
+}
+
+TEST(AdsManagerIdentifiers, TheAdUnitsAndTheMediationKeyComeFromTheirSettingsInTheirShapes) {
+    const AdsSettings& ids = AdsManager::Identifiers();
+    const std::regex unit("[0-9a-f]{16}");
+    for (const std::string* id : {&ids.bannerAdUnit, &ids.interstitialAdUnit, &ids.rewardedAdUnit})
+        EXPECT_TRUE(std::regex_match(*id, unit)) << *id;
+    EXPECT_TRUE(std::regex_match(ids.SdkKey, std::regex("[A-Za-z0-9_]{86}"))) << ids.SdkKey;
+    EXPECT_NE(ids.bannerAdUnit, ids.interstitialAdUnit);
+    EXPECT_NE(ids.interstitialAdUnit, ids.rewardedAdUnit);
 }
 
 }  // namespace

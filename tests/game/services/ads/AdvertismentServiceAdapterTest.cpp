@@ -1,12 +1,14 @@
 #include "game/services/ads/AdvertismentServiceAdapter.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/storage/PrefsHelper.h"
+#include "game/services/ads/AdvertisementEmptyService.h"
 #include "game/services/ads/ExtendedInterstitialSystem.h"
 #include "game/services/ads/InterstitialSystemCounter.h"
 #include "game/services/ads/TimeInterstitialSystem.h"
@@ -210,6 +212,22 @@ TEST_F(AdvertismentServiceAdapterTest, EveryPauseAndResumeRestartsTheSoundAndThe
         EXPECT_TRUE(music.IsPlaying());
         EXPECT_EQ(music.Time(), 0.0f);
     }
+}
+
+TEST(AdvertisementEmptyService, AnswersEveryShowWithTrueAndCallsNothingBack) {
+    engine::World world;
+    auto* empty = engine::GameObject::Create("Empty")->AddComponent<AdvertisementEmptyService>();
+    int ends = 0;
+    const auto onEnd = [&](bool) { ++ends; };
+    EXPECT_TRUE(empty->ShowRewardedVideo("000", onEnd));
+    EXPECT_TRUE(empty->ShowInterstitialVideo("", onEnd));
+    EXPECT_TRUE(empty->ShowRewardedVideo(AdSource::Skip, onEnd));
+    EXPECT_TRUE(empty->ShowInterstitialVideo(AdSource::LevelStart, onEnd));
+    empty->ShowRewardedVideo(AdSource::Skip, std::string_view("placement"));
+    empty->ShowInterstitialVideo(AdSource::LevelStart, std::string_view("placement"));
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(empty->IsRewardReady());
+    EXPECT_FALSE(empty->IsCanShowInterstitial());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/ui/windows/WindowComingSoon.h"
 #include "game/ui/windows/WindowInform.h"
 #include "tests/game/ui/windows/WindowTestSupport.h"
+#include "tests/support/WindowTemplate.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ TEST_F(WindowDialogsTest, TheInformWindowShowsItsThreeTextsAndItsButtonClosesIt)
 }
 
 TEST_F(WindowDialogsTest, AnInformTemplateWithoutTextsSkipsThem) {
-    engine::Assets::Mount("Worm/Prefabs/Windows/WindowInformPrefab",
-                          R"({"objects": [{"id": 1, "name": "WindowInform", "components": [
-                              {"type": "RectTransform", "id": 2}, {"type": "Canvas", "id": 3},
-                              {"type": "WindowInform", "id": 4}]}]})");
+    MountWindow("WindowInform");
     Show<WindowInform>().Init("attention", "try_later", "ok");
     EXPECT_TRUE(IsOpen<WindowInform>());
     engine::Assets::ClearMounts();
