@@ -69,6 +69,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, std::u
     raw->_gameObject = this;
     raw->_hooks = hooks;
     if (typeName && *typeName) raw->_typeName = typeName;
+    if (raw->HearsContacts()) ++_contactHearers;
     _components.push_back(std::move(component));
     Ref<Component> alive(raw);
     World::Current().OnComponentAdded(*raw);
@@ -82,6 +83,9 @@ void GameObject::InstallTransform(std::unique_ptr<Transform> transform) {
     replacement->_awoken = true;
     replacement->_started = true;
     if (Transform* old = _transform) {
+        // The replacement reports the moves the old one did (the old one leaves the list).
+        TransformMoveListener* listener = old->_moveListener;
+        const bool moveReported = old->_moveReported;
         replacement->_localPosition = old->_localPosition;
         replacement->_localRotation = old->_localRotation;
         replacement->_localScale = old->_localScale;
@@ -93,6 +97,8 @@ void GameObject::InstallTransform(std::unique_ptr<Transform> transform) {
             replacement->_parent = parent;
         }
         _components.front() = std::move(transform);
+        replacement->_moveListener = listener;
+        if (moveReported) replacement->ReportMove();
     } else {
         _components.insert(_components.begin(), std::move(transform));
     }

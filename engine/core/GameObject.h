@@ -65,6 +65,8 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// Whether a component of it hears contacts (see Component::HearsContacts).
+    bool HearsContacts() const { return _contactHearers > 0; }
 
 private:
     friend class World;
@@ -83,6 +85,8 @@ private:
     int _scene = 0;
     int _layer = 0;
     int _worldIndex = -1;
+    /// Its components whose types hear contacts, so contacts skip the other objects at one look.
+    int _contactHearers = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
 };

@@ -89,8 +89,13 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+Transform::~Transform() {
+    if (_moveReported && _moveListener) _moveListener->OnTransformGone(*this);
+}
+
 void Transform::MarkChanged() {
     _hasChanged = true;
+    ReportMove();
     if (_children.empty()) return;
     // By an explicit stack (kept for the next call): a hierarchy may be far deeper than the
     // call stack. Only the main thread moves objects.
@@ -100,6 +105,7 @@ void Transform::MarkChanged() {
         Transform* at = pending.back();
         pending.pop_back();
         at->_hasChanged = true;
+        at->ReportMove();
         pending.insert(pending.end(), at->_children.begin(), at->_children.end());
     }
 }
@@ -134,6 +140,13 @@ void Transform::SetRotation(const Quaternion& rotation) {
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     SetPosition(position);
     SetRotation(rotation);
+}
+
+void Transform::SetPositionAndRotationUnreported(const Vector3& position, const Quaternion& rotation) {
+    const bool reported = _moveReported;
+    _moveReported = true;
+    SetPositionAndRotation(position, rotation);
+    _moveReported = reported;
 }
 
 Vector3 Transform::LossyScale() const {

@@ -12,9 +12,25 @@ namespace engine {
 
 enum class Space { World, Self };
 
+class Transform;
+
+/// Hears each transform that names it move (its own pose or an ancestor's), once until it takes
+/// the moves; the physics steps only what moved this way.
+class TransformMoveListener {
+public:
+    virtual void OnTransformMoved(Transform& transform) = 0;
+    /// A transform reported moved and not yet taken is destroyed.
+    virtual void OnTransformGone(Transform& transform) = 0;
+
+protected:
+    ~TransformMoveListener() = default;
+};
+
 /// Position, rotation and scale of an object, relative to its parent, and its ordered children.
 class Transform : public Component {
 public:
+    ~Transform() override;
+
     Transform* Parent() const { return _parent; }
     /// Keeps the world pose when `worldPositionStays`, else keeps the local values.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -70,6 +86,17 @@ public:
     bool HasChanged() const { return _hasChanged; }
     void SetHasChanged(bool changed) { _hasChanged = changed; }
 
+    /// Reports this transform's moves to `listener` (null: to no one). One listener at a time.
+    void ReportMovesTo(TransformMoveListener* listener) { _moveListener = listener; }
+    TransformMoveListener* MoveListener() const { return _moveListener; }
+    /// Reported moved and not yet taken by its listener.
+    bool MoveReported() const { return _moveReported; }
+    /// The listener took the move: the next one is reported again.
+    void TakeMove() { _moveReported = false; }
+    /// Sets the world pose without reporting this transform's own move (the physics writing
+    /// back a pose it already holds); its children still report theirs.
+    void SetPositionAndRotationUnreported(const Vector3& position, const Quaternion& rotation);
+
 protected:
     /// Subtypes (RectTransform) react to a new parent.
     virtual void OnParentChanged() {}
@@ -78,6 +105,11 @@ private:
     friend class GameObject;
     friend class World;
     void MarkChanged();
+    void ReportMove() {
+        if (!_moveListener || _moveReported) return;
+        _moveReported = true;
+        _moveListener->OnTransformMoved(*this);
+    }
     void DetachFromParent();
 
     Transform* _parent = nullptr;
@@ -86,6 +118,8 @@ private:
     Quaternion _localRotation = Quaternion::Identity();
     Vector3 _localScale = Vector3::One();
     bool _hasChanged = true;
+    bool _moveReported = false;
+    TransformMoveListener* _moveListener = nullptr;
 };
 
 }  // namespace engine

@@ -314,8 +314,10 @@ void World::DestroyComponentNow(Component& component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) _routines.StopOwnedBy(behaviour);
     if (component._awoken) CallOnDestroy(component);
     RemoveFromLists(component);
-    auto& components = component._gameObject->_components;
-    std::erase_if(components, [&](auto& owned) { return owned.get() == &component; });
+    GameObject& owner = *component._gameObject;
+    const bool hears = component.HearsContacts();
+    if (std::erase_if(owner._components, [&](auto& owned) { return owned.get() == &component; }) > 0 && hears)
+        --owner._contactHearers;
 }
 
 void World::CompactObjects() {

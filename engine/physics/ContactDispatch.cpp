@@ -37,12 +37,7 @@ bool SendToObject(GameObject& object, std::vector<Ref<Component>>& scratch, Aliv
     return alive();
 }
 
-bool HearsContacts(const GameObject* object) {
-    if (!object) return false;
-    for (auto& component : object->Components())
-        if (component->HearsContacts()) return true;
-    return false;
-}
+bool HearsContacts(const GameObject* object) { return object && object->HearsContacts(); }
 
 /// What one side of a collision learns about the other: its collider, body and object, the
 /// velocity relative to it and the points, turned to face this side.

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/MovedTransforms.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Simulation.h"
 
@@ -11,14 +12,15 @@ namespace engine {
 
 using physics_detail::Simulation;
 
-PhysicsWorld::PhysicsWorld() : _settings(PhysicsSettings::Load()) {}
+PhysicsWorld::PhysicsWorld()
+    : _settings(PhysicsSettings::Load()), _moved(std::make_unique<physics_detail::MovedTransforms>()) {}
 
 PhysicsWorld::~PhysicsWorld() { OnWorldClearing(); }
 
 PhysicsWorld& PhysicsWorld::Current() { return World::Current().System<PhysicsWorld>(); }
 
 Simulation& PhysicsWorld::Sim() {
-    if (!_sim) _sim = std::make_unique<Simulation>(_settings);
+    if (!_sim) _sim = std::make_unique<Simulation>(_settings, *_moved);
     return *_sim;
 }
 

@@ -15,8 +15,9 @@ class Collider;
 class Joint;
 class Rigidbody;
 namespace physics_detail {
+class MovedTransforms;
 struct Simulation;
-}
+}  // namespace physics_detail
 
 /// The world's rigid-body simulation. Each fixed step: moved transforms are pushed into the
 /// simulation (a moved transform teleports its body, kinematic bodies sweep to theirs), the
@@ -80,6 +81,8 @@ public:
 
 private:
     PhysicsSettings _settings;
+    /// Outlives every simulation of the world: its objects' transforms report to it.
+    std::unique_ptr<physics_detail::MovedTransforms> _moved;
     std::unique_ptr<physics_detail::Simulation> _sim;
 };
 

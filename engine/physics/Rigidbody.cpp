@@ -163,7 +163,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
 }
 
 void Rigidbody::QueueForStep() {
-    if (_state) _state->hasPending = true;
+    if (_state) _state->simulation->QueueForStep(*_state);
 }
 
 void Rigidbody::MovePosition(const Vector3& position) {

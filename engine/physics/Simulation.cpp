@@ -15,6 +15,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/MovedTransforms.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SimulationFilters.h"
 #include "engine/physics/SphereCollider.h"
@@ -81,7 +82,8 @@ void BodyState::PoseOf(const btTransform& frame, Vector3& position, Quaternion& 
 // ---------------------------------------------------------------------------------------------
 // The world
 
-Simulation::Simulation(const PhysicsSettings& initial) : settings(initial) {
+Simulation::Simulation(const PhysicsSettings& initial, MovedTransforms& moves)
+    : settings(initial), movedTransforms(moves) {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<Dispatcher>(configuration.get(), *this);
     broadphase = std::make_unique<btDbvtBroadphase>();
@@ -148,10 +150,20 @@ BodyState* Simulation::Add(Rigidbody& rigidbody) {
     state->tag.body = state.get();
     state->motion.state = state.get();
     state->motion.writeBack = &writeBack;
+    state->simulation = this;
+    rigidbody.GetTransform().ReportMovesTo(&movedTransforms);
     BodyState* raw = state.get();
+    raw->hasPending = false;
+    QueueForStep(*raw);
     bodies.push_back(std::move(state));
     assignmentDirty = depthDirty = structureDirty = true;
     return raw;
+}
+
+void Simulation::QueueForStep(BodyState& state) {
+    if (state.hasPending) return;
+    state.hasPending = true;
+    pending.push_back(&state);
 }
 
 void Simulation::Remove(Rigidbody& rigidbody) {
@@ -170,6 +182,7 @@ void Simulation::Remove(Rigidbody& rigidbody) {
             collider->dirty = true;
         }
     TakeOut(*state);
+    if (state->hasPending) std::erase(pending, state);
     const auto at = std::find_if(bodies.begin(), bodies.end(), [state](auto& b) { return b.get() == state; });
     if (at != bodies.end()) {
         std::unique_ptr<BodyState> taken = std::move(*at);
@@ -186,6 +199,8 @@ ColliderState* Simulation::Add(Collider& collider) {
     state->collider = &collider;
     state->simulation = this;
     state->tag.collider = state.get();
+    state->id = static_cast<std::uint32_t>(collider.InstanceId());
+    collider.GetTransform().ReportMovesTo(&movedTransforms);
     ColliderState* raw = state.get();
     raw->slot = colliders.size();
     colliders.push_back(std::move(state));
@@ -233,7 +248,6 @@ void Simulation::ResolveAssignments() {
         before[i].swap(body->children);
         body->children.clear();
         body->triggers.clear();
-        body->hasChildObjectColliders = false;
     }
     for (auto& state : colliders) {
         Collider& collider = *state->collider;
@@ -247,7 +261,6 @@ void Simulation::ResolveAssignments() {
         state->tag.body = body;
         state->onBodyObject = body && &collider.GetGameObject() == body->object;
         if (body) (collider.IsTrigger() ? body->triggers : body->children).push_back(state.get());
-        if (body && !collider.IsTrigger() && !state->onBodyObject) body->hasChildObjectColliders = true;
     }
     for (size_t i = 0; i < bodies.size(); ++i)
         if (bodies[i]->children != before[i]) bodies[i]->dirty = true;
@@ -277,6 +290,7 @@ void Simulation::Flush() {
     if (assignmentDirty) ResolveAssignments();
     for (auto& state : colliders) {
         if (!state->dirty) continue;
+        state->trigger = state->collider->IsTrigger();
         if (state->body && !state->collider->IsTrigger()) {
             // A child that only took a new size keeps its shape; its body takes it in place.
             if (!state->object && ReshapeInPlace(*state, state->collider->GetTransform().LossyScale())) {
@@ -703,13 +717,35 @@ void Simulation::SetGravity() {
 
 void Simulation::SyncPoses() {
     Flush();
-    for (auto& state : bodies) {
-        MoveBodyToTransform(*state);
-        if (state->hasChildObjectColliders) MoveChildColliders(*state);
-        NoteAwake(*state);
+    // Only what the game moved: the bodies and colliders on the moved transforms' objects.
+    movedTransforms.Take(movedNow);
+    for (Transform* transform : movedNow) NoteMoved(*transform);
+    for (BodyState* body : movedChildren) {
+        body->childMoved = false;
+        MoveChildColliders(*body);
     }
+    movedChildren.clear();
+    for (auto& state : bodies) NoteAwake(*state);
     if (structureDirty) Flush();
-    for (ColliderState* state : standalone) MoveColliderToTransform(*state);
+    for (ColliderState* state : movedColliders) MoveColliderToTransform(*state);
+    movedColliders.clear();
+}
+
+void Simulation::NoteMoved(Transform& transform) {
+    for (auto& component : transform.GetGameObject().Components()) {
+        if (auto* rigidbody = dynamic_cast<Rigidbody*>(component.get())) {
+            if (rigidbody->_state) MoveBodyToTransform(*rigidbody->_state);
+        } else if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+            ColliderState* state = collider->_state;
+            if (!state) continue;
+            if (state->object) {
+                movedColliders.push_back(state);
+            } else if (state->body && !state->onBodyObject && !state->body->childMoved) {
+                state->body->childMoved = true;
+                movedChildren.push_back(state->body);
+            }
+        }
+    }
 }
 
 void Simulation::MoveBodyToTransform(BodyState& state) {
@@ -754,6 +790,7 @@ void Simulation::MoveChildColliders(BodyState& state) {
 }
 
 void Simulation::MoveColliderToTransform(ColliderState& state) {
+    if (!state.inWorld) return;
     const Transform& transform = state.collider->GetGameObject().GetTransform();
     if (!state.body && !transform.HasChanged()) return;
     const Vector3 scale = transform.LossyScale();
@@ -810,14 +847,14 @@ void Simulation::Step(float step) {
     SyncPoses();
     writeBack.clear();
     // Who is awake was noted while syncing; forces, moves and joints may wake more.
-    for (auto& state : bodies)
-        if (state->hasPending) {
-            ApplyPendingForces(*state, step);
-            NoteAwake(*state);
-            const Rigidbody& rb = *state->rigidbody;
-            if (state->body->isKinematicObject() && (rb._hasMovePosition || rb._hasMoveRotation))
-                writeBack.push_back(state.get());
-        }
+    for (BodyState* state : pending) {
+        ApplyPendingForces(*state, step);
+        NoteAwake(*state);
+        const Rigidbody& rb = *state->rigidbody;
+        if (state->body->isKinematicObject() && (rb._hasMovePosition || rb._hasMoveRotation))
+            writeBack.push_back(state);
+    }
+    pending.clear();
     for (auto& joint : joints) {
         ApplyJointForces(*joint, step);
         for (BodyState* side : {joint->a, joint->b})
@@ -838,6 +875,18 @@ void Simulation::NoteAwake(BodyState& state) {
     state.awakeAtStep = awake;
 }
 
+namespace {
+
+/// The body's new pose to its transform. The body already holds it, so the move is not reported,
+/// unless the body carries triggers of its own, which follow it as their own objects.
+void WriteBack(BodyState& state) {
+    Transform& transform = state.GetTransform();
+    if (state.triggers.empty()) transform.SetPositionAndRotationUnreported(state.lastPosition, state.lastRotation);
+    else transform.SetPositionAndRotation(state.lastPosition, state.lastRotation);
+}
+
+}  // namespace
+
 void Simulation::AfterStep(float step) {
     // Bodies of one depth never hold one another, so only the depth order matters.
     if (nestedBodies)
@@ -849,7 +898,7 @@ void Simulation::AfterStep(float step) {
             Rigidbody& rb = *state->rigidbody;
             if (rb._hasMovePosition || rb._hasMoveRotation) {
                 state->PoseOf(body.getWorldTransform(), state->lastPosition, state->lastRotation);
-                state->GetTransform().SetPositionAndRotation(state->lastPosition, state->lastRotation);
+                WriteBack(*state);
             }
             rb._hasMovePosition = rb._hasMoveRotation = false;
             continue;
@@ -863,7 +912,7 @@ void Simulation::AfterStep(float step) {
         body.setLinearVelocity(v * body.getLinearFactor());
         body.setAngularVelocity(w * body.getAngularFactor());
         state->PoseOf(body.getWorldTransform(), state->lastPosition, state->lastRotation);
-        transform.SetPositionAndRotation(state->lastPosition, state->lastRotation);
+        WriteBack(*state);
         transform.SetHasChanged(false);
     }
 }

@@ -52,6 +52,10 @@ struct ObjectTag {
 struct ColliderState {
     // What contacts read for every touching pair comes first, to share a cache line.
     Collider* collider = nullptr;
+    /// The collider's instance id and trigger flag (taken at each rebuild), so that a contact
+    /// names its pair without visiting the component.
+    std::uint32_t id = 0;
+    bool trigger = false;
     BodyState* body = nullptr;
     const Simulation* simulation = nullptr;
     ObjectTag tag;
@@ -96,21 +100,22 @@ struct BodyState {
     GameObject* object = nullptr;
     std::unique_ptr<btRigidBody> body;
     ObjectTag tag;
-    /// Forces or a move may wait in the Rigidbody for the next step.
+    /// Forces or a move may wait in the Rigidbody for the next step (listed in `pending`).
     bool hasPending = true;
     /// Awake when the last step began, so Bullet examined its pairs in that step.
     bool awakeAtStep = false;
-    /// Some solid collider sits on a child object, so it may move within the body.
-    bool hasChildObjectColliders = false;
     bool dirty = true;
     /// Only sizes changed: the body takes them in place (see ReshapeBody).
     bool reshape = false;
+    /// A collider on a child object moved since the last sync (listed in `movedChildren`).
+    bool childMoved = false;
     /// Built and live.
     bool inWorld = false;
     /// In Bullet's world; a kinematic body with no solid collider stays out (nothing can touch it).
     bool inBroadphase = false;
     int depth = 0;
     BodyMotion motion;
+    Simulation* simulation = nullptr;
 
     std::unique_ptr<btCompoundShape> compound;
     /// Keeps the tag's material alive until the next rebuild.
@@ -191,14 +196,17 @@ struct ContactList {
 };
 
 class Dispatcher;
+class MovedTransforms;
 class OverlapFilter;
 
 /// The Bullet world and everything of ours in it.
 struct Simulation {
-    explicit Simulation(const PhysicsSettings& initial);
+    Simulation(const PhysicsSettings& initial, MovedTransforms& moves);
     ~Simulation();
 
     const PhysicsSettings& settings;
+    /// The transforms of our objects the game moved since the last sync.
+    MovedTransforms& movedTransforms;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<Dispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;
@@ -220,6 +228,8 @@ struct Simulation {
     bool depthDirty = true;
     /// Some body sits under another's transform, so poses are written back parents first.
     bool nestedBodies = false;
+    /// Bodies with forces or a move waiting for the next step.
+    std::vector<BodyState*> pending;
     /// Bodies whose poses go back to their transforms after this step: the dynamic ones Bullet
     /// moved and the kinematic ones given a move.
     std::vector<BodyState*> writeBack;
@@ -231,6 +241,10 @@ struct Simulation {
     /// Room for sorting bodies by depth.
     std::vector<std::unique_ptr<BodyState>> sortedBodies;
     std::vector<size_t> depthStarts;
+    // Reused while syncing moved transforms.
+    std::vector<Transform*> movedNow;
+    std::vector<BodyState*> movedChildren;
+    std::vector<ColliderState*> movedColliders;
 
     // Contacts. A pair whose sides both slept through a step is laid to rest without an exit
     // and costs nothing while they sleep; once a side wakes it goes back among the dispatched
@@ -264,6 +278,8 @@ struct Simulation {
 
     // Structure.
     BodyState* Add(Rigidbody& rigidbody);
+    /// Lists the body for the next step's forces and moves.
+    void QueueForStep(BodyState& state);
     void Remove(Rigidbody& rigidbody);
     ColliderState* Add(Collider& collider);
     void Remove(Collider& collider);
@@ -334,6 +350,8 @@ private:
     void MoveBodyToTransform(BodyState& state);
     void MoveChildColliders(BodyState& state);
     void MoveColliderToTransform(ColliderState& state);
+    /// Notes what of the object under `transform` must follow its move.
+    void NoteMoved(Transform& transform);
     void AfterStep(float step);
     void CheckBreaks();
     void ProjectJoints();

@@ -120,14 +120,12 @@ namespace {
 /// colliders. `swapped` says the order turned.
 bool RunFor(ColliderState* c0, ColliderState* c1, Simulation::PendingRun& run, bool& swapped) {
     if (!c0 || !c1 || c0 == c1) return false;
-    swapped = c0->collider->InstanceId() > c1->collider->InstanceId();
+    swapped = c0->id > c1->id;
     if (swapped) std::swap(c0, c1);
-    const auto idA = static_cast<std::uint32_t>(c0->collider->InstanceId());
-    const auto idB = static_cast<std::uint32_t>(c1->collider->InstanceId());
-    run.key = (static_cast<std::uint64_t>(idA) << 32) | idB;
+    run.key = (static_cast<std::uint64_t>(c0->id) << 32) | c1->id;
     run.a = c0;
     run.b = c1;
-    run.trigger = c0->collider->IsTrigger() || c1->collider->IsTrigger();
+    run.trigger = c0->trigger || c1->trigger;
     return true;
 }
 

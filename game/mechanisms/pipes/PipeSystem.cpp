@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -82,16 +81,18 @@ void PipeSystem::Refresh() {
             if (pipe && pipe->IsSource()) ++_sourceCount;
     }
     std::vector<Pipe*> reached;
-    std::unordered_set<const Pipe*> reachedSet;
+    reached.reserve(_list.size());
+    PipeSet reachedSet(_list.size());
     Fill(_source.Get(), reached, reachedSet);
     for (const engine::Ref<Pipe>& pipe : _list)
-        if (pipe && !reachedSet.contains(pipe.Get())) pipe->SetConnection(false);
+        if (Pipe* piece = pipe.Get(); piece && !reachedSet.Contains(piece)) piece->SetConnection(false);
     if (_sourceCount == 0 && _source) _sourceCount = 1;
     _lastWorkState = _sourceCount > 0;
 }
 
 void PipeSystem::Activate(Pipe* prev, std::vector<Pipe*>& l) {
-    std::unordered_set<const Pipe*> reached(l.begin(), l.end());
+    PipeSet reached(l.size() + _list.size());
+    for (const Pipe* piece : l) reached.Insert(piece);
     Fill(prev, l, reached);
 }
 
@@ -99,15 +100,17 @@ void PipeSystem::Activate(Pipe* prev, std::vector<Pipe*>& l) {
 // walked with a stack of its own, so that a long line of pieces cannot run out of call stack,
 // and with a set of the pieces reached, so that the walk is linear in the network. Everything
 // is local: a piece's refresh listeners may refresh the network again.
-void PipeSystem::Fill(Pipe* prev, std::vector<Pipe*>& l, std::unordered_set<const Pipe*>& reached) {
-    if (!prev || !reached.insert(prev).second) return;
+void PipeSystem::Fill(Pipe* prev, std::vector<Pipe*>& l, PipeSet& reached) {
+    if (!prev || !reached.Insert(prev)) return;
     l.push_back(prev);
     prev->SetConnection(true);
     struct Step {
         engine::Ref<Pipe> Piece;
         size_t NextLink;
     };
-    std::vector<Step> walk{{engine::Ref<Pipe>(prev), 0}};
+    std::vector<Step> walk;
+    walk.reserve(_list.size() + 1);
+    walk.push_back({engine::Ref<Pipe>(prev), 0});
     while (!walk.empty()) {
         Step& at = walk.back();
         const Pipe* piece = at.Piece.Get();
@@ -118,7 +121,7 @@ void PipeSystem::Fill(Pipe* prev, std::vector<Pipe*>& l, std::unordered_set<cons
         const PipeLink* link = piece->Links()[at.NextLink++].Get();
         const PipeLink* partner = link ? link->Connected() : nullptr;
         Pipe* next = partner ? partner->Owner() : nullptr;
-        if (!next || !reached.insert(next).second) continue;
+        if (!next || !reached.Insert(next)) continue;
         l.push_back(next);
         next->SetConnection(true);
         walk.push_back({engine::Ref<Pipe>(next), 0});

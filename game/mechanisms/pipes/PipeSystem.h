@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/Template.h"
@@ -16,6 +15,7 @@
 #include "game/core/utils/Pool.h"
 #include "game/mechanisms/pipes/Pipe.h"
 #include "game/mechanisms/pipes/PipeRouteSearch.h"
+#include "game/mechanisms/pipes/PipeSet.h"
 
 class AttacherV2;
 class AttachPlaceV2;
@@ -180,7 +180,7 @@ private:
     bool IsHeld(const AttachPlaceV2* place) const;
     void CancelSearches();
     /// The fill walk from `prev`, adding what it reaches to `l` and `reached`.
-    void Fill(Pipe* prev, std::vector<Pipe*>& l, std::unordered_set<const Pipe*>& reached);
+    void Fill(Pipe* prev, std::vector<Pipe*>& l, PipeSet& reached);
 
     engine::CallbackList<> _onStartFlow;
     engine::CallbackList<> _onEndFlow;
