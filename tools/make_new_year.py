@@ -121,30 +121,30 @@ def snake_hook(scene, render_id, camera_transform, parent=0):
     return root
 
 
-def mite_bonus_hook(scene, panel, target, parent=0):
-    """On New Year levels the bonus panel (`panel`, its component id) shows the frost thrower's
-    picture for the flame thrower's records, and in `target` (an image id, or None)."""
-    root = scene.obj("NewYearEventMiteBonus", parent, layer=5)
+def sprite_swap_hook(scene, name, component, owner_field, owner, target, parent):
+    """A hook that shows the frost thrower's picture in `target` (an image id, or None) on New
+    Year levels; `owner` (a component id, or None) is what it stands on, under `owner_field`."""
+    root = scene.obj(name, parent, layer=5)
     fields = dict(_exchangeSprite=FROST_SPRITE)
-    if panel:
-        fields["_controller"] = ref(panel)
+    if owner:
+        fields[owner_field] = ref(owner)
     if target:
         fields["_target"] = ref(target)
-    scene.comp(root, "NewYearEventGameSceneUiEquipmentMiteBonus", **fields)
+    scene.comp(root, component, **fields)
     return root
+
+
+def mite_bonus_hook(scene, panel, target, parent=0):
+    """On New Year levels the bonus panel (`panel`) shows the frost thrower's picture for the
+    flame thrower's records."""
+    return sprite_swap_hook(scene, "NewYearEventMiteBonus", "NewYearEventGameSceneUiEquipmentMiteBonus",
+                            "_controller", panel, target, parent)
 
 
 def tool_button_hook(scene, button, target, parent=0):
-    """On New Year levels the flame thrower's tool button (`button`, its component id) shows the
-    frost thrower's picture in `target` (an image id, or None)."""
-    root = scene.obj("NewYearEventToolButton", parent, layer=5)
-    fields = dict(_exchangeSprite=FROST_SPRITE)
-    if button:
-        fields["_gameSceneUiEquipmentToolsSelectorButton"] = ref(button)
-    if target:
-        fields["_target"] = ref(target)
-    scene.comp(root, "NewYearEventGameSceneUiEquipmentToolsSelectorButton", **fields)
-    return root
+    """On New Year levels the flame thrower's tool button (`button`) shows the frost thrower's picture."""
+    return sprite_swap_hook(scene, "NewYearEventToolButton", "NewYearEventGameSceneUiEquipmentToolsSelectorButton",
+                            "_gameSceneUiEquipmentToolsSelectorButton", button, target, parent)
 
 
 def ui_garland(parent, width, pos, count=9):
